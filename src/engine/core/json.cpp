@@ -1,0 +1,199 @@
+#include "engine/core/json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tavorin {
+namespace {
+
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return {};
+    return number;
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(bool value) : value_(value) {}
+Json::Json(std::int64_t value) : value_(value) {}
+Json::Json(double value) : value_(value) {}
+Json::Json(const char* text) : value_(std::string(text)) {}
+Json::Json(std::string_view text) : value_(std::string(text)) {}
+Json::Json(std::string text) : value_(std::move(text)) {}
+Json::Json(Array elements) : value_(std::move(elements)) {}
+Json::Json(Members members) : value_(std::move(members)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+    value_ = std::move(other.value_);
+    return *this;
+}
+
+Json Json::array(std::initializer_list<Json> elements) {
+    return Array(elements);
+}
+
+Json Json::object(std::initializer_list<Members::value_type> members) {
+    return Members(members);
+}
+
+bool Json::isNull() const {
+    return std::holds_alternative<std::monostate>(value_);
+}
+
+bool Json::isBool() const {
+    return std::holds_alternative<bool>(value_);
+}
+
+bool Json::isNumber() const {
+    return std::holds_alternative<std::int64_t>(value_) || std::holds_alternative<double>(value_);
+}
+
+bool Json::isText() const {
+    return std::holds_alternative<std::string>(value_);
+}
+
+bool Json::isArray() const {
+    return std::holds_alternative<Array>(value_);
+}
+
+bool Json::isObject() const {
+    return std::holds_alternative<Members>(value_);
+}
+
+bool Json::operator==(const Json& other) const {
+    if (isNumber() && other.isNumber()) return asNumber() == other.asNumber() && asAmount() == other.asAmount();
+    return value_ == other.value_;
+}
+
+std::optional<double> Json::toNumber() const {
+    std::optional<double> number;
+    if (const auto* whole = std::get_if<std::int64_t>(&value_)) number = static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value_)) number = *real;
+    if (const auto* text = std::get_if<std::string>(&value_)) number = parseWhole<double>(*text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+int Json::asInteger(int fallback) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<Amount>(asAmount(fallback), Limits::min(), Limits::max()));
+}
+
+Amount Json::asAmount(Amount fallback) const {
+    if (const auto* whole = std::get_if<std::int64_t>(&value_)) return *whole;
+    if (const auto* text = std::get_if<std::string>(&value_)) {
+        if (const auto whole = parseWhole<Amount>(*text)) return *whole;
+    }
+    constexpr double limit = 9e18;
+    const auto number = toNumber();
+    return number ? static_cast<Amount>(std::clamp(*number, -limit, limit)) : fallback;
+}
+
+double Json::asNumber(double fallback) const {
+    return toNumber().value_or(fallback);
+}
+
+bool Json::asFlag(bool fallback) const {
+    if (const auto* flag = std::get_if<bool>(&value_)) return *flag;
+    const auto number = toNumber();
+    return number ? *number == 1 : fallback;
+}
+
+std::string Json::asText(std::string_view fallback) const {
+    if (const auto* text = std::get_if<std::string>(&value_)) return *text;
+    if (const auto* whole = std::get_if<std::int64_t>(&value_)) return std::to_string(*whole);
+    if (const auto* real = std::get_if<double>(&value_)) return fmt::format("{:.14g}", *real);
+    return std::string(fallback);
+}
+
+const Json::Array& Json::elements() const {
+    static const Array none;
+    const auto* elements = std::get_if<Array>(&value_);
+    return elements ? *elements : none;
+}
+
+const Json::Members& Json::members() const {
+    static const Members none;
+    const auto* members = std::get_if<Members>(&value_);
+    return members ? *members : none;
+}
+
+int Json::size() const {
+    return static_cast<int>(elements().size() + members().size());
+}
+
+const Json& Json::operator[](Field field) const {
+    static const Json absent;
+    if (isObject()) {
+        const auto found = field.name ? members().find(*field.name) : members().find(std::to_string(field.position));
+        return found == members().end() ? absent : found->second;
+    }
+    return field.position >= 1 && field.position <= size() ? elements()[field.position - 1] : absent;
+}
+
+std::vector<int> Json::integers(Field field) const {
+    return each(field, [](const Json& element) { return element.asInteger(); });
+}
+
+std::vector<Amount> Json::amounts(Field field) const {
+    return each(field, [](const Json& element) { return element.asAmount(); });
+}
+
+Json& Json::edit(Field field) {
+    if (field.name) return editMembers()[std::string(*field.name)];
+    if (isObject()) return editMembers()[std::to_string(field.position)];
+    Array& elements = editElements();
+    if (field.position > size()) elements.resize(field.position);
+    return elements.at(field.position - 1);
+}
+
+Json& Json::set(Field field, Json value) {
+    edit(field) = std::move(value);
+    return *this;
+}
+
+Json& Json::push(Json element) {
+    editElements().push_back(std::move(element));
+    return *this;
+}
+
+Json::Array& Json::editElements() {
+    return isArray() ? std::get<Array>(value_) : value_.emplace<Array>();
+}
+
+Json::Members& Json::editMembers() {
+    return isObject() ? std::get<Members>(value_) : value_.emplace<Members>();
+}
+
+void Json::erase(std::string_view name) {
+    editMembers().erase(std::string(name));
+}
+
+void Json::merge(const Json& patch) {
+    if (!patch.isObject()) {
+        *this = patch;
+        return;
+    }
+    editMembers();
+    for (const auto& [name, value] : patch.members()) {
+        if (value.isNull()) {
+            erase(name);
+        } else {
+            edit(name).merge(value);
+        }
+    }
+}
+
+}  // namespace tavorin
