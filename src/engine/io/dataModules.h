@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/json.h"
+#include "engine/core/module.h"
+
+namespace tavorin {
+
+/// The JSON resources that a patch may replace: client tables, built-in rows, stories and sheet descriptors. A module's
+/// name is its path among the resources.
+class DataModules : public Module<DataModules> {
+public:
+    /// Parsed at first use and kept for the run. A missing or broken module gives null and one warning.
+    const Json& get(std::string_view name);
+    bool contains(std::string_view name) const;
+    /// Puts `content` in the place of the shipped file.
+    void replace(std::string name, Json content);
+
+private:
+    Json::Members modules_;
+};
+
+inline DataModules& dataModules() {
+    return DataModules::instance();
+}
+
+/// `dataModule("assets/data/stories.json")`
+inline const Json& dataModule(std::string_view name) {
+    return dataModules().get(name);
+}
+
+}  // namespace tavorin
