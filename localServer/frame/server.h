@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/core/json.h"
+#include "engine/core/time.h"
+#include "frame/feature.h"
+
+namespace tavorin::server {
+
+/// Where a new role starts from nothing, with the tutorial. It is the route's default area.
+constexpr int freshArea = 23;
+/// Where a new role starts as a veteran, with every feature open.
+constexpr int veteranArea = 22;
+
+struct Request {
+    std::string method = "POST";
+    std::string path;  ///< From the first "/" after the host. A query is ignored.
+    std::string body;
+    std::string info;  ///< The header of that name, which comes with a log upload.
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+/// Every server that the client talks to, without a transport: route line, accounts, game, recharge, chat and
+/// cross-server commands, notices, downloads and log upload. Not thread-safe.
+class Server {
+public:
+    struct Options {
+        const Clock& clock;
+        std::string origin = "http://127.0.0.1";
+        /// Holds the world, the cipher's key, uploads and extra downloads. Without one nothing outlives the server.
+        std::filesystem::path dataFolder;
+        unsigned seed = 1;
+    };
+
+    /// Throws when the data folder cannot be used.
+    explicit Server(Options options);
+    ~Server();
+
+    Response handle(const Request& request);
+
+    /// The settings that lead a client here.
+    Json clientSettings() const;
+
+    const Json& world() const { return world_; }
+    /// Merges into the world. "shared" is what all areas share, "route" is laid over the route data, and "tables" maps
+    /// table names to rows that replace the built ones. "area" and all other members go to the area and the role that
+    /// logged in last or, before any has, to the next role that is created.
+    void merge(const Json& patch);
+
+    /// Sees each request that decodes. That of the route line has `cmd` "Route".
+    std::function<void(const Json& request)> onRequest;
+    /// May change each reply before it is encoded.
+    std::function<void(const Json& request, Json& reply)> onReply;
+
+private:
+    struct Seat {
+        int areaType = 0;
+        std::string guid;
+
+        bool operator==(const Seat&) const = default;
+    };
+
+    Response answer(std::string_view path, std::string_view body);
+    Json dispatch(std::string_view path, const Json& request);
+    Json runCommand(std::string_view path, const Json& request);
+    Json runHandler(const FeatureParts::Command& command, const Seat& seat, const Json& request);
+    Seat seatOfSession(const Json& request) const;
+    Seat seatOfAccount(std::string_view path, const Json& request) const;
+    void logIn(const Seat& seat, Json& reply);
+    void applyRolePatch(const Seat& seat);
+    void buildTables();
+    void save() const;
+    Time now() const;
+
+    Options options_;
+    Json cipher_;
+    Json world_;
+    Json rolePatch_;
+    std::unique_ptr<Tables> tables_;
+    std::map<std::string, Seat> sessions_;
+    std::optional<Seat> lastSeat_;
+    std::mt19937 generator_;
+};
+
+}  // namespace tavorin::server

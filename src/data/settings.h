@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/json.h"
+#include "tools/codec.h"
+
+namespace tavorin {
+
+/// The platform whose branches the client takes.
+enum class DeviceKind { desktop, android, ios, simulator };
+
+/// The build settings: the keys of the settings file.
+struct Settings {
+    std::string lineUrl;     ///< The route line's address, ending in "Lines_FanTi/lines".
+    std::string logUrl;      ///< The log server's upload address.
+    std::string testLogUrl;  ///< In its place under `testNet`.
+    std::string cipherKey;
+    std::string cipherIv;
+    std::string patchPublicKey;  ///< Without one no code patch is used.
+    bool isOurSDK = true;        ///< Own accounts instead of a distribution channel's.
+    bool canPrint = false;       ///< The debug build: logging, no cipher, no compression.
+    bool testNet = false;
+    bool testLordBox = false;  ///< Test payments.
+    DeviceKind device = DeviceKind::desktop;
+
+    /// How this build codes its messages.
+    Codec codec() const;
+};
+
+/// Both throw `std::runtime_error` with one line that says what is wrong.
+Settings parseSettings(const Json& object);
+Settings loadSettings(const std::filesystem::path& file);
+
+}  // namespace tavorin

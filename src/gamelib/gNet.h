@@ -1,0 +1,101 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/json.h"
+#include "engine/core/module.h"
+#include "engine/core/ref.h"
+
+namespace tavorin {
+
+struct HttpResponse;
+
+using ReplyCallback = Callback<void(const Json& reply)>;
+
+/// One request and what becomes of its reply:
+///
+///     gNet().call({.cmd = "080101",
+///                  .data = {{"mailID", id}},
+///                  .ackFunc = {*this, [this](const Json& reply) { ... }},
+///                  .keepAlive = this});
+struct NetCall {
+    std::string cmd;
+    /// The operation's own fields. The envelope (`session`, `guid` and so on) is added when it is sent.
+    Json::Members data;
+    /// Runs with a successful reply.
+    ReplyCallback ackFunc;
+    /// Run by the OK of a refusal's dialog, and by that of a lost request's in place of sending it again.
+    ReplyCallback errFunc;
+    /// Runs as soon as the request has ended without success, for whatever reason: release here what waits for it.
+    /// The OK of a lost request's dialog may still send it again, and then `ackFunc` or this runs for that attempt.
+    Action onFailure;
+    /// False: no loading overlay.
+    bool isLoading = true;
+    /// True: sent at once beside the queue, with neither overlay nor dialog.
+    bool isAsyn = false;
+    /// False: nothing is sent, and `ackFunc` runs with a null reply after 10 ms.
+    bool isSend = true;
+    /// Held until the request is over, so that a view-model gets its reply after its screen has closed.
+    Ref<Object> keepAlive;
+};
+
+/// What the request layer shows, and where it leads the player.
+class NetView : public Module<NetView> {
+public:
+    virtual ~NetView() = default;
+
+    virtual void showLoading() = 0;
+    virtual void hideLoading() = 0;
+    /// An OK-only dialog that replaces the one before. "#" separates lines.
+    virtual void showFailure(std::string_view text, Action onOk) = 0;
+    virtual void toast(std::string_view text) = 0;
+    /// Unless that scene is the current one.
+    virtual void gotoScene(std::string_view name) = 0;
+};
+
+/// The request layer: sends game requests one after another and handles every failure centrally.
+class Net : public Module<Net> {
+public:
+    struct Upload {
+        std::string filename = "output.txt";  ///< In the documents folder.
+        Action onComplete;                    ///< Runs after a success only.
+    };
+
+    void call(NetCall call);
+    /// True while no queued request is under way.
+    bool isIdle() const { return requestQueue_.empty(); }
+
+    void showLoading();
+    void hideLoading();
+    /// The failure dialog. Its OK opens the server list when `reply` has `stat` -5, the login scene when it has -6, and
+    /// runs `callback` otherwise.
+    void showError(std::string_view text, const Json& reply, ReplyCallback callback = {});
+    /// The failure dialog whose OK opens the server list.
+    void showFatalError(std::string_view text);
+
+    /// Sends a file to the log server.
+    void upload(Upload upload);
+
+    /// Runs when a server no longer knows the session, so that the route data is fetched anew.
+    Action onSessionLost;
+
+private:
+    void sendQueued();
+    void finishUnsent();
+    void receiveQueued(const HttpResponse& response);
+    void handleLoss();
+    void handleReply(const Json& reply);
+    void acknowledge(const Json& reply);
+    void dropQueue();
+    void sendAsynchronous(NetCall call);
+    void receiveAsynchronous(const NetCall& call, const HttpResponse& response);
+
+    std::deque<NetCall> requestQueue_;  // The front one is under way.
+};
+
+inline Net& gNet() {
+    return Net::instance();
+}
+
+}  // namespace tavorin
