@@ -14,6 +14,10 @@ void ServerData::loadAllConfig(const Json& areaStore, const Json& commonStore) {
     }
 }
 
+void ServerData::logMissingRow(std::string_view tableName, int key) {
+    logs::debug(fmt::format("the table {} has no row {}", tableName, key));
+}
+
 Json ServerData::records(std::string_view tableName) const {
     if (!findTableByName(tableName)) throw std::logic_error(fmt::format("no rule table is named {}", tableName));
     const auto found = configRecords_.find(tableName);

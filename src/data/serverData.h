@@ -13,15 +13,16 @@ namespace tavorin {
 
 /// The rule tables of this login. A feature reads one through a row type of its own:
 ///
-///     struct MiracleRow {
-///         static constexpr std::string_view table = "miracle";  // Its columns stand in tableSchema.cpp.
-///         static MiracleRow parse(const Json& record) { return {.name = record.text("name")}; }
+///     struct AchieveRow {
+///         static constexpr std::string_view table = "achieve";  // Its columns stand in tableSchema.cpp.
+///         static AchieveRow parse(const Json& record) { return {.name = record.text("name")}; }
 ///
 ///         std::string name;
 ///     };
 ///
-///     if (const MiracleRow* miracle = serverData().table<MiracleRow>().find(id)) show(miracle->name);
+///     if (const AchieveRow* row = serverData().table<AchieveRow>().find(id)) show(row->name);
 ///
+/// The row types that several features share stand in data/tables/.
 /// Rows last until the next login: whatever may outlive it keeps a copy or an id.
 class ServerData : public Module<ServerData> {
 public:
@@ -37,7 +38,16 @@ public:
         return *static_cast<const Table<T>*>(parsed.get());
     }
 
+    /// For a row that ought to exist: as `table<T>().find(key)`, and a missing one is logged.
+    template <class T>
+    const T* row(int key) const {
+        const T* found = table<T>().find(key);
+        if (!found) logMissingRow(T::table, key);
+        return found;
+    }
+
 private:
+    static void logMissingRow(std::string_view tableName, int key);
     Json records(std::string_view tableName) const;
 
     std::map<std::string_view, Json> configRecords_;  // By table name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
         const auto found = std::ranges::lower_bound(keys_, key);
         return found != keys_.end() && *found == key ? &rows_[found - keys_.begin()] : nullptr;
     }
+
+    /// The row of the next key: that of the next level, say.
+    const T* after(int key) const { return key < std::numeric_limits<int>::max() ? find(key + 1) : nullptr; }
 
     /// The row at a position, counted from 1.
     const T* at(int position) const { return position >= 1 && position <= size() ? &rows_[position - 1] : nullptr; }
