@@ -83,6 +83,9 @@ struct Call {
 /// `veteran`. `own` is laid in first, so that those see the chosen name and figure.
 void createRole(Call& call, const Json& own);
 
+/// Runs every feature's `newDay` when the role was last seen on an earlier day. The frame does this before a command.
+void startDayIfDue(Call& call);
+
 /// What the tables are built for, once at every start of the server.
 struct TableSetup {
     Time today;  ///< The last midnight. Place activity windows around it.

@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "frame/feature.h"
+#include "tools/codec.h"
 
 namespace tavorin::server {
 
@@ -20,7 +21,7 @@ constexpr int veteranArea = 22;
 
 struct Request {
     std::string method = "POST";
-    std::string path;  ///< From the first "/" after the host. A query is ignored.
+    std::string path;  ///< From the first "/" after the host. With the query.
     std::string body;
     std::string info;  ///< The header of that name, which comes with a log upload.
 };
@@ -74,19 +75,19 @@ private:
     Response answer(std::string_view path, std::string_view body);
     Json dispatch(std::string_view path, const Json& request);
     Json runCommand(std::string_view path, const Json& request);
-    Json runHandler(const FeatureParts::Command& command, const Seat& seat, const Json& request);
+    Call makeCall(const Seat& seat, const Json& request);
+    Json runRoleCommand(const FeatureParts::Command& command, const Json& request);
+    Json runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request);
     Seat seatOfSession(const Json& request) const;
     Seat seatOfAccount(std::string_view path, const Json& request) const;
-    void logIn(const Seat& seat, Json& reply);
-    void applyRolePatch(const Seat& seat);
+    std::string logIn(const Seat& seat);
     void buildTables();
     void save() const;
     Time now() const;
 
     Options options_;
-    Json cipher_;
+    Codec cipher_;
     Json world_;
-    Json rolePatch_;
     std::unique_ptr<Tables> tables_;
     std::map<std::string, Seat> sessions_;
     std::optional<Seat> lastSeat_;

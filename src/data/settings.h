@@ -4,12 +4,10 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/system/device.h"
 #include "tools/codec.h"
 
 namespace tavorin {
-
-/// The platform whose branches the client takes.
-enum class DeviceKind { desktop, android, ios, simulator };
 
 /// The build settings: the keys of the settings file.
 struct Settings {

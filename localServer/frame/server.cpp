@@ -1,0 +1,233 @@
+#include "frame/server.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+#include "engine/core/log.h"
+#include "engine/crypto/crypto.h"
+#include "engine/io/files.h"
+#include "frame/accounts.h"
+#include "frame/rolePatch.h"
+#include "frame/routeLine.h"
+#include "frame/site.h"
+#include "frame/tables.h"
+
+namespace tavorin::server {
+namespace {
+
+constexpr int sessionLost = -6;
+constexpr std::size_t sessionBytes = 16;
+constexpr std::size_t cipherTextBytes = 12;  // Sixteen characters of Base64.
+constexpr std::string_view worldFile = "world.json";
+constexpr std::string_view cipherFile = "cipher.json";
+
+/// Nothing when there is no such file yet. A damaged one is never silently replaced.
+std::optional<Json> readKept(const Path& folder, std::string_view name) {
+    const Path file = folder / name;
+    if (folder.empty() || !files::exists(file)) return std::nullopt;
+    std::optional<Json> content = Json::parse(files::read(file).value_or(""));
+    if (!content || !content->isObject()) throw std::runtime_error(fmt::format("{} is damaged", file.string()));
+    return content;
+}
+
+void keep(const Path& folder, std::string_view name, const Json& content) {
+    if (folder.empty()) return;
+    if (!files::replace(folder / name, content.dump(), files::Access::ownerOnly)) {
+        throw std::runtime_error(fmt::format("cannot write {}", (folder / name).string()));
+    }
+}
+
+Codec loadOrDrawCipher(const Path& folder) {
+    std::optional<Json> cipher = readKept(folder, cipherFile);
+    if (!cipher) {
+        const auto draw = [] { return crypto::toBase64(crypto::randomBytes(cipherTextBytes)); };
+        cipher = Json::object({{"key", draw()}, {"iv", draw()}});
+        keep(folder, cipherFile, *cipher);
+    }
+    return {.key = cipher->text("key"), .iv = cipher->text("iv")};
+}
+
+const FeatureParts::Command* findCommand(std::vector<FeatureParts::Command> FeatureParts::*kind, std::string_view cmd) {
+    for (const FeatureParts* feature : Feature::all()) {
+        const auto found = std::ranges::find(feature->*kind, cmd, &FeatureParts::Command::cmd);
+        if (found != (feature->*kind).end()) return &*found;
+    }
+    return nullptr;
+}
+
+Json runHandler(const FeatureParts::Command& command, Call& call) {
+    startDayIfDue(call);
+    Json reply = command.handle(call);
+    if (call.role.isNull()) return reply;
+    for (const FeatureParts* feature : Feature::all()) {
+        if (feature->afterCommand) feature->afterCommand(call, reply);
+    }
+    return reply;
+}
+
+Json refusalReply(const Refusal& refusal) {
+    return Json::object({{"stat", refusal.stat}, {"msg", refusal.what()}});
+}
+
+}  // namespace
+
+Server::Server(Options options)
+    : options_(std::move(options)),
+      cipher_(loadOrDrawCipher(options_.dataFolder)),
+      world_(readKept(options_.dataFolder, worldFile).value_or(Json::object())),
+      generator_(options_.seed) {
+    buildTables();
+}
+
+Server::~Server() = default;
+
+Json Server::clientSettings() const {
+    const std::string logUrl = options_.origin + std::string(logUploadPath);
+    return Json::object({{"lineUrl", options_.origin + std::string(routeLinePath)},
+                         {"logUrl", logUrl},
+                         {"testLogUrl", logUrl},
+                         {"cipherKey", cipher_.key},
+                         {"cipherIv", cipher_.iv},
+                         {"isOurSDK", 1}});
+}
+
+void Server::merge(const Json& patch) {
+    Json rolePatch = Json::object();
+    for (const auto& [name, value] : patch.members()) {
+        const bool isOfWorld = name == "shared" || name == "route" || name == "tables" || name == "accounts";
+        if (isOfWorld) world_.edit(name).merge(value);
+        if (!isOfWorld) rolePatch.set(name, value);
+    }
+    if (patch.has("tables")) buildTables();
+    if (rolePatch.size() == 0) return;
+    if (!lastSeat_) return keepForNextRole(world_.edit("shared"), std::move(rolePatch));
+    Call call = makeCall(*lastSeat_, patch);
+    applyRolePatch(call, std::move(rolePatch));
+}
+
+Response Server::handle(const Request& request) {
+    if (request.method == "GET") return servePage(options_, request.path);
+    if (request.path == logUploadPath) return receiveLog(options_, request);
+    return answer(request.path, request.body);
+}
+
+Response Server::answer(std::string_view path, std::string_view body) {
+    Codec codec = cipher_;
+    codec.encoding = Codec::encodingOf(body).value_or(Encoding::plain);
+    std::optional<Json> request = codec.decodeRequest(body);
+    if (!request) return {.body = codec.encode(refusalReply(Refusal("無法解讀的請求")))};
+
+    if (path.starts_with(routeLinePath)) request->set("cmd", "Route");
+    if (onRequest) onRequest(*request);
+    Json reply = dispatch(path, *request);
+    if (onReply) onReply(*request, reply);
+    return {.body = codec.encode(reply)};
+}
+
+Json Server::dispatch(std::string_view path, const Json& request) {
+    Json before = world_;
+    try {
+        Json reply = runCommand(path, request);
+        if (!reply.has("stat")) reply.set("stat", 1);
+        if (!options_.dataFolder.empty() && world_ != before) save();
+        return reply;
+    } catch (const Refusal& refusal) {
+        world_ = std::move(before);
+        return refusalReply(refusal);
+    } catch (const std::exception& fault) {
+        world_ = std::move(before);
+        logs::error(fmt::format("local server, command {}: {}", request.text("cmd"), fault.what()));
+        return refusalReply(Refusal("服務器內部錯誤"));
+    }
+}
+
+Json Server::runCommand(std::string_view path, const Json& request) {
+    if (path.starts_with(routeLinePath)) {
+        Json route = routeData(options_.origin, newestPatchVersion(options_));
+        if (world_.has("route")) route.merge(world_["route"]);
+        return route;
+    }
+    if (path == accountPath) return answerAccountRequest(world_.edit("accounts"), request);
+
+    const std::string cmd = request.text("cmd");
+    if (const auto* command = findCommand(&FeatureParts::commands, cmd)) return runRoleCommand(*command, request);
+    if (const auto* command = findCommand(&FeatureParts::accountCommands, cmd)) {
+        return runAccountCommand(*command, seatOfAccount(path, request), request);
+    }
+    throw Refusal(fmt::format("未知的請求 {}", cmd));
+}
+
+Json Server::runRoleCommand(const FeatureParts::Command& command, const Json& request) {
+    Call call = makeCall(seatOfSession(request), request);
+    return runHandler(command, call);
+}
+
+Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request) {
+    Call call = makeCall(seat, request);
+    Json reply = runHandler(command, call);
+    if (call.role.isNull()) {
+        call.area.edit("roles").erase(seat.guid);
+    } else if (reply.flag("session")) {
+        reply.set("session", logIn(seat));
+        reply.set("ver_a", tables_->digest());
+    }
+    return reply;
+}
+
+Call Server::makeCall(const Seat& seat, const Json& request) {
+    Json& area = world_.edit("areas").edit(std::to_string(seat.areaType));
+    return {.request = request,
+            .role = area.edit("roles").edit(seat.guid),
+            .area = area,
+            .shared = world_.edit("shared"),
+            .areaType = seat.areaType,
+            .now = now(),
+            .origin = options_.origin,
+            .tables = *tables_,
+            .generator = generator_};
+}
+
+Server::Seat Server::seatOfSession(const Json& request) const {
+    const auto session = sessions_.find(request.text("session"));
+    if (session == sessions_.end()) throw Refusal("登錄已失效", sessionLost);
+
+    // Requests to the recharge server name the player by number, all others by account.
+    const Seat& seat = session->second;
+    const Json& role = world_["areas"][seat.areaType]["roles"][seat.guid];
+    const bool isOwn =
+        request.has("guid") ? request.text("guid") == seat.guid : request.amount("userID", -1) == role.amount("userID");
+    if (!isOwn) throw Refusal("登錄已失效", sessionLost);
+    return seat;
+}
+
+Server::Seat Server::seatOfAccount(std::string_view path, const Json& request) const {
+    const std::optional<int> areaType = areaAtPath(path);
+    require(areaType.has_value(), "該區服暫未開放");
+    if (!hasAccount(world_["accounts"], request.text("guid"))) throw Refusal("賬號不存在", sessionLost);
+    return {.areaType = *areaType, .guid = request.text("guid")};
+}
+
+std::string Server::logIn(const Seat& seat) {
+    std::erase_if(sessions_, [&](const auto& session) { return session.second == seat; });
+    std::string session = crypto::toHex(crypto::randomBytes(sessionBytes));
+    sessions_[session] = seat;
+    lastSeat_ = seat;
+    return session;
+}
+
+void Server::buildTables() {
+    tables_ =
+        std::make_unique<Tables>(TableSetup{.today = startOfDay(now()), .origin = options_.origin}, world_["tables"]);
+}
+
+void Server::save() const {
+    keep(options_.dataFolder, worldFile, world_);
+}
+
+Time Server::now() const {
+    std::tm epoch{.tm_mday = 1, .tm_year = 2016 - 1900, .tm_isdst = -1};
+    return options_.clock.unixTime().count() - std::mktime(&epoch);
+}
+
+}  // namespace tavorin::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "frame/feature.h"
+
+namespace tavorin::server {
+
+/// The rule tables that the features give, as the handlers read them and as the client fetches them.
+class Tables {
+public:
+    /// Whether the client keeps a table for this area alone or for all.
+    enum class Scope { area, common };
+
+    /// `replacements` maps table names to rows that stand in for the features' own.
+    Tables(const TableSetup& setup, const Json& replacements);
+
+    /// Throws for a name that the schema lacks.
+    const Json& records(std::string_view name) const;
+
+    /// The digest of all versions, `ver_a`.
+    std::string digest() const;
+    /// Pairs of id and version.
+    Json versions(Scope scope) const;
+    /// The configuration records of those of `ids` that belong to the scope.
+    Json configRecords(Scope scope, const Json& ids) const;
+
+private:
+    struct Table {
+        Json records = Json::array();
+        std::string version;
+    };
+
+    std::map<std::string_view, Table, std::less<>> tables_;  // By id.
+};
+
+}  // namespace tavorin::server

@@ -1,0 +1,103 @@
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <CLI/CLI.hpp>
+#include <mutex>
+
+#include "engine/io/files.h"
+#include "frame/server.h"
+
+namespace tavorin::server {
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+constexpr std::size_t largestRequest = std::size_t{16} << 20;
+
+struct Arguments {
+    std::string dataFolder;
+    std::string settingsFile;
+    int port = 0;
+};
+
+int bindPort(httplib::Server& listener, int port) {
+    // The library's default would let a second server share the port unnoticed.
+    listener.set_socket_options([](socket_t socket) {
+        const int isOn = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &isOn, sizeof isOn);
+    });
+    const int bound = port == 0                               ? listener.bind_to_any_port(loopback)
+                      : listener.bind_to_port(loopback, port) ? port
+                                                              : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    return bound;
+}
+
+/// Keys that the user has added to the file, such as `device` or `patchPublicKey`, stay.
+void writeSettings(const Path& file, const Json& ours) {
+    Json settings = Json::parse(files::read(file).value_or("")).value_or(Json::object());
+    settings.merge(ours);
+    if (!files::replace(file, settings.dump() + '\n', files::Access::ownerOnly)) {
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    }
+}
+
+void serve(const Arguments& arguments) {
+    httplib::Server listener;
+    const std::string origin = fmt::format("http://{}:{}", loopback, bindPort(listener, arguments.port));
+    const SystemClock clock;
+    Server server(
+        {.clock = clock, .origin = origin, .dataFolder = arguments.dataFolder, .seed = std::random_device()()});
+
+    std::mutex oneAtATime;
+    const auto respond = [&](const httplib::Request& request, std::string body, httplib::Response& response) {
+        const std::scoped_lock lock(oneAtATime);
+        const Response answer = server.handle({.method = request.method,
+                                               .path = request.target,
+                                               .body = std::move(body),
+                                               .info = request.get_header_value("info")});
+        response.status = answer.status;
+        response.set_content(answer.body, answer.contentType);
+    };
+    listener.Get(".*",
+                 [&](const httplib::Request& request, httplib::Response& response) { respond(request, {}, response); });
+    // Read by hand, because the library would take the body for a form and refuse a long one.
+    listener.Post(
+        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            const auto append = [&](const char* bytes, std::size_t count) {
+                return body.append(bytes, count).size() <= largestRequest;
+            };
+            if (request.is_multipart_form_data() || !read(append)) body.clear();
+            respond(request, std::move(body), response);
+        });
+    listener.set_payload_max_length(largestRequest);
+    listener.set_tcp_nodelay(true);
+
+    writeSettings(arguments.settingsFile, server.clientSettings());
+    fmt::print("Listening on {}\n", origin);
+    std::fflush(stdout);
+    listener.listen_after_bind();
+}
+
+}  // namespace
+}  // namespace tavorin::server
+
+int main(int argc, char** argv) {
+    tavorin::server::Arguments arguments;
+    CLI::App options("The local stand-in for Tavorin's servers. It listens on this machine only.", "tavorin-server");
+    options.add_option("--data-dir", arguments.dataFolder, "Where the world is kept")->required()->type_name("DIR");
+    options.add_option("--port", arguments.port, "By default, any free port")->check(CLI::Range(0, 65535));
+    options
+        .add_option("--write-settings", arguments.settingsFile, "Gets the client's settings once the server listens")
+        ->required()
+        ->type_name("FILE");
+    try {
+        options.parse(argc, argv);
+        tavorin::server::serve(arguments);
+    } catch (const CLI::Success& help) {
+        return options.exit(help);
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "tavorin-server: {}\n", fault.what());
+        return 1;
+    }
+}
