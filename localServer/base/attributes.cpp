@@ -1,0 +1,169 @@
+#include "base/attributes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "base/household.h"
+
+namespace tavorin::server {
+namespace {
+
+enum Specialty { force = 1, brains, political, charm };
+
+constexpr std::array fields = {&Attributes::force, &Attributes::brains, &Attributes::political, &Attributes::charm};
+constexpr Amount soldiersPerLevel = 5'000;
+
+// In the effect of a halo or of a wife's skill.
+constexpr int attributeEffect = 1;
+constexpr int percentMode = 2;
+
+constexpr int courtierSet = 6;
+constexpr int heroineSet = 7;
+constexpr std::array courtierRates = {0.15, 0.3, 0.45, 0.6};
+constexpr std::array heroineRates = {0.2, 0.4, 0.6, 0.8, 1.0};
+
+Amount& fieldOf(Attributes& attributes, int specialty) {
+    return attributes.*fields.at(static_cast<std::size_t>(specialty - 1));
+}
+
+/// Whether the attribute set of a wife's skill, 1 to 11, holds a specialty.
+bool isInSet(int set, int specialty) {
+    constexpr std::array<std::string_view, 11> sets = {"1", "2", "3", "4", "1234", "12", "13", "14", "23", "24", "34"};
+    if (set < 1 || set > std::ssize(sets)) return false;
+    return sets[static_cast<std::size_t>(set - 1)].find(keyOf(specialty)) != std::string_view::npos;
+}
+
+int academyLevels(const Call& call, const Json& role, int bookID) {
+    return static_cast<int>(std::ranges::count_if(call.table("academyLv").elements(), [&](const Json& level) {
+        return level.integer("academyLv") <= role.integer("academyLv") && level["rewardFormat"][1].integer(2) == bookID;
+    }));
+}
+
+/// One servant of a role, while its attributes are summed.
+struct Servant {
+    const Call& call;
+    const Json& role;
+    int id;
+
+    const Json& record() const { return role["servants"][id]; }
+    int typeOf(int servantID) const { return call.table("servants")[servantID].integer("servantType"); }
+
+    double base(int specialty, Amount aptitude) const {
+        Amount pills = 0;
+        for (const int propID : idsOf(record()["pills"])) {
+            const auto pill = findPill(propID);
+            if (pill && pill->specialtyID == specialty) pills += pill->value * record()["pills"].amount(propID);
+        }
+        const double lv = record().integer("lv", 1);
+        const auto books = static_cast<double>(aptitude);
+        return (lv - 1) * (lv + 2) / 2 * books * 0.2 + books * 10 + static_cast<double>(pills);
+    }
+
+    double setRate(int specialty) const {
+        if (!role["switches"].flag("isOpenServantHonor")) return 0;
+        const int type = typeOf(id);
+        std::span<const double> rates;
+        if (type == courtierSet && (specialty == force || specialty == political)) rates = courtierRates;
+        if (type == heroineSet && specialty == force) rates = heroineRates;
+        if (rates.empty()) return 0;
+        const auto owned = std::ranges::count_if(idsOf(role["servants"]), [&](int each) { return typeOf(each) == type; });
+        return owned == 0 ? 0 : rates[static_cast<std::size_t>(std::min(owned, std::ssize(rates)) - 1)];
+    }
+
+    double haloBonus(int specialty, double baseValue) const {
+        if (!role["switches"].flag("isOpenServantIntensify")) return 0;
+        double bonus = 0;
+        for (const Level& halo : halosOf(call, id, record())) {
+            const Row& effect = call.table("servantHalo")[halo.id]["haloLVConfig"][halo.lv]["effectFormat"];
+            if (effect.integer(1) != attributeEffect || std::ranges::count(effect.integers(2), specialty) == 0) continue;
+            bonus += effect.integer(3) == percentMode ? baseValue * effect.number(5) / 100 : effect.number(5);
+        }
+        return bonus;
+    }
+};
+
+struct WifeBonus {
+    Attributes flat;
+    Attributes percent;
+};
+
+WifeBonus wifeBonusOf(const Servant& servant) {
+    WifeBonus bonus;
+    for (const int wifeID : idsOf(servant.role["wives"])) {
+        const Json& wife = servant.role["wives"][wifeID];
+        int position = 0;
+        for (const Json& skill : servant.call.table("wife")[wifeID].list("skill")) {
+            ++position;
+            const Row& effect = skill["effectFormat"];
+            if (effect.integer(2) != servant.id || effect.integer(1) != attributeEffect) continue;
+            if (skill.amount("favor") > wife.amount("favor")) continue;
+            Attributes& sum = effect.integer(4) == percentMode ? bonus.percent : bonus.flat;
+            for (int specialty = force; specialty <= charm; ++specialty) {
+                if (!isInSet(effect.integer(3), specialty)) continue;
+                fieldOf(sum, specialty) += effect.amount(6) * wife["skills"].integer(position, 1);
+            }
+        }
+    }
+    return bonus;
+}
+
+}  // namespace
+
+Attributes& Attributes::operator+=(const Attributes& other) {
+    for (const auto field : fields) this->*field += other.*field;
+    return *this;
+}
+
+Attributes parseAttributes(const Json& record) {
+    return {record.amount("force"), record.amount("brains"), record.amount("political"), record.amount("charm")};
+}
+
+Attributes aptitudesOf(const Call& call, const Json& role, int servantID) {
+    Attributes aptitudes;
+    for (const Level& book : booksOf(call, servantID, role["servants"][servantID])) {
+        const Json& row = call.row("books", book.id);
+        fieldOf(aptitudes, row.integer("specialtyID")) +=
+            (book.lv + academyLevels(call, role, book.id)) * row.amount("aptitude");
+    }
+    return aptitudes;
+}
+
+Attributes servantAttributes(const Call& call, const Json& role, int servantID) {
+    const Servant servant{call, role, servantID};
+    Attributes aptitudes = aptitudesOf(call, role, servantID);
+    WifeBonus wives = wifeBonusOf(servant);
+    Attributes attributes;
+    for (int specialty = force; specialty <= charm; ++specialty) {
+        const double base = servant.base(specialty, fieldOf(aptitudes, specialty));
+        const double fromWives = static_cast<double>(fieldOf(wives.flat, specialty)) +
+                                 base * static_cast<double>(fieldOf(wives.percent, specialty)) / 100;
+        const double total = base + base * servant.setRate(specialty) + servant.haloBonus(specialty, base) + fromWives;
+        fieldOf(attributes, specialty) = static_cast<Amount>(std::floor(total));
+    }
+    return attributes;
+}
+
+Amount servantFightValue(const Call& call, const Json& role, int servantID) {
+    const Amount soldiers = role["servants"][servantID].integer("lv", 1) * soldiersPerLevel;
+    return soldiers * aptitudesOf(call, role, servantID).force + servantAttributes(call, role, servantID).force;
+}
+
+Attributes roleAttributes(const Call& call, const Json& role) {
+    Attributes sum;
+    for (const int servantID : idsOf(role["servants"])) sum += servantAttributes(call, role, servantID);
+    for (const auto& [id, child] : role["children"].members()) {
+        sum += parseAttributes(child);
+        if (isMarried(child)) sum += parseAttributes(child["spouse"]);
+    }
+    return sum;
+}
+
+Amount totalFavor(const Json& role) {
+    Amount favor = 0;
+    for (const auto& [id, wife] : role["wives"].members()) favor += wife.amount("favor");
+    return favor;
+}
+
+}  // namespace tavorin::server

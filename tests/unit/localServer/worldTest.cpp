@@ -1,0 +1,175 @@
+#include <set>
+
+#include "base/allowances.h"
+#include "base/awards.h"
+#include "base/household.h"
+#include "base/players.h"
+#include "data/clientData.h"
+#include "data/serverData.h"
+#include "data/tableSchema.h"
+#include "engine/io/dataModules.h"
+#include "engine/io/folders.h"
+#include "localServer/worldFixture.h"
+#include "model/roleSnapshot.h"
+#include "model/userModel.h"
+#include "tools/timelib.h"
+
+namespace tavorin::server {
+namespace {
+
+TEST_F(WorldTest, ListTablesAreNumberedWithoutGaps) {
+    const std::map<const char*, int> sizes = {{"office", 18},  {"servants", 51},       {"books", 48},  {"map", 81},
+                                              {"mapNPC", 38},  {"props", 270},         {"wife", 28},   {"miracle", 6},
+                                              {"servantLV", 400}, {"servantHonor", 7}, {"servantHalo", 7}, {"servantHaloBase", 7}};
+    for (const auto& [name, size] : sizes) {
+        const Json& rows = tables.records(name);
+        ASSERT_EQ(rows.size(), size) << name;
+        for (int id = 1; id <= size; ++id) EXPECT_EQ(rows[id].integer(findTableByName(name)->schema.fields[0].name), id) << name;
+    }
+}
+
+TEST_F(WorldTest, ReferencesBetweenTablesResolve) {
+    const auto expectRow = [&](const char* table, int id) { EXPECT_TRUE(tables.records(table).has(id)) << table << id; };
+    for (const Json& servant : tables.records("servants").elements()) {
+        std::set<int> books;
+        for (const Level& book : booksOf(makeCall(), servant.integer("servantID"), {})) {
+            expectRow("books", book.id);
+            EXPECT_TRUE(books.insert(book.id).second) << servant.text("name") << " has a book twice";
+        }
+        for (const int halo : servant.integers("halo")) expectRow("servantHalo", halo);
+    }
+    for (const Json& wife : tables.records("wife").elements()) {
+        for (const Json& skill : wife.list("skill")) {
+            expectRow("servants", skill["effectFormat"].integer(2));
+            EXPECT_EQ(tables.records("wifeSkillExp")[skill.integer("skillType")].size(), skill.integer("maxLV"));
+        }
+    }
+    for (const Json& map : tables.records("map").elements()) expectRow("mapNPC", map.integer("bossID"));
+    for (const Json& prop : tables.records("props").elements()) {
+        for (const char* column : {"gives", "givesOneOf"}) {
+            for (const AwardTuple& award : parseAwards(prop.list(column))) {
+                if (award.kind == AwardKind::prop) expectRow("props", award.id);
+            }
+        }
+    }
+    EXPECT_EQ(tables.records("mapStronghold").elements().back().integer("mapID"), tables.records("map").size());
+}
+
+TEST_F(WorldTest, CostsAreTakenOrRefused) {
+    start(freshArea);
+    patch(R"({"gold": 100, "props": {"71": 1}})");
+    Call call = makeCall();
+    take(call, {AwardTuple::of(PlayerValue::gold, 60), AwardTuple::prop(71)});
+    EXPECT_EQ(role.amount("gold"), 40);
+    for (const AwardTuple& cost : {AwardTuple::of(PlayerValue::gold, 41), AwardTuple::prop(71), AwardTuple::prop(71, -5)}) {
+        EXPECT_THROW(take(call, cost), Refusal);
+    }
+}
+
+TEST_F(WorldTest, StockGrowsFromItsFirstSpendingAndKeepsTheOddSeconds) {
+    Json record;
+    Stock(record, 1'000, 3, 100).spend(3, "");
+    EXPECT_THROW(Stock(record, 1'099, 3, 100).spend(1, ""), Refusal);
+    EXPECT_EQ(Stock(record, 1'250, 3, 100).toJson(), Json::array({2, 1'200}));
+    EXPECT_EQ(Stock(record, 9'000, 3, 100).toJson(), Json::array({3, 9'000}));
+}
+
+TEST_F(WorldTest, MiraclesAreLimitedByTheDay) {
+    start(freshArea);
+    patch(R"({"miracleChance": 100})");
+    Call today = makeCall();
+    EXPECT_EQ(drawMiracle(today, Miracle::wife), 3);
+    EXPECT_EQ(drawMiracle(today, Miracle::wife), 0);
+    now += day;
+    Call tomorrow = makeCall();
+    startDayIfDue(tomorrow);
+    EXPECT_EQ(drawMiracle(tomorrow, Miracle::wife), 3);
+}
+
+TEST_F(WorldTest, RegistrationRefusesATakenNameAndLoginRemembersTheTutorial) {
+    const auto registerAs = [&](std::string name) {
+        return command("010101_N", Json::object({{"nickName", name}, {"figureID", 1'003}}))["status"].integer(1, -1);
+    };
+    EXPECT_EQ(registerAs(computerPlayers(freshArea)[4].nickName), 0);
+    EXPECT_EQ(command("010100")["info"], Json::array({0, now}));
+    EXPECT_EQ(registerAs("歐陽長安1234567"), 1);
+
+    command("010103", Json::object({{"guideID", 4}}));
+    command("010105", Json::object({{"sceneID", 5}}));
+    const Json snapshot = command("010102");
+    EXPECT_EQ(snapshot["base"].integer(16), 4);
+    EXPECT_EQ(snapshot["lock"][3], Json::array({5}));
+}
+
+TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
+    start(veteranArea);
+    const Json first = command("0002_CT")["info"];
+    const Json older = command("0002_CT", Json::object({{"msgType", 1}, {"loadTime", first[1][5]}}))["info"];
+    ASSERT_GT(older.size(), 0);
+    EXPECT_LT(older.elements().back().text(5), first[1].text(5));
+
+    Json last = first.elements().back();
+    for (const char* text : {"一", "二"}) {
+        const Json rows = command("0001_CT", Json::object({{"msgContext", text}, {"nickName", "冒名"}, {"loadTime", last[5]}}))["info"];
+        ASSERT_EQ(rows.size(), 1);
+        last = rows[1];
+        EXPECT_EQ(last.text(2), "測試");
+        EXPECT_EQ(last.text(4), text);
+    }
+    command("170101", Json::object({{"msgContent", "跨服"}}));
+    EXPECT_EQ(propCount(role, 129), 9);
+    EXPECT_EQ(command("0007_CT").integer("sessionState", -1), 0);
+}
+
+/// With the client's own model beside the world.
+class SnapshotTest : public WorldTest {
+protected:
+    void logIn() {
+        Json store;
+        for (const TableEntry& entry : tableEntries()) {
+            store.set(entry.id, Json::array({entry.id, "1", positionalRows(entry.schema, tables.records(entry.schema.name))}));
+        }
+        serverData().loadAllConfig({}, store);
+        ASSERT_TRUE(roleDataMapping(command("010102")));
+    }
+
+    void expectSameAttributes() {
+        const Attributes client{userModel().getForce(), userModel().getBrains(), userModel().getPolitical(), userModel().getCharm()};
+        EXPECT_EQ(roleAttributes(makeCall(), role), client);
+        EXPECT_EQ(totalFavor(role), userModel().getFavor());
+    }
+
+    ScratchFolder documents_;
+    Folders folders_{{.documents = documents_.path()}};
+    DataModules dataModules_;
+    ManualClock clock_;
+    GameClock gameClock_;
+    ClientData clientData_;
+    ServerData serverData_;
+    UserModel userModel_;
+};
+
+TEST_F(SnapshotTest, ANewRoleAgreesWithTheClient) {
+    start(freshArea);
+    logIn();
+    EXPECT_EQ(userModel().getUnLockServant().size(), 5U);
+    expectSameAttributes();
+}
+
+TEST_F(SnapshotTest, AVeteranAgreesWithTheClientBeforeAndAfterAwards) {
+    start(veteranArea);
+    patch(R"({"academyLv": 3, "wives": {"1": {"skills": {"3": 7}}}, "servants": {"30": {"halos": {"5": 4}}}})");
+    logIn();
+    EXPECT_EQ(userModel().getOfficeName(), "正五品");
+    expectSameAttributes();
+
+    Awards awards = {AwardTuple::of(35, ServantAward::unlock, 1), AwardTuple::of(35, ServantAward::lv, 12),
+                     AwardTuple::of(6, WifeAward::favor, 95), AwardTuple::of(20, WifeAward::favor, 5)};
+    for (int code = 1; code <= 29; ++code) awards.push_back({AwardKind::servant, 30, code, code});
+    Call call = makeCall();
+    userModel().award(parseAwards(give(call, awards).elements()));
+    expectSameAttributes();
+}
+
+}  // namespace
+}  // namespace tavorin::server
