@@ -68,7 +68,8 @@ struct Servant {
         if (type == courtierSet && (specialty == force || specialty == political)) rates = courtierRates;
         if (type == heroineSet && specialty == force) rates = heroineRates;
         if (rates.empty()) return 0;
-        const auto owned = std::ranges::count_if(idsOf(role["servants"]), [&](int each) { return typeOf(each) == type; });
+        const auto owned =
+            std::ranges::count_if(idsOf(role["servants"]), [&](int each) { return typeOf(each) == type; });
         return owned == 0 ? 0 : rates[static_cast<std::size_t>(std::min(owned, std::ssize(rates)) - 1)];
     }
 
@@ -77,7 +78,8 @@ struct Servant {
         double bonus = 0;
         for (const Level& halo : halosOf(call, id, record())) {
             const Row& effect = call.table("servantHalo")[halo.id]["haloLVConfig"][halo.lv]["effectFormat"];
-            if (effect.integer(1) != attributeEffect || std::ranges::count(effect.integers(2), specialty) == 0) continue;
+            if (effect.integer(1) != attributeEffect || std::ranges::count(effect.integers(2), specialty) == 0)
+                continue;
             bonus += effect.integer(3) == percentMode ? baseValue * effect.number(5) / 100 : effect.number(5);
         }
         return bonus;

@@ -10,7 +10,7 @@ constexpr int married = 5;
 constexpr int marriedWithNews = 6;
 
 /// The force pill of each strength. Those of the other three attributes follow it in both id and code.
-constexpr std::array forcePills = {Pill{5, 1, 1, 500},     Pill{9, 5, 1, 1'000},     Pill{49, 13, 1, 100},
+constexpr std::array forcePills = {Pill{5, 1, 1, 500},      Pill{9, 5, 1, 1'000},     Pill{49, 13, 1, 100},
                                    Pill{110, 18, 1, 5'000}, Pill{228, 22, 1, 50'000}, Pill{232, 26, 1, 10'000}};
 
 std::optional<Pill> findPillBy(int Pill::*field, int wanted) {

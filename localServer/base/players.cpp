@@ -28,7 +28,8 @@ constexpr std::array surnames = {"歐陽", "李", "沈", "司馬", "顧", "蕭",
                                  "柳",   "江", "宋", "南宮", "紀", "傅", "唐", "令狐", "祁", "衛", "舒"};
 constexpr std::array maleNames = {"長風", "子墨", "雲帆", "景行", "懷瑾", "承宇", "望之", "伯庸", "清越",
                                   "修遠", "明軒", "鶴鳴", "逸塵", "廷玉", "仲達", "知遠", "慕白"};
-constexpr std::array femaleNames = {"若蘭", "婉清", "疏影", "芷晴", "語嫣", "青黛", "採薇", "月如", "靜姝", "南枝", "晚照"};
+constexpr std::array femaleNames = {"若蘭", "婉清", "疏影", "芷晴", "語嫣", "青黛",
+                                    "採薇", "月如", "靜姝", "南枝", "晚照"};
 
 template <class Pool>
 auto pickFrom(const Pool& pool, int index) {

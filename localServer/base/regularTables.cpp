@@ -32,15 +32,21 @@ T nth(const std::array<T, size>& values, Amount n) {
 
 Json offices(const TableSetup&) {
     constexpr std::array grades = {"九", "八", "七", "六", "五", "四", "三", "二", "一"};
-    constexpr std::array exp = {0,      30,     150,    400,     900,     1'800,   3'500,   6'500,   11'000,
+    constexpr std::array exp = {0,      30,     150,    400,    900,     1'800,   3'500,   6'500,   11'000,
                                 18'000, 30'000, 48'000, 75'000, 120'000, 190'000, 300'000, 480'000, 750'000};
     return numbered(exp.size(), [&](Amount lv) {
         const std::string name = std::string(lv % 2 == 1 ? "從" : "正") + nth(grades, (lv + 1) / 2) + "品";
         const Amount times = 2 + lv;
-        return Json::object({{"officeLV", lv}, {"name", name}, {"exp", nth(exp, lv)},
-                             {"unLockServantID", lv == 1 ? 0 : lv + 4}, {"moneyMaxTimes", times},
-                             {"foodMaxTimes", times}, {"soldierMaxTimes", times}, {"affairsMaxTimes", times},
-                             {"salaryFormat", Json::array({1, 4, 0, 5 + 5 * lv})}, {"demonSpanMinutes", 31 - lv}});
+        return Json::object({{"officeLV", lv},
+                             {"name", name},
+                             {"exp", nth(exp, lv)},
+                             {"unLockServantID", lv == 1 ? 0 : lv + 4},
+                             {"moneyMaxTimes", times},
+                             {"foodMaxTimes", times},
+                             {"soldierMaxTimes", times},
+                             {"affairsMaxTimes", times},
+                             {"salaryFormat", Json::array({1, 4, 0, 5 + 5 * lv})},
+                             {"demonSpanMinutes", 31 - lv}});
     });
 }
 
@@ -48,9 +54,16 @@ Json vipLevels(const TableSetup&) {
     constexpr std::array recharged = {0, 6, 30, 100, 300, 600, 1'000, 2'000, 5'000, 10'000, 20'000};
     return numbered(recharged.size(), [&](Amount n) {
         const Amount lv = n - 1;
-        return Json::object({{"vipLV", lv}, {"minRMB", nth(recharged, n)}, {"minGold", 10 * nth(recharged, n)},
-                             {"childProperty", 5 * lv}, {"physical", 3 + lv}, {"energy", 3 + lv}, {"freeLuck", lv},
-                             {"vitality", 2 + lv}, {"miracle", 1 + lv}, {"openSkipPoint", 3}});
+        return Json::object({{"vipLV", lv},
+                             {"minRMB", nth(recharged, n)},
+                             {"minGold", 10 * nth(recharged, n)},
+                             {"childProperty", 5 * lv},
+                             {"physical", 3 + lv},
+                             {"energy", 3 + lv},
+                             {"freeLuck", lv},
+                             {"vitality", 2 + lv},
+                             {"miracle", 1 + lv},
+                             {"openSkipPoint", 3}});
     });
 }
 
@@ -63,7 +76,8 @@ Json servantLevels(const TableSetup&) {
 Json servantSkills(const TableSetup&) {
     const Json expList = numbered(topSkillLV, [](Amount lv) { return 50 * (lv - 1); });
     const auto skill = [&](int id, const char* name, const char* effect, int initial) {
-        return Json::object({{"skillID", id}, {"name", name}, {"effectTxt", effect}, {"initial", initial}, {"expList", expList}});
+        return Json::object(
+            {{"skillID", id}, {"name", name}, {"effectTxt", effect}, {"initial", initial}, {"expList", expList}});
     };
     return Json::array({skill(1, "一針見血", "暴擊幾率", 1), skill(2, "雷霆萬鈞", "暴擊傷害", 5)});
 }
@@ -73,7 +87,8 @@ Json servantHalos(const TableSetup&) {
         std::vector<int> attributes;
         int percent;
     };
-    const std::array<Halo, 7> halos = {{{{1}, 2}, {{2}, 2}, {{3}, 2}, {{4}, 2}, {{1}, 5}, {{1, 3}, 4}, {{1, 2, 3, 4}, 5}}};
+    const std::array<Halo, 7> halos = {
+        {{{1}, 2}, {{2}, 2}, {{3}, 2}, {{4}, 2}, {{1}, 5}, {{1, 3}, 4}, {{1, 2, 3, 4}, 5}}};
     constexpr std::array props = {240, 241, 242, 243, 244, 245, 246};
     return numbered(halos.size(), [&](Amount haloID) {
         const Halo halo = nth(halos, haloID);
@@ -101,16 +116,21 @@ Json childLevels(const TableSetup&) {
 }
 
 Json stronghold(Amount mapID, Amount strongholdID) {
-    constexpr std::array places = {"十里亭", "石板橋", "老街口", "關帝廟", "楓林渡", "亂石坡", "舊糧倉", "牌坊下", "山神廟",
-                                   "柳樹灣", "烽火臺", "南城門", "演武場", "古驛道", "蘆葦灘", "鐘鼓樓", "一線天"};
+    constexpr std::array places = {"十里亭", "石板橋", "老街口", "關帝廟", "楓林渡", "亂石坡",
+                                   "舊糧倉", "牌坊下", "山神廟", "柳樹灣", "烽火臺", "南城門",
+                                   "演武場", "古驛道", "蘆葦灘", "鐘鼓樓", "一線天"};
     constexpr std::array lairs = {"深宅大院", "聚義廳", "後堂密室", "中軍大帳"};
     const bool isBoss = strongholdID == strongholdsPerMap;
     const Amount place = (mapID - 1) * (strongholdsPerMap - 1) + strongholdID;
     const Amount soldiers = mapID * mapID * (isBoss ? 20'000 : 180 + 20 * strongholdID);
-    return Json::object({{"mapID", mapID}, {"strongholdID", strongholdID},
+    return Json::object({{"mapID", mapID},
+                         {"strongholdID", strongholdID},
                          {"maxProgress", isBoss ? 1 : std::min<Amount>(mostWaves, 2 + mapID / 3)},
-                         {"initForce", soldiers / 10}, {"initSoldier", soldiers}, {"addressID", place},
-                         {"addressName", isBoss ? nth(lairs, mapID) : nth(places, place)}, {"isBoss", isBoss ? 1 : 0},
+                         {"initForce", soldiers / 10},
+                         {"initSoldier", soldiers},
+                         {"addressID", place},
+                         {"addressName", isBoss ? nth(lairs, mapID) : nth(places, place)},
+                         {"isBoss", isBoss ? 1 : 0},
                          {"battleImageID", strongholdID}});
 }
 

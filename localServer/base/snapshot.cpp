@@ -19,27 +19,56 @@ struct Switch {
 
 /// In the order of `keys`. Those of features that this server does not play are off.
 constexpr auto switches = std::to_array<Switch>({
-    {"isOpenChat", 1},           {"isOpenCrossChat", 1},      {"isOpenStrip", 1},
-    {"isFirstChat", 0},          {"isVip", 0},                {"isOpenJoinGroup", 0},
-    {"isOpenCDKey", 1},          {"isOpenAlliance", 0},       {"isOpenWelfare", 0},
-    {"isOpenServantHonor", 1},   {"oneKeyProducing", 1},      {"oneKeyFind", 1},
-    {"oneKeyChild", 1},          {"oneKeyWife", 1},           {"oneKeyPrisoner", 1},
-    {"oneKeyUseProp", 1},        {"oneKeyCollege", 1},        {"oneKeyRestorePruducing", 1},
-    {"oneKeyRestoreAffairs", 1}, {"isOpenFeast", 0},          {"isOpenTaofa", 1},
-    {"isOpenYamenChase", 0},     {"isOpenServantIntensify", 1}, {"isOpenAllianceChat", 0},
-    {"isOpenDeath", 1},          {"isOpenYearCard", 0},       {"isOpenAllianceFight", 0},
-    {"isOpenCrossRealmRank", 1}, {"isOpenAllianceAssign", 0}, {"isOpenTrade", 1},
-    {"isOpenAcademy", 1},        {"isOpenVX", 0},             {"isOpenFightSkip", 1},
-    {"isExile", 1},              {"isOneKeyYamen", 0},
+    {"isOpenChat", 1},
+    {"isOpenCrossChat", 1},
+    {"isOpenStrip", 1},
+    {"isFirstChat", 0},
+    {"isVip", 0},
+    {"isOpenJoinGroup", 0},
+    {"isOpenCDKey", 1},
+    {"isOpenAlliance", 0},
+    {"isOpenWelfare", 0},
+    {"isOpenServantHonor", 1},
+    {"oneKeyProducing", 1},
+    {"oneKeyFind", 1},
+    {"oneKeyChild", 1},
+    {"oneKeyWife", 1},
+    {"oneKeyPrisoner", 1},
+    {"oneKeyUseProp", 1},
+    {"oneKeyCollege", 1},
+    {"oneKeyRestorePruducing", 1},
+    {"oneKeyRestoreAffairs", 1},
+    {"isOpenFeast", 0},
+    {"isOpenTaofa", 1},
+    {"isOpenYamenChase", 0},
+    {"isOpenServantIntensify", 1},
+    {"isOpenAllianceChat", 0},
+    {"isOpenDeath", 1},
+    {"isOpenYearCard", 0},
+    {"isOpenAllianceFight", 0},
+    {"isOpenCrossRealmRank", 1},
+    {"isOpenAllianceAssign", 0},
+    {"isOpenTrade", 1},
+    {"isOpenAcademy", 1},
+    {"isOpenVX", 0},
+    {"isOpenFightSkip", 1},
+    {"isExile", 1},
+    {"isOneKeyYamen", 0},
 });
 
 Row baseRow(const Json& role) {
     const auto number = [&](const char* key) { return role.amount(key); };
-    return Json::array({number("userID"), role.text("nickName"), number("figureID"), number("vipLV"),
-                        number("officeLV"), number("foodLV"), number("moneyLV"), number("soldier"), number("money"),
-                        number("food"), number("gold"), number("exp"), number("RMB"), role.list("firstRecharge"),
-                        number("unreadMails"), number("guideID"), number("isFirstLogin"), number("honorID"),
-                        number("createdAt"), number("huaAnFigureID"), number("academyLv")});
+    return Json::array({number("userID"),       role.text("nickName"),
+                        number("figureID"),     number("vipLV"),
+                        number("officeLV"),     number("foodLV"),
+                        number("moneyLV"),      number("soldier"),
+                        number("money"),        number("food"),
+                        number("gold"),         number("exp"),
+                        number("RMB"),          role.list("firstRecharge"),
+                        number("unreadMails"),  number("guideID"),
+                        number("isFirstLogin"), number("honorID"),
+                        number("createdAt"),    number("huaAnFigureID"),
+                        number("academyLv")});
 }
 
 Row welfareRow(const Json& role) {
@@ -62,7 +91,9 @@ Json rowsOf(const Json& byID, const std::function<Row(int id, const Json& record
 
 Json servantRows(const Call& call) {
     return rowsOf(call.role["servants"], [&](int id, const Json& servant) {
-        const Json pills = rowsOf(servant["pills"], [](int propID, const Json& count) { return Json::array({propID, count}); });
+        const Json pills = rowsOf(servant["pills"], [](int propID, const Json& count) {
+            return Json::array({propID, count});
+        });
         return Json::array({id, servant.integer("lv", 1), pills, pairsOf(booksOf(call, id, servant)),
                             servant.integer("honorID", 1), servant.amount("bookExp"), servant.amount("skillExp"),
                             pairsOf(skillsOf(call, id, servant)), pairsOf(halosOf(call, id, servant))});

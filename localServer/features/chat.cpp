@@ -24,10 +24,22 @@ constexpr int crossAreas = 23;
 
 constexpr Time chatterInterval = 90;
 constexpr auto chatter = std::to_array<const char*>({
-    "各位大人早，今日的俸祿都領了麼？", "剛升了一品，特來報喜！", "士兵又打光了，這一關好難。", "門客的書籍記得升，資質比等級要緊。",
-    "犬子剛中舉人，誠心求一門親事。", "政務堆成山，師爺又在催了。", "尋訪遇見一位佳人，可惜緣分未到。", "銀兩不夠用，先把智力門客練起來。",
-    "新來的，請諸位前輩多多關照。", "翰林院還有空位，歡迎同來編修。", "糧草要留著招兵，別都拿去賑災。", "今日運勢不錯，連出兩次神跡！",
-    "牢裡的犯人別忘了教育。", "通商走到第幾國了？我卡在半路。", "榜首那位大人的勢力真是望塵莫及。", "歇息片刻，回頭再來收租。",
+    "各位大人早，今日的俸祿都領了麼？",
+    "剛升了一品，特來報喜！",
+    "士兵又打光了，這一關好難。",
+    "門客的書籍記得升，資質比等級要緊。",
+    "犬子剛中舉人，誠心求一門親事。",
+    "政務堆成山，師爺又在催了。",
+    "尋訪遇見一位佳人，可惜緣分未到。",
+    "銀兩不夠用，先把智力門客練起來。",
+    "新來的，請諸位前輩多多關照。",
+    "翰林院還有空位，歡迎同來編修。",
+    "糧草要留著招兵，別都拿去賑災。",
+    "今日運勢不錯，連出兩次神跡！",
+    "牢裡的犯人別忘了教育。",
+    "通商走到第幾國了？我卡在半路。",
+    "榜首那位大人的勢力真是望塵莫及。",
+    "歇息片刻，回頭再來收租。",
 });
 
 /// "2016-01-31 08:05:09". These texts sort as the times do, and the client pages by them.
@@ -52,10 +64,13 @@ Json& post(Json::Array& messages, const Player& sender, std::string_view text, T
     // No two messages share a second, or a page that ends on the first would lose the second.
     if (!messages.empty()) time = std::max(time, messages.back().amount("time") + 1);
     if (messages.size() >= keptMessages) messages.erase(messages.begin());
-    return messages.emplace_back(Json::object({{"userID", sender.userID}, {"nickName", sender.nickName},
-                                               {"areaType", sender.areaType}, {"vipLV", sender.vipLV},
+    return messages.emplace_back(Json::object({{"userID", sender.userID},
+                                               {"nickName", sender.nickName},
+                                               {"areaType", sender.areaType},
+                                               {"vipLV", sender.vipLV},
                                                {"honorID", sender.honorID == untitledCostume ? 0 : sender.honorID},
-                                               {"text", text}, {"time", time}}));
+                                               {"text", text},
+                                               {"time", time}}));
 }
 
 /// Adds what the computer-made players have said since the last message.
@@ -89,7 +104,8 @@ Json::Array page(Call& call, Channel channel) {
     Json::Array rows;
     for (const Json& message : messagesOf(call, channel)) {
         const std::string time = timeText(message.amount("time"));
-        if (loadTime.empty() || (wantsOlder ? time < loadTime : time > loadTime)) rows.push_back(messageRow(channel, message));
+        if (loadTime.empty() || (wantsOlder ? time < loadTime : time > loadTime))
+            rows.push_back(messageRow(channel, message));
     }
     if ((wantsOlder || loadTime.empty()) && rows.size() > pageSize) rows.erase(rows.begin(), rows.end() - pageSize);
     return rows;
@@ -100,8 +116,8 @@ int officeToSpeak(const Call& call, Channel channel) {
 }
 
 Json replyWith(const Call& call, Json info) {
-    const Json config = Json::array({pollMilliseconds, pollMilliseconds, officeToSpeak(call, Channel::area),
-                                     officeToSpeak(call, Channel::cross)});
+    const Json config = Json::array(
+        {pollMilliseconds, pollMilliseconds, officeToSpeak(call, Channel::area), officeToSpeak(call, Channel::cross)});
     return Json::object({{"info", std::move(info)}, {"config", config}});
 }
 

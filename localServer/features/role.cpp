@@ -24,7 +24,8 @@ Json registerRole(Call& call) {
         const std::string nickName = call.request.text("nickName");
         const int figureID = call.request.integer("figureID");
         require(isOrdinaryFigure(figureID), "形象不存在");
-        if (const auto fault = findNameFault(call, nickName)) return Json::object({{"status", Json::array({0, *fault})}});
+        if (const auto fault = findNameFault(call, nickName))
+            return Json::object({{"status", Json::array({0, *fault})}});
         createRole(call, Json::object({{"nickName", nickName}, {"figureID", figureID}}));
     }
     Json reply = logIn(call);
@@ -51,15 +52,18 @@ Json showPlayerCard(Call& call) {
     const auto player = findPlayer(call, call.request.integer("userID"));
     require(player.has_value(), "玩家不存在");
     const Attributes& attributes = player->attributes;
-    return Json::object({{"info", Json::array({player->userID, player->nickName, player->officeLV, player->vipLV,
-                                               attributes.total(), attributes.force, attributes.brains,
-                                               attributes.political, attributes.charm, player->exp, player->favor,
-                                               player->map.pointID(), player->figureID, player->honorID, player->titles,
-                                               0, ""})}});
+    return Json::object(
+        {{"info", Json::array({player->userID, player->nickName, player->officeLV, player->vipLV, attributes.total(),
+                               attributes.force, attributes.brains, attributes.political, attributes.charm, player->exp,
+                               player->favor, player->map.pointID(), player->figureID, player->honorID, player->titles,
+                               0, ""})}});
 }
 
 const Feature role({
-    .commands = {{"010103", saveGuideStep}, {"010104", tellTime}, {"010105", saveHint}, {"120102", showPlayerCard},
+    .commands = {{"010103", saveGuideStep},
+                 {"010104", tellTime},
+                 {"010105", saveHint},
+                 {"120102", showPlayerCard},
                  {"0005_CT", showPlayerCard}},
     .accountCommands = {{"010100", queryRole}, {"010101_N", registerRole}, {"010102", logIn}},
 });

@@ -18,18 +18,22 @@ namespace tavorin::server {
 namespace {
 
 TEST_F(WorldTest, ListTablesAreNumberedWithoutGaps) {
-    const std::map<const char*, int> sizes = {{"office", 18},  {"servants", 51},       {"books", 48},  {"map", 81},
-                                              {"mapNPC", 38},  {"props", 270},         {"wife", 28},   {"miracle", 6},
-                                              {"servantLV", 400}, {"servantHonor", 7}, {"servantHalo", 7}, {"servantHaloBase", 7}};
+    const std::map<const char*, int> sizes = {{"office", 18},      {"servants", 51},   {"books", 48},
+                                              {"map", 81},         {"mapNPC", 38},     {"props", 270},
+                                              {"wife", 28},        {"miracle", 6},     {"servantLV", 400},
+                                              {"servantHonor", 7}, {"servantHalo", 7}, {"servantHaloBase", 7}};
     for (const auto& [name, size] : sizes) {
         const Json& rows = tables.records(name);
         ASSERT_EQ(rows.size(), size) << name;
-        for (int id = 1; id <= size; ++id) EXPECT_EQ(rows[id].integer(findTableByName(name)->schema.fields[0].name), id) << name;
+        for (int id = 1; id <= size; ++id)
+            EXPECT_EQ(rows[id].integer(findTableByName(name)->schema.fields[0].name), id) << name;
     }
 }
 
 TEST_F(WorldTest, ReferencesBetweenTablesResolve) {
-    const auto expectRow = [&](const char* table, int id) { EXPECT_TRUE(tables.records(table).has(id)) << table << id; };
+    const auto expectRow = [&](const char* table, int id) {
+        EXPECT_TRUE(tables.records(table).has(id)) << table << id;
+    };
     for (const Json& servant : tables.records("servants").elements()) {
         std::set<int> books;
         for (const Level& book : booksOf(makeCall(), servant.integer("servantID"), {})) {
@@ -61,7 +65,8 @@ TEST_F(WorldTest, CostsAreTakenOrRefused) {
     Call call = makeCall();
     take(call, {AwardTuple::of(PlayerValue::gold, 60), AwardTuple::prop(71)});
     EXPECT_EQ(role.amount("gold"), 40);
-    for (const AwardTuple& cost : {AwardTuple::of(PlayerValue::gold, 41), AwardTuple::prop(71), AwardTuple::prop(71, -5)}) {
+    for (const AwardTuple& cost :
+         {AwardTuple::of(PlayerValue::gold, 41), AwardTuple::prop(71), AwardTuple::prop(71, -5)}) {
         EXPECT_THROW(take(call, cost), Refusal);
     }
 }
@@ -110,7 +115,8 @@ TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
 
     Json last = first.elements().back();
     for (const char* text : {"一", "二"}) {
-        const Json rows = command("0001_CT", Json::object({{"msgContext", text}, {"nickName", "冒名"}, {"loadTime", last[5]}}))["info"];
+        const Json rows = command(
+            "0001_CT", Json::object({{"msgContext", text}, {"nickName", "冒名"}, {"loadTime", last[5]}}))["info"];
         ASSERT_EQ(rows.size(), 1);
         last = rows[1];
         EXPECT_EQ(last.text(2), "測試");
@@ -127,14 +133,16 @@ protected:
     void logIn() {
         Json store;
         for (const TableEntry& entry : tableEntries()) {
-            store.set(entry.id, Json::array({entry.id, "1", positionalRows(entry.schema, tables.records(entry.schema.name))}));
+            store.set(entry.id,
+                      Json::array({entry.id, "1", positionalRows(entry.schema, tables.records(entry.schema.name))}));
         }
         serverData().loadAllConfig({}, store);
         ASSERT_TRUE(roleDataMapping(command("010102")));
     }
 
     void expectSameAttributes() {
-        const Attributes client{userModel().getForce(), userModel().getBrains(), userModel().getPolitical(), userModel().getCharm()};
+        const Attributes client{userModel().getForce(), userModel().getBrains(), userModel().getPolitical(),
+                                userModel().getCharm()};
         EXPECT_EQ(roleAttributes(makeCall(), role), client);
         EXPECT_EQ(totalFavor(role), userModel().getFavor());
     }
