@@ -107,7 +107,7 @@ std::span<const TableEntry> tableEntries() {
         // The tiers of the alliance recharge.
         {"9029", {"allianceRecharge"}},
         // The multi-activity boss events.
-        {"9030", {"allpowerful"}},
+        {"9030", {"allpowerful", {"activeID", "activityUrl", "activityVer", "maxBlood", "noticeTxt", "buttionTxt", "animation"}}},
         // The cost of a book level, by star grade.
         {"9031", {"bookExp", {"star", "exp"}, byFirstColumn}},
         // What the multi-activity events sell.
@@ -201,7 +201,7 @@ std::span<const TableEntry> tableEntries() {
         // The cool-down of a production, by the player's brains.
         {"9076", {"warehouseRuleList", {"min", "seconds"}}},
         // The downloaded welfare pages.
-        {"9077", {"welfareConfig"}},
+        {"9077", {"welfareConfig", {"welfareID", "welfareVer", "welfareUrl", "welfareNotes", "value", "isShowCopy"}, byFirstColumn}},
         // The cost of wives' skill levels.
         {"9078", {"wifeSkillExp"}},
         // The buffs of a yamen fight.
