@@ -1,0 +1,30 @@
+#include "engine/core/geometry.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tavorin {
+
+Transform Transform::of(Point position, double rotation, double xScale, double yScale) {
+    if (rotation == 0) return {xScale, 0, 0, yScale, position.x, position.y};
+    const double radians = rotation * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    return {cosine * xScale, sine * xScale, -sine * yScale, cosine * yScale, position.x, position.y};
+}
+
+Bounds Transform::operator()(const Bounds& box) const {
+    const double width = std::abs(a * box.width()) + std::abs(c * box.height());
+    const double height = std::abs(b * box.width()) + std::abs(d * box.height());
+    return Bounds::around((*this)(box.centre()), {width, height});
+}
+
+Transform Transform::inverse() const {
+    constexpr double farAway = 1e9;
+    const double determinant = a * d - b * c;
+    if (determinant == 0) return {0, 0, 0, 0, farAway, farAway};
+    const Transform linear{d / determinant, -b / determinant, -c / determinant, a / determinant, 0, 0};
+    return linear.shifted({-tx, -ty});
+}
+
+}  // namespace tavorin

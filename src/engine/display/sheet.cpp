@@ -1,0 +1,38 @@
+#include "engine/display/sheet.h"
+
+#include "engine/core/json.h"
+#include "engine/draw/pictures.h"
+#include "engine/io/dataModules.h"
+
+namespace tavorin {
+namespace {
+
+Frame parseFrame(const Picture& picture, const Json& fields) {
+    const Size packed(fields.number("width"), fields.number("height"));
+    return {.picture = &picture,
+            .source = Bounds::at({fields.number("x"), fields.number("y")}, packed),
+            .offset = {fields.number("sourceX"), fields.number("sourceY")},
+            .size = {std::max(fields.number("sourceWidth"), packed.width),
+                     std::max(fields.number("sourceHeight"), packed.height)}};
+}
+
+}  // namespace
+
+const Frame* Sheet::find(std::string_view name) const {
+    const auto found = frames.find(name);
+    return found == frames.end() ? nullptr : &found->second;
+}
+
+const Sheet& Sheets::get(std::string_view path) {
+    if (const auto known = sheets_.find(path); known != sheets_.end()) return known->second;
+    const std::string stem(path);
+    const Picture& picture = pictures().get(stem + ".png");
+    const Json& descriptor = dataModule(stem + ".json");
+    Sheet& sheet = sheets_[stem];
+    for (const auto& [name, position] : descriptor["frameIndex"].members()) {
+        sheet.frames[name] = parseFrame(picture, descriptor["sheet"]["frames"][position.asInteger()]);
+    }
+    return sheet;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/draw/canvas.h"
+
+namespace tavorin {
+
+/// Pixels in memory, row by row, premultiplied.
+struct Bitmap {
+    static std::optional<Bitmap> load(const std::filesystem::path& file);
+    bool savePng(const std::filesystem::path& file) const;
+
+    Tint& at(int x, int y) { return pixels[y * width + x]; }
+    Tint at(int x, int y) const { return pixels[y * width + x]; }
+
+    void makeGray();
+    /// Turns brightness into opacity.
+    void makeMask();
+    /// Comes out smaller: a blurred picture needs few pixels.
+    Bitmap blurred(int radius) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Tint> pixels;
+};
+
+}  // namespace tavorin

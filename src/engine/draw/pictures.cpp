@@ -1,0 +1,85 @@
+#include "engine/draw/pictures.h"
+
+#include <fstream>
+#include <optional>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+
+namespace tavorin {
+namespace {
+
+constexpr double largestSide = 8192;
+
+std::uint32_t readBigEndian(std::istream& in, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) value = value << 8 | static_cast<std::uint8_t>(in.get());
+    return value;
+}
+
+Size peekPng(std::istream& in) {
+    in.seekg(16);
+    const auto width = readBigEndian(in, 4);
+    return {width, readBigEndian(in, 4)};
+}
+
+Size peekJpeg(std::istream& in) {
+    while (in) {
+        const auto marker = readBigEndian(in, 2);
+        const auto length = readBigEndian(in, 2);
+        if (marker >> 8 != 0xff || length < 2) break;
+        if (marker >= 0xffc0 && marker <= 0xffc2) {
+            in.ignore(1);
+            const auto height = readBigEndian(in, 2);
+            return {readBigEndian(in, 2), height};
+        }
+        in.ignore(length - 2);
+    }
+    return {};
+}
+
+std::optional<Size> peekSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const auto magic = readBigEndian(in, 2);
+    const Size size = magic == 0x8950 ? peekPng(in) : magic == 0xffd8 ? peekJpeg(in) : Size();
+    if (!in || std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > largestSide) return {};
+    return size;
+}
+
+}  // namespace
+
+Pictures::Pictures() {
+    const auto captions = Json::parse(files::read(folders().resources / "captions.json").value_or("")).value_or(Json());
+    for (const auto& [path, caption] : captions.members()) captions_[path] = caption.asText();
+}
+
+const Picture* Pictures::find(std::string_view path) {
+    if (const auto known = pictures_.find(path); known != pictures_.end()) return &known->second;
+    Picture picture{.path = std::string(path), .file = folders().resources / path};
+    const auto size = peekSize(picture.file);
+    if (!size) return nullptr;
+    picture.size = *size;
+    if (const auto caption = captions_.find(path); caption != captions_.end()) picture.caption = caption->second;
+    return &pictures_.emplace(path, std::move(picture)).first->second;
+}
+
+const Picture& Pictures::get(std::string_view path) {
+    if (const Picture* picture = find(path)) return *picture;
+    logs::warning(fmt::format("Failed to find image '{}'", path));
+    return empty_;
+}
+
+void Pictures::pin(std::string_view path) {
+    if (has(path)) pictures_.find(path)->second.isPinned = true;
+}
+
+void Pictures::reload(std::string_view path) {
+    const auto known = pictures_.find(path);
+    if (known == pictures_.end()) return;
+    known->second.size = peekSize(known->second.file).value_or(known->second.size);
+    ++known->second.revision;
+}
+
+}  // namespace tavorin

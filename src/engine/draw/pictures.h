@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/module.h"
+
+namespace tavorin {
+
+/// What is known of a picture without decoding it. Its pixels are read when it is first drawn, and again if its
+/// texture has been dropped since.
+struct Picture {
+    std::string path;
+    std::filesystem::path file;
+    Size size;
+    /// The words lettered on it.
+    std::string caption;
+    /// Its texture is among the last to be dropped.
+    bool isPinned = false;
+
+    /// For a picture made in memory: premultiplied RGBA, and a number that grows when they change.
+    std::vector<std::uint32_t> pixels;
+    int revision = 0;
+};
+
+/// PNG and JPEG files, by their path in the resources or by an absolute path.
+class Pictures : public Module<Pictures> {
+public:
+    Pictures();
+
+    /// Nothing when there is no such picture.
+    const Picture* find(std::string_view path);
+    bool has(std::string_view path) { return find(path) != nullptr; }
+    /// For a picture that should be there: a missing one is logged, and is empty.
+    const Picture& get(std::string_view path);
+
+    void pin(std::string_view path);
+    /// Reads the file anew, after it was replaced.
+    void reload(std::string_view path);
+
+private:
+    std::map<std::string, Picture, std::less<>> pictures_;
+    std::map<std::string, std::string, std::less<>> captions_;
+    Picture empty_;
+};
+
+inline Pictures& pictures() {
+    return Pictures::instance();
+}
+
+}  // namespace tavorin

@@ -1,0 +1,78 @@
+#include "engine/draw/textures.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/draw/bitmap.h"
+#include "engine/draw/pictures.h"
+
+namespace tavorin {
+namespace {
+
+constexpr std::size_t budget = std::size_t{96} << 20;
+
+std::optional<Bitmap> decode(const Paint& paint) {
+    auto bitmap = Bitmap::load(paint.picture->file);
+    if (!bitmap) {
+        logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
+        return std::nullopt;
+    }
+    switch (paint.filter) {
+        case Filter::none: break;
+        case Filter::gray: bitmap->makeGray(); break;
+        case Filter::mask: bitmap->makeMask(); break;
+        case Filter::blur: return bitmap->blurred(paint.blurRadius);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+SDL_Texture* Textures::get(const Paint& paint) {
+    Entry& entry = entries_[{paint.picture, paint.filter, paint.blurRadius}];
+    if (entry.revision != paint.picture->revision) load(paint, entry);
+    entry.lastFrame = frame_;
+    return entry.texture.get();
+}
+
+void Textures::load(const Paint& paint, Entry& entry) {
+    const auto upload = [&](int width, int height, const void* pixels) {
+        const std::size_t bytes = std::size_t{4} * width * height;
+        if (!entry.texture || paint.picture->pixels.empty()) {
+            entry.texture.reset(
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+        }
+        SDL_UpdateTexture(entry.texture.get(), nullptr, pixels, width * 4);
+        bytes_ += bytes - std::exchange(entry.bytes, bytes);
+    };
+    const Picture& picture = *paint.picture;
+    entry.revision = picture.revision;
+    if (!picture.pixels.empty()) {
+        upload(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height), picture.pixels.data());
+    } else if (picture.file.empty()) {
+        return;
+    } else if (const auto bitmap = decode(paint)) {
+        upload(bitmap->width, bitmap->height, bitmap->pixels.data());
+    }
+}
+
+void Textures::endFrame() {
+    while (bytes_ > budget) {
+        // Pinned pictures go last, but they too keep to the budget.
+        const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) {
+            const auto& [key, entry] = each;
+            return std::tuple(entry.lastFrame == frame_, std::get<const Picture*>(key)->isPinned, entry.lastFrame);
+        });
+        if (stalest->second.lastFrame == frame_) break;
+        bytes_ -= stalest->second.bytes;
+        entries_.erase(stalest);
+    }
+    ++frame_;
+}
+
+void Textures::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace tavorin

@@ -1,0 +1,46 @@
+#include "engine/loop/engine.h"
+
+#include "engine/core/log.h"
+#include "engine/loop/window.h"
+#include "engine/net/http.h"
+#include "engine/system/device.h"
+
+namespace tavorin {
+
+void Engine::step() {
+    guarded([] { http().poll(); });
+    timers_.run();
+    tweens_.run();
+    stage_.sweep();
+}
+
+std::optional<Milliseconds> Engine::idleTime() const {
+    if (http().isBusy()) return 0ms;
+    const Milliseconds never = Milliseconds::max();
+    const Milliseconds due = std::min(timers_.nextDue().value_or(never), tweens_.nextDue().value_or(never));
+    if (due == never) return std::nullopt;
+    return std::max(due - deviceClock().uptime(), 0ms);
+}
+
+void Engine::run(Window& window) {
+    constexpr Milliseconds longestSleep = 1min;
+    while (!device().isExitRequested()) {
+        const Milliseconds frameStart = deviceClock().uptime();
+        step();
+        guarded([&] { window.present(); });
+        if (device().isExitRequested()) break;
+
+        // Input is handled as it comes, but brings on no more than sixty frames a second.
+        const auto restOfFrame = [&] { return frameStart + floor<Milliseconds>(frameTime) - deviceClock().uptime(); };
+        window.handleEvents(std::max(std::min(idleTime().value_or(longestSleep), longestSleep), restOfFrame()));
+        while (restOfFrame() > 0ms) window.handleEvents(restOfFrame());
+    }
+    systemEvents_.exit();
+}
+
+void Engine::clearStage() {
+    stage_.root().clear();
+    stage_.sweep();
+}
+
+}  // namespace tavorin

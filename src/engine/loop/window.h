@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/time.h"
+#include "engine/draw/bitmap.h"
+
+union SDL_Event;
+
+namespace tavorin {
+
+/// Shows the stage, scaled to fit between black bars, and turns the mouse and the keyboard into its input.
+class Window {
+public:
+    enum class Kind {
+        desktop,
+        offscreen,  ///< Exactly the size of the content; needs no display.
+    };
+
+    /// Throws, with a line for the player, when no window can be had.
+    Window(Kind kind, const char* title);
+    ~Window();
+
+    /// Draws the stage, unless it looks exactly as it did the last time. Returns whether it drew.
+    bool present();
+    Bitmap screenshot();
+    /// Sleeps until an event comes or the time is over, then handles every event that is waiting.
+    void handleEvents(Milliseconds patience);
+
+private:
+    struct Native;
+
+    Bounds contentArea() const;
+    Point toContent(int x, int y) const;
+    void record();
+    void handle(const SDL_Event& event);
+    void followKeyboardFocus();
+
+    std::unique_ptr<Native> native_;
+    Canvas canvas_;
+    std::optional<Canvas> shown_;
+    bool isMinimised_ = false;
+};
+
+}  // namespace tavorin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "engine/widgets/scrollView.h"
+
+namespace tavorin {
+
+/// A vertical list of equal rows, of which only those in sight exist.
+class TableView : public ScrollView {
+public:
+    struct Options {
+        Size size;
+        double rowHeight;
+        int rowCount = 0;
+        Padding padding;
+        /// Fills the group of a row that comes into sight. Rows count from 1; the group's origin is the row's top left.
+        Callback<void(Group& row, int index)> buildRow;
+    };
+
+    explicit TableView(const Options& options);
+
+    int rowCount() const { return rowCount_; }
+    /// Keeps the rows that are already built.
+    void setRowCount(int count);
+    /// Builds the rows in sight anew.
+    void reload();
+
+private:
+    void place(Point position) override;
+    void buildRowsInSight();
+
+    double rowHeight_;
+    int rowCount_ = 0;
+    Callback<void(Group&, int)> buildRow_;
+    std::map<int, Ref<Group>> rows_;
+};
+
+}  // namespace tavorin

@@ -1,0 +1,104 @@
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "support/engineTest.h"
+
+namespace tavorin {
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, black{0, 0, 0};
+
+class Pixels : public EngineTest {
+protected:
+    /// A 100 x 100 picture in two halves.
+    std::string writePicture(Tint left, Tint right) {
+        Bitmap bitmap{100, 100};
+        for (int i = 0; i < 100 * 100; ++i) bitmap.pixels.push_back(i % 100 < 50 ? left : right);
+        const Path file = documents.path() / fmt::format("{}.png", ++pictureCount_);
+        bitmap.savePng(file);
+        return file;
+    }
+
+    void expectColors(std::initializer_list<std::pair<Point, Color>> expected) {
+        const Bitmap image = screenshot();
+        for (const auto& [at, color] : expected) {
+            const Tint pixel = image.at(static_cast<int>(at.x), static_cast<int>(at.y));
+            const double error = std::abs(pixel.r / 255.0 - color.r) + std::abs(pixel.g / 255.0 - color.g) +
+                                 std::abs(pixel.b / 255.0 - color.b);
+            EXPECT_LT(error, 0.05) << fmt::format("at {} {}: {} {} {}", at.x, at.y, pixel.r, pixel.g, pixel.b);
+        }
+    }
+
+    Group& root = stage().root();
+
+private:
+    int pictureCount_ = 0;
+};
+
+TEST_F(Pixels, AMaskHidesItsBlackAndItsOutside) {
+    root.add(newRect(screen::size, green), screen::center);
+    const auto masked = root.add(newRect({300, 300}, red), {200, 200});
+    Mask& mask = masked->setMask(writePicture({255, 255, 255, 255}, {0, 0, 0, 255}));
+    expectColors({{{175, 200}, red}, {{225, 200}, green}, {{100, 200}, green}});
+
+    mask = {.picture = mask.picture, .y = 20, .xScale = 2, .rotation = 90};
+    expectColors({{{200, 130}, red}, {{200, 210}, red}, {{200, 230}, green}, {{260, 180}, green}});
+}
+
+TEST_F(Pixels, NestedContainersClip) {
+    const auto outer = root.add(newContainer({200, 200}), {100, 100});
+    outer->add(newContainer({200, 200}), {100, 0})->add(newRect({1000, 1000}, red));
+    expectColors({{{100, 100}, red}, {{199, 199}, red}, {{99, 100}, black}, {{200, 100}, black}, {{150, 200}, black}});
+}
+
+TEST_F(Pixels, BlendModesAndFilters) {
+    root.add(newRect({600, 100}, Color::grey(0.5)), {300, 50});
+    double x = 50;
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::multiply, Blend::screen}) {
+        root.add(newRect({100, 100}, {0.5, 0, 0}), {std::exchange(x, x + 100), 50})->blend = blend;
+    }
+    const std::string halves = writePicture({255, 0, 0, 255}, {0, 255, 0, 255});
+    root.add(newImage(halves), {50, 250})->setGray();
+    root.add(newImage(halves), {250, 250})->setBlur(20, 1);
+    root.add(newImage(halves), {450, 250})->alpha = 0.5;
+    root.add(newRect({100, 200}), {650, 300})->setGradient({red, green});
+    root.add(newCircle(50, red), {50, 450});
+    expectColors({{{50, 50}, {0.5, 0, 0}},
+                  {{150, 50}, {1, 0.5, 0.5}},
+                  {{250, 50}, {0.25, 0, 0}},
+                  {{350, 50}, {0.75, 0.5, 0.5}},
+                  {{20, 250}, Color::grey(0.3)},
+                  {{249, 250}, {0.52, 0.48, 0}},
+                  {{420, 250}, {0.5, 0, 0}},
+                  {{650, 300}, {0.5, 0.5, 0}},
+                  {{50, 410}, red},
+                  {{8, 408}, black}});
+}
+
+TEST_F(Pixels, TextWrapsAndIsDrawnInsideItsBox) {
+    const auto text = root.add(newText("一一一", {.size = 100, .color = red, .width = 250, .align = Align::right}), {},
+                               anchor::topLeft);
+    root.add(newText("Quick jay \xff 沈硯之，正七品 12.48萬", {.size = 26}), {20, 400}, anchor::left);
+    EXPECT_EQ(text->size(), Size(250, 250));
+    shot("text");
+    expectColors({{{100, 61}, red}, {{200, 61}, red}, {{200, 186}, red}, {{100, 186}, black}, {{100, 20}, black}});
+    log.take();
+}
+
+TEST_F(Pixels, AStillStageIsNotDrawnAgainAndBadPicturesLeaveAGap) {
+    const std::string picture = writePicture({}, {});
+    files::replace(picture, files::read(picture)->substr(0, 60));
+    root.add(newImage(picture));
+    root.add(newImage("missing.png"));
+    const auto box = root.add(newRect({10, 10}));
+    screenshot();
+    EXPECT_EQ(log.take().size(), 2u);
+
+    EXPECT_TRUE(window->present());
+    EXPECT_FALSE(window->present());
+    box->x = 1;
+    EXPECT_TRUE(window->present());
+}
+
+}  // namespace
+}  // namespace tavorin
