@@ -45,6 +45,7 @@ public:
     void setScale(double scale) { xScale = yScale = scale; }
 
     Anchor anchor() const { return anchor_.value_or(Anchor{}); }
+    bool isAnchored() const { return anchor_.has_value(); }
     /// A group ignores its anchor until this is called; from then on it anchors the bounds of its children.
     virtual void setAnchor(Anchor anchor) { anchor_ = anchor; }
 

@@ -67,7 +67,7 @@ void Text::layOut() {
     size_ = {style_.width > 0 ? style_.width : std::ranges::max(widths),
              style_.height > 0 ? style_.height : lineCount_ * lineHeight};
 
-    const double share = style_.align == Align::left ? 0 : style_.align == Align::center ? 0.5 : 1;
+    const double share = shareOf(style_.align);
     for (std::size_t line = 0, i = 0; line < ends.size(); ++line) {
         for (; i < ends[line]; ++i) letters_[i].at.x += (size_.width - widths[line]) * share;
     }

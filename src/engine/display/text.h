@@ -7,6 +7,11 @@ namespace tavorin {
 
 enum class Align { left, center, right };
 
+/// How much of the spare width lies before a line.
+constexpr double shareOf(Align align) {
+    return align == Align::left ? 0 : align == Align::center ? 0.5 : 1;
+}
+
 struct TextStyle {
     double size = 22;
     /// By default the game's text colour.

@@ -20,8 +20,6 @@ class Window;
 /// It stands on the platform's: whoever makes it has made a `Clock`, `Folders`, `Http`, `Audio`, `Device` and `Random`.
 class Engine {
 public:
-    static constexpr std::chrono::duration<double, std::milli> frameTime{1000.0 / 60};
-
     /// One frame without the drawing: replies, timers, tweens.
     void step();
     /// How long nothing will happen unless the player acts; nothing when that is for ever.

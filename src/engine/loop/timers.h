@@ -26,6 +26,7 @@ private:
     std::shared_ptr<State> state_;
 };
 
+inline constexpr std::chrono::duration<double, std::milli> frameTime{1000.0 / 60};
 inline constexpr int endless = 0;
 
 /// Runs the action once, in the first frame at or after the delay.

@@ -43,7 +43,7 @@ public:
     Group& content() const { return *content_; }
     Point getContentPosition() const { return view_->position(); }
     /// With the padding. Measured from what was added, unless `setScrollSize` has fixed it.
-    Size contentSize() const;
+    virtual Size contentSize() const;
     /// 0 for a side that is still to be measured.
     void setScrollSize(Size size) { scrollSize_ = size; }
     /// The content positions between the two ends.
@@ -64,6 +64,7 @@ protected:
 
     Group& holder() override { return *content_; }
 
+    const Padding& padding() const { return padding_; }
     bool scrollsHorizontally() const { return axes_ == ScrollAxes::horizontal || axes_ == ScrollAxes::both; }
     bool scrollsVertically() const { return axes_ == ScrollAxes::vertical || axes_ == ScrollAxes::both; }
     Point withinRange(Point position) const;

@@ -1,6 +1,7 @@
 #include "engine/widgets/textField.h"
 
 #include "engine/core/utf8.h"
+#include "engine/system/device.h"
 
 namespace tavorin {
 namespace {
@@ -11,14 +12,16 @@ constexpr double caretWidth = 2;
 }  // namespace
 
 TextField::TextField(const Options& options) : Container(options.size), options_(options) {
-    if (options.hasBackground) add(newRect(options.size));
+    // The simulator draws its fields in black on white, whatever it is told.
+    if (device().isSimulator()) options_.textColor = Color::grey(0);
+    if (options.hasBackground || device().isSimulator()) add(newRect(options.size));
     add(newSensor(options.size))->onTap({*this, [this] { keyboard().setFocus(this); }});
     line_ = add(newGroup());
     const double wrapWidth = options.isMultiLine ? options.size.width - caretWidth : 0;
-    shown_ = line_->add(newText("", {.size = options.fontSize, .color = options.textColor, .width = wrapWidth}), {},
+    shown_ = line_->add(newText("", {.size = options.fontSize, .color = options_.textColor, .width = wrapWidth}), {},
                         anchor::topLeft);
-    caret_ =
-        line_->add(newRect({caretWidth, options.fontSize * Fonts::lineHeight}, options.textColor), {}, anchor::topLeft);
+    caret_ = line_->add(newRect({caretWidth, options.fontSize * Fonts::lineHeight}, options_.textColor), {},
+                        anchor::topLeft);
     caret_->isVisible = false;
     setText(options.text);
 }
@@ -95,7 +98,7 @@ void TextField::show() {
 
     // Aligned while it fits; beyond that it slides to keep the caret in sight.
     const double spare = std::max(width() - shown_->width() - caretWidth, 0.0);
-    const double share = options_.align == Align::left ? 0 : options_.align == Align::center ? 0.5 : 1;
+    const double share = shareOf(options_.align);
     line_->x = -width() / 2 + spare * share - std::max(caret_->x + caretWidth - width(), 0.0);
     line_->y = options_.isMultiLine ? -height() / 2 - std::max(caret_->y + caret_->height() - height(), 0.0)
                                     : -shown_->height() / 2;

@@ -1,0 +1,65 @@
+#include "ui/module/inputField.h"
+
+namespace tavorin::ui {
+namespace {
+
+constexpr double topMargin = 10;
+
+}  // namespace
+
+InputField::InputField(const InputFieldOptions& options)
+    : Container({options.width, options.height}), inputListener(options.inputListener), options_(options) {
+    add(newSensor(size()))->onTap({*this, [this] { after(1ms, {*this, [this] { open(); }}); }});
+    shown_ = addLabel("", options.textColor);
+    holder_ = addLabel(options.holder, options.holderColor);
+    setText(options.text);
+}
+
+Ref<Text> InputField::addLabel(std::string_view text, Color color) {
+    const double share = options_.isMultiText ? 0 : shareOf(options_.align);
+    return add(newText(text, {.size = options_.size, .color = color, .width = options_.isMultiText ? width() : 0}),
+               {width() * (share - 0.5), topMargin - height() / 2}, {share, 0});
+}
+
+void InputField::setText(std::string_view text) {
+    text_ = text;
+    if (editor_) editor_->setText(text_);
+    show();
+}
+
+void InputField::show() {
+    shown_->setText(options_.isSecure ? std::string(text_.size(), '*') : text_);
+    shown_->isVisible = !editor_ && !text_.empty();
+    holder_->isVisible = !editor_ && text_.empty();
+}
+
+void InputField::open() {
+    if (editor_) return;
+    const double inset = options_.isMultiText ? topMargin : 0;
+    editor_ = add(make<TextField>({.size = {width(), height() - inset},
+                                   .text = text_,
+                                   .fontSize = options_.size,
+                                   .textColor = options_.textColor,
+                                   .align = options_.align,
+                                   .isSecure = options_.isSecure,
+                                   .isMultiLine = options_.isMultiText,
+                                   .hasBackground = options_.hasBackground,
+                                   .listener = {*this, [this](EditPhase phase) { handle(phase); }}}),
+                  {0, inset / 2});
+    show();
+    keyboard().setFocus(editor_.get());
+}
+
+void InputField::handle(EditPhase phase) {
+    if (!editor_) return;
+    text_ = editor_->text();
+    if (phase == EditPhase::submitted || phase == EditPhase::ended) discard(editor_);
+    show();
+    inputListener(phase);
+}
+
+Ref<InputField> newInputField(const InputFieldOptions& options) {
+    return make<InputField>(options);
+}
+
+}  // namespace tavorin::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/widgets/textField.h"
+
+namespace tavorin::ui {
+
+struct InputFieldOptions {
+    double width;
+    double height;
+    std::string text;
+    Color textColor = Color::grey(0);
+    /// Shown while the text is empty.
+    std::string holder;
+    Color holderColor = Color::grey(0.5);
+    double size = 22;
+    Align align = Align::left;
+    bool isSecure = false;
+    bool isMultiText = false;
+    bool hasBackground = false;
+    /// Hears of each step of the editing, when `text` is already up to date.
+    Callback<void(EditPhase)> inputListener;
+};
+
+/// A text that a tap opens for editing. Its top lies 10 below the field's, so a field 20 higher than a line centres it.
+class InputField : public Container {
+public:
+    explicit InputField(const InputFieldOptions& options);
+
+    Callback<void(EditPhase)> inputListener;
+
+    /// The real text, never masked.
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+    void setHolder(std::string_view holder) { holder_->setText(holder); }
+    bool isEditing() const { return static_cast<bool>(editor_); }
+    void open();
+
+private:
+    Ref<Text> addLabel(std::string_view text, Color color);
+    void handle(EditPhase phase);
+    void show();
+
+    InputFieldOptions options_;
+    std::string text_;
+    Ref<Text> shown_;
+    Ref<Text> holder_;
+    Ref<TextField> editor_;
+};
+
+Ref<InputField> newInputField(const InputFieldOptions& options);
+
+}  // namespace tavorin::ui
