@@ -15,7 +15,7 @@ public:
     static constexpr int ver = 1620;
     static constexpr const char* sVersion = "V1.6.20";
 
-    explicit RuntimeData(Settings settings);
+    explicit RuntimeData(Settings buildSettings);
 
     const Settings settings;
     const Codec codec;
@@ -25,7 +25,7 @@ public:
     std::string deviceType;
     std::string deviceOS;
     std::string deviceVer;
-    std::string appName;
+    std::string appName = "Tavorin";
 
     // The channel's identities. Those of own accounts until the channel layer knows better.
     int channelID = 200;

@@ -39,7 +39,7 @@ public:
     };
 
     /// Reads the store. One that is missing or damaged gives the defaults.
-    explicit StorageData(Codec codec);
+    explicit StorageData(const Codec& codec);
 
     int buildVersion = 23;
     std::string installTime;
@@ -64,13 +64,11 @@ public:
 
 private:
     void read(const Json& store);
-    std::optional<StoredAccount> readAccount(const Json& entry);
     Json write() const;
 
     Codec codec_;
     std::map<int, AreaConfig> areaConfigs_;
     Json unknownEntries_;  // What another version of the client stored is written back.
-    bool hadPasswordsInFile_ = false;
 };
 
 inline StorageData& storageData() {

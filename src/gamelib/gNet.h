@@ -87,9 +87,8 @@ private:
     void handleLoss();
     void handleReply(const Json& reply);
     void acknowledge(const Json& reply);
-    void dropQueue();
+    void fail(std::string_view text, const Json& reply, ReplyCallback onOk = {});
     void sendAsynchronous(NetCall call);
-    void receiveAsynchronous(const NetCall& call, const HttpResponse& response);
 
     std::deque<NetCall> requestQueue_;  // The front one is under way.
 };

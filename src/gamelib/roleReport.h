@@ -21,8 +21,9 @@ enum class RoleReport {
 /// The channel layer, as far as the game library reaches it.
 class RoleReporter : public Module<RoleReporter> {
 public:
-    virtual ~RoleReporter() = default;
-    virtual void submitExtraData(RoleReport type) = 0;
+    explicit RoleReporter(Callback<void(RoleReport)> submit) : submitExtraData(std::move(submit)) {}
+
+    const Callback<void(RoleReport)> submitExtraData;
 };
 
 inline void submitExtraData(RoleReport type) {

@@ -96,6 +96,10 @@ public:
     bool flag(Field field, bool fallback = false) const { return (*this)[field].asFlag(fallback); }
     std::string text(Field field, std::string_view fallback = {}) const { return (*this)[field].asText(fallback); }
     const Array& list(Field field) const { return (*this)[field].elements(); }
+    /// Nothing unless the field is a number.
+    std::optional<int> optionalInteger(Field field) const {
+        return (*this)[field].toNumber() ? std::optional(integer(field)) : std::nullopt;
+    }
     std::vector<int> integers(Field field) const;
     std::vector<Amount> amounts(Field field) const;
 

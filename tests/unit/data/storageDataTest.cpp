@@ -1,0 +1,146 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "support/linkFixture.h"
+
+namespace tavorin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Store : testing::Test, StoreFixture {
+    const Path file = documents.path() / "data.json";
+    const Codec plain;
+    const Codec release = linkSettings().codec();
+
+    Json fileContent() const { return Json::parse(files::read(file).value()).value(); }
+};
+
+TEST_F(Store, KeepsChangesAcrossRunsEnciphered) {
+    std::string installTime;
+    {
+        StorageData first(release);
+        EXPECT_EQ(files::read(file), "");
+        installTime = first.installTime;
+        first.soundOpen = false;
+        first.getAreaConfig(5).server["9006"] = R"(["9006", "a", [[1]]])"_json;
+        events.suspend();
+    }
+    EXPECT_EQ(Json::parse(release.unaes(files::read(file).value())).value()["AreaConfig"]["5"]["client"],
+              Json::object());
+    clock.advance(24h);
+    StorageData second(release);
+    EXPECT_EQ(second.installTime, installTime);
+    EXPECT_FALSE(second.soundOpen);
+    EXPECT_EQ(second.getAreaConfig(5).server["9006"].text(2), "a");
+}
+
+TEST_F(Store, DamageTakesTheDefaults) {
+    for (const char* text :
+         {"", "[1]", "\xff\x01", R"({"Application": {"soundO)",
+          R"({"Application": 7, "CommonConfig": [1], "AreaConfig": {"5": 1}, "Account": "x", "UserData": []})"}) {
+        files::replace(file, text);
+        StorageData store(plain);
+        store.saveStroage();
+        EXPECT_TRUE(store.soundOpen && store.commonConfig.empty() && !store.currentAccount) << text;
+        EXPECT_EQ(fileContent()["Application"].integer("buildVersion"), 23) << text;
+    }
+    files::replace(file, R"({"Application": {"soundOpen": false}})");
+    EXPECT_TRUE(StorageData(release).soundOpen) << "a release build does not read a plain file";
+}
+
+TEST_F(Store, MovesPasswordsOutOfTheFileAndKeepsUnknownKeys) {
+    files::replace(file, R"({"Account": {"current": ["ann", "secret"], "history": [["ann", "secret"], "bob"]},
+                             "Application": {"theme": 2}, "Later": {"a": 1}})");
+    StorageData store(plain);
+    store.saveStroage();
+    EXPECT_EQ(fileContent()["Account"], R"({"current": ["ann", ""], "history": [["ann", ""], ["bob", ""]]})"_json);
+    EXPECT_EQ(fileContent()["Application"].integer("theme"), 2);
+    EXPECT_TRUE(fileContent().has("Later"));
+    EXPECT_EQ(StorageData(plain).currentAccount->password, "secret");
+}
+
+TEST_F(Store, HistoryHoldsTheTwentyLatestAccounts) {
+    StorageData store(plain);
+    for (int number = 1; number <= 20; ++number) store.rememberAccount({std::to_string(number), "secret"});
+    store.rememberAccount({"1", "secret"});
+    store.rememberAccount({"21", "secret"});
+    ASSERT_EQ(store.accountHistory.size(), 20u);
+    EXPECT_EQ(store.accountHistory[1].name, "1");
+    EXPECT_EQ(store.accountHistory.back().name, "3");
+    store.saveStroage();
+    EXPECT_THAT(files::read(file).value(), Not(HasSubstr("secret")));
+}
+
+TEST_F(Store, LastAreaComesFromItsOwnFileBeforeUserData) {
+    StorageData store(plain);
+    EXPECT_EQ(store.getLastArea(), std::nullopt);
+    store.userData.areaType = 3;
+    EXPECT_EQ(store.getLastArea(), 3);
+    store.saveLastArea(7);
+    EXPECT_EQ(store.getLastArea(), 7);
+    files::replace(documents.path() / "dataArea.jpg", "{");
+    EXPECT_EQ(store.getLastArea(), std::nullopt);
+}
+
+TEST_F(Store, SurvivesBeingKilledWhileSaving) {
+    StorageData store(plain);
+    store.commonConfig["9001"] = std::string(20'000, 'x');
+    store.saveStroage();
+    for (Milliseconds delay = 1ms; delay < 20ms; delay += 2ms) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) store.saveStroage();
+        std::this_thread::sleep_for(delay);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        EXPECT_EQ(StorageData(plain).commonConfig, store.commonConfig);
+    }
+}
+
+TEST(Settings, ChooseTheHeadMarkerAndNameWhatIsWrong) {
+    const auto parseWith = [](const Json& patch) {
+        Json object =
+            R"({"lineUrl": "http://a", "cipherKey": "0123456789abcdef", "cipherIv": "0123456789abcdef"})"_json;
+        object.merge(patch);
+        return parseSettings(object);
+    };
+    EXPECT_EQ(parseWith(Json::object()).codec().getHeadStr(), "zsdat=");
+    EXPECT_EQ(parseWith(R"({"device": "android"})"_json).codec().getHeadStr(), "zsdat=");
+    EXPECT_EQ(parseWith(R"({"device": "ios"})"_json).codec().getHeadStr(), "shade=");
+    EXPECT_EQ(parseWith(R"({"device": "simulator"})"_json).codec().getHeadStr(), "shade=");
+    EXPECT_EQ(parseWith(R"({"canPrint": 1})"_json).codec().getHeadStr(), "light=");
+    for (const char* key : {"lineUrl", "cipherKey", "cipherIv", "device", "isOurSDK"}) {
+        EXPECT_THAT(
+            [&] {
+                parseWith(Json::object({{key, "file:///x"}}));
+            },
+            testing::ThrowsMessage<std::runtime_error>(HasSubstr(key)));
+    }
+}
+
+TEST(RuntimeData, AnswersFromTheRouteAndTheChosenArea) {
+    LinkFixture link;
+    RuntimeData& runtime = link.runtime;
+    runtime.routeData = parseRouteData(R"({"url": [{"areaType": 1, "chatUrl": "http://own"}],
+        "other": {"exceptChannel": ["200"], "updateUrl": "file:///etc/passwd"}})"_json);
+    runtime.setAreaType(1);
+    runtime.setAreaType(9);
+    EXPECT_EQ(runtime.getChatUrl(), "http://own");
+    EXPECT_FALSE(runtime.getChannelOpen());
+    EXPECT_EQ(runtime.other().updateUrl, "");
+    EXPECT_EQ(runtime.getIsOpenContantUS(), std::nullopt);
+    runtime.routeData.reset();
+    EXPECT_EQ(runtime.getIsOpenContantUS(), 0);
+
+    runtime.setSoundOpen(false);
+    EXPECT_EQ(link.sound.masterVolume(), 0);
+    EXPECT_FALSE(StorageData(runtime.codec).soundOpen);
+}
+
+}  // namespace
+}  // namespace tavorin

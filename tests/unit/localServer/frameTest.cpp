@@ -1,0 +1,155 @@
+#include "frame/server.h"
+#include "gamelib/configSync.h"
+#include "support/linkFixture.h"
+
+namespace tavorin::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+Json enter(Call& call) {
+    if (call.role.isNull()) createRole(call, Json::object({{"nickName", "試"}}));
+    return Json::object({{"session", true}, {"userID", call.role["userID"]}});
+}
+
+Json spend(Call& call) {
+    const Amount left = increase(call.role, "coins", -call.request.amount("coins"));
+    require(left >= 0, "不足");
+    return Json::object({{"left", left}});
+}
+
+const Feature purse({.commands = {{"test-spend", spend}},
+                     .accountCommands = {{"test-enter", enter}},
+                     .newDay = [](Call& call) {
+                         if (call.role.has("coins")) increase(call.role, "coins", 100);
+                     }});
+
+struct LocalServer : testing::Test {
+    Json post(const std::string& path, const Json& request) {
+        const Codec codec = parseSettings(server->clientSettings()).codec();
+        return codec.decode(server->handle({.path = path, .body = codec.encodeRequest(request)}).body).value();
+    }
+    Json logIn(const std::string& password) {
+        return post("/account", Json::object({{"cmd", "Login"}, {"userName", "player1"}, {"passWord", password}}));
+    }
+    Json enterArea(int area = freshArea) {
+        Json reply = post(fmt::format("/game/{}", area), Json::object({{"cmd", "test-enter"}, {"guid", guid}}));
+        session = reply.text("session");
+        return reply;
+    }
+    Json spendCoins(int coins) {
+        return post("/chat",
+                    Json::object({{"cmd", "test-spend"}, {"guid", guid}, {"session", session}, {"coins", coins}}));
+    }
+    void restart() { server.emplace(Server::Options{.clock = clock, .dataFolder = folder.path()}); }
+
+    void SetUp() override {
+        restart();
+        guid = post("/account", R"({"cmd": "Register", "userName": "player1", "firstPwd": "secret1",
+                                    "secondPwd": "secret1"})"_json)["info"]
+                   .text(1);
+    }
+
+    ManualClock clock;
+    ScratchFolder folder;
+    std::optional<Server> server;
+    std::string guid;
+    std::string session;
+};
+
+TEST_F(LocalServer, KeepsAccountsRolesAndItsKeyButNoPasswordOrSession) {
+    server->merge(R"({"coins": 10})"_json);
+    enterArea();
+    EXPECT_EQ(spendCoins(3).integer("left"), 7);
+    const Json settings = server->clientSettings();
+    EXPECT_THAT(files::read(folder.path() / "world.json").value(),
+                Not(AnyOf(HasSubstr("secret1"), HasSubstr(session))));
+
+    restart();
+    EXPECT_EQ(server->clientSettings(), settings);
+    EXPECT_EQ(spendCoins(0).integer("stat"), -6);
+    EXPECT_EQ(logIn("wrong11").text("msg"), "賬號或密碼錯誤");
+    EXPECT_EQ(logIn("secret1")["info"].text(1), guid);
+    enterArea();
+    EXPECT_EQ(spendCoins(0).integer("left"), 7);
+}
+
+TEST_F(LocalServer, ARefusalChangesNothingAndADayStartsOnce) {
+    enterArea();
+    server->merge(R"({"coins": 10})"_json);
+    const Json before = server->world();
+    EXPECT_EQ(spendCoins(11), R"({"stat": 0, "msg": "不足"})"_json);
+    EXPECT_EQ(server->world(), before);
+    clock.advance(24h);
+    EXPECT_EQ(spendCoins(1).integer("left"), 109);
+    EXPECT_EQ(spendCoins(1).integer("left"), 108);
+}
+
+TEST_F(LocalServer, ChecksWhoAsks) {
+    EXPECT_EQ(enterArea(21).text("msg"), "該區服暫未開放");
+    const Json first = enterArea();
+    const Json second = enterArea();
+    const auto statAs = [&](const Json& login, const std::string& key, const Json& value) {
+        return post("/recharge", Json::object({{"cmd", "test-spend"}, {"session", login["session"]}, {key, value}}))
+            .integer("stat");
+    };
+    EXPECT_EQ(statAs(second, "userID", second["userID"]), 1);
+    EXPECT_EQ(statAs(second, "userID", 1), -6);
+    EXPECT_EQ(statAs(second, "guid", "another"), -6);
+    EXPECT_EQ(statAs(first, "guid", guid), -6);
+    guid = "";
+    EXPECT_EQ(enterArea().integer("stat"), -6);
+}
+
+TEST_F(LocalServer, RefusesMalformedRequestsInTheirOwnEncoding) {
+    Codec codec = parseSettings(server->clientSettings()).codec();
+    for (const char* body : {"", "light=[", "light={}", "shade=AAAA", "zsdat=\xff"}) {
+        codec.encoding = Codec::encodingOf(body).value_or(Encoding::plain);
+        EXPECT_EQ(codec.decode(server->handle({.path = "/game/1", .body = body}).body).value().integer("stat", 1), 0)
+            << body;
+    }
+}
+
+TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
+    const auto get = [&](const char* path) { return server->handle({.method = "GET", .path = path}); };
+    files::replace(folder.path() / "downloads/patches/202601010000.zip", "zip");
+    EXPECT_EQ(post("/Lines_FanTi/lines.aspx", Json::object())["other"].text("hotVersion"), "202601010000");
+    EXPECT_THAT(get("/update?timever=201703141528").body, HasSubstr("/downloads/patches/202601010000.zip"));
+    EXPECT_EQ(get("/update?timever=202601010000").body, R"({"newVer":[]})");
+    EXPECT_EQ(get("/downloads/patches/202601010000.zip").body, "zip");
+    EXPECT_EQ(get("/downloads/../cipher.json").status, 404);
+
+    server->handle({.path = "/FileUpload.aspx", .body = "trace", .info = "../error;1;2"});
+    EXPECT_EQ(files::read(folder.path() / "uploads/---error-1-2.txt"), "trace");
+}
+
+TEST_F(LocalServer, AClientFetchesEachTableOnceAndAgainOnlyWhenItChanged) {
+    LinkFixture client(parseSettings(server->clientSettings()));
+    const auto fetchedAtLogin = [&](int area) {
+        client.user.init();
+        client.runtime.areaType = area;
+        const Json login = enterArea(area);
+        client.user.data.guid = guid;
+        client.user.data.session = session;
+        bool isDone = false;
+        Json fetched;
+        configSync::checkConfigTotalVer(login.text("ver_a"), {client, [&] { isDone = true; }});
+        while (client.network.hasWaiting()) {
+            fetched = client.lastSent()["action"];
+            client.network.answer(
+                {.status = 200, .body = server->handle({.body = client.network.requests.back().body}).body});
+        }
+        EXPECT_TRUE(isDone);
+        return fetched;
+    };
+    EXPECT_EQ(fetchedAtLogin(1).size(), 82);
+    EXPECT_EQ(fetchedAtLogin(1), Json());
+    server->merge(R"({"tables": {"specialty": [{"name": "武", "specialtyID": 1}]}})"_json);
+    EXPECT_EQ(fetchedAtLogin(1), R"(["9005"])"_json);
+    EXPECT_EQ(client.store.commonConfig["9005"][3], R"([[1, "武"]])"_json);
+    EXPECT_EQ(fetchedAtLogin(2), R"(["9006", "9061"])"_json) << "another area needs the whole map too";
+}
+
+}  // namespace
+}  // namespace tavorin::server
