@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/scenes.h"
+#include "gamelib/viewModel.h"
+
+namespace tavorin {
+
+/// What one screen can tell the next.
+struct SceneParams {
+    /// An overlay runs this as it closes.
+    Action refresh;
+    int activeType = 0;
+    int activeID = 0;
+    int openType = 0;
+    int childID = 0;
+    bool isLight = false;
+    bool isAutoLogin = false;
+    bool noGetRoute = false;
+};
+
+/// The display of a screen. Derive from it in the screen's own file, override `create`, and register it there:
+///
+///     class MailView final : public View<MailViewModel> { void create() override; };
+///     const SceneEntry<MailView> entry{"home.mailView"};
+template <class ModelClass = ViewModel>
+class View : public Scene {
+public:
+    using Model = ModelClass;
+
+protected:
+    /// The instance whose `reqEnter` has let the screen in.
+    Ref<Model> model_;
+    SceneParams params_;
+
+private:
+    template <class>
+    friend struct SceneEntry;
+};
+
+struct SceneFactory {
+    Ref<ViewModel> (*makeModel)();
+    Ref<Scene> (*makeView)(const Ref<ViewModel>& model, const SceneParams& params);
+};
+
+/// A later registration of a name, as from a code patch, replaces the earlier.
+void registerScene(std::string_view name, SceneFactory factory);
+
+template <class ViewClass>
+struct SceneEntry {
+    using Model = typename ViewClass::Model;
+
+    explicit SceneEntry(std::string_view name) {
+        registerScene(name, {[]() -> Ref<ViewModel> { return make<Model>(); },
+                             [](const Ref<ViewModel>& model, const SceneParams& params) -> Ref<Scene> {
+                                 const auto view = make<ViewClass>();
+                                 view->model_ = static_cast<Model*>(model.get());
+                                 view->params_ = params;
+                                 return view;
+                             }});
+    }
+};
+
+/// Lets a skin put its own screens in the place of others: asked at every navigation for the name to open.
+struct SceneRedirect {
+    explicit SceneRedirect(std::string_view (*redirect)(std::string_view name));
+};
+
+namespace gFunc {
+
+/// Runs the scene's entry request and, once that has succeeded, opens it. A scene that does not exist is only logged.
+void gotoScene(std::string_view name, SceneParams params = {}, SceneEffect effect = SceneEffect::none);
+/// A fresh view-model, or nothing for a scene that does not exist.
+Ref<ViewModel> getModel(std::string_view name);
+bool hasScene(std::string_view name);
+std::vector<std::string> sceneNames();
+
+}  // namespace gFunc
+}  // namespace tavorin

@@ -1,0 +1,61 @@
+#include "gamelib/taps.h"
+
+#include "engine/input/press.h"
+
+namespace tavorin::gFunc {
+namespace {
+
+constexpr Milliseconds actionDelay = 10ms;
+
+void runBatch(Node& group, const BatchOptions& options, int next) {
+    for (int done = 0; done < options.doTimes; ++done, ++next) {
+        if (!group.isAlive()) return;
+        if (next > options.totalTimes) return options.onComplete();
+        options.delayFunc(next);
+    }
+    after(options.time, {group, [&group, options, next] { runBatch(group, options, next); }});
+}
+
+}  // namespace
+
+void setTap(Node& object, Action action, TapOptions options) {
+    if (object.listensToTouches()) return;
+    const double normal = options.normalScale.value_or(object.xScale);
+    const double pressed = options.pressedScale.value_or(normal - 0.2);
+    const auto pending = std::make_shared<Timer>();
+    const Action act{object, [action = std::move(action)] { action(); }};
+    trackPress(object,
+               {.isEnabled = {object, [isEnabled = options.isEnabled] { return !isEnabled || isEnabled(); }},
+                .onHover = {object, [=, &object](bool isInside) { object.setScale(isInside ? pressed : normal); }},
+                .onEnd = {object, [=, &object] { object.setScale(normal); }},
+                .onRelease = {object, [=] {
+                                  if (!pending->isActive()) *pending = after(actionDelay, act);
+                              }}});
+}
+
+void touchRelease(Node& object, Action action) {
+    const Action act{object, [action = std::move(action)] { action(); }};
+    object.onTap({object, [act] { after(actionDelay, act); }});
+}
+
+void delayToFunc(Node& group, BatchOptions options) {
+    options.doTimes = std::max(options.doTimes, 1);
+    runBatch(group, options, 1);
+}
+
+void scrollToItem(ScrollArea& view, const Node& item, ScrollToItemOptions options) {
+    const double room = view.height() - item.height();
+    double target = room - item.y;
+    const double contentHeight = view.contentSize().height;
+    if (options.isToDown && std::abs(target) + view.height() > contentHeight) target = view.height() - contentHeight;
+    if (options.isToTop) target -= room;
+    if (target > 0) target = view.getContentPosition().y;
+
+    const ScrollTarget move{
+        .y = target, .time = options.isNoScroll ? 0ms : options.time, .onComplete = options.onComplete};
+    const Milliseconds delay = options.isNoScroll ? 20ms : options.delay;
+    if (delay == 0ms) return view.scrollToPosition(move);
+    after(delay, {view, [&view, move] { view.scrollToPosition(move); }});
+}
+
+}  // namespace tavorin::gFunc

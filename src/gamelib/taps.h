@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/widgets/scrollArea.h"
+
+namespace tavorin::gFunc {
+
+struct TapOptions {
+    /// By default 0.2 below the normal scale.
+    std::optional<double> pressedScale;
+    /// By default the object's scale now.
+    std::optional<double> normalScale;
+    /// While it gives false, touches pass to what lies beneath.
+    Callback<bool()> isEnabled;
+};
+
+/// Makes the object shrink under the finger, and runs the action 10 ms after a release inside. An object that already
+/// listens to touches is left as it is.
+void setTap(Node& object, Action action = {}, TapOptions options = {});
+/// The same without the shrinking.
+void touchRelease(Node& object, Action action = {});
+
+struct BatchOptions {
+    int totalTimes;
+    int doTimes = 1;
+    Milliseconds time = 1ms;
+    /// With the running count, from 1.
+    Callback<void(int)> delayFunc;
+    Action onComplete;
+};
+
+/// Spreads work over frames, `doTimes` calls to a batch and the first batch at once, for as long as `group` lives.
+void delayToFunc(Node& group, BatchOptions options);
+
+struct ScrollToItemOptions {
+    /// Puts the item at the top edge instead of the bottom one.
+    bool isToTop = false;
+    /// Never goes past the end of the content.
+    bool isToDown = false;
+    /// Jumps, 20 ms later, instead of gliding.
+    bool isNoScroll = false;
+    Milliseconds delay = 0ms;
+    Milliseconds time = 500ms;
+    Action onComplete;
+};
+
+/// Brings an item of the content, anchored at its top, into sight; one on the first screen leaves the view alone.
+void scrollToItem(ScrollArea& view, const Node& item, ScrollToItemOptions options = {});
+
+}  // namespace tavorin::gFunc
