@@ -9,7 +9,7 @@ namespace tavorin::gUI {
 Popup::Popup(double shade)
     : shade_(add(ui::newMaskLayer(std::max(shade, 0.01)))),
       pivot_(add(newGroup(), screen::center)),
-      box_(pivot_->add(newGroup(), screen::center * -1)) {}
+      panel_(pivot_->add(newGroup(), screen::center * -1)) {}
 
 void Popup::popIn(Action onShown) {
     animations::popIn(*pivot_, {.onComplete = std::move(onShown)});
