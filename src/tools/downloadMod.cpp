@@ -16,10 +16,13 @@ void DownloadQueue::addDownloadTask(const std::string& url, const std::string& f
                                     ProgressEvents progress) {
     if (!files::isContainedName(filePath)) throw std::invalid_argument(filePath + " is outside the documents folder");
     if (const auto queued = std::ranges::find(tasks_, url, &Task::url); queued != tasks_.end()) {
-        queued->listeners.push_back(std::move(listener));
+        queued->tCallBack.push_back(std::move(listener));
         return;
     }
-    tasks_.push_back({.url = url, .filePath = filePath, .progress = progress, .listeners = {std::move(listener)}});
+    tasks_.push_back({.url = url,
+                      .filePath = filePath,
+                      .isProgress = progress == ProgressEvents::wanted,
+                      .tCallBack = {std::move(listener)}});
     if (tasks_.size() == 1) startNext();
 }
 
@@ -31,8 +34,8 @@ void DownloadQueue::startNext() {
     };
     const auto onProgress = [this](HttpProgress progress) {
         const Task& task = tasks_.front();
-        if (task.progress == ProgressEvents::unwanted) return;
-        notifyAll(task.listeners, {DownloadPhase::progress, progress.received, progress.expected});
+        if (!task.isProgress) return;
+        notifyAll(task.tCallBack, {DownloadPhase::progress, progress.received, progress.expected});
     };
     http().download(tasks_.front().url, folders().documents / tasks_.front().filePath, {*this, onResponse},
                     {*this, onProgress});
@@ -40,7 +43,7 @@ void DownloadQueue::startNext() {
 
 void DownloadQueue::end(const DownloadEvent& event) {
     // The queue moves on first, so that a listener can ask for the same address again.
-    std::vector<DownloadListener> listeners = std::move(tasks_.front().listeners);
+    std::vector<DownloadListener> listeners = std::move(tasks_.front().tCallBack);
     tasks_.pop_front();
     if (!tasks_.empty()) startNext();
     notifyAll(std::move(listeners), event);

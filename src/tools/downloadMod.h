@@ -37,8 +37,8 @@ private:
     struct Task {
         std::string url;
         std::string filePath;
-        ProgressEvents progress;
-        std::vector<DownloadListener> listeners;
+        bool isProgress;
+        std::vector<DownloadListener> tCallBack;
     };
 
     void startNext();

@@ -17,6 +17,12 @@ constexpr int speakerCount = 2;
 constexpr int bufferFrames = 1024;
 constexpr int endless = -1;
 
+/// Closes the file itself, because the mixer leaves one of an unknown format open.
+Mix_Chunk* loadWhole(const Path& file) {
+    const Unique<SDL_RWops, SDL_RWclose> input(SDL_RWFromFile(file.c_str(), "rb"));
+    return input ? Mix_LoadWAV_RW(input.get(), SDL_FALSE) : nullptr;
+}
+
 class DeviceAudio final : public Audio {
 public:
     ~DeviceAudio() override {
@@ -32,7 +38,7 @@ public:
         if (!isChannel(channel) || !open()) return false;
         stop(channel);
         const auto [entry, isNew] = sounds_.try_emplace(file);
-        if (isNew) entry->second.reset(checked(Mix_LoadWAV(locate(file).c_str()), file));
+        if (isNew) entry->second.reset(checked(loadWhole(locate(file)), file));
         return entry->second && Mix_PlayChannel(channel - 1, entry->second.get(), 0) >= 0;
     }
 

@@ -1,0 +1,224 @@
+#include "hotModel/hotMod.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/crypto/crypto.h"
+#include "engine/display/text.h"
+#include "gamelib/gNet.h"
+#include "gamelib/navigation.h"
+#include "hotModel/updateView.h"
+#include "signer/patchMaker.h"
+#include "support/engineTest.h"
+#include "support/linkFixture.h"
+
+namespace tavorin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Entries = std::vector<zip::Entry>;
+
+constexpr const char* older = "201703141527";
+constexpr const char* newer = "201703141529";
+constexpr const char* newest = "201801010000";
+
+struct RecordedUpdateView final : UpdateView {
+    void showBox(Action onConfirm) override { confirm = onConfirm; }
+    void removeBox() override { confirm = {}; }
+    void showProgress(const Progress& now) override { progress = now; }
+    void showMask() override { isMasked = true; }
+    void hideMask() override { isMasked = false; }
+    void showAlert(const Alert& shown) override { dialog = shown; }
+    void showNotice(std::string_view text, Action onOk) override {
+        dialog = {.message = std::string(text), .onOk = onOk};
+    }
+
+    Action confirm;
+    Progress progress;
+    Alert dialog;
+    bool isMasked = false;
+};
+
+class BuiltInView final : public View<> {
+    void create() override { add(newText("舊版"), screen::center); }
+};
+
+class CodePatches : public EngineTest {
+protected:
+    CodePatches() {
+        fakeHttp.answer = [this](const HttpRequest& request) {
+            const auto found = site_.find(request.url);
+            return found == site_.end() ? HttpResponse{.status = 404}
+                                        : HttpResponse{.status = 200, .body = found->second};
+        };
+        restart();
+    }
+
+    void restart() {
+        hotMod_.reset();
+        data_.emplace();
+        hotMod_.emplace(settings_);
+        hotMod().updateServerUrl = "http://update.test/list";
+    }
+
+    Entries sign(const char* version, Json modules) const {
+        return signer::signPatch({version, std::move(modules)}, security::Keys::of(settings_).cipher, keys_.privateKey);
+    }
+
+    Entries storyPatch(const char* version) const {
+        return sign(version, Json::object({{"assets.data.stories", version}}));
+    }
+
+    void plant(const Entries& entries) const {
+        for (const auto& [name, content] : entries) files::replace(documents.path() / "patch" / name, content);
+    }
+
+    void publish(const std::vector<std::string>& archives) {
+        Json urls = Json::array();
+        for (const std::string& archive : archives) {
+            const std::string url = fmt::format("http://update.test/{}.zip", urls.size());
+            site_[url] = archive;
+            urls.push(url);
+        }
+        site_["http://update.test/list?timever=201703141528"] = Json::object({{"newVer", urls}}).dump();
+    }
+
+    void press(Action button) {
+        view_.dialog = {};
+        button();
+        wait(100ms);
+    }
+
+    void update() {
+        hotMod().checkCodeVersion(newest);
+        press(view_.confirm);
+    }
+
+    const crypto::SigningKeys keys_ = crypto::makeSigningKeys();
+    Settings settings_{.cipherKey = crypto::randomBytes(16),
+                       .cipherIv = crypto::randomBytes(16),
+                       .patchPublicKey = crypto::toBase64(keys_.publicKey)};
+    std::map<std::string, std::string> site_;
+    RecordedNetView netView_;
+    Net net_;
+    RecordedUpdateView view_;
+    std::optional<DataModules> data_;
+    std::optional<HotMod> hotMod_;
+};
+
+TEST_F(CodePatches, LaterPatchesWinAndOlderOnesAreIgnored) {
+    plant(sign(older, Json::object({{"assets.old", "1"}})));
+    plant(sign("201703141528", Json::object({{"assets.same", "1"}, {"assets.data.stories", "1"}})));
+    plant(storyPatch(newer));
+    plant(sign(newest, "no object"));
+    restart();
+    EXPECT_EQ(hotMod().timever(), newest);
+    EXPECT_EQ(dataModule("assets/data/stories.json").asText(), newer);
+    EXPECT_TRUE(dataModules().contains("assets/same.json"));
+    EXPECT_FALSE(dataModules().contains("assets/old.json"));
+}
+
+TEST_F(CodePatches, APatchWithoutItsProofChangesNothing) {
+    const Entries good = storyPatch(newer);
+    const Entries other = storyPatch(newest);
+    const std::map<std::string, Entries> forgeries{
+        {"unsigned", {good[0]}},
+        {"other content", {{good[0].name, other[0].content}, good[1]}},
+        {"other version", {{other[0].name, good[0].content}, {other[1].name, good[1].content}}},
+        {"other signer",
+         signer::signPatch({newer, {}}, security::Keys::of(settings_).cipher, crypto::makeSigningKeys().privateKey)},
+        {"rubbish", {{good[0].name, "\xFF"}, good[1]}},
+    };
+    for (const auto& [kind, entries] : forgeries) {
+        files::remove(documents.path() / "patch");
+        plant(entries);
+        restart();
+        EXPECT_EQ(hotMod().timever(), builtInCodeVersion) << kind;
+    }
+    plant(good);
+    settings_.patchPublicKey.clear();
+    restart();
+    EXPECT_THAT(hotMod().tPackageContentCache(), IsEmpty());
+}
+
+TEST_F(CodePatches, EntriesThatCannotBeUsedAreLoggedAndSkipped) {
+    plant(sign(
+        newer,
+        Json::object({{"assets.broken", "{"}, {"gamelib.gNet", "1"}, {"scene.home.mailView", "bm8gbGlicmFyeQ=="}})));
+    restart();
+    EXPECT_THAT(log.take(),
+                ElementsAre(HasSubstr("not JSON"), HasSubstr("linked in"), HasSubstr("scene.home.mailView")));
+}
+
+TEST_F(CodePatches, AnUpdateReplacesDataAndASceneAtTheNextStart) {
+    const SceneEntry<BuiltInView> builtIn("test.patchedView");
+    const Path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string library = crypto::toBase64(files::read(programFolder / "patchedView.so").value());
+    publish(
+        {zip::pack(sign(newer, Json::object({{"scene.test.patchedView", library}}))), zip::pack(storyPatch(newest))});
+    hotMod().checkCodeVersion("");
+    hotMod().checkCodeVersion(hotMod().timever());
+    EXPECT_FALSE(view_.confirm);
+
+    update();
+    EXPECT_EQ(view_.progress.countText, "總文件數：2/2");
+    EXPECT_EQ(view_.progress.sizeText, "正在下載：(0M/0M)");
+    EXPECT_EQ(view_.progress.percent, 100);
+    EXPECT_EQ(view_.dialog.message, "下載完成，請重啟游戲！");
+    EXPECT_EQ(hotMod().timever(), builtInCodeVersion);
+    press(view_.dialog.onOk);
+    EXPECT_TRUE(device().isExitRequested());
+
+    restart();
+    EXPECT_EQ(hotMod().timever(), newest);
+    EXPECT_EQ(dataModule("assets/data/stories.json").asText(), newest);
+    gFunc::gotoScene("test.patchedView");
+    wait(100ms);
+    EXPECT_THAT(captions(), ElementsAre("新版"));
+}
+
+TEST_F(CodePatches, ARefusedArchiveInstallsNothing) {
+    const Entries good = storyPatch(newer);
+    const Entries other = storyPatch(newest);
+    const std::map<std::string, Entries> archives{
+        {"tampered", {{good[0].name, other[0].content}, good[1]}},
+        {"escaping", {good[0], good[1], {"../data.json", ""}}},
+        {"no patch", {good[1]}},
+        {"two patches", {good[0], good[1], other[0]}},
+        {"foreign signature", {good[0], good[1], other[1]}},
+    };
+    for (const auto& [kind, entries] : archives) {
+        publish({zip::pack(entries)});
+        update();
+        EXPECT_EQ(view_.dialog.message, "補丁安裝失敗！請重啟游戲！") << kind;
+        EXPECT_FALSE(view_.dialog.onCancel);
+        EXPECT_THAT(files::list(documents.path() / "patch"), IsEmpty()) << kind;
+    }
+}
+
+TEST_F(CodePatches, AFailedRequestOrDownloadCanBeTriedAgain) {
+    update();
+    EXPECT_EQ(view_.dialog.title, "網絡連接錯誤");
+    view_.removeBox();
+    publish({zip::pack(storyPatch(newer))});
+    auto archive = site_.extract("http://update.test/0.zip");
+    press(view_.dialog.onOk);
+    press(view_.confirm);
+    EXPECT_EQ(view_.dialog.title, "下載失敗");
+    EXPECT_FALSE(view_.isMasked);
+
+    site_.insert(std::move(archive));
+    press(view_.dialog.onOk);
+    EXPECT_EQ(view_.dialog.message, "下載完成，請重啟游戲！");
+}
+
+TEST_F(CodePatches, AnEmptyListRemovesTheBox) {
+    publish({});
+    update();
+    EXPECT_FALSE(view_.confirm);
+    EXPECT_EQ(view_.dialog.message, "");
+}
+
+}  // namespace
+}  // namespace tavorin
