@@ -309,11 +309,21 @@ private:
             const Value fit = call.find("fit") ? valueOf(call, "fit", caller) : valueOf(motif.body, "fit", scope);
             transform += fitting(numbers(valueOf(motif.body, "box", scope)), at[2], at[3], toText(fit));
         }
-        svg_ += transform.empty() ? "<g>" : fmt::format(R"(<g transform="{}">)", transform);
-        drawAll(motif.body.children, scope);
-        svg_ += "</g>";
+        drawBody(motif, scope, transform);
         if (outerRandom) canvas_.random = *outerRandom;
         --depth_;
+    }
+
+    void drawBody(const Motif& motif, const Scope& scope, const std::string& transform) {
+        svg_ += "<g";
+        if (!transform.empty()) writeAttribute("transform", transform);
+        if (!motif.isPart) writeAttribute("stroke", "none");
+        svg_ += ">";
+        const std::size_t captionLength = caption_.size();
+        drawAll(motif.body.children, scope);
+        // The word on a wine jar or a shop sign is decoration when another motif puts it there.
+        if (depth_ > 1 && motif.body.find("box")) caption_.resize(captionLength);
+        svg_ += "</g>";
     }
 
     /// Without `at`, a motif fills its caller's room and a part shares its caller's origin.

@@ -162,6 +162,7 @@ const Function& findFunction(std::string_view name) {
         {"cos", {1, [](A a, Canvas&) -> Value { return std::cos(number(a, 0) * radiansPerDegree); }}},
         {"rand", {2, [](A a, Canvas& c) -> Value { return std::lerp(number(a, 0), number(a, 1), draw(c)); }}},
         {"pick", {1, pick}},
+        {"given", {2, [](A a, Canvas&) -> Value { return a[0] == Value("") ? a[1] : a[0]; }}},
         {"count", {1, [](A a, Canvas&) -> Value { return toList(a[0]).size(); }}},
         {"letters", {1, [](A a, Canvas&) -> Value { return letters(a[0]); }}},
         {"width", {1, textWidth}},
