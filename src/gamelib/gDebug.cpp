@@ -8,6 +8,7 @@
 #include "engine/io/folders.h"
 #include "engine/system/callTrace.h"
 #include "gamelib/gNet.h"
+#include "gamelib/gUI/textDialog.h"
 #include "util/secrets.h"
 
 namespace tavorin {
@@ -39,7 +40,7 @@ bool belongsOnConsole(Severity severity) {
 
 }  // namespace
 
-Debug::Debug(Ask ask) : ask_(std::move(ask)) {
+Debug::Debug() {
     files::replace(folders().documents / outputFile, "");
 }
 
@@ -68,7 +69,8 @@ void Debug::recordError(std::string_view message) {
     const std::tm now = fmt::localtime(static_cast<std::time_t>(deviceClock().unixTime().count()));
     files::append(folders().documents / errorFile,
                   fmt::format("\n[{:%Y-%m-%d %H:%M:%S}]\t{}\t{}{}", now, scenes().currentName(), message, callTrace()));
-    if (isStaffAccount()) ask_("異常出現，是否提交錯誤信息？", {*this, [this] { uploadLogs(); }});
+    if (!isStaffAccount()) return;
+    gUI::showTextOption({.texts = {"異常出現，是否提交錯誤信息？"}, .okListener = {*this, [this] { uploadLogs(); }}});
 }
 
 void Debug::uploadLogs() {

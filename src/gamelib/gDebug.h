@@ -13,10 +13,7 @@ namespace tavorin {
 /// A sink that was there before this module, such as a test's, goes on getting every line, in place of the console.
 class Debug : public Module<Debug> {
 public:
-    /// Shows a text dialog with OK and Cancel.
-    using Ask = Callback<void(std::string_view question, Action onOk)>;
-
-    explicit Debug(Ask ask);
+    Debug();
 
     /// One log line of several values.
     void print(std::initializer_list<std::string_view> values,
@@ -32,7 +29,6 @@ private:
     void recordError(std::string_view message);
     void uploadLogs();
 
-    Ask ask_;
     LogSink* const earlierSink_ = LogSink::exists() ? &LogSink::instance() : nullptr;
     Sink sink_;
 };

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/display/stage.h"
 #include "engine/io/folders.h"
 #include "engine/io/zip.h"
 #include "engine/system/device.h"
+#include "engine/widgets/alert.h"
 #include "gamelib/gNet.h"
+#include "gamelib/gUI/textDialog.h"
+#include "gamelib/gUI/updateDownload.h"
 #include "hotModel/requireFix.h"
-#include "hotModel/updateView.h"
+#include "ui/module/maskLayer.h"
 #include "util/numlib.h"
 #include "util/text.h"
 
@@ -17,10 +21,6 @@ namespace {
 
 Path patchFolder() {
     return folders().documents / "patch";
-}
-
-UpdateView& view() {
-    return UpdateView::instance();
 }
 
 std::string fileNameOf(const std::string& url) {
@@ -61,7 +61,8 @@ void HotMod::readPatch(const Path& file) {
 
 void HotMod::checkCodeVersion(const std::string& hotVersion) {
     if (Json(hotVersion).asNumber() <= Json(timever_).asNumber()) return;
-    view().showBox({*this, [this, hotVersion] { requestArchiveList(hotVersion); }});
+    discard(box_);
+    box_ = gUI::updateDownload({.len = 1, .listener = {*this, [this, hotVersion] { requestArchiveList(hotVersion); }}});
 }
 
 void HotMod::requestArchiveList(const std::string& hotVersion) {
@@ -74,26 +75,27 @@ void HotMod::receiveArchiveList(const HttpResponse& response, const std::string&
     gNet().hideLoading();
     const Json reply = Json::parse(response.body).value_or(Json());
     if (!response.isSuccess() || !reply.has("newVer")) {
-        view().showAlert({.title = "網絡連接錯誤",
-                          .message = "是否重新連接？",
-                          .onOk = {*this, [this, hotVersion] { checkCodeVersion(hotVersion); }},
-                          .onCancel = exitAction()});
-        return;
+        return offerRetry("網絡連接錯誤", "是否重新連接？",
+                          {*this, [this, hotVersion] { checkCodeVersion(hotVersion); }});
     }
     downLoadNewVer(reply.each("newVer", [](const Json& url) { return url.asText(); }));
 }
 
 void HotMod::downLoadNewVer(std::vector<std::string> archiveUrls) {
     archiveUrls_ = std::move(archiveUrls);
-    if (archiveUrls_.empty()) return view().removeBox();
+    if (archiveUrls_.empty()) return discard(box_);
     download(0);
 }
 
 void HotMod::download(std::size_t index) {
-    if (index >= archiveUrls_.size()) return view().showNotice("下載完成，請重啟游戲！", exitAction());
+    if (index >= archiveUrls_.size()) {
+        gUI::showTextOption(
+            {.texts = {"下載完成，請重啟游戲！"}, .showType = gUI::ShowType::okOnly, .okListener = exitAction()});
+        return;
+    }
     const std::string name = fileNameOf(archiveUrls_[index]);
     if (!files::isContainedName(name)) return showInstallFailure();
-    view().showMask();
+    mask_ = stage().add(ui::newMaskLayer());
     gNet().showLoading();
     http().download(archiveUrls_[index], folders().temporary / name,
                     {*this, [this, index](const HttpResponse& response) { finishDownload(index, response); }},
@@ -102,21 +104,18 @@ void HotMod::download(std::size_t index) {
 
 void HotMod::showProgress(std::size_t index, HttpProgress progress) {
     gNet().hideLoading();
-    view().showProgress(
-        {.countText = fmt::format("總文件數：{}/{}", index + 1, archiveUrls_.size()),
-         .sizeText = fmt::format("正在下載：({}M/{}M)", megabytes(progress.received), megabytes(progress.expected)),
-         .percent = progress.fraction() * 100});
+    if (!box_) return;
+    box_->txtTip->setText(fmt::format("總文件數：{}/{}", index + 1, archiveUrls_.size()));
+    box_->txtTip2->setText(
+        fmt::format("正在下載：({}M/{}M)", megabytes(progress.received), megabytes(progress.expected)));
+    box_->imgProgress.setValue(progress.fraction() * 100);
 }
 
 void HotMod::finishDownload(std::size_t index, const HttpResponse& response) {
     gNet().hideLoading();
-    view().hideMask();
+    discard(mask_);
     if (!response.isSuccess()) {
-        view().showAlert({.title = "下載失敗",
-                          .message = "是否重新載失敗？",
-                          .onOk = {*this, [this, index] { download(index); }},
-                          .onCancel = exitAction()});
-        return;
+        return offerRetry("下載失敗", "是否重新載失敗？", {*this, [this, index] { download(index); }});
     }
     unZipPatch(fileNameOf(archiveUrls_.at(index)), {*this, [this, index] { download(index + 1); }});
 }
@@ -145,8 +144,14 @@ bool HotMod::moveFile(const Path& source, const std::string& destination) {
     return files::move(source, common::replaceAll(destination, "\\\\", "/"));
 }
 
+void HotMod::offerRetry(std::string title, std::string question, Action retry) const {
+    showAlert({.title = std::move(title),
+               .message = std::move(question),
+               .buttons = {{"確定", std::move(retry)}, {"取消", exitAction()}}});
+}
+
 void HotMod::showInstallFailure() {
-    view().showAlert({.title = "補丁更新", .message = "補丁安裝失敗！請重啟游戲！", .onOk = exitAction()});
+    showAlert({.title = "補丁更新", .message = "補丁安裝失敗！請重啟游戲！", .buttons = {{"確定", exitAction()}}});
 }
 
 Action HotMod::exitAction() const {

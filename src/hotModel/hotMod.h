@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "engine/core/module.h"
+#include "engine/core/ref.h"
 #include "engine/net/http.h"
 #include "hotModel/security.h"
 
 namespace tavorin {
+
+class Node;
+namespace gUI {
+class UpdateDownload;
+}
 
 inline constexpr std::string_view builtInCodeVersion = "201703141528";
 
@@ -44,6 +50,7 @@ private:
     void showProgress(std::size_t index, HttpProgress progress);
     void finishDownload(std::size_t index, const HttpResponse& response);
     bool install(const Path& archive) const;
+    void offerRetry(std::string title, std::string question, Action retry) const;
     void showInstallFailure();
     Action exitAction() const;
 
@@ -51,6 +58,8 @@ private:
     std::string timever_;
     std::map<std::string, std::string> patchedCode_;
     std::vector<std::string> archiveUrls_;
+    Ref<gUI::UpdateDownload> box_;
+    Ref<Node> mask_;
 };
 
 inline HotMod& hotMod() {

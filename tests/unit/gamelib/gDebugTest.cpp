@@ -16,18 +16,18 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-class DebugLog : public EngineTest, public Owner {
+class DebugLog : public EngineTest {
 protected:
     std::string read(const char* name) const { return files::read(documents.path() / name).value(); }
 
     void raise(const char* message) {
         guarded([&] { throw std::runtime_error(message); });
         EXPECT_EQ(log.take().size(), 1);
+        wait(200ms);
     }
 
     StorageData storage_{Codec()};
-    Action onOk_;
-    Debug debug_{{*this, [this](std::string_view, Action onOk) { onOk_ = onOk; }}};
+    Debug debug_;
 };
 
 TEST_F(DebugLog, ADebugBuildWritesEachLineWithItsPlaceAndWithoutSecrets) {
@@ -37,7 +37,7 @@ TEST_F(DebugLog, ADebugBuildWritesEachLineWithItsPlaceAndWithoutSecrets) {
     EXPECT_THAT(read("output.txt"),
                 MatchesRegex(".*gDebugTest.cpp   [0-9]+ >>>  \ta\t2\t\\{\"session\":\"\\*\\*\\*\"\\}\t\n"));
 
-    Debug nextStart({});
+    Debug nextStart;
     EXPECT_EQ(read("output.txt"), "");
 }
 
@@ -49,7 +49,7 @@ TEST_F(DebugLog, AReleaseBuildRecordsOnlyErrorsAndAsksNoPlayer) {
     EXPECT_EQ(read("output.txt"), "");
     EXPECT_THAT(read("error.txt"),
                 ContainsRegex("^\n\\[[-0-9]{10} [:0-9]{8}\\]\t\tfirst\nstack traceback:.*\tsecond\n"));
-    EXPECT_FALSE(onOk_);
+    EXPECT_THAT(captions(), testing::IsEmpty());
 }
 
 TEST_F(DebugLog, ATestAccountMayUploadAndOnlyASuccessEmptiesTheErrors) {
@@ -59,13 +59,15 @@ TEST_F(DebugLog, ATestAccountMayUploadAndOnlyASuccessEmptiesTheErrors) {
     RecordedNetView view;
     Net net;
     raise("broken");
-    onOk_();
+    EXPECT_THAT(captions(), testing::Contains("異常出現，是否提交錯誤信息？"));
+    tap("確定");
     EXPECT_EQ(fakeHttp.requests.size(), 2);
     wait(100ms);
     EXPECT_THAT(read("error.txt"), HasSubstr("broken"));
 
     fakeHttp.answer = [](const HttpRequest&) { return HttpResponse{.status = 200}; };
-    onOk_();
+    raise("again");
+    tap("確定");
     wait(100ms);
     EXPECT_THAT(fakeHttp.requests.back().body, HasSubstr("broken"));
     EXPECT_EQ(read("error.txt"), "");

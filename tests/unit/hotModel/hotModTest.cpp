@@ -6,7 +6,6 @@
 #include "engine/display/text.h"
 #include "gamelib/gNet.h"
 #include "gamelib/navigation.h"
-#include "hotModel/updateView.h"
 #include "signer/patchMaker.h"
 #include "support/engineTest.h"
 #include "support/linkFixture.h"
@@ -14,31 +13,16 @@
 namespace tavorin {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using Entries = std::vector<zip::Entry>;
 
 constexpr const char* older = "201703141527";
 constexpr const char* newer = "201703141529";
 constexpr const char* newest = "201801010000";
-
-struct RecordedUpdateView final : UpdateView {
-    void showBox(Action onConfirm) override { confirm = onConfirm; }
-    void removeBox() override { confirm = {}; }
-    void showProgress(const Progress& now) override { progress = now; }
-    void showMask() override { isMasked = true; }
-    void hideMask() override { isMasked = false; }
-    void showAlert(const Alert& shown) override { dialog = shown; }
-    void showNotice(std::string_view text, Action onOk) override {
-        dialog = {.message = std::string(text), .onOk = onOk};
-    }
-
-    Action confirm;
-    Progress progress;
-    Alert dialog;
-    bool isMasked = false;
-};
 
 class BuiltInView final : public View<> {
     void create() override { add(newText("舊版"), screen::center); }
@@ -84,15 +68,16 @@ protected:
         site_["http://update.test/list?timever=201703141528"] = Json::object({{"newVer", urls}}).dump();
     }
 
-    void press(Action button) {
-        view_.dialog = {};
-        button();
-        wait(100ms);
+    /// Lets the topmost dialog pop in, and what follows from its button happen.
+    void confirm() {
+        wait(200ms);
+        tap("確定");
+        wait(200ms);
     }
 
     void update() {
         hotMod().checkCodeVersion(newest);
-        press(view_.confirm);
+        confirm();
     }
 
     const crypto::SigningKeys keys_ = crypto::makeSigningKeys();
@@ -102,7 +87,6 @@ protected:
     std::map<std::string, std::string> site_;
     RecordedNetView netView_;
     Net net_;
-    RecordedUpdateView view_;
     std::optional<DataModules> data_;
     std::optional<HotMod> hotMod_;
 };
@@ -159,15 +143,13 @@ TEST_F(CodePatches, AnUpdateReplacesDataAndASceneAtTheNextStart) {
         {zip::pack(sign(newer, Json::object({{"scene.test.patchedView", library}}))), zip::pack(storyPatch(newest))});
     hotMod().checkCodeVersion("");
     hotMod().checkCodeVersion(hotMod().timever());
-    EXPECT_FALSE(view_.confirm);
+    EXPECT_THAT(captions(), IsEmpty());
 
     update();
-    EXPECT_EQ(view_.progress.countText, "總文件數：2/2");
-    EXPECT_EQ(view_.progress.sizeText, "正在下載：(0M/0M)");
-    EXPECT_EQ(view_.progress.percent, 100);
-    EXPECT_EQ(view_.dialog.message, "下載完成，請重啟游戲！");
+    EXPECT_THAT(captions(), IsSupersetOf({"總文件數：2/2", "正在下載：(0M/0M)", "下載完成，請重啟游戲！"}));
+    shot("updateInstalled");
     EXPECT_EQ(hotMod().timever(), builtInCodeVersion);
-    press(view_.dialog.onOk);
+    confirm();
     EXPECT_TRUE(device().isExitRequested());
 
     restart();
@@ -175,7 +157,7 @@ TEST_F(CodePatches, AnUpdateReplacesDataAndASceneAtTheNextStart) {
     EXPECT_EQ(dataModule("assets/data/stories.json").asText(), newest);
     gFunc::gotoScene("test.patchedView");
     wait(100ms);
-    EXPECT_THAT(captions(), ElementsAre("新版"));
+    EXPECT_THAT(captions(), Contains("新版"));
 }
 
 TEST_F(CodePatches, ARefusedArchiveInstallsNothing) {
@@ -191,33 +173,34 @@ TEST_F(CodePatches, ARefusedArchiveInstallsNothing) {
     for (const auto& [kind, entries] : archives) {
         publish({zip::pack(entries)});
         update();
-        EXPECT_EQ(view_.dialog.message, "補丁安裝失敗！請重啟游戲！") << kind;
-        EXPECT_FALSE(view_.dialog.onCancel);
+        EXPECT_THAT(captions(), Contains("補丁安裝失敗！請重啟游戲！")) << kind;
+        confirm();
+        EXPECT_TRUE(device().isExitRequested());
         EXPECT_THAT(files::list(documents.path() / "patch"), IsEmpty()) << kind;
     }
 }
 
 TEST_F(CodePatches, AFailedRequestOrDownloadCanBeTriedAgain) {
     update();
-    EXPECT_EQ(view_.dialog.title, "網絡連接錯誤");
-    view_.removeBox();
+    EXPECT_THAT(captions(), IsSupersetOf({"網絡連接錯誤", "是否重新連接？", "取消"}));
+    shot("updateAlert");
     publish({zip::pack(storyPatch(newer))});
     auto archive = site_.extract("http://update.test/0.zip");
-    press(view_.dialog.onOk);
-    press(view_.confirm);
-    EXPECT_EQ(view_.dialog.title, "下載失敗");
-    EXPECT_FALSE(view_.isMasked);
+    confirm();
+    confirm();
+    EXPECT_THAT(captions(), IsSupersetOf({"下載失敗", "是否重新載失敗？"}));
+    EXPECT_FALSE(netView_.isLoading);
 
     site_.insert(std::move(archive));
-    press(view_.dialog.onOk);
-    EXPECT_EQ(view_.dialog.message, "下載完成，請重啟游戲！");
+    confirm();
+    EXPECT_THAT(captions(), Contains("下載完成，請重啟游戲！"));
+    EXPECT_FALSE(device().isExitRequested());
 }
 
 TEST_F(CodePatches, AnEmptyListRemovesTheBox) {
     publish({});
     update();
-    EXPECT_FALSE(view_.confirm);
-    EXPECT_EQ(view_.dialog.message, "");
+    EXPECT_THAT(captions(), IsEmpty());
 }
 
 }  // namespace
