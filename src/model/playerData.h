@@ -99,9 +99,9 @@ struct PlayerData : FeatureSwitches {
     int vipLV = 1;
     int foodLV = 1;
     int moneyLV = 1;
-    Amount RMB = 0;                       ///< The total recharged.
-    std::set<std::string> firstRecharge;  ///< The ids of the products bought at least once.
-    int readState = 0;                    ///< The number of unread mails.
+    Amount RMB = 0;               ///< The total recharged.
+    std::set<int> firstRecharge;  ///< The ids of the products bought at least once.
+    int readState = 0;            ///< The number of unread mails.
     int childSeat = 0;
     MapPosition map;
     AllianceMembership alliance;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/clientData.h"
+#include "data/runtimeData.h"
+#include "data/storageData.h"
 #include "engine/core/log.h"
 #include "model/userModel.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int baseLength = 21;
 constexpr int shortestKeysLength = 19;
+constexpr int lastGuideID = 14;
 
 bool isComplete(const Json& snapshot) {
     // An empty list may arrive as an empty object.
@@ -41,9 +44,9 @@ void mapBase(const Row& base, PlayerData& data) {
     data.gold = base.amount(11);
     data.exp = base.amount(12);
     data.RMB = base.amount(13);
-    for (const Json& productID : base.list(14)) data.firstRecharge.insert(productID.asText());
+    for (const Json& productID : base.list(14)) data.firstRecharge.insert(productID.asInteger());
     data.readState = base.integer(15);
-    data.hadDoneGuideID = base.integer(16);
+    data.hadDoneGuideID = runtimeData().other().tiaoguo == 1 ? lastGuideID : base.integer(16);
     data.isFirstLogin = base.flag(17);
     data.honorID = base.integer(18);
     data.roleCreateTime = base.amount(19);
@@ -185,7 +188,11 @@ bool roleDataMapping(const Json& snapshot) {
     user.sceneData.gameNotice = snapshot.each("notice", parseNotice);
     mapSwitches(snapshot["keys"], data, user.sceneData.oneKeySwitch);
     mapLocks(snapshot["lock"], data);
+
+    storageData().saveStroage();
+    runtimeData().isInGame = true;
     clientData().initData();
+    user.roleEntered();
     return true;
 }
 

@@ -69,8 +69,8 @@ struct PropSceneEnterData {
 /// State that only screens use, for one login.
 struct SceneData {
     bool inHome = true;  ///< The last hub was the home and not the city map.
-    float mapScrollX = -910;
-    float homeScrollX = 0;
+    double mapScrollX = -910;
+    double homeScrollX = 0;
     std::map<int, int> isAddRed;  ///< The red-dot flags, by slot from 1.
     std::optional<MainMission> mainMission;
     std::vector<GameNotice> gameNotice;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/storageData.h"
+#include "engine/core/log.h"
 #include "util/common.h"
 
 namespace tavorin {
@@ -38,7 +40,13 @@ void UserModel::init() {
 }
 
 void UserModel::setGuid(std::string guid) {
+    StorageData::UserData& stored = storageData().userData;
+    if (stored.guid != guid) {
+        logs::debug("重置用戶的存儲數據");
+        stored = {.guid = guid};
+    }
     data.guid = std::move(guid);
+    storageData().saveStroage();
 }
 
 void UserModel::initUserData() {

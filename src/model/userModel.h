@@ -6,6 +6,7 @@
 
 #include "data/tables/campaignTables.h"
 #include "data/tables/playerTables.h"
+#include "engine/core/signal.h"
 #include "model/playerData.h"
 #include "model/sceneData.h"
 #include "util/lookUp.h"
@@ -24,6 +25,9 @@ public:
     SceneData sceneData;
     /// The test accounts' switch to the other route line. It outlives logins.
     bool routeChange = false;
+    /// Fires when a role's snapshot has filled the state: the moment for other modules to start their own share of a
+    /// login.
+    Signal<> roleEntered;
 
     // The steps of a login.
 

@@ -1,0 +1,124 @@
+#include "data/tables/activeTime.h"
+
+#include <algorithm>
+
+#include "data/serverData.h"
+
+namespace tavorin {
+namespace {
+
+/// The only kind of cross-server contest that has screens.
+constexpr int crossYamenContest = 3;
+
+struct ActiveTimeRow {
+    static constexpr std::string_view table = "activeTime";
+    static ActiveTimeRow parse(const Json& record);
+
+    std::vector<ActiveWindow> activeDetail;
+};
+
+ActiveTimeRow ActiveTimeRow::parse(const Json& record) {
+    const auto parseWindow = [family = ActiveFamily{record.integer("activeType")}](const Json& window) {
+        return ActiveWindow{.family = family,
+                            .smallType = window.integer("smallType"),
+                            .aStart = window.integer("aStart"),
+                            .aEnd = window.integer("aEnd"),
+                            .iStart = window.integer("iStart"),
+                            .iEnd = window.integer("iEnd"),
+                            .computeTime = window.integer("computeTime"),
+                            .pStart = window.integer("pStart"),
+                            .pEnd = window.integer("pEnd"),
+                            .name = window.text("name"),
+                            .plain = window.text("plain")};
+    };
+    return {.activeDetail = record.each("activeDetail", parseWindow)};
+}
+
+/// The first second of each phase from `announced` to `over`. A phase that a family lacks starts with the next.
+std::array<GameTime, 5> phaseStarts(const ActiveWindow& window) {
+    const auto& [family, smallType, aStart, aEnd, iStart, iEnd, computeTime, pStart, pEnd, name, plain] = window;
+    switch (family) {
+        using enum ActiveFamily;
+        case rankSprint: return {iStart, aStart, aEnd, aEnd + computeTime, iEnd + 1};
+        case limitAward: return {iStart, aStart, aEnd, aEnd, iEnd};
+        case recruiting1:
+        case recruiting2:
+        case recruiting3: return {iStart, aStart, aEnd, aEnd, iEnd + 1};
+        case multiActive:
+        case demonHunt: return {iStart, iStart, aEnd + 1, aEnd + computeTime + 1, iEnd};
+        case crossContest: return {iStart, aStart, aEnd + 1, aEnd + 1, iEnd + 1};
+        case allianceRecharge: return {iStart + 1, aStart + 1, aEnd, aEnd, iEnd};
+        default: return {iStart, aStart, aEnd, aEnd, aEnd};
+    }
+}
+
+}  // namespace
+
+bool ActiveWindow::isOffered(GameTime time) const {
+    switch (family) {
+        using enum ActiveFamily;
+        case rechargeRebate:
+        case dayRecharge: return aStart < time && time < aEnd;
+        case accumulativeRecharge: return aStart <= time && time <= aEnd;
+        case multiActive: return iStart <= time && time <= iEnd;
+        case crossContest: return iStart <= time && time <= iEnd && smallType == crossYamenContest;
+        case allianceRecharge: return aStart <= time && time < iEnd;
+        default: return aStart <= time && time <= iEnd;
+    }
+}
+
+ActivePhase ActiveWindow::phase(GameTime time) const {
+    const auto starts = phaseStarts(*this);
+    const auto next = std::ranges::find_if(starts, [time](GameTime start) { return time < start; });
+    return static_cast<ActivePhase>(next - starts.begin());
+}
+
+DailyStatus ActiveWindow::getTimeStatus(GameTime time) const {
+    using enum DailyStatus::State;
+    if (time > aEnd) return {over};
+
+    const GameTime midnight = timelib::nextMidnight(time);
+    const auto todayAt = [&](int hour) { return midnight - timelib::secondsPerDay + hour * timelib::secondsPerHour; };
+    if (time < todayAt(pStart)) return {waiting, todayAt(pStart) - time};
+    const bool hasClosed = family == ActiveFamily::demonHunt && time > todayAt(pEnd);
+    return {hasClosed ? closedForToday : running, midnight - time};
+}
+
+std::string ActiveWindow::dateSpan(std::string (*format)(GameTime)) const {
+    return format(aStart) + "-" + format(aEnd);
+}
+
+namespace activeTime {
+
+const std::vector<ActiveWindow>& windows(ActiveFamily family) {
+    static const std::vector<ActiveWindow> none;
+    const ActiveTimeRow* row = serverData().table<ActiveTimeRow>().find(static_cast<int>(family));
+    return row ? row->activeDetail : none;
+}
+
+const ActiveWindow* firstWindow(ActiveFamily family) {
+    const std::vector<ActiveWindow>& all = windows(family);
+    return all.empty() ? nullptr : &all.front();
+}
+
+const ActiveWindow* findWindow(ActiveFamily family, int smallType) {
+    const std::vector<ActiveWindow>& all = windows(family);
+    const auto found = std::ranges::find(all, smallType, &ActiveWindow::smallType);
+    return found == all.end() ? nullptr : &*found;
+}
+
+std::vector<ActiveWindow> getOpenActive(ActiveFamily family) {
+    std::vector<ActiveWindow> open;
+    for (const ActiveWindow& window : windows(family)) {
+        if (window.isOffered()) open.push_back(window);
+        if (family == ActiveFamily::accumulativeRecharge) break;  // Only its first window counts.
+    }
+    return open;
+}
+
+bool getIsOpen(ActiveFamily family) {
+    return !getOpenActive(family).empty();
+}
+
+}  // namespace activeTime
+}  // namespace tavorin

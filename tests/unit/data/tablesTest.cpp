@@ -1,0 +1,142 @@
+#include "data/fixationConfig.h"
+#include "data/tableSchema.h"
+#include "data/tables/activeTime.h"
+#include "support/playerFixture.h"
+
+namespace tavorin {
+namespace {
+
+using TablesTest = PlayerFixture;
+
+TEST_F(TablesTest, IdsRunOnAndLaterTablesFollowTheAlphabet) {
+    const auto entries = tableEntries();
+    ASSERT_EQ(entries.size(), 82u);
+    int id = 9000;
+    for (const TableEntry& entry : entries) EXPECT_EQ(entry.id, std::to_string(++id));
+    EXPECT_TRUE(std::ranges::is_sorted(entries.subspan(14), {}, [](auto& entry) { return entry.schema.name; }));
+}
+
+TEST_F(TablesTest, RowsBecomeRecordsByTheirSchema) {
+    const struct {
+        TableSchema schema;
+        Json rows, table;
+    } cases[] = {
+        {{"plain"}, "[[1, 2], 7]"_json, "[[1, 2], 7]"_json},
+        {{"keyed", {}, 2}, "[[1, 5], [2, 5]]"_json, R"({"5": [2, 5]})"_json},
+        {{"short", {"a", "b"}}, "[[1], null, [3, 4]]"_json, R"([{"a": 1}])"_json},
+        {{"twice", {"a", "b", "a"}}, "[[1, 2, 3]]"_json, R"([{"a": 3, "b": 2}])"_json},
+        {{"nested", {"a", {"sub", {"k", "v"}, 1}}},
+         "[[1, [[8, 9]]]]"_json,
+         R"([{"a": 1, "sub": {"8": {"k": 8, "v": 9}}}])"_json},
+    };
+    for (const auto& each : cases) EXPECT_EQ(mapKeyValue(each.schema, each.rows).dump(), each.table.dump());
+}
+
+TEST_F(TablesTest, TheAreasRecordGoesBeforeTheCommonOne) {
+    const Json area = R"({"9006": ["9006", "a", [[1, "本區"]]], "9011": ["9011", "a", [[10], [0], [2]]]})"_json;
+    tables.loadAllConfig(Json(), fixationConfig::data());
+    EXPECT_EQ(tables.table<MapRow>().at(1)->name, "清河村");
+
+    tables.loadAllConfig(area, fixationConfig::data());
+    EXPECT_EQ(tables.table<MapRow>().last()->name, "本區");
+    EXPECT_TRUE(tables.table<OfficeRow>().empty());
+
+    const Table<VipRow>& vip = tables.table<VipRow>();
+    EXPECT_EQ(vip.find(0), vip.at(1));
+    EXPECT_EQ(vip.last()->vipLV, 10);
+    EXPECT_EQ(vip.find(1), nullptr);
+    EXPECT_EQ(vip.at(0), nullptr);
+}
+
+TEST_F(TablesTest, TheClientsContentIsWhole) {
+    const ClientTables& data = constants.data();
+    EXPECT_EQ(data.servantPropsIndex.size(), 24u);
+    for (const int sub : {9, 10, 11, 12, 17}) EXPECT_FALSE(data.servantPropsIndex.contains(sub));
+    EXPECT_EQ(data.servantProps.at(5).detail, "服用的門客增加500點武力屬性");
+    EXPECT_FALSE(data.alliancePosition.at(AlliancePosition::deputy).limit.isAllianceClose);
+    EXPECT_EQ(data.book.strongProps.size(), 4u);
+
+    std::vector<int> ruleLines;
+    for (const auto& [page, lines] : data.systemRules) ruleLines.push_back(std::ssize(lines));
+    EXPECT_THAT(ruleLines, testing::ElementsAre(4, 2, 2, 6, 5, 3, 2, 1, 2, 12, 6));
+
+    EXPECT_EQ(data.passStory.roleIndex.size(), 53u);
+    for (const auto& [mapID, strongholds] : data.passStory.passText) {
+        for (const auto& [strongholdID, lines] : strongholds) {
+            for (const PassLine& line : lines) EXPECT_TRUE(data.passStory.roleIndex.contains(line.roleIndex));
+        }
+    }
+    EXPECT_EQ(data.findType.at(1).size(), data.tDialogTexts.size());
+}
+
+TEST_F(TablesTest, TownspeopleWhoAreWivesTakeTheirTextsFromTheTable) {
+    const std::vector<FindPerson> before = constants.data().findIntro.at(1);
+    constants.initData();
+    const std::vector<FindPerson>& after = constants.data().findIntro.at(1);
+    EXPECT_EQ(after[0].intro, before[0].intro);
+    EXPECT_EQ(after[1].intro + after[1].ID, "鄰家女青梅");
+    EXPECT_EQ(after[2].intro, before[2].intro);
+}
+
+ActiveWindow windowOf(int family) {
+    return {.family = ActiveFamily{family},
+            .smallType = 3,
+            .aStart = 20,
+            .aEnd = 30,
+            .iStart = 10,
+            .iEnd = 40,
+            .computeTime = 5};
+}
+
+TEST(ActiveWindowTest, EachFamilyHasItsOwnBoundarySeconds) {
+    const struct {
+        int family;
+        GameTime firstOffered, lastOffered;
+        GameTime lastRunning, firstOver;
+    } cases[] = {
+        {1, 20, 40, 29, 41}, {2, 20, 40, 29, 40}, {3, 21, 29, 29, 30},  {4, 20, 40, 29, 41},  {5, 21, 29, 29, 30},
+        {8, 10, 40, 30, 40}, {9, 10, 40, 30, 41}, {10, 20, 30, 29, 30}, {12, 20, 40, 30, 40}, {13, 20, 39, 29, 40},
+    };
+    for (const auto& each : cases) {
+        const ActiveWindow window = windowOf(each.family);
+        for (GameTime time = 0; time < 50; ++time) {
+            SCOPED_TRACE(fmt::format("family {} at {}", each.family, time));
+            EXPECT_EQ(window.isOffered(time), time >= each.firstOffered && time <= each.lastOffered);
+            EXPECT_EQ(window.phase(time) <= ActivePhase::running, time <= each.lastRunning);
+            EXPECT_EQ(window.phase(time) == ActivePhase::over, time >= each.firstOver);
+        }
+    }
+    EXPECT_EQ(windowOf(1).phase(34), ActivePhase::tallying);
+    EXPECT_EQ(windowOf(1).phase(35), ActivePhase::claiming);
+    EXPECT_EQ(windowOf(8).phase(35), ActivePhase::tallying);
+    EXPECT_EQ(windowOf(13).phase(20), ActivePhase::announced);
+}
+
+TEST(ActiveWindowTest, DailyHours) {
+    using enum DailyStatus::State;
+    constexpr GameTime hour = 3'600;
+    ActiveWindow window{.family = ActiveFamily::multiActive, .aEnd = 48 * hour, .pStart = 10, .pEnd = 22};
+    const auto statusAt = [&](GameTime time) {
+        return std::pair(window.getTimeStatus(time).state, window.getTimeStatus(time).seconds);
+    };
+    EXPECT_EQ(statusAt(33 * hour), std::pair(waiting, hour));
+    EXPECT_EQ(statusAt(34 * hour), std::pair(running, 14 * hour));
+    EXPECT_EQ(statusAt(47 * hour), std::pair(running, hour));
+    EXPECT_EQ(statusAt(48 * hour + 1).first, over);
+    window.family = ActiveFamily::demonHunt;
+    EXPECT_EQ(statusAt(47 * hour).first, closedForToday);
+}
+
+TEST_F(TablesTest, SelectorsPickTheWindowsInForce) {
+    loadSmallTables(R"({"activeTime": [
+        {"activeType": 9, "activeDetail": [{"smallType": 1, "iEnd": 9}, {"smallType": 3, "iEnd": 9}]},
+        {"activeType": 10, "activeDetail": [{"aStart": 5, "aEnd": 9}, {"aEnd": 9}]}]})");
+    ASSERT_EQ(activeTime::getOpenActive(ActiveFamily::crossContest).size(), 1u);
+    EXPECT_EQ(activeTime::findWindow(ActiveFamily::crossContest, 1),
+              activeTime::firstWindow(ActiveFamily::crossContest));
+    EXPECT_FALSE(activeTime::getIsOpen(ActiveFamily::accumulativeRecharge));
+    EXPECT_EQ(activeTime::firstWindow(ActiveFamily::demonHunt), nullptr);
+}
+
+}  // namespace
+}  // namespace tavorin
