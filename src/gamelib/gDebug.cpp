@@ -69,8 +69,13 @@ void Debug::recordError(std::string_view message) {
     const std::tm now = fmt::localtime(static_cast<std::time_t>(deviceClock().unixTime().count()));
     files::append(folders().documents / errorFile,
                   fmt::format("\n[{:%Y-%m-%d %H:%M:%S}]\t{}\t{}{}", now, scenes().currentName(), message, callTrace()));
-    if (!isStaffAccount()) return;
-    gUI::showTextOption({.texts = {"異常出現，是否提交錯誤信息？"}, .okListener = {*this, [this] { uploadLogs(); }}});
+    if (!isStaffAccount() || isAsking_) return;
+    isAsking_ = true;
+    guarded([this] {
+        gUI::showTextOption(
+            {.texts = {"異常出現，是否提交錯誤信息？"}, .okListener = {*this, [this] { uploadLogs(); }}});
+    });
+    isAsking_ = false;
 }
 
 void Debug::uploadLogs() {

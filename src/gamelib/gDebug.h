@@ -31,6 +31,7 @@ private:
 
     LogSink* const earlierSink_ = LogSink::exists() ? &LogSink::instance() : nullptr;
     Sink sink_;
+    bool isAsking_ = false;  // An error in building the dialog is recorded, but asks nothing in its turn.
 };
 
 inline Debug& gDebug() {

@@ -4,6 +4,7 @@
 
 #include "data/runtimeData.h"
 #include "data/storageData.h"
+#include "gamelib/gMusic.h"
 #include "gamelib/gNet.h"
 #include "model/userModel.h"
 #include "support/engineTest.h"
@@ -27,6 +28,7 @@ protected:
     }
 
     StorageData storage_{Codec()};
+    Music music_;
     Debug debug_;
 };
 
@@ -61,7 +63,7 @@ TEST_F(DebugLog, ATestAccountMayUploadAndOnlyASuccessEmptiesTheErrors) {
     raise("broken");
     EXPECT_THAT(captions(), testing::Contains("異常出現，是否提交錯誤信息？"));
     tap("確定");
-    EXPECT_EQ(fakeHttp.requests.size(), 2);
+    ASSERT_EQ(fakeHttp.requests.size(), 2);
     wait(100ms);
     EXPECT_THAT(read("error.txt"), HasSubstr("broken"));
 

@@ -4,6 +4,7 @@
 
 #include "engine/crypto/crypto.h"
 #include "engine/display/text.h"
+#include "gamelib/gMusic.h"
 #include "gamelib/gNet.h"
 #include "gamelib/navigation.h"
 #include "signer/patchMaker.h"
@@ -87,6 +88,7 @@ protected:
     std::map<std::string, std::string> site_;
     RecordedNetView netView_;
     Net net_;
+    Music music_;
     std::optional<DataModules> data_;
     std::optional<HotMod> hotMod_;
 };
