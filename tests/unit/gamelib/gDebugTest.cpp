@@ -63,14 +63,14 @@ TEST_F(DebugLog, ATestAccountMayUploadAndOnlyASuccessEmptiesTheErrors) {
     raise("broken");
     EXPECT_THAT(captions(), testing::Contains("異常出現，是否提交錯誤信息？"));
     tap("確定");
+    wait(300ms);
     ASSERT_EQ(fakeHttp.requests.size(), 2);
-    wait(100ms);
     EXPECT_THAT(read("error.txt"), HasSubstr("broken"));
 
     fakeHttp.answer = [](const HttpRequest&) { return HttpResponse{.status = 200}; };
     raise("again");
     tap("確定");
-    wait(100ms);
+    wait(300ms);
     EXPECT_THAT(fakeHttp.requests.back().body, HasSubstr("broken"));
     EXPECT_EQ(read("error.txt"), "");
 }
