@@ -24,7 +24,7 @@ void runHooks(Call& call, std::function<void(Call&)> FeatureParts::*hook) {
 
 const Json* findRow(const Json& list, Json::Field field, const Json& value) {
     if (value.isNull()) return nullptr;
-    const std::string wanted = value.isNumber() ? value.asText() : value.asText(value.dump());
+    const std::string wanted = value.asText(value.dump());
     for (const Json& row : list.elements()) {
         if (row[field] == value || (row.has(field) && row.text(field) == wanted)) return &row;
     }

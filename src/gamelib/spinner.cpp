@@ -25,7 +25,7 @@ Ref<Group> createLoadingOverlay(const LoadingOverlayOptions& options) {
     overlay->add(ui::newMaskLayer(), {0, 0});
 
     const Ref<Group> box = overlay->add(newGroup());
-    box->add(newRoundedRect(boxSize, boxRadius, Color::of(0x000000)))->alpha = 0.5;
+    box->add(newRoundedRect(boxSize, boxRadius, Color::grey(0).withAlpha(0.5)));
     box->add(createLoading(options.picture));
     if (options.delay > 0ms) {
         box->alpha = 0.01;

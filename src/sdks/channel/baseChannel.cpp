@@ -7,11 +7,8 @@
 namespace tavorin {
 
 void BaseChannel::askToExit(Action onConfirm) {
-    sdkView().showAlert({.title = "提示",
-                         .text = "確定退出游戲嗎?",
-                         .okCaption = "確定",
-                         .cancelCaption = "取消",
-                         .onOk = std::move(onConfirm)});
+    sdkView().showAlert(
+        {.title = "提示", .message = "確定退出游戲嗎?", .buttons = {{"確定", std::move(onConfirm)}, {"取消"}}});
 }
 
 void BaseChannel::releaseAndExit() {

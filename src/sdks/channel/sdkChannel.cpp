@@ -82,7 +82,7 @@ private:
         const Action freeBackKey(*this, [] { sdk().isLordBoxFaile = false; });
         failureAlertEnd_.cancel();
         failureAlertEnd_ = after(failureAlertTime, freeBackKey);
-        sdkView().showAlert({.title = "支付", .text = "支付失敗！！", .okCaption = "OK", .onOk = freeBackKey});
+        sdkView().showAlert({.title = "支付", .message = "支付失敗！！", .buttons = {{"OK", freeBackKey}}});
     }
 
     Timer failureAlertEnd_;

@@ -58,6 +58,15 @@ struct LocalServer : testing::Test {
     std::string session;
 };
 
+TEST(LocalServerFeatures, NoCommandIsHandledTwice) {
+    std::set<std::string_view> seen;
+    for (const FeatureParts* feature : Feature::all()) {
+        for (const auto* commands : {&feature->commands, &feature->accountCommands}) {
+            for (const auto& command : *commands) EXPECT_TRUE(seen.insert(command.cmd).second) << command.cmd;
+        }
+    }
+}
+
 TEST_F(LocalServer, KeepsAccountsRolesAndItsKeyButNoPasswordOrSession) {
     server->merge(R"({"coins": 10})"_json);
     enterArea();

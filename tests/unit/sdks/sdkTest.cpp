@@ -18,7 +18,9 @@ struct RecordedSdkView final : SdkView {
     void showQuestion(std::string_view text, Action onOk, Action onCancel) override {
         dialog = text, pressOk = onOk, pressCancel = onCancel;
     }
-    void showAlert(Alert alert) override { showMessage(alert.title + '/' + alert.text, alert.onOk); }
+    void showAlert(const AlertOptions& alert) override {
+        showMessage(alert.title + '/' + alert.message, alert.buttons.front().onPress);
+    }
     void toast(std::string_view text) override { toasted = text; }
     bool isCurrentScene(std::string_view name) const override { return scene == name; }
     void gotoLoginScene(bool isAutoLogin) override { scene = isAutoLogin ? "automatic login" : "manual login"; }
