@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "gamelib/gMusic.h"
 #include "gamelib/gUI/textDialog.h"
 #include "sdks/sdkScreen.h"
 #include "support/engineTest.h"
@@ -20,6 +21,7 @@ struct LinkScreens : EngineTest, Owner {
     }
 
     std::string pressed;
+    Music music;
     NetScreen netScreen;
     SdkScreen sdkScreen;
 };
