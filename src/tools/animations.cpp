@@ -15,6 +15,7 @@ constexpr Milliseconds popLead = 30ms;
 void pop(Node& object, TweenOptions first, TweenOptions second, PopOptions options) {
     const auto blocker = ui::newMaskLayer();
     if (!options.noMask) stage().add(blocker);
+    first.tag = second.tag = popTag;
     first.onCancel = second.onCancel = {*blocker, [blocker = blocker.get()] { blocker->remove(); }};
     second.onComplete = {object, [unblock = first.onCancel, done = std::move(options.onComplete)] {
                              unblock();

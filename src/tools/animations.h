@@ -17,6 +17,9 @@ public:
     void (*const playEffect)(std::string_view name);
 };
 
+/// Of the tweens of a pop.
+inline constexpr std::string_view popTag = "pop";
+
 struct PopOptions {
     Milliseconds time = 100ms;
     /// Lets touches through while it pops in.

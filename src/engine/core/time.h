@@ -39,7 +39,9 @@ private:
 /// A clock that moves only when told to.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(Seconds unixStart = 1'780'000'000s) : unixStart_(unixStart) {}
+    static constexpr Seconds usualStart = 1'779'966'000s;  ///< Late morning, UTC.
+
+    explicit ManualClock(Seconds unixStart = usualStart) : unixStart_(unixStart) {}
 
     Milliseconds uptime() const override { return uptime_; }
     Seconds unixTime() const override { return unixStart_ + std::chrono::floor<Seconds>(uptime_); }

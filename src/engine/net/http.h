@@ -75,6 +75,7 @@ protected:
     /// The implementation's share of `poll`.
     virtual void advance() {}
 
+    std::size_t transferCount() const { return transfers_.size(); }
     void reportProgress(TransferId id, HttpProgress progress);
     void finish(TransferId id, HttpResponse response);
 

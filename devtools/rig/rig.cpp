@@ -1,0 +1,142 @@
+#include "rig/rig.h"
+
+#include <thread>
+
+#include "tools/animations.h"
+
+namespace tavorin::rig {
+namespace {
+
+constexpr Milliseconds longestLaunch = 3s;
+constexpr Milliseconds longestSettling = 10s;
+
+}  // namespace
+
+void Rig::Faults::write(const LogLine& line) {
+    if (line.severity != Severity::debug) lines.emplace_back(line.severity, line.text);
+}
+
+Rig::Rig(std::optional<Json> settings, unsigned seed)
+    : clock_(settings ? SystemClock().unixTime() : ManualClock::usualStart), random_(seed) {
+    if (settings) {
+        network_ = makeNetworkHttp();
+    } else {
+        server_ = std::make_unique<server::Server>(server::Server::Options{.clock = clock_, .seed = seed});
+    }
+    settings_ = settings ? *settings : server_->clientSettings();
+    wire_ = std::make_unique<Wire>(parseSettings(settings_).codec(), server_.get(), network_.get());
+}
+
+Rig::~Rig() {
+    quit();
+}
+
+void Rig::start() {
+    quit();
+    const Settings settings = parseSettings(settings_);
+    device_.reset();
+    device_ = std::make_unique<FakeDevice>(settings.device);
+    application_ = std::make_unique<Application>(settings);
+    for (const auto deadline = clock_.uptime() + longestLaunch; !scenes().current() && clock_.uptime() < deadline;) frame();
+    settle(400ms);  // The login scene waits 300 ms before it acts.
+}
+
+void Rig::quit() {
+    if (application_) systemEvents().exit();
+    window_.reset();
+    application_.reset();
+}
+
+void Rig::mergeWorld(Json patch) {
+    ownWire();
+    if (patch.has("settings")) settings_.merge(patch["settings"]);
+    patch.erase("settings");
+    server_->merge(patch);
+}
+
+Wire& Rig::ownWire() {
+    if (!server_) throw Failure("this step needs the driver's own server");
+    return *wire_;
+}
+
+Engine& Rig::engine() {
+    if (!application_) throw Failure("the client is not running");
+    return application_->engine();
+}
+
+Window& Rig::window() {
+    engine();
+    return window_ ? *window_ : window_.emplace(Window::Kind::offscreen, "Tavorin");
+}
+
+void Rig::advance(Milliseconds time) {
+    clock_.advance(time);
+    engine().step();
+    // A real server takes real time, during which the game's clock stands still.
+    while (network_ && network_->isBusy()) {
+        std::this_thread::sleep_for(1ms);
+        network_->poll();
+    }
+}
+
+void Rig::frame() {
+    ++frameCount_;
+    advance(floor<Milliseconds>(frameTime * frameCount_) - floor<Milliseconds>(frameTime * (frameCount_ - 1)));
+}
+
+void Rig::wait(Milliseconds time) {
+    // The middle of a long wait passes in long strides, so that hours cost no more than seconds.
+    constexpr Milliseconds closely = 10s;
+    const Milliseconds begin = clock_.uptime();
+    const Milliseconds stride = std::max<Milliseconds>(time / 600, 50ms);
+    for (Milliseconds left = time; left > 0ms; left = begin + time - clock_.uptime()) {
+        if (time - left > closely && left > closely + stride) {
+            advance(stride);
+        } else if (left > frameTime) {
+            frame();
+        } else {
+            advance(left);
+        }
+    }
+}
+
+void Rig::settle(Milliseconds quiet) {
+    const Milliseconds begin = clock_.uptime();
+    Milliseconds lastBusy = begin;
+    while (clock_.uptime() - begin < longestSettling) {
+        engine();
+        const bool isBusy = wire_->isWaiting() || !Tweens::instance().tagged(animations::popTag).empty();
+        if (!isBusy && clock_.uptime() - lastBusy >= quiet) return;
+        frame();
+        if (isBusy) lastBusy = clock_.uptime();
+    }
+}
+
+void Rig::tap(Point at) {
+    engine();
+    stage().touch(TouchPhase::began, at);
+    frame();
+    stage().touch(TouchPhase::ended, at);
+}
+
+void Rig::drag(Point from, Point to) {
+    constexpr int steps = 24;
+    engine();
+    stage().touch(TouchPhase::began, from);
+    for (int step = 1; step <= steps; ++step) {
+        frame();
+        stage().touch(TouchPhase::moved, from + (to - from) * (static_cast<double>(step) / steps));
+    }
+    wait(100ms);  // The finger rests before it lifts, so that what it has dragged stays where it is.
+    stage().touch(TouchPhase::ended, to);
+}
+
+std::vector<std::string> Rig::takeFaults(Severity least) {
+    std::vector<std::string> texts;
+    for (auto& [severity, text] : std::exchange(faults_.lines, {})) {
+        if (severity >= least) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+}  // namespace tavorin::rig
