@@ -11,7 +11,7 @@ using Possessions = std::map<std::string, Amount>;
 
 Possessions listPossessions() {
     const PlayerData& data = userModel().data;
-    Possessions all{{"soldiers", data.soldier}, {"silver", data.money},    {"food", data.food},  {"gold", data.gold},
+    Possessions all{{"soldiers", data.soldier}, {"silver", data.money},    {"food", data.food}, {"gold", data.gold},
                     {"experience", data.exp},   {"office", data.officeLV}, {"VIP", data.vipLV}};
     for (const auto& [id, prop] : data.props) all[fmt::format("prop {}", id)] = prop.number;
     for (const auto& [id, servant] : data.servants) {
@@ -34,7 +34,8 @@ void compareWithFreshLogin(Player& player) {
 
     std::vector<std::string> differences;
     for (const auto& [what, amount] : before) {
-        if (after[what] != amount) differences.push_back(fmt::format("{} was {} and is now {}", what, amount, after[what]));
+        if (after[what] != amount)
+            differences.push_back(fmt::format("{} was {} and is now {}", what, amount, after[what]));
     }
     if (!differences.empty()) throw rig::Failure(fmt::format("after a fresh login, {}", fmt::join(differences, ", ")));
 }

@@ -21,10 +21,13 @@ std::vector<Point> liveSpots() {
         if (!sighting.node->listensToTouches()) continue;
         const Bounds& box = sighting.bounds;
         const Point quarter(box.width() / 4, box.height() / 4);
-        for (const Point at : {box.centre(), box.centre() - quarter, box.centre() + quarter, Point(box.left + 2, box.top + 2)}) {
+        for (const Point at :
+             {box.centre(), box.centre() - quarter, box.centre() + quarter, Point(box.left + 2, box.top + 2)}) {
             const auto touchables = stage().touchablesAt(at);
             const auto reached = std::ranges::find(touchables, sighting.node);
-            if (reached == touchables.end() || std::any_of(touchables.begin(), reached, [](const auto& above) { return above->blocksTouches(); })) continue;
+            if (reached == touchables.end() ||
+                std::any_of(touchables.begin(), reached, [](const auto& above) { return above->blocksTouches(); }))
+                continue;
             spots.push_back(at);
             break;
         }
@@ -76,7 +79,8 @@ private:
     }
 
     [[noreturn]] void fail(std::string_view reason) const {
-        throw rig::Failure(fmt::format("seed {}, after these steps:\n{}\n    {}", options_.seed, fmt::join(history_, "\n"), reason));
+        throw rig::Failure(
+            fmt::format("seed {}, after these steps:\n{}\n    {}", options_.seed, fmt::join(history_, "\n"), reason));
     }
 
     void logIn() {
@@ -85,7 +89,8 @@ private:
         wire.release();
         play("start veteran");
         stepsOutside_ = 0;
-        if (options_.garble) wire.tamper = [this](HttpResponse& response, const Codec& codec) { return garble(response, codec); };
+        if (options_.garble)
+            wire.tamper = [this](HttpResponse& response, const Codec& codec) { return garble(response, codec); };
     }
 
     std::vector<Point> waitForLiveSpots() {
@@ -98,8 +103,17 @@ private:
     }
 
     std::string chooseStep() {
-        static constexpr const char* words[] = {"a", "沈硯之", "2290001", "-1", "999999999999999999999", "abc123456", " ", "%s{}[1]#", "../x",
-                                                "長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長"};
+        static constexpr const char* words[] = {
+            "a",
+            "沈硯之",
+            "2290001",
+            "-1",
+            "999999999999999999999",
+            "abc123456",
+            " ",
+            "%s{}[1]#",
+            "../x",
+            "長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長"};
         const auto spots = waitForLiveSpots();
         if (keyboard().focus() && chance(60)) return fmt::format("type \"{}\"", pick(words));
         if (chance(3) && runtimeData().isInGame && gNet().isIdle()) {
@@ -130,7 +144,8 @@ private:
     }
 
     void damage(Json& reply) {
-        static const Json oddities[] = {{}, 0, -1, 99'999, 2'147'483'647, -9'000'000'000'000, 0.5, "", "x", Json::array(), Json::object(), Json::array({Json::array()})};
+        static const Json oddities[] = {{},  0,  -1,  99'999,        2'147'483'647,  -9'000'000'000'000,
+                                        0.5, "", "x", Json::array(), Json::object(), Json::array({Json::array()})};
         std::vector<Json*> values;
         collectValues(reply, values);
         if (!values.empty()) *pick(values) = pick(oddities);

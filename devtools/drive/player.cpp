@@ -17,7 +17,8 @@ void expect(bool holds, std::string_view otherwise) {
 /// Whether `value` has every member of `wanted`.
 bool includes(const Json& value, const Json& wanted) {
     if (!wanted.isObject()) return value == wanted;
-    return std::ranges::all_of(wanted.members(), [&](const auto& member) { return includes(value[member.first], member.second); });
+    return std::ranges::all_of(wanted.members(),
+                               [&](const auto& member) { return includes(value[member.first], member.second); });
 }
 
 }  // namespace
@@ -41,12 +42,13 @@ void Player::playFile(const Path& script) {
 
 void Player::play(std::string_view step) {
     static const std::map<std::string_view, void (Player::*)(StepLine&)> steps{
-        {"start", &Player::start},   {"restart", &Player::restart}, {"world", &Player::world}, {"tap", &Player::tap},
-        {"drag", &Player::drag},     {"type", &Player::type},       {"key", &Player::key},     {"wait", &Player::wait},
-        {"open", &Player::open},     {"see", &Player::see},         {"absent", &Player::absent}, {"scene", &Player::scene},
-        {"sent", &Player::sent},     {"unsent", &Player::unsent},   {"reply", &Player::reply}, {"lose", &Player::lose},
-        {"hold", &Player::hold},     {"release", &Player::release}, {"shot", &Player::shot},   {"dump", &Player::dump},
-        {"include", &Player::include}};
+        {"start", &Player::start}, {"restart", &Player::restart}, {"world", &Player::world},
+        {"tap", &Player::tap},     {"drag", &Player::drag},       {"type", &Player::type},
+        {"key", &Player::key},     {"wait", &Player::wait},       {"open", &Player::open},
+        {"see", &Player::see},     {"absent", &Player::absent},   {"scene", &Player::scene},
+        {"sent", &Player::sent},   {"unsent", &Player::unsent},   {"reply", &Player::reply},
+        {"lose", &Player::lose},   {"hold", &Player::hold},       {"release", &Player::release},
+        {"shot", &Player::shot},   {"dump", &Player::dump},       {"include", &Player::include}};
 
     StepLine line(step);
     if (line.isAtEnd()) return;
@@ -120,7 +122,8 @@ void Player::type(StepLine& line) {
 }
 
 void Player::key(StepLine& line) {
-    static const std::map<std::string, Key> keys{{"back", Key::back}, {"enter", Key::enter}, {"backspace", Key::backspace}};
+    static const std::map<std::string, Key> keys{
+        {"back", Key::back}, {"enter", Key::enter}, {"backspace", Key::backspace}};
     beginInput();
     const auto key = keys.find(line.word());
     expect(key != keys.end(), "there is no such key");

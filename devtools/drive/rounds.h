@@ -18,7 +18,8 @@ struct MonkeyOptions {
 /// Taps, drags and types at random. A failure lists the steps that led to it.
 void monkey(Player& player, const MonkeyOptions& options);
 
-/// Restarts the client and logs in again. Fails unless the resources, props and servants are what the client held before.
+/// Restarts the client and logs in again. Fails unless the resources, props and servants are what the client held
+/// before.
 void compareWithFreshLogin(Player& player);
 
 }  // namespace tavorin::drive

@@ -37,7 +37,8 @@ void Rig::start() {
     device_.reset();
     device_ = std::make_unique<FakeDevice>(settings.device);
     application_ = std::make_unique<Application>(settings);
-    for (const auto deadline = clock_.uptime() + longestLaunch; !scenes().current() && clock_.uptime() < deadline;) frame();
+    for (const auto deadline = clock_.uptime() + longestLaunch; !scenes().current() && clock_.uptime() < deadline;)
+        frame();
     settle(400ms);  // The login scene waits 300 ms before it acts.
 }
 

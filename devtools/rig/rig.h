@@ -22,8 +22,8 @@ struct Failure : std::runtime_error {
 
 enum class Role { fresh, veteran };
 
-/// The real client on a virtual clock, with a fresh documents folder and, unless settings lead elsewhere, a local server
-/// in the same process.
+/// The real client on a virtual clock, with a fresh documents folder and, unless settings lead elsewhere, a local
+/// server in the same process.
 class Rig {
 public:
     explicit Rig(std::optional<Json> settings = {}, unsigned seed = 1);

@@ -20,7 +20,8 @@ void look(Node& node, const Transform& parentToScreen, Bounds clip, double opaci
     if (bounds.isEmpty()) return;
     seen.push_back({&node, bounds, opacity});
     if (const Group* group = node.asGroup()) {
-        for (const Ref<Node>& child : group->children()) look(*child, toScreen, group->clips() ? bounds : clip, opacity, seen);
+        for (const Ref<Node>& child : group->children())
+            look(*child, toScreen, group->clips() ? bounds : clip, opacity, seen);
     }
 }
 
@@ -43,8 +44,10 @@ std::vector<Sighting> matching(const std::function<bool(const Sighting&)>& match
 }
 
 std::vector<Sighting> findAll(const Target& target) {
-    if (target.kind == Target::Kind::name) return matching([&](const Sighting& each) { return each.node->name == target.word; });
-    if (target.kind == Target::Kind::picture) return matching([&](const Sighting& each) { return showsFile(each, target.word); });
+    if (target.kind == Target::Kind::name)
+        return matching([&](const Sighting& each) { return each.node->name == target.word; });
+    if (target.kind == Target::Kind::picture)
+        return matching([&](const Sighting& each) { return showsFile(each, target.word); });
     const auto whole = matching([&](const Sighting& each) { return captionOf(each) == target.word; });
     if (std::ssize(whole) >= std::max(target.nth, 1)) return whole;
     return matching([&](const Sighting& each) { return captionOf(each).find(target.word) != std::string_view::npos; });
@@ -74,9 +77,11 @@ Ref<Node> coverOf(const Sighting& sighting) {
     const Ref<Node> taker = touchables.front();
     const Node& target = *sighting.node;
     const auto seen = lookAtScreen();
-    const bool liesAbove = std::ranges::find(seen, taker, &Sighting::node) > std::ranges::find(seen, sighting.node, &Sighting::node);
+    const bool liesAbove =
+        std::ranges::find(seen, taker, &Sighting::node) > std::ranges::find(seen, sighting.node, &Sighting::node);
     // A sensor laid over its own group's contents is how they are tapped.
-    const bool servesTarget = taker->isWithin(target) || (taker->listensToTouches() && target.isWithin(*taker->parent()));
+    const bool servesTarget =
+        taker->isWithin(target) || (taker->listensToTouches() && target.isWithin(*taker->parent()));
     return liesAbove && !servesTarget ? taker : nullptr;
 }
 

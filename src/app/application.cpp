@@ -66,7 +66,7 @@ struct Application::Modules {
 Application::Application(const Settings& settings, NativeBridge bridge) {
     adjustPlatform();
     modules_ = std::make_unique<Modules>(settings, std::move(bridge));
-    listenToSystem();
+    connectModules();
     launch();
     gImgCache::init();
 }
@@ -76,15 +76,20 @@ Application::~Application() {
     endLife();
 }
 
-void Application::listenToSystem() {
+void Application::connectModules() {
     systemEvents().resume.connect({*this, [] {
                                        timelib::initTimeZone();
                                        gReq().initServerTime();
                                    }});
+    userModel().roleEntered.connect({*this, [] {
+                                         gFileCache().initActiveZipPathCache();
+                                         gFileCache().initWelfareZipPathCache();
+                                     }});
 }
 
 void Application::launch() {
-    const Action openLogin{*this, [] { gFunc::gotoScene("default.loginView", {.isAutoLogin = true, .noGetRoute = true}); }};
+    const Action openLogin{*this,
+                           [] { gFunc::gotoScene("default.loginView", {.isAutoLogin = true, .noGetRoute = true}); }};
     const auto screen = stage().add(make<LaunchScreen>(openLogin));
     sdk().setSdkInitComplete({*screen, [screen] { screen->finish(); }});
     sdk().setCheckVersion({*this, [screen = Weak(*screen)](double newest) {

@@ -22,7 +22,7 @@ public:
 private:
     struct Modules;
 
-    void listenToSystem();
+    void connectModules();
     void launch();
 
     Engine engine_;

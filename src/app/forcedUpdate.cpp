@@ -28,7 +28,8 @@ void addBrowserLink(Group& dialog) {
 }  // namespace
 
 void showForcedUpdate() {
-    const bool isDirect = sdk().routeData() && sdk().routeData()->other.sdkDownload && nativeBridge().download && !runtimeData().isIOS();
+    const bool isDirect =
+        sdk().routeData() && sdk().routeData()->other.sdkDownload && nativeBridge().download && !runtimeData().isIOS();
     const auto dialog = gUI::showTextOption({.texts = {"游戲已有最新版,請前往下載"},
                                              .showType = gUI::ShowType::okOnly,
                                              .okText = isDirect ? "直接下載（推薦）" : "確定",

@@ -18,21 +18,24 @@ LaunchScreen::LaunchScreen(Action onGone) : onGone_(std::move(onGone)) {
     addDots();
     loading_->add(newImage("assets/image/other/loadingTip.png"), {375, 967});
     track_ = loading_->add(newImage("assets/image/other/loadingBg.png"), barCentre);
-    bar_ = gUI::pakProgress(loading_->add(ui::newSprite9Image("assets/image/other/loadingPro.png", {540, 12}), barCentre));
-    ball_ = loading_->add(newImage("assets/image/other/loadingBall.png"), {track_->bounds().left + ballInset, barCentre.y});
+    bar_ =
+        gUI::pakProgress(loading_->add(ui::newSprite9Image("assets/image/other/loadingPro.png", {540, 12}), barCentre));
+    ball_ =
+        loading_->add(newImage("assets/image/other/loadingBall.png"), {track_->bounds().left + ballInset, barCentre.y});
     runBar(78, 525, 5000ms);
 }
 
 void LaunchScreen::addDots() {
-    const auto dots = loading_->add(newText("", {.size = 40, .color = gColor::hex("594837")}), {435, 937}, anchor::topLeft);
+    const auto dots =
+        loading_->add(newText("", {.size = 40, .color = gColor::hex("594837")}), {435, 937}, anchor::topLeft);
     every(300ms, {*dots, [dots, tick = 0u]() mutable { dots->setText(std::string(tick++ % 4, '.')); }});
 }
 
 void LaunchScreen::runBar(double value, double ballX, Milliseconds time) {
     tween::cancel(*ball_);
     tween::to(*ball_, {.x = ballX, .time = time, .onUpdate = {*this, [this, from = bar_.value(), value](double way) {
-                           bar_.setValue(std::lerp(from, value, way));
-                       }}});
+                                                                  bar_.setValue(std::lerp(from, value, way));
+                                                              }}});
 }
 
 void LaunchScreen::finish() {

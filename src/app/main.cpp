@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     Path settingsFile;
     Path dataFolder;
     CLI::App app("Tavorin, an idle role-playing game of the imperial bureaucracy.");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return fmt::format("tavorin: {}\n", error.what()); });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("tavorin: {}\n", error.what()); });
     app.add_option("--settings", settingsFile, "The settings file; by default settings.json in the data folder");
     app.add_option("--data-dir", dataFolder, "Where the client keeps its files; by default the XDG data directory");
     CLI11_PARSE(app, argc, argv);
