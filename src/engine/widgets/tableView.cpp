@@ -6,8 +6,8 @@ namespace tavorin {
 
 TableView::TableView(const Options& options)
     : ScrollView({.size = options.size, .padding = options.padding}),
-      rowHeight_(std::max(options.rowHeight, 1.0)),
-      buildRow_(options.buildRow) {
+      buildRow(options.buildRow),
+      rowHeight_(std::max(options.rowHeight, 1.0)) {
     setRowCount(options.rowCount);
 }
 
@@ -40,7 +40,7 @@ void TableView::buildRowsInSight() {
     for (int index = first; index <= last; ++index) {
         if (rows_.contains(index)) continue;
         const auto row = rows_[index] = add(newGroup(), {0, (index - 1) * rowHeight_});
-        buildRow_(*row, index);
+        buildRow(*row, index);
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
     explicit TableView(const Options& options);
 
+    Callback<void(Group& row, int index)> buildRow;
+
     int rowCount() const { return rowCount_; }
     /// Keeps the rows that are already built.
     void setRowCount(int count);
@@ -32,7 +34,6 @@ private:
 
     double rowHeight_;
     int rowCount_ = 0;
-    Callback<void(Group&, int)> buildRow_;
     std::map<int, Ref<Group>> rows_;
 };
 

@@ -1,0 +1,56 @@
+#include "gamelib/gUI/rowView.h"
+
+#include "engine/display/shapes.h"
+#include "engine/widgets/tableView.h"
+#include "gamelib/taps.h"
+
+namespace tavorin::gUI {
+namespace {
+
+Padding paddingOf(const RowViewOptions& options) {
+    return {.top = options.topPadding, .bottom = options.bottomPadding};
+}
+
+void fillRow(Group& row, int index, Anchor anchor, const RowViewOptions& options) {
+    options.createItemFunc(row, index);
+    row.setAnchor(anchor);
+}
+
+void addRows(ScrollView& view, const RowViewOptions& options, Callback<void(int)> addRow) {
+    gFunc::delayToFunc(view, {.totalTimes = options.rowNum,
+                              .doTimes = options.delayRow > 0 ? options.delayRow : options.rowNum,
+                              .time = 10ms,
+                              .delayFunc = std::move(addRow)});
+}
+
+Ref<ScrollView> newTable(const RowViewOptions& options) {
+    const auto build = [options](Group& slot, int index) {
+        fillRow(*slot.add(newGroup(), {options.width / 2, 0}), index, anchor::top, options);
+    };
+    const auto table = make<TableView>(
+        {.size = {options.width, options.height}, .rowHeight = options.rowHeight, .padding = paddingOf(options)});
+    table->buildRow = {*table, build};
+    addRows(*table, options, {*table, [&table = *table](int count) { table.setRowCount(count); }});
+    return table;
+}
+
+Ref<ScrollView> newList(const RowViewOptions& options) {
+    auto list = newScrollView({.size = {options.width, options.height}, .padding = paddingOf(options)});
+    const auto addRow = [&list = *list, options](int index) {
+        const Point place(options.width / 2, (index - 1 + options.rowAnchor.y) * options.rowHeight);
+        fillRow(*list.add(newGroup(), place), index, options.rowAnchor, options);
+        list.setScrollSize({0, index * options.rowHeight});
+    };
+    addRows(*list, options, {*list, addRow});
+    return list;
+}
+
+}  // namespace
+
+Ref<ScrollView> createRowView(const RowViewOptions& options) {
+    auto view = options.isTableView ? newTable(options) : newList(options);
+    if (!options.hideBackground) view->insert(newRect(view->size()), 0);
+    return view;
+}
+
+}  // namespace tavorin::gUI

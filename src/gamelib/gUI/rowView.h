@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/widgets/scrollView.h"
+
+namespace tavorin::gUI {
+
+struct RowViewOptions {
+    double width;
+    double height;
+    double rowHeight;
+    int rowNum;
+    /// Builds a row only while it is in sight.
+    bool isTableView = false;
+    /// Adds the rows this many at a time, a batch every 10 ms; 0 adds all at once.
+    int delayRow = 0;
+    double topPadding = 0;
+    double bottomPadding = 0;
+    bool hideBackground = true;
+    /// Where what a row holds sits within its slot. A table view keeps to the top.
+    Anchor rowAnchor = anchor::top;
+    /// Fills a row, around any origin it likes. Rows count from 1.
+    Callback<void(Group& row, int index)> createItemFunc;
+};
+
+/// A vertical list of equal rows, placed by its middle.
+Ref<ScrollView> createRowView(const RowViewOptions& options);
+
+}  // namespace tavorin::gUI
