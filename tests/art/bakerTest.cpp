@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include "baker/bakery.h"
+#include "baker/catalogue.h"
+#include "baker/spriteSheet.h"
+#include "baker/support.h"
+
+namespace tavorin::art {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+constexpr std::string_view motifs = R"(<svg>
+<palette red="#ff0000" blue="#0000ff"/>
+<motif name="tile" color="red" text="" state="normal" size="8 4">
+  <rect at="0 0 {w} {h}" fill="{state == 'over' ? blue : color}"/><caption text="{text}"/>
+</motif>
+<motif name="dots" box="-1 -1 2 2" count="3" first="{rand(0, 1)}" second="{rand(0, 1)}">
+  <circle for="k: count" if="k != 1" at="{k} {second} 1"/><caption text="decoration"/>
+</motif>
+<motif name="framed" size="8 8"><dots/></motif>
+<motif name="endless" size="8 8"><endless/></motif>
+</svg>)";
+
+Drawing drawLine(std::string_view fields) {
+    Library library;
+    library.add(motifs, "test.svg");
+    Catalogue catalogue;
+    catalogue.add(fmt::format(R"([{{"path": "a.png", {}}}])", fields), "test.json");
+    return draw(library, catalogue.recipes.at("a.png").design);
+}
+
+TEST(MotifLanguageTest, WorksOutExpressions) {
+    const Palette palette{{"red", "#ff0000"}};
+    Canvas canvas{.palette = palette};
+    Scope scope{.canvas = canvas};
+    scope.set("n", "4");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{1 + 2 * n - -1}", "10"},
+        {"{10 - 3 - 2} {-1 % 3}", "5 2"},
+        {"M{n / 3} {n >= 4 and !0 ? 'a' : 'b'}", "M1.333 a"},
+        {"{[5, 6, 7][n]} {'x y'[1]}", "6 y"},
+        {"{n == 4.0} {'none' or 2}", "1 2"},
+        {"{letters('領取a')[1]} {width('領取')}", "取 2"},
+        {"{mix(red, '#00f')} {alpha('red', 0)}", "#800080ff #ff000000"},
+    };
+    for (const auto& [source, expected] : cases) EXPECT_EQ(toText(compileTemplate(source)(scope)), expected) << source;
+    for (const char* source :
+         {"{1 +}", "{n", "{nothing}", "{nothing(1)}", "{min(1)}", "{'a' * 2}", "{[][0]}", "{1 2}"}) {
+        EXPECT_THROW(compileTemplate(source)(scope), ArtError) << source;
+    }
+}
+
+TEST(MotifLanguageTest, LoopsAndKeepsChanceSteadyWhenAParameterIsGiven) {
+    const std::string svg = drawLine(R"("motif": "dots", "seed": 7)").svg;
+    EXPECT_THAT(svg, AllOf(HasSubstr(R"(cx="0")"), Not(HasSubstr(R"(cx="1")")), HasSubstr(R"(cx="2")")));
+    EXPECT_EQ(drawLine(R"("motif": "dots", "seed": 7, "first": 5)").svg, svg);
+    EXPECT_NE(drawLine(R"("motif": "dots", "seed": 8)").svg, svg);
+    EXPECT_EQ(drawLine(R"("motif": "framed")").caption, "");
+}
+
+TEST(MotifLanguageTest, SaysWhatIsWrongAndWhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("motif": "tyle")", "no motif \"tyle\""},
+        {R"("motif": "tile", "colour": "red")", "no parameter \"colour\"; it has: color text state"},
+        {R"("motif": "tile", "color": "rad")", "\"rad\" is not a colour of the palette (at test.svg:4)"},
+        {R"("motif": "tile", "size": [0, 4])", "size must be"},
+        {R"("motif": "endless")", "calls itself"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { drawLine(mistake.first); }, ThrowsMessage<ArtError>(HasSubstr(mistake.second)));
+    }
+}
+
+TEST(CatalogueTest, SpellsOutRangesAndStatesAndReportsBadLines) {
+    Catalogue catalogue;
+    catalogue.add(
+        R"([{"path": "{n}.png", "n": "09-10 dot", "motif": "tile", "color": ["red", "blue"], "states": ["over"]},
+                      {"path": "dot.png", "motif": "tile"}, {"path": "../up.png", "motif": "tile"}])",
+        "a.json");
+    catalogue.add("[{},]", "b.json");
+    EXPECT_EQ(catalogue.recipes.size(), 6U);
+    EXPECT_EQ(catalogue.recipes.at("09.png").design["layers"][1].text("color"), "red");
+    EXPECT_EQ(catalogue.recipes.at("10_over.png").design["layers"][1].dump(),
+              R"({"color":"blue","motif":"tile","state":"over"})");
+    EXPECT_THAT(catalogue.errors, ElementsAre("a.json:3: dot.png is already catalogued at a.json:2",
+                                              HasSubstr("leaves the resources"), HasSubstr("b.json: not a JSON list")));
+}
+
+TEST(SpriteSheetTest, TrimsSharesAndSeparatesFrames) {
+    std::map<std::string, Bitmap> frames;
+    SpriteSheet sheet;
+    for (int number = 0; number < 12; ++number) {
+        Bitmap& frame = frames[std::to_string(number)] = Bitmap(40, 30);
+        frame.paste(Bitmap(3 + number % 11, 14 - number % 11, 0xff000001 + number % 11), number, 5);
+        sheet.add(std::to_string(number), frame);
+    }
+    const auto [image, descriptor] = sheet.pack();
+    EXPECT_EQ(descriptor["frameIndex"].integer("10"), 3);
+    EXPECT_EQ(descriptor["frameIndex"].integer("2"), 5);
+    EXPECT_EQ(descriptor["sheet"].integer("sheetContentWidth"), image.width);
+
+    std::map<std::string, std::pair<int, int>> corners;
+    for (const auto& [name, original] : frames) {
+        const Json& frame = descriptor["sheet"]["frames"][descriptor["frameIndex"].integer(name)];
+        const Area place{frame.integer("x"), frame.integer("y"), frame.integer("width"), frame.integer("height")};
+        corners[name] = {place.x, place.y};
+        EXPECT_TRUE(place.x >= 2 && place.y >= 2 && place.x + place.width + 2 <= image.width &&
+                    place.y + place.height + 2 <= image.height);
+        // Taking the margin along shows any neighbour that lies too close.
+        Bitmap restored(frame.integer("sourceWidth"), frame.integer("sourceHeight"));
+        restored.paste(image.cropped({place.x - 2, place.y - 2, place.width + 4, place.height + 4}),
+                       frame.integer("sourceX") - 2, frame.integer("sourceY") - 2);
+        EXPECT_TRUE(restored == original) << name;
+    }
+    EXPECT_EQ(corners["0"], corners["11"]);
+}
+
+class BakeryTest : public testing::Test {
+protected:
+    BakeryTest() { writeFile(root_ / "art/motifs/test.svg", motifs); }
+    ~BakeryTest() override { fs::remove_all(root_); }
+
+    BakeReport bakeLines(std::string_view lines) {
+        writeFile(root_ / "art/catalogue/test.json", fmt::format("[{}]", lines));
+        return bake({.project = root_, .output = output_, .cache = root_ / "cache"});
+    }
+
+    fs::path root_ = fs::temp_directory_path() / fmt::format("tavorin-bake-{}", std::random_device()());
+    fs::path output_ = root_ / "out";
+};
+
+TEST_F(BakeryTest, WritesOnlyWhatChanged) {
+    const std::string first = R"({"path": "assets/a.png", "motif": "tile", "text": "領取"})";
+    const std::string both = first + R"(, {"path": "b.jpg", "motif": "dots"})";
+    EXPECT_EQ(bakeLines(both).written, 2);
+    EXPECT_TRUE(readFile(output_ / "b.jpg").starts_with("\xff\xd8"));
+    EXPECT_EQ(Json::parse(readFile(output_ / "captions.json"))->text("assets/a.png"), "領取");
+
+    fs::rename(output_, root_ / "moved");
+    output_ = root_ / "moved";
+    EXPECT_EQ(bakeLines(both).written, 0);
+
+    std::string edited(motifs);
+    writeFile(root_ / "art/motifs/test.svg", edited.replace(edited.find("#ff0000"), 7, "#00ff00"));
+    EXPECT_EQ(bakeLines(both).written, 1);
+    fs::remove(output_ / "b.jpg");
+    EXPECT_EQ(bakeLines(both).written, 1);
+
+    writeFile(root_ / "assets/a.png", "by hand");
+    EXPECT_EQ(bakeLines(first).removed, 1);
+    EXPECT_EQ(readFile(output_ / "assets/a.png"), "by hand");
+    EXPECT_FALSE(fs::exists(output_ / "b.jpg"));
+}
+
+TEST_F(BakeryTest, KeepsReportingABadLineAndBakesTheRest) {
+    for (int run = 0; run < 2; ++run) {
+        const BakeReport report =
+            bakeLines(R"({"path": "a.png", "motif": "tyle"}, {"path": "b.png", "motif": "tile"})");
+        EXPECT_THAT(report.errors, ElementsAre(HasSubstr("test.json:2: a.png: there is no motif")));
+    }
+    EXPECT_TRUE(fs::exists(output_ / "b.png"));
+}
+
+TEST_F(BakeryTest, SoundsDecodeAtTheirLength) {
+    bakeLines(R"({"path": "a.{n}", "n": "wav mp3", "sound": "pluck", "steps": 8, "step": 0.25, "loop": true})");
+    for (const auto& [name, container] : {std::pair{"a.wav", SF_FORMAT_WAV}, {"a.mp3", SF_FORMAT_MPEG}}) {
+        SF_INFO facts{};
+        sf_close(sf_open((output_ / name).c_str(), SFM_READ, &facts));
+        EXPECT_EQ(facts.format & SF_FORMAT_TYPEMASK, container);
+        EXPECT_NEAR(static_cast<double>(facts.frames) / facts.samplerate, 2, 0.1);
+    }
+}
+
+}  // namespace
+}  // namespace tavorin::art
