@@ -65,6 +65,8 @@ private:
     };
 
     void advance(Milliseconds time);
+    void logInAccount();
+    void logInRole();
 
     Faults faults_;
     ManualClock clock_;
@@ -83,6 +85,7 @@ private:
     std::int64_t frameCount_ = 0;
     Role role_ = Role::veteran;
     std::string account_;
+    std::string password_;
 };
 
 }  // namespace tavorin::rig
