@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <regex>
+#include <sstream>
 
 #include "baker/expression.h"
 #include "baker/support.h"
@@ -84,6 +85,17 @@ void checkPath(const std::string& path, Recipe::Kind kind) {
     }
 }
 
+/// Entries stand one to a line, so the first line that does not parse alone is the culprit.
+std::string describeBadJson(std::string_view text, const std::string& fileName) {
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.ends_with(',')) line.pop_back();
+        if (line.starts_with('{') && !Json::parse(line)) return fmt::format("{}:{}: not valid JSON", fileName, number);
+    }
+    return fileName + ": not a JSON list (is a comma missing or left over?)";
+}
+
 class LineReader {
 public:
     LineReader(Catalogue& catalogue, std::string origin) : catalogue_(catalogue), origin_(std::move(origin)) {}
@@ -140,8 +152,7 @@ Catalogue Catalogue::load(const std::filesystem::path& folder) {
 
 void Catalogue::add(std::string_view text, const std::string& fileName) {
     const std::optional<Json> lines = Json::parse(text);
-    if (!lines || !lines->isArray())
-        return errors.push_back(fileName + ": not a JSON list (is a comma missing or left over?)");
+    if (!lines || !lines->isArray()) return errors.push_back(describeBadJson(text, fileName));
     // The opening bracket has the first line to itself.
     int lineNumber = 1;
     for (const Json& line : lines->elements()) {

@@ -67,7 +67,8 @@ std::vector<Sample> samplesOf(const Library& library, const std::vector<std::str
     for (const Motif* motif : library.motifs()) {
         if (!matches(patterns, motif->name, motif->fileName)) continue;
         Json layer = Json::object({{"motif", motif->name}});
-        if (std::ranges::count(motif->parameters, "text", &Attribute::name) > 0) layer.set("text", "官居");
+        const Attribute* text = motif->body.find("text");
+        if (text && text->source.empty()) layer.set("text", "府邸");
         samples.push_back(
             {motif->name, Json::object({{"layers", Json::array({layer})}, {"variables", Json::object({{"t", 0.4}})}})});
     }

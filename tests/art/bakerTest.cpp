@@ -86,12 +86,14 @@ TEST(CatalogueTest, SpellsOutRangesAndStatesAndReportsBadLines) {
                       {"path": "dot.png", "motif": "tile"}, {"path": "../up.png", "motif": "tile"}])",
         "a.json");
     catalogue.add("[{},]", "b.json");
+    catalogue.add("[\n{},\n{path}\n]", "c.json");
     EXPECT_EQ(catalogue.recipes.size(), 6U);
     EXPECT_EQ(catalogue.recipes.at("09.png").design["layers"][1].text("color"), "red");
     EXPECT_EQ(catalogue.recipes.at("10_over.png").design["layers"][1].dump(),
               R"({"color":"blue","motif":"tile","state":"over"})");
-    EXPECT_THAT(catalogue.errors, ElementsAre("a.json:3: dot.png is already catalogued at a.json:2",
-                                              HasSubstr("leaves the resources"), HasSubstr("b.json: not a JSON list")));
+    EXPECT_THAT(catalogue.errors,
+                ElementsAre("a.json:3: dot.png is already catalogued at a.json:2", HasSubstr("leaves the resources"),
+                            HasSubstr("b.json: not a JSON list"), "c.json:3: not valid JSON"));
 }
 
 TEST(SpriteSheetTest, TrimsSharesAndSeparatesFrames) {
