@@ -34,13 +34,6 @@ Color colorOf(const Json& node, const char* field, std::optional<Color> fallback
     return {color.number(1), color.number(2), color.number(3), color.number(4, 1)};
 }
 
-Blend blendOf(std::string_view name) {
-    return name == "add"        ? Blend::add
-           : name == "multiply" ? Blend::multiply
-           : name == "screen"   ? Blend::screen
-                                : Blend::normal;
-}
-
 void applyPlacement(Node& object, const Json& node) {
     const Point scale = pointOf(node, "Scale");
     object.setPosition(pointOf(node, "Position"));
@@ -55,7 +48,7 @@ Ref<Node> asPlain(Ref<Node> object, const Json& node) {
     applyPlacement(*object, node);
     const Point anchor = pointOf(node, "Anchor");
     object->setAnchor({anchor.x, anchor.y});
-    if (const auto leaf = object.as<Leaf>()) leaf->blend = blendOf(node.text("BlendMod"));
+    if (const auto leaf = object.as<Leaf>()) leaf->blend = blendNamed(node.text("BlendMod"));
     return object;
 }
 

@@ -28,6 +28,12 @@ std::array<Vertex, 4> cornersOf(const Picture* picture, const Transform& toOutpu
 
 }  // namespace
 
+Blend blendNamed(std::string_view name) {
+    if (name == "add") return Blend::add;
+    if (name == "multiply") return Blend::multiply;
+    return name == "screen" ? Blend::screen : Blend::normal;
+}
+
 Tint Tint::of(const Color& color, double opacity) {
     const double alpha = std::min(color.a, 1.0) * opacity;
     return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(alpha)};

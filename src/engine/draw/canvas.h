@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -13,6 +14,9 @@ namespace tavorin {
 struct Picture;
 
 enum class Blend : std::uint8_t { normal, add, multiply, screen };
+
+/// "add", "multiply" or "screen"; anything else is the normal blend.
+Blend blendNamed(std::string_view name);
 
 /// A form of a picture that is worked out once and kept as a texture of its own.
 enum class Filter : std::uint8_t { none, gray, blur, mask };
