@@ -11,6 +11,8 @@
 #include "gamelib/cache/gImgCache.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gDebug.h"
+#include "gamelib/gGuide.h"
+#include "gamelib/gHint.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gReq.h"
 #include "gamelib/navigation.h"
@@ -56,6 +58,8 @@ struct Application::Modules {
     ClientData clientData;
     ServerData serverData;
     UserModel user;
+    Guide guide;
+    Hints hints;
     NetScreen netScreen;
     Net net;
     Requests requests;
@@ -84,6 +88,8 @@ void Application::connectModules() {
     userModel().roleEntered.connect({*this, [] {
                                          gFileCache().initActiveZipPathCache();
                                          gFileCache().initWelfareZipPathCache();
+                                         gGuide().setHadDoneGuideID(userModel().data.hadDoneGuideID);
+                                         gHint().init();
                                      }});
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/awardTuple.h"
 #include "tools/timelib.h"
+#include "util/lookUp.h"
 
 namespace tavorin {
 
@@ -66,6 +67,17 @@ struct PropSceneEnterData {
     std::map<int, int> mix;           ///< How often each limited recipe has been made, by its id.
 };
 
+/// The slots of `isAddRed` that the bars and the activity strip draw.
+enum class RedSlot {
+    missions = 8,
+    achievements = 9,
+    welfare = 10,
+    rechargeAwards = 11,
+    rankSprint = 12,
+    limitAwards = 13,
+    firstRechargeTaken = 20,
+};
+
 /// State that only screens use, for one login.
 struct SceneData {
     bool inHome = true;  ///< The last hub was the home and not the city map.
@@ -94,6 +106,8 @@ struct SceneData {
     GameTime CDKeyCoolTime = 0;
     /// When each chat message was reported, by its sender's id joined with its sending time.
     std::map<std::string, Milliseconds> tReport;
+
+    bool isRed(RedSlot slot) const { return valueOr(isAddRed, static_cast<int>(slot)) == 1; }
 };
 
 }  // namespace tavorin

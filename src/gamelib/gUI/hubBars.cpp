@@ -1,0 +1,110 @@
+#include "gamelib/gUI/hubBars.h"
+
+#include "gamelib/figures/playerFigure.h"
+#include "gamelib/gUI/numImg.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/sprites.h"
+#include "gamelib/navigation.h"
+#include "gamelib/taps.h"
+#include "model/userModel.h"
+#include "ui/module/button.h"
+#include "util/numlib.h"
+
+namespace tavorin::gUI {
+namespace {
+
+struct BottomButton {
+    std::string_view node;
+    std::string_view scene;
+    bool isRed = false;
+    bool clicks = false;
+};
+
+std::vector<BottomButton> bottomButtons() {
+    const SceneData& state = userModel().sceneData;
+    return {
+        {"gBtn1", "home.servantView", !userModel().data.needShowServantRed.empty(), true},
+        {"gBtn2", "home.propsView"},
+        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions)},
+        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true},
+        {"gBtn5", "home.shopView"},
+        {"gBtn6", "active.activeView", state.isRed(RedSlot::welfare), true},
+    };
+}
+
+Action opening(const Node& owner, std::string_view scene) {
+    return {owner, [scene] { gFunc::gotoScene(scene); }};
+}
+
+std::string playerValueText(std::string_view name) {
+    const PlayerData& player = userModel().data;
+    const std::map<std::string_view, Amount> shortened{
+        {"food", player.food}, {"money", player.money}, {"soldier", player.soldier}};
+    const std::map<std::string_view, Amount> whole{{"gold", player.gold},           {"exp", player.exp},
+                                                   {"officeLV", player.officeLV},   {"vipLV", player.vipLV},
+                                                   {"force", player.force},         {"brains", player.brains},
+                                                   {"charm", player.charm},         {"political", player.political},
+                                                   {"influence", player.influence}, {"favor", player.favor}};
+    if (const Amount* amount = lookUp(shortened, name)) return numlib::Y(*amount);
+    if (const Amount* amount = lookUp(whole, name)) return std::to_string(*amount);
+    return {};
+}
+
+}  // namespace
+
+Action homeTop(Group& topBar) {
+    const auto recharge = topBar.f<ui::Button>("btnRecharge");
+    recharge->setBounds(Bounds::around({}, {100, 80}));
+    recharge->onRelease = opening(topBar, "home.rechargeView");
+    addOwnHead(*topBar.f("gHead"));
+    topBar.f("gOffice")->add(playerFigure::createOfficeNameImg(), {}, anchor::left);
+
+    const Action refreshTopMsg{topBar, [&topBar] {
+                                   topBar.f<Text>("txtNickName")->setText(userModel().data.nickName);
+                                   showInfluence(*topBar.f("gInfluence"));
+                                   showResources(*topBar.f("gResource"));
+                               }};
+    refreshTopMsg();
+    return refreshTopMsg;
+}
+
+void homeBottom(Group& bottomBar) {
+    for (const BottomButton& entry : bottomButtons()) {
+        const auto button = bottomBar.f("gButton")->find(entry.node).as<Group>();
+        if (!button) continue;
+        if (const auto dot = button->find("imgRed")) dot->isVisible = entry.isRed;
+        const Action open = opening(*button, entry.scene);
+        gFunc::setTap(*button->f<Node>("imgBtn"), entry.clicks ? withClick(open) : open);
+    }
+}
+
+void homeORmap() {
+    gFunc::gotoScene(userModel().sceneData.inHome ? "home.homeView" : "map.mapView");
+}
+
+void addOwnHead(Group& gHead, double ringScale) {
+    if (userModel().getIsCanUp()) {
+        const auto ring = gHead.insertWithTag(
+            "promotionRing", createEffectSprite({.name = "circle_light_1", .time = 1500ms, .loop = endless}),
+            {-3, -54});
+        ring->setColor({1, 1, 0});
+        ring->setScale(ringScale);
+    }
+    const auto head = gHead.add(playerFigure::createHead(), {-4, 5}, anchor::bottom);
+    head->name = "head";
+    gFunc::setTap(*head, withClick(opening(*head, "home.userView")));
+}
+
+void showInfluence(Group& gInfluence) {
+    gInfluence.clear();
+    gInfluence.add(createNumImg(numlib::Y(userModel().getInfluence()), {.imgType = 1, .xSpan = 3}));
+}
+
+void showResources(const Group& gResource) {
+    for (const Ref<Node>& child : gResource.children()) {
+        if (const Group* counter = child->asGroup())
+            counter->f<Text>("txtValue")->setText(playerValueText(child->name));
+    }
+}
+
+}  // namespace tavorin::gUI

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/display/group.h"
+
+/// The bars that the home and the city map share. Their layouts are "assets/json/common/homeTop.json" and
+/// "homeBottom.json", both placed from the screen's top-left corner.
+namespace tavorin::gUI {
+
+/// Fills and wires a top bar. Returns its `refreshTopMsg`, which redraws the name, the influence and the resources.
+Action homeTop(Group& topBar);
+/// Wires a bottom bar and sets its red dots. A second call changes only the dots.
+void homeBottom(Group& bottomBar);
+
+/// Returns to whichever of the two the player came from.
+void homeORmap();
+
+// The pieces of the top bar, for the screens with a bar of their own.
+
+/// The player's head, which leads to the profile and glows while a promotion is due. It stands on the group's origin.
+void addOwnHead(Group& gHead, double ringScale = 2.05);
+/// In place of what the group held.
+void showInfluence(Group& gInfluence);
+/// Writes into the `txtValue` of each child the player's value that the child is named after.
+void showResources(const Group& gResource);
+
+}  // namespace tavorin::gUI
