@@ -1,0 +1,125 @@
+#include "data/clientData.h"
+#include "data/serverData.h"
+#include "gamelib/cache/gFileCache.h"
+#include "gamelib/gUI/awardEffect.h"
+#include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/countDialog.h"
+#include "gamelib/gUI/itemFrame.h"
+#include "model/userModel.h"
+#include "support/smallTables.h"
+#include "support/widgetTest.h"
+
+namespace tavorin {
+namespace {
+
+constexpr AwardTuple silver = AwardTuple::of(PlayerValue::money, 250'000);
+
+class AwardWidgets : public WidgetTest {
+protected:
+    AwardWidgets() {
+        loadSmallTables(R"({"props": [{"propID": 53, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})");
+        user.initUserData();
+    }
+
+    GameClock gameTime;
+    FileCache fileCache;
+    ClientData constants;
+    ServerData tables;
+    UserModel user;
+};
+
+TEST_F(AwardWidgets, AnIconCarriesItsAmountWithinItsWidth) {
+    const std::pair<AwardTuple, std::string> cases[] = {{silver, "25萬"},
+                                                        {AwardTuple::prop(53, 999), "999"},
+                                                        {AwardTuple::of(0, ServantAward::bookExp, 500), "書籍經驗500"},
+                                                        {{AwardKind::servant, 1, 1, 2}, "武力屬性+1000"},
+                                                        {AwardTuple::of(1, WifeAward::charm, 3), "3"},
+                                                        {{AwardKind::player, 777, 0, 1}, "1"},
+                                                        {{}, ""}};
+    double y = 0;
+    for (const auto& [tuple, text] : cases) {
+        const auto icon = root.add(gUI::createIconWithNum(tuple), {150, y += 150});
+        EXPECT_EQ(icon->txtNum->text(), text);
+        EXPECT_LE(icon->txtNum->bounds().width(), icon->icon->width());
+        EXPECT_EQ(static_cast<bool>(icon->imgBgRect), tuple.kind == AwardKind::servant);
+        root.add(gUI::createAwardEffect(tuple), {450, y});
+    }
+    shot("awardIcons");
+    EXPECT_NEAR(gUI::createAwardIcon(AwardTuple::prop(53), 50)->bounds().width(), 50, 1e-9);
+}
+
+TEST_F(AwardWidgets, ATapOpensTheDetailEvenOfAnAwardWithoutARecord) {
+    const std::pair<AwardTuple, std::string> cases[] = {{silver, "銀兩"},
+                                                        {AwardTuple::prop(53), "精力丹"},
+                                                        {AwardTuple::of(0, ServantAward::bookExp, 500), "書籍經驗 + 500"},
+                                                        {AwardTuple::prop(777), "關閉"},
+                                                        {{AwardKind::player, 777, 0, 1}, "關閉"}};
+    for (const auto& [tuple, text] : cases) {
+        const auto icon = root.add(gUI::createIconWithNum(tuple), {100, 100});
+        tap(*icon);
+        wait(200ms);
+        shot("detail" + text);
+        EXPECT_TRUE(shows(text)) << text;
+        tap("關閉");
+        wait(200ms);
+        EXPECT_FALSE(shows("關閉"));
+        icon->remove();
+    }
+}
+
+TEST_F(AwardWidgets, ADisabledIconClicksAndPassesTheTapOn) {
+    root.add(newSensor(screen::size), screen::center)->onTap(tell("row"));
+    root.add(gUI::createIconWithNum(silver), screen::center)->isEnabled = false;
+    tap(screen::center);
+    EXPECT_EQ(told(), "row");
+    EXPECT_EQ(timesPlayed("button"), 1);
+}
+
+TEST_F(AwardWidgets, AwardsRiseInTurn) {
+    const auto slow = root.add(gUI::createAwardFullEffect({silver, silver.withAmount(-50), silver.withAmount(50)}, tell("slow")));
+    wait(2390ms);
+    EXPECT_EQ(told(), "");
+    wait(10ms);
+    EXPECT_EQ(told(), "slow");
+    EXPECT_THAT(captions(), testing::ElementsAre("+50"));
+    EXPECT_EQ(timesPlayed("get1"), 3);
+
+    const auto fast = root.add(gUI::createAwardFullEffectFast({silver, silver}, tell("fast")));
+    root.add(gUI::createAwardFullEffect({silver}, tell("removed")))->remove();
+    gUI::createAwardFullEffect({}, tell("empty"));
+    wait(1290ms);
+    EXPECT_EQ(told(), "empty");
+    wait(10ms);
+    EXPECT_EQ(told(), "fast");
+    EXPECT_FALSE(isExist(fast));
+    EXPECT_TRUE(isExist(slow));
+}
+
+TEST_F(AwardWidgets, TheItemFrameAsksInOneSentence) {
+    const auto frame = gUI::createItemFrame({.prop = 53, .text1 = "是否消耗", .text2 = "恢復精力", .okListener = tell("ok")});
+    wait(200ms);
+    shot("itemFrame");
+    EXPECT_TRUE(shows("精力丹x1"));
+    tap("確定");
+    EXPECT_FALSE(isExist(frame));
+
+    gUI::createItemFrame({.format = silver, .num = 300, .text1 = "是否消耗", .cancelListener = tell("cancel")});
+    wait(200ms);
+    shot("itemFrameSilver");
+    tap("取消");
+    EXPECT_EQ(told(), "ok cancel");
+}
+
+TEST_F(AwardWidgets, TheCountDialogHandsOverTheChosenCount) {
+    const auto dialog = root.add(make<gUI::CountDialog>({.propID = 53, .maximum = 8, .onUse = {*this, [&](int count) { note(count); }}}));
+    wait(200ms);
+    drag({210, 752}, {400, 752});
+    shot("countDialog");
+    EXPECT_TRUE(shows("5"));
+    tap("使用");
+    EXPECT_EQ(told(), "5");
+    EXPECT_FALSE(isExist(dialog));
+}
+
+}  // namespace
+}  // namespace tavorin
