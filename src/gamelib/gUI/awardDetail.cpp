@@ -48,7 +48,8 @@ void createResourceDetail(const AwardTuple& tuple) {
 }
 
 void createPropDetail(const AwardTuple& tuple) {
-    showPanel(tuple, PropModel::getPropName(tuple.id), PropModel::getPropEffect(tuple.id));
+    const PropModel prop(tuple.id);
+    showPanel(tuple, prop.name, prop.effect);
 }
 
 void createServantDetail(const AwardTuple& tuple) {

@@ -33,11 +33,11 @@ CountDialog::CountDialog(const Options& options) : Popup(0.7) {
 }
 
 void CountDialog::addProp(Group& box, int propID) {
+    const PropModel prop(propID);
     box.add(ui::newSprite9Image("assets/image/image9/image24.png", {620, 170}, 20), {0, -105});
     box.add(propIcon::createIconWithNum(propID), {-228, -105});
-    box.add(newText(PropModel::getPropName(propID), {.size = 28, .color = gColor::orange}), {-150, -155}, anchor::left);
-    box.add(newText("效果：" + PropModel::getPropEffect(propID), {.size = 24, .width = 440}), {-150, -130},
-            anchor::topLeft);
+    box.add(newText(prop.name, {.size = 28, .color = gColor::orange}), {-150, -155}, anchor::left);
+    box.add(newText("效果：" + prop.effect, {.size = 24, .width = 440}), {-150, -130}, anchor::topLeft);
 }
 
 void CountDialog::addCountLine(Group& box, int maximum) {

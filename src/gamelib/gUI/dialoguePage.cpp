@@ -82,6 +82,7 @@ void cutOffBelow(Node& figure, double depth) {
     Mask& mask = figure.setMask("assets/image/other/mask.jpg");
     mask.rotation = -90;
     mask.y = depth;
+    mask.xScale = mask.yScale = 2;  // What lies outside the picture is hidden too, and the tallest figures exceed it.
 }
 
 }  // namespace tavorin::gUI

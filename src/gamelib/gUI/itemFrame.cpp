@@ -19,7 +19,7 @@ void addSentence(Group& frame, const ItemFrameOptions& options) {
     constexpr TextStyle item{.size = 28, .color = Color::of(0x6afd00)};
     layout::Nodes pieces{newText(options.text1, plain)};
     if (options.prop) {
-        pieces.push_back(newText(fmt::format("{}x{}", PropModel::getPropName(*options.prop), options.num), item));
+        pieces.push_back(newText(fmt::format("{}x{}", PropModel(*options.prop).name, options.num), item));
     } else {
         pieces.push_back(newOptionalImage(fmt::format("assets/image/res/{}.png", options.format.id)));
         pieces.push_back(newText(std::to_string(options.num), item));

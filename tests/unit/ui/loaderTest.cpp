@@ -9,10 +9,13 @@ protected:
     static std::string node(std::string_view kind, std::string_view name, std::string_view fields) {
         return fmt::format(R"({{"Class": "{0}", "Name": "{1}", "ActionTag": "{1}", "Position": {{"x": 10, "y": 20}},
             "Scale": {{"x": 1, "y": 1}}, "Anchor": {{"x": 0, "y": 0}}, "Size": {{"x": 200, "y": 50}}, "Alpha": 1,
-            "Rotation": 0, "IsVisible": true, {2}}})", kind, name, fields);
+            "Rotation": 0, "IsVisible": true, {2}}})",
+                           kind, name, fields);
     }
-    static void define(const std::string& path, const std::vector<std::string>& nodes, std::string_view animation = "{}") {
-        const auto text = fmt::format(R"({{"Root": {{"Children": [{}]}}, "Animation": {}}})", fmt::join(nodes, ","), animation);
+    static void define(const std::string& path, const std::vector<std::string>& nodes,
+                       std::string_view animation = "{}") {
+        const auto text =
+            fmt::format(R"({{"Root": {{"Children": [{}]}}, "Animation": {}}})", fmt::join(nodes, ","), animation);
         dataModules().replace(path, Json::parse(text).value());
     }
 
@@ -24,14 +27,16 @@ TEST_F(Layouts, BuildEveryClassOfNode) {
     const std::string image = node("Image", "", picture);
     const std::string dot = R"("assets/image/other/red.png")";
     define("inner", {node("Rect", "rect", white)});
-    define("all", {node("Image", "image", picture + R"(, "Scale9Enable": true, "BlendMod": "add")"),
-            node("Text", "text", R"("LabelText": "字", "TextColor": [1, 0, 0], "OutlineEnabled": true, "ShadowEnabled": true)"),
+    define("all",
+           {node("Image", "image", picture + R"(, "Scale9Enable": true, "BlendMod": "add")"),
+            node("Text", "text",
+                 R"("LabelText": "字", "TextColor": [1, 0, 0], "OutlineEnabled": true, "ShadowEnabled": true)"),
             node("Button", "button", fmt::format(R"("Default": {0}, "Over": {0}, "LabelText": "按")", image)),
             node("CheckBox", "box", fmt::format(R"("Default": {0}, "Over": {0}, "Check": {0})", dot)),
             node("Progress", "progress", picture + R"(, "Value": 50)"),
-            node("CusSlider", "slider", fmt::format(R"("BackBox": {0}, "BackProgress": {0}, "CursorDefault": {0}, "CursorOver": {0})", dot)),
-            node("CusTextField", "field", R"("LabelText": "名")"),
-            node("Container", "window", R"("Children": [])"),
+            node("CusSlider", "slider",
+                 fmt::format(R"("BackBox": {0}, "BackProgress": {0}, "CursorDefault": {0}, "CursorOver": {0})", dot)),
+            node("CusTextField", "field", R"("LabelText": "名")"), node("Container", "window", R"("Children": [])"),
             node("ProjectGroup", "nested", R"("FileData": "inner", "Color": [0, 1, 0])")});
 
     const auto layout = root.add(ui::load("all"));
@@ -53,12 +58,15 @@ TEST_F(Layouts, ABrokenOneNamesItsFileAndNode) {
     for (const std::string& broken : {node("TextAtlas", "bad", white), node("Rect", "bad", R"("Colour": 1)"),
                                       node("Image", "bad", white + R"(, "Path": "none.png")")}) {
         define("broken.json", {node("Group", "outer", R"("Children": [)" + broken + "]")});
-        EXPECT_THAT([] { ui::load("broken.json"); }, testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("broken.json.*outer.*bad")));
+        EXPECT_THAT([] { ui::load("broken.json"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("broken.json.*outer.*bad")));
     }
 }
 
 TEST_F(Layouts, EveryKeyFrameLastsATenthOfASecond) {
-    define("moving", {node("Rect", "rect", white)}, R"({"rect": [{"Position": {"x": 110, "y": 20}, "time": 900}, {"Alpha": 0.5}, {"Scale": {"x": 2, "y": 3}}]})");
+    define(
+        "moving", {node("Rect", "rect", white)},
+        R"({"rect": [{"Position": {"x": 110, "y": 20}, "time": 900}, {"Alpha": 0.5}, {"Scale": {"x": 2, "y": 3}}]})");
     const auto layout = root.add(ui::load("moving"));
     layout->showEffect();
     const auto rect = layout->find("rect");

@@ -31,7 +31,8 @@ TEST_F(Kit, MultiTextWrapsCharacterByCharacter) {
 }
 
 TEST_F(Kit, AProgressKeepsOneEndInPlace) {
-    const auto progress = root.add(ui::newProgress({.path = newRect({200, 10}), .value = 25, .direction = 1}), {300, 0});
+    const auto progress =
+        root.add(ui::newProgress({.path = newRect({200, 10}), .value = 25, .direction = 1}), {300, 0});
     EXPECT_EQ(progress->contentBounds(), (Bounds{350, -5, 400, 5}));
     progress->setAnchor(anchor::left);
     EXPECT_EQ(progress->contentBounds().right, 500);
@@ -63,7 +64,8 @@ TEST_F(Kit, ARingFillsClockwiseFromItsLowestPoint) {
 TEST_F(Kit, ANineSliceKeepsItsCorners) {
     const Path file = documents.path() / "corner.png";
     Bitmap corner{100, 60};
-    for (int i = 0; i < 100 * 60; ++i) corner.pixels.push_back(i % 100 < 34 && i / 100 < 20 ? Tint{255, 0, 0, 255} : Tint{0, 0, 255, 255});
+    for (int i = 0; i < 100 * 60; ++i)
+        corner.pixels.push_back(i % 100 < 34 && i / 100 < 20 ? Tint{255, 0, 0, 255} : Tint{0, 0, 255, 255});
     corner.savePng(file);
     root.add(ui::newSprite9Image(file.string(), {300, 200}), {0, 0}, anchor::topLeft);
     const Bitmap image = screenshot();

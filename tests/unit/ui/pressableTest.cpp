@@ -8,14 +8,16 @@ protected:
     static Ref<Shape> square() { return newRect({100, 100}); }
 
     Ref<ui::Button> addButton(Group& parent) {
-        return parent.add(ui::newButton({.image = square(), .over = square(), .onRelease = tell("release")}), {200, 200});
+        return parent.add(ui::newButton({.image = square(), .over = square(), .onRelease = tell("release")}),
+                          {200, 200});
     }
     Ref<ui::CheckBox> addCheckBox(Group& parent) {
         return parent.add(ui::newCheckBox({square(), square(), square()}), {200, 200});
     }
     /// Over the whole screen, with content 2627 wide.
     Ref<ui::CusScrollView> addPanorama() {
-        auto view = root.add(ui::newCusScrollView({.size = screen::size, .axes = ScrollAxes::horizontal}), screen::center);
+        auto view =
+            root.add(ui::newCusScrollView({.size = screen::size, .axes = ScrollAxes::horizontal}), screen::center);
         view->add(newRect({2627, 1334}), {0, 0}, anchor::topLeft);
         return view;
     }
@@ -150,7 +152,13 @@ TEST_F(Pressables, ScrollingToAPositionIsLinearAndUnclamped) {
 }
 
 TEST_F(Pressables, ASliderBarReportsItsCursorWithinTheTrack) {
-    const auto bar = root.add(ui::newSliderBar({newRect({400, 20}), newRect({400, 16}), square(), square(), 50, {*this, [&](double value) { note(value); }}}), {375, 200});
+    const auto bar = root.add(ui::newSliderBar({newRect({400, 20}),
+                                                newRect({400, 16}),
+                                                square(),
+                                                square(),
+                                                50,
+                                                {*this, [&](double value) { note(value); }}}),
+                              {375, 200});
     press({385, 200});
     for (const int x : {485, 700, 0}) move({x, 200});
     release({0, 200});
@@ -161,7 +169,8 @@ TEST_F(Pressables, ASliderBarReportsItsCursorWithinTheTrack) {
 }
 
 TEST_F(Pressables, AnInputFieldOpensOnATapAndMasksEachByte) {
-    const auto field = root.add(ui::newInputField({.width = 300, .height = 50, .holder = "密碼", .isSecure = true}), {200, 200});
+    const auto field =
+        root.add(ui::newInputField({.width = 300, .height = 50, .holder = "密碼", .isSecure = true}), {200, 200});
     drag({200, 200}, {200, 400});
     wait(10ms);
     EXPECT_TRUE(shows("密碼"));

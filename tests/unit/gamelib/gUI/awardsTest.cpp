@@ -17,7 +17,8 @@ constexpr AwardTuple silver = AwardTuple::of(PlayerValue::money, 250'000);
 class AwardWidgets : public WidgetTest {
 protected:
     AwardWidgets() {
-        loadSmallTables(R"({"props": [{"propID": 53, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})");
+        loadSmallTables(
+            R"({"props": [{"propID": 1, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})");
         user.initUserData();
     }
 
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(AwardWidgets, AnIconCarriesItsAmountWithinItsWidth) {
     const std::pair<AwardTuple, std::string> cases[] = {{silver, "25萬"},
-                                                        {AwardTuple::prop(53, 999), "999"},
+                                                        {AwardTuple::prop(1, 999), "999"},
                                                         {AwardTuple::of(0, ServantAward::bookExp, 500), "書籍經驗500"},
                                                         {{AwardKind::servant, 1, 1, 2}, "武力屬性+1000"},
                                                         {AwardTuple::of(1, WifeAward::charm, 3), "3"},
@@ -45,20 +46,21 @@ TEST_F(AwardWidgets, AnIconCarriesItsAmountWithinItsWidth) {
         root.add(gUI::createAwardEffect(tuple), {450, y});
     }
     shot("awardIcons");
-    EXPECT_NEAR(gUI::createAwardIcon(AwardTuple::prop(53), 50)->bounds().width(), 50, 1e-9);
+    EXPECT_NEAR(gUI::createAwardIcon(AwardTuple::prop(1), 50)->bounds().width(), 50, 1e-9);
 }
 
 TEST_F(AwardWidgets, ATapOpensTheDetailEvenOfAnAwardWithoutARecord) {
-    const std::pair<AwardTuple, std::string> cases[] = {{silver, "銀兩"},
-                                                        {AwardTuple::prop(53), "精力丹"},
-                                                        {AwardTuple::of(0, ServantAward::bookExp, 500), "書籍經驗 + 500"},
-                                                        {AwardTuple::prop(777), "關閉"},
-                                                        {{AwardKind::player, 777, 0, 1}, "關閉"}};
+    const std::pair<AwardTuple, std::string> cases[] = {
+        {silver, "銀兩"},
+        {AwardTuple::prop(1), "精力丹"},
+        {AwardTuple::of(0, ServantAward::bookExp, 500), "書籍經驗 + 500"},
+        {AwardTuple::prop(777), "關閉"},
+        {{AwardKind::player, 777, 0, 1}, "關閉"}};
     for (const auto& [tuple, text] : cases) {
         const auto icon = root.add(gUI::createIconWithNum(tuple), {100, 100});
         tap(*icon);
         wait(200ms);
-        shot("detail" + text);
+        if (tuple == AwardTuple::prop(1)) shot("awardDetail");
         EXPECT_TRUE(shows(text)) << text;
         tap("關閉");
         wait(200ms);
@@ -76,7 +78,8 @@ TEST_F(AwardWidgets, ADisabledIconClicksAndPassesTheTapOn) {
 }
 
 TEST_F(AwardWidgets, AwardsRiseInTurn) {
-    const auto slow = root.add(gUI::createAwardFullEffect({silver, silver.withAmount(-50), silver.withAmount(50)}, tell("slow")));
+    const auto slow =
+        root.add(gUI::createAwardFullEffect({silver, silver.withAmount(-50), silver.withAmount(50)}, tell("slow")));
     wait(2390ms);
     EXPECT_EQ(told(), "");
     wait(10ms);
@@ -96,7 +99,8 @@ TEST_F(AwardWidgets, AwardsRiseInTurn) {
 }
 
 TEST_F(AwardWidgets, TheItemFrameAsksInOneSentence) {
-    const auto frame = gUI::createItemFrame({.prop = 53, .text1 = "是否消耗", .text2 = "恢復精力", .okListener = tell("ok")});
+    const auto frame =
+        gUI::createItemFrame({.prop = 1, .text1 = "是否消耗", .text2 = "恢復精力", .okListener = tell("ok")});
     wait(200ms);
     shot("itemFrame");
     EXPECT_TRUE(shows("精力丹x1"));
@@ -111,7 +115,8 @@ TEST_F(AwardWidgets, TheItemFrameAsksInOneSentence) {
 }
 
 TEST_F(AwardWidgets, TheCountDialogHandsOverTheChosenCount) {
-    const auto dialog = root.add(make<gUI::CountDialog>({.propID = 53, .maximum = 8, .onUse = {*this, [&](int count) { note(count); }}}));
+    const auto dialog = root.add(
+        make<gUI::CountDialog>({.propID = 1, .maximum = 8, .onUse = {*this, [&](int count) { note(count); }}}));
     wait(200ms);
     drag({210, 752}, {400, 752});
     shot("countDialog");

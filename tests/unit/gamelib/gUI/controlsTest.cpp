@@ -80,7 +80,8 @@ TEST_F(Controls, ACountRowRoundsAShareUp) {
 }
 
 TEST_F(Controls, ACountRowReachesTheLastOfASeriesOnlyAtTheEnd) {
-    root.add(make<gUI::CountRow>({.first = 3, .last = 7, .scale = gUI::CountScale::series, .onChange = noting<int>()}), {375, 200});
+    root.add(make<gUI::CountRow>({.first = 3, .last = 7, .scale = gUI::CountScale::series, .onChange = noting<int>()}),
+             {375, 200});
     press({155, 200});
     for (const int x : {375, 594, 595}) move({x, 200});
     EXPECT_EQ(told(), "5 6 7");
@@ -88,7 +89,10 @@ TEST_F(Controls, ACountRowReachesTheLastOfASeriesOnlyAtTheEnd) {
 
 TEST_F(Controls, AListIsBuiltInBatchesUntilItIsRemoved) {
     int built = 0;
-    const auto list = root.add(gUI::createRowView({.width = 600, .height = 400, .rowHeight = 100, .rowNum = 30, .delayRow = 10, .createItemFunc = {*this, [&] { ++built; }}}));
+    const auto list = root.add(gUI::createRowView(
+        {.width = 600, .height = 400, .rowHeight = 100, .rowNum = 30, .delayRow = 10, .createItemFunc = {*this, [&] {
+                                                                                                             ++built;
+                                                                                                         }}}));
     EXPECT_EQ(built, 10);
     wait(10ms);
     EXPECT_EQ(list->contentSize().height, 2000);
@@ -102,7 +106,12 @@ TEST_F(Controls, BothKindsOfListPutTheirRowsInTheSamePlaces) {
         row.add(gUI::createCommonButton({.text = "領取", .onRelease = tell(std::to_string(index))}), {40, -70});
     };
     for (const bool isTableView : {false, true}) {
-        const auto list = gUI::createRowView({.width = 600, .height = 400, .rowHeight = 100, .rowNum = 30, .isTableView = isTableView, .createItemFunc = {*this, addButton}});
+        const auto list = gUI::createRowView({.width = 600,
+                                              .height = 400,
+                                              .rowHeight = 100,
+                                              .rowNum = 30,
+                                              .isTableView = isTableView,
+                                              .createItemFunc = {*this, addButton}});
         root.add(list, {0, 0}, anchor::topLeft);
         tap({300, 102});
         tap({300, 198});
@@ -132,11 +141,16 @@ TEST_F(Controls, AnEmptyStockCountsDownAndOffersTheRestoreButton) {
     GameClock gameTime;
     const GameTime due = timelib::getCurTime() + 2;
     const auto button = [](const char* text) { return gUI::createCommonButton({.text = text}); };
-    const auto buttons = root.add(make<gUI::OneKeyButtons>({button("尋訪"), button("一鍵"), button("恢復體力")}), {500, 200});
+    const auto buttons =
+        root.add(make<gUI::OneKeyButtons>({button("尋訪"), button("一鍵"), button("恢復體力")}), {500, 200});
     const auto box = root.add(make<gUI::OneKeyBox>({.text = "全部", .listener = noting<bool>()}), {100, 200});
-    root.add(make<gUI::StockLabel>({.prefix = "體力：",
-                                    .read = {*this, [&] { return gUI::Stock{timelib::getCurTime() >= due, 3, due}; }},
-                                    .onRefresh = {*this, [&](const gUI::Stock& stock) { buttons->choose(stock.points > 0, box->isChecked()); }}}));
+    root.add(make<gUI::StockLabel>(
+        {.prefix = "體力：",
+         .read = {*this,
+                  [&] {
+                      return gUI::Stock{timelib::getCurTime() >= due, 3, due};
+                  }},
+         .onRefresh = {*this, [&](const gUI::Stock& stock) { buttons->choose(stock.points > 0, box->isChecked()); }}}));
     tap({100, 200});
     EXPECT_EQ(told(), "true");
     wait(1s);

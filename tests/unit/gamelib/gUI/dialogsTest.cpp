@@ -57,7 +57,9 @@ TEST_F(Dialogs, ThePanelGrowsWithItsLines) {
 }
 
 TEST_F(Dialogs, ALongLineStaysOnThePanel) {
-    const auto dialog = gUI::showMultiTextOption({.texts = {"是否確定解散聯盟？", {"聯盟解散後無法恢復，所有成員的貢獻與聯盟財富都將一併清空，請大人三思", {1, 0, 0}, 24, 30}}});
+    const auto dialog = gUI::showMultiTextOption(
+        {.texts = {"是否確定解散聯盟？",
+                   {"聯盟解散後無法恢復，所有成員的貢獻與聯盟財富都將一併清空，請大人三思", {1, 0, 0}, 24, 30}}});
     wait(200ms);
     shot("textDialog");
     EXPECT_EQ(panelOf(dialog).width(), panelOf(dialog).f<Node>("imgBg")->width());

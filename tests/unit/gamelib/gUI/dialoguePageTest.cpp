@@ -8,7 +8,11 @@ namespace {
 using DialoguePages = WidgetTest;
 
 TEST_F(DialoguePages, ATapFirstCompletesTheLineAndThenMovesOn) {
-    const auto page = root.add(make<gUI::DialoguePage>({.hasPrompt = true, .clicks = true, .lettering = gUI::storyLettering, .typingTime = 100ms, .onNext = tell("next")}));
+    const auto page = root.add(make<gUI::DialoguePage>({.hasPrompt = true,
+                                                        .clicks = true,
+                                                        .lettering = gUI::storyLettering,
+                                                        .typingTime = 100ms,
+                                                        .onNext = tell("next")}));
     page->say("師爺", "大人安好");
     wait(250ms);
     EXPECT_TRUE(shows("大人"));

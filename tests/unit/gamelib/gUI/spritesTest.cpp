@@ -13,7 +13,8 @@ bool showsFrame(const Image& image, std::string_view sheet, std::string_view nam
 }
 
 TEST_F(Sprites, AnEffectPlaysFromFrameOneInNumericOrderAndRemovesItself) {
-    const auto effect = root.add(gUI::createEffectSprite({.name = "bong7", .time = 1100ms, .delayTime = 50ms, .onComplete = tell("done")}));
+    const auto effect = root.add(
+        gUI::createEffectSprite({.name = "bong7", .time = 1100ms, .delayTime = 50ms, .onComplete = tell("done")}));
     wait(100ms);
     for (int frame = 1; frame <= 11; ++frame) {
         EXPECT_TRUE(showsFrame(*effect, "effect/bong7", std::to_string(frame))) << frame;
