@@ -78,6 +78,20 @@ void Requests::reqChild(Action done, RequestEnd end) {
     send("150100", {}, receive, end);
 }
 
+void Requests::reqChangeName(const ChangeName& change, Action done, RequestEnd end) {
+    const ChildModel* child = userModel().child(change.childID);
+    if (child && child->nickName == change.nickName) return;
+    for (const auto& [id, other] : userModel().data.childs) {
+        if (other.nickName == change.nickName) return NetView::instance().toast("已有孩子叫這個名字！");
+    }
+    const auto receive = [done, change](const Json& reply) {
+        userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
+        if (ChildModel* named = userModel().child(change.childID)) named->nickName = change.nickName;
+        done();
+    };
+    send("150101", {{"childID", change.childID}, {"nickName", change.nickName}}, receive, end);
+}
+
 void Requests::reqUseProp(const UseProp& use, Callback<void(const PropUse&)> done, RequestEnd end) {
     if (userModel().getPropNumber(use.propID) <= 0) {
         NetView::instance().toast("道具不足");

@@ -23,6 +23,11 @@ public:
         std::optional<int> areaType;  ///< By default the current area.
     };
 
+    struct ChangeName {
+        int childID = 0;
+        std::string nickName;
+    };
+
     struct UseProp {
         int propID = 0;
         Amount num = 1;
@@ -66,6 +71,8 @@ public:
     void reqUserInfo(const UserInfo& who, Callback<void(const Row& card)> done, RequestEnd end = {});
     /// Fetches the children's details, once a login; later calls complete at once.
     void reqChild(Action done, RequestEnd end = {});
+    /// Names a child. Its present name does nothing, and that of another child is refused with a toast.
+    void reqChangeName(const ChangeName& change, Action done, RequestEnd end = {});
     /// Refused with a toast when the player holds none.
     void reqUseProp(const UseProp& use, Callback<void(const PropUse&)> done, RequestEnd end = {});
     /// Registers the order that must come before a payment.

@@ -39,13 +39,18 @@ namespace gFunc {
 
 void gotoScene(std::string_view askedName, SceneParams params, SceneEffect effect) {
     const std::string name(registry().redirect(askedName));
+    const Ref<ViewModel> model = getModel(name);
+    if (!model) return;
+    model->reqEnter({*model, [name, model = model.get(), params = std::move(params), effect] {
+                         openScene(name, model, params, effect);
+                     }});
+}
+
+void openScene(std::string_view name, const Ref<ViewModel>& model, const SceneParams& params, SceneEffect effect) {
     const SceneFactory* factory = findScene(name);
     if (!factory) return;
-    const Ref<ViewModel> model = factory->makeModel();
-    model->reqEnter({*model, [name, factory, model = model.get(), params = std::move(params), effect] {
-                         const Ref<Scene> view = factory->makeView(model, params);
-                         model->isPop() ? scenes().showOverlay(name, view) : scenes().change(name, view, effect);
-                     }});
+    const Ref<Scene> view = factory->makeView(model, params);
+    model->isPop() ? scenes().showOverlay(name, view) : scenes().change(name, view, effect);
 }
 
 Ref<ViewModel> getModel(std::string_view name) {

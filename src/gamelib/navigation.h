@@ -73,6 +73,9 @@ namespace gFunc {
 
 /// Runs the scene's entry request and, once that has succeeded, opens it. A scene that does not exist is only logged.
 void gotoScene(std::string_view name, SceneParams params = {}, SceneEffect effect = SceneEffect::none);
+/// Opens the scene at once, with a view-model from `getModel` that has made its entry in some other way.
+void openScene(std::string_view name, const Ref<ViewModel>& model, const SceneParams& params = {},
+               SceneEffect effect = SceneEffect::none);
 /// A fresh view-model, or nothing for a scene that does not exist.
 Ref<ViewModel> getModel(std::string_view name);
 bool hasScene(std::string_view name);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/figures/propIcon.h"
+#include "gamelib/gMusic.h"
 #include "model/servantModel.h"
 #include "ui/module/sprite9Image.h"
 #include "ui/module/strokeText.h"
@@ -66,6 +67,10 @@ Ref<Image> createImageName(int servantID, std::string_view folder) {
 
 Ref<Image> createImageInfo(int servantID) {
     return newServantImage("info", servantID);
+}
+
+std::optional<int> getVoice(int servantID) {
+    return gMusic().playEffect(fmt::format("servant{}", servantID));
 }
 
 }  // namespace tavorin::servantFigure

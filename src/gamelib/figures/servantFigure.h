@@ -35,5 +35,8 @@ Ref<Image> createHalfBody(int servantID);
 Ref<Image> createImageName(int servantID, std::string_view folder = "name1");
 Ref<Image> createImageInfo(int servantID);
 
+/// Plays the servant's voice, and gives the sound's channel.
+std::optional<int> getVoice(int servantID);
+
 }  // namespace servantFigure
 }  // namespace tavorin

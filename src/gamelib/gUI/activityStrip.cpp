@@ -1,0 +1,153 @@
+#include "gamelib/gUI/activityStrip.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/draw/pictures.h"
+#include "gamelib/activities/activityButton.h"
+#include "gamelib/activities/activityModels.h"
+#include "gamelib/activities/fixedActivities.h"
+#include "gamelib/cache/gFileCache.h"
+#include "gamelib/downloadProgress.h"
+#include "gamelib/gUI/toast.h"
+#include "model/userModel.h"
+
+namespace tavorin::gUI {
+namespace {
+
+constexpr Point firstPlace{678, 250};
+constexpr int spacing = 120;
+constexpr int buttonsInRow = 6;
+constexpr double progressPerDownload = 100;
+
+constexpr std::string_view eventScene = "active.multiActiveView";
+constexpr const char* defaultIcon = "assets/image/button/btn72.png";
+constexpr const char* defaultTitle = "assets/image/tip/tip129.png";
+
+Ref<MultiActivity> eventModel() {
+    return gFunc::getModel(eventScene).as<MultiActivity>();
+}
+
+}  // namespace
+
+ActivityStrip::ActivityStrip() : buttons_(add(newGroup())), bar_(add(createDownloadProgress(), {375, 1330})) {
+    bar_->name = "downloadBar";
+    bar_->isVisible = false;
+    bar_->setMaxProgress(0);
+    if (const auto model = eventModel()) {
+        for (const ActiveWindow& window : model->getAllOpenActive())
+            events_.push_back({.id = window.smallType, .name = window.name});
+    }
+    refresh();
+}
+
+void ActivityStrip::refresh() {
+    buttons_->clear();
+    for (Event& event : std::views::reverse(events_)) {
+        event.button = nullptr;
+        if (!eventModel()->getIsOpen(event.id)) continue;
+        event.button = make<ActivityButton>(
+            {.icon = defaultIcon, .title = defaultTitle, .onTap = {*this, [this, &event] { enter(event); }}});
+        refreshIconAndTitle(event);
+        place(event.button);
+    }
+    const std::vector<FixedActivity> activities = offeredActivities();
+    for (const FixedActivity& activity : std::views::reverse(activities)) {
+        place(make<ActivityButton>({.icon = activity.icon,
+                                    .title = activity.title,
+                                    .isRed = activity.isRed,
+                                    .onTap = {*this, [this, activity] { enter(activity); }}}));
+    }
+}
+
+void ActivityStrip::place(const Ref<ActivityButton>& button) {
+    const int index = buttons_->numChildren();
+    buttons_->add(button, firstPlace + Point(-(index % buttonsInRow), index / buttonsInRow) * spacing);
+}
+
+void ActivityStrip::enter(const FixedActivity& activity) {
+    if (activity.isStillOpen && !activity.isStillOpen()) return refuseClosed();
+    if (userModel().data.officeLV < activity.officeLV) {
+        toast("解鎖條件：官品達到" + UserModel::getOfficeName(activity.officeLV));
+        return;
+    }
+    gFunc::gotoScene(activity.scene, activity.params);
+    if (!activity.isStillOpen && isAlive()) refresh();
+}
+
+void ActivityStrip::enter(Event& event) {
+    const auto model = eventModel();
+    const auto archive = model->getMultiActiveConfig(event.id);
+    if (!model->getIsOpen(event.id) || !archive) return refuseClosed();
+
+    if (event.load != Event::Load::none) {
+        toast(event.name + " 正在加載資源！");
+    } else if (gFileCache().isSame(archive->activeID, archive->activityVer)) {
+        const Action open{
+            *model, [model = model.get(), id = event.id] { gFunc::openScene(eventScene, model, {.activeID = id}); }};
+        model->reqPowerfulEnter(event.id, open);
+    } else {
+        load(event, *archive);
+    }
+}
+
+void ActivityStrip::refuseClosed() {
+    toast("活動尚未開啟！");
+    refresh();
+}
+
+void ActivityStrip::load(Event& event, const ActivityArchive& archive) {
+    event.load = Event::Load::unpacking;
+    const DownloadListener listener{*this, [this, &event](const DownloadEvent& download) { follow(event, download); }};
+    if (!gFileCache().loadActiveZip(archive.activityUrl, archive.activeID, archive.activityVer, listener)) return;
+
+    event.load = Event::Load::downloading;
+    toast(event.name + " 準備下載！");
+    bar_->addMaxProgress(progressPerDownload);
+    bar_->isVisible = true;
+    refreshIconAndTitle(event);
+}
+
+void ActivityStrip::follow(Event& event, const DownloadEvent& download) {
+    if (download.phase == DownloadPhase::failed) return endLoad(event);
+    if (download.phase == DownloadPhase::complete) {
+        toast(event.name + " 加載完成！");
+        return endLoad(event);
+    }
+    if (download.bytesEstimated > 0) {
+        const double share = static_cast<double>(download.bytesTransferred) / download.bytesEstimated;
+        bar_->setCurProgress(share * progressPerDownload + sumCurProgress_);
+    }
+    if (download.phase == DownloadPhase::ended) {
+        sumCurProgress_ += progressPerDownload;
+        toast(event.name + " 下載完成！");
+    }
+}
+
+void ActivityStrip::endLoad(Event& event) {
+    event.load = Event::Load::none;
+    refreshIconAndTitle(event);
+    if (std::ranges::any_of(events_, [](const Event& each) { return each.load != Event::Load::none; })) return;
+    bar_->isVisible = false;
+    bar_->setMaxProgress(0);
+    bar_->setCurProgress(0);
+    sumCurProgress_ = 0;
+}
+
+void ActivityStrip::refreshIconAndTitle(const Event& event) {
+    if (!event.button) return;
+    const bool isDownloading = event.load == Event::Load::downloading;
+    const auto ownPicture = [&](std::string_view file, const char* standIn) {
+        const std::string path = gFileCache().activePicture(event.id, file);
+        return !isDownloading && pictures().has(path) ? path : standIn;
+    };
+    event.button->setArt(ownPicture("btn3.png", defaultIcon), ownPicture("title1.png", defaultTitle));
+    event.button->setCovered(isDownloading);
+    if (isDownloading) event.button->addSpinner();
+}
+
+Ref<ActivityStrip> createActiveButton(Group& parent) {
+    return parent.add(make<ActivityStrip>());
+}
+
+}  // namespace tavorin::gUI
