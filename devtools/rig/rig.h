@@ -57,6 +57,7 @@ public:
     /// The warnings and errors logged since the last call.
     std::vector<std::string> takeFaults(Severity least = Severity::warning);
     const SilentAudio& sound() const { return audio_; }
+    void forgetSounds() { audio_.played.clear(); }
 
 private:
     struct Faults final : LogSink {

@@ -36,7 +36,9 @@ void Wire::start(TransferId id, const HttpRequest& request) {
         return network_->send(request, {*this, [this, id](const HttpResponse& response) { finish(id, response); }},
                               {*this, [this, id](HttpProgress progress) { reportProgress(id, progress); }});
     }
+    const auto asked = std::chrono::steady_clock::now();
     HttpResponse response = answer(request, cmd, codec);
+    serverTime += std::chrono::steady_clock::now() - asked;
     const bool isDelayed = tamper && !cmd.empty() && tamper(response, codec);
     if (takeFirst(holds, cmd) || isDelayed) {
         held_.emplace_back(id, std::move(response));

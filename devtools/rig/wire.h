@@ -19,6 +19,8 @@ public:
 
     /// The decoded requests; that of the route line has `cmd` "Route".
     std::vector<Json> sent;
+    /// The real time that the server has taken so far.
+    std::chrono::duration<double, std::milli> serverTime{};
 
     // Each applies to the next request of that command. One that is lost or refused never reaches the server.
     std::multimap<std::string, Json> patches;

@@ -3,28 +3,16 @@
 #include <CLI/CLI.hpp>
 
 #include "app/application.h"
-#include "engine/audio/audio.h"
-#include "engine/io/folders.h"
+#include "app/desktop.h"
 #include "engine/loop/window.h"
-#include "engine/net/http.h"
-#include "engine/system/credentials.h"
-#include "engine/system/random.h"
 
 namespace {
 
 using namespace tavorin;
 
 void run(const Path& settingsFile, const Path& dataFolder) {
-    SystemClock clock;
-    Folders paths({.documents = dataFolder});
-    const Settings settings = loadSettings(settingsFile.empty() ? paths.documents / "settings.json" : settingsFile);
-    Random random(Random::seedFromTime(clock.unixTime()));
-    const auto machine = makeDesktopDevice(settings.device);
-    const auto network = makeNetworkHttp();
-    const auto sound = makeDeviceAudio();
-    const auto passwords = makeKeyringCredentials(paths.documents);
-
-    Application application(settings);
+    Desktop desktop(settingsFile, dataFolder);
+    Application application(desktop.settings);
     Window window(Window::Kind::desktop, "Tavorin");
     application.engine().run(window);
 }

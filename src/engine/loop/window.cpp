@@ -118,6 +118,7 @@ bool Window::present() {
     if (canvas_ == shown_) return false;
     native_->renderer.draw(canvas_);
     native_->renderer.present();
+    ++framesDrawn_;
     std::swap(canvas_, shown_ ? *shown_ : shown_.emplace());
     return true;
 }

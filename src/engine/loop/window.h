@@ -24,6 +24,7 @@ public:
 
     /// Draws the stage, unless it looks exactly as it did the last time. Returns whether it drew.
     bool present();
+    std::int64_t framesDrawn() const { return framesDrawn_; }
     Bitmap screenshot();
     /// Sleeps until an event comes or the time is over, then handles every event that is waiting.
     void handleEvents(Milliseconds patience);
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Native> native_;
     Canvas canvas_;
     std::optional<Canvas> shown_;
+    std::int64_t framesDrawn_ = 0;
     bool isMinimised_ = false;
 };
 

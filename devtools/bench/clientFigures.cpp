@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "bench/measure.h"
+#include "data/runtimeData.h"
+#include "gamelib/navigation.h"
+#include "rig/rig.h"
+
+namespace tavorin::bench {
+namespace {
+
+/// A line of /proc/self/status.
+double megabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key)) return std::stod(line.substr(key.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+class Visitor {
+public:
+    Visitor() {
+        rig_.start();
+        rig_.logIn(rig::Role::veteran);
+        draw();
+    }
+
+    /// The client's own time from asking for the scene until it is built; the server's is taken off.
+    double open(const std::string& name) {
+        if (!runtimeData().isInGame) rig_.logInAgain();
+        scenes().hideOverlay();
+        const Ref<Scene> before = scenes().current();
+        const auto serverBefore = rig_.wire().serverTime;
+        const double total = millisecondsOf([&] {
+            gFunc::gotoScene(name);
+            for (int frame = 0; frame < 60 && scenes().current() == before && !scenes().overlay(); ++frame)
+                rig_.frame();
+        });
+        if (scenes().current() == before && !scenes().overlay()) throw std::runtime_error(name + " does not open");
+        return total - (rig_.wire().serverTime - serverBefore).count();
+    }
+
+    void draw() {
+        rig_.window().present();
+        finishDrawing();
+    }
+
+    void linger(Milliseconds time) {
+        rig_.wait(time);
+        rig_.wire().sent.clear();
+        rig_.forgetSounds();
+    }
+
+    double frameCost() {
+        std::vector<double> times;
+        for (int frame = 0; frame < 120; ++frame) {
+            times.push_back(millisecondsOf([&] {
+                rig_.frame();
+                canvas_.reset(screen::bounds);
+                stage().render(canvas_, {});
+            }));
+        }
+        return median(times);
+    }
+
+private:
+    rig::Rig rig_;
+    Canvas canvas_;
+};
+
+void keepWorst(benchmark::State& state, const char* figure, double value) {
+    state.counters[figure] = std::max<double>(state.counters[figure], value);
+}
+
+void visitEveryScene(benchmark::State& state, Visitor& visitor) {
+    for (const std::string& name : gFunc::sceneNames()) {
+        // Pictures are decoded as they are first drawn, so a first visit counts its first frame too.
+        const double build = visitor.open(name);
+        const double first = build + millisecondsOf([&] { visitor.draw(); });
+        visitor.linger(1s);
+        visitor.draw();
+        const double frame = visitor.frameCost();
+        const double again = median({visitor.open(name), visitor.open(name), visitor.open(name)});
+        fmt::print(stderr, "# {:32} first {:6.1f} ms, again {:5.1f} ms, frame {:5.2f} ms\n", name, first, again, frame);
+        keepWorst(state, "scene_first_open_ms_worst", first);
+        keepWorst(state, "scene_open_ms_worst", again);
+        keepWorst(state, "frame_cpu_ms_worst", frame);
+    }
+    state.counters["rss_mb_peak"] = megabytes("VmHWM");
+}
+
+void wander(benchmark::State& state, Visitor& visitor) {
+    auto names = gFunc::sceneNames();
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("default."); });
+    if (names.empty()) return;
+    const double before = megabytes("VmRSS");
+    for (int change = 0; change < 1000; ++change) {
+        visitor.open(names[change % names.size()]);
+        visitor.linger(200ms);
+        visitor.draw();
+    }
+    state.counters["rss_growth_mb"] = megabytes("VmRSS") - before;
+}
+
+void client(benchmark::State& state) {
+    Visitor visitor;
+    for ([[maybe_unused]] auto run : state) {
+        visitEveryScene(state, visitor);
+        wander(state, visitor);
+    }
+}
+FIGURES(client);
+
+}  // namespace
+}  // namespace tavorin::bench

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+/// Each benchmark runs once and leaves its figures in the state's counters, which are printed as `name value` lines.
+#define FIGURES(function) BENCHMARK(function)->Iterations(1)
+
+namespace tavorin::bench {
+
+template <class Work>
+double millisecondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+/// The ratio of the median times. The two take turns, so that whatever else the machine does hits both alike.
+template <class First, class Second>
+double timeRatio(int rounds, First&& first, Second&& second) {
+    std::vector<double> firstTimes, secondTimes;
+    for (int round = 0; round < rounds; ++round) {
+        firstTimes.push_back(millisecondsOf(first));
+        secondTimes.push_back(millisecondsOf(second));
+    }
+    return median(firstTimes) / median(secondTimes);
+}
+
+/// Waits until the graphics driver has finished everything that was drawn.
+void finishDrawing();
+
+/// Starts the client as `tavorin` does, and ends the process at its first frame.
+[[noreturn]] void runUntilFirstFrame(const char* dataFolder);
+
+}  // namespace tavorin::bench
