@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "app/desktop.h"
 #include "bench/measure.h"
@@ -47,7 +48,7 @@ void sprites(benchmark::State& state) {
 
     const auto images = stage().add(newGroup());
     for (int i = 0; i < count; ++i) images->add(newImage(file.string()), {}, anchor::topLeft);
-    const auto throughTree = [&, frame = 0]() mutable {
+    auto throughTree = [&, frame = 0]() mutable {
         ++frame;
         for (int i = 0; i < count; ++i) images->children()[i]->setPosition(placeOf(i, frame));
         bare.frame();
@@ -61,7 +62,7 @@ void sprites(benchmark::State& state) {
     std::vector<SDL_Vertex> vertices(count * 4);
     std::vector<int> indices;
     for (int i = 0; i < count * 4; i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
-    const auto raw = [&, frame = 0]() mutable {
+    auto raw = [&, frame = 0]() mutable {
         constexpr SDL_FPoint corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         ++frame;
         for (int i = 0; i < count; ++i) {
