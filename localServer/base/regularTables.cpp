@@ -144,6 +144,17 @@ Json waveFactors(const TableSetup&) {
     return numbered(mostWaves, [](Amount wave) { return 1 + static_cast<double>(wave - 1) / 16; });
 }
 
+Json allianceLevels(const TableSetup&) {
+    constexpr int topLevel = 10;
+    return numbered(topLevel, [](Amount lv) {
+        return Json::object({{"lv", lv},
+                             {"exp", (lv - 1) * lv * 2'500},
+                             {"maxNum", 18 + 2 * lv},
+                             {"deputyNum", 1 + lv / 4},
+                             {"eliteNum", 2 + lv / 2}});
+    });
+}
+
 Json activityWindows(const TableSetup&) {
     return numbered(activityFamilies, [](Amount family) {
         return Json::object({{"activeType", family}, {"activeDetail", Json::array()}});
@@ -160,6 +171,7 @@ const Feature regularTables({.tables = {{"office", offices},
                                         {"childExp", childLevels},
                                         {"mapStronghold", strongholds},
                                         {"mapStrongholdAddition", waveFactors},
+                                        {"alliance", allianceLevels},
                                         {"activeTime", activityWindows}}});
 
 }  // namespace

@@ -83,7 +83,7 @@ std::span<const TableEntry> tableEntries() {
         // The tiers of the accumulated recharge.
         {"9017", {"accumulativeRechargeConfig"}},
         // Achievements.
-        {"9018", {"achieve"}},
+        {"9018", {"achieve", {"achieveID", "title", "name", {"reward", {"rewardID", "rewardFormat"}}}, byFirstColumn}},
         // The goals of the limited awards.
         {"9019", {"activeLimit"}},
         // The windows of the time-limited activities, by family.
@@ -95,7 +95,7 @@ std::span<const TableEntry> tableEntries() {
         // Government affairs.
         {"9023", {"affairs"}},
         // Alliance levels.
-        {"9024", {"alliance"}},
+        {"9024", {"alliance", {"lv", "exp", "maxNum", "deputyNum", "eliteNum"}}},
         // Awards of the alliance fight.
         {"9025", {"allianceAward"}},
         // The alliance's raid bosses.
@@ -174,8 +174,8 @@ std::span<const TableEntry> tableEntries() {
         {"9062", {"raid"}},
         // The raid's points exchange.
         {"9063", {"raidExchange"}},
-        // The rankings.
-        {"9064", {"rank"}},
+        // What a worshipped player says.
+        {"9064", {"rank", {"rankID", "content"}}},
         // Awards of the ranking sprints.
         {"9065", {"rankGrowth"}},
         // Further awards of the ranking sprints.

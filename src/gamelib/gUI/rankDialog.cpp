@@ -1,0 +1,40 @@
+#include "gamelib/gUI/rankDialog.h"
+
+#include "gamelib/gUI/boxes.h"
+#include "model/userModel.h"
+
+namespace tavorin::gUI {
+
+RankEntry parseRankEntry(const Row& row) {
+    return {.name = row.text(1), .score = row.text(3)};
+}
+
+RankDialog::RankDialog(const Options& options) : Popup(0.7) {
+    const auto box = panel().add(createCommonBox(700, 1050));
+    box->addTitle(options.titlePath);
+    box->btnClose->onRelease = closeAction();
+    box->add(ui::newSprite9Image("assets/image/image9/image108.png", {650, 790}, 20), {0, -68});
+
+    const auto cellsOf = [entries = options.entries](int place) -> RankCells {
+        return {entries[place - 1].name, entries[place - 1].score};
+    };
+    box->add(make<RankList>({.size = {630, 710},
+                             .columns = {{"排名", -235}, {"玩家昵稱", -30}, {options.scoreName, 200}},
+                             .rowCount = std::ssize(options.entries),
+                             .cellsOf = {*this, cellsOf},
+                             .emptyText = options.emptyText,
+                             .look = options.look}),
+             {0, -453});
+    addOwnLine(*box, options);
+    popIn();
+}
+
+void RankDialog::addOwnLine(Group& box, const Options& options) {
+    constexpr Color figures = gColor::hex("5cb922");
+    box.add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 120}, 20), {0, 415});
+    box.add(createLabelledValue("昵稱：", userModel().data.nickName, gColor::hex("e8e2a6")), {-285, 390});
+    box.add(createLabelledValue("排名：", options.ownPlace, figures), {60, 390});
+    box.add(createLabelledValue(options.scoreName + "：", options.ownScore, figures), {-285, 440});
+}
+
+}  // namespace tavorin::gUI

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
+
+namespace tavorin::gUI {
+
+struct RankEntry {
+    std::string name;
+    /// As it is shown.
+    std::string score;
+};
+
+/// Reads the usual row: the name first, the score third.
+RankEntry parseRankEntry(const Row& row);
+
+/// A box with a ranking by one score and, below it, the player's own name, place and score.
+///
+///     add(make<gUI::RankDialog>({.titlePath = "assets/image/title/title144.png", .scoreName = "討伐分數",
+///                                .entries = rank.entries, .ownPlace = rank.place, .ownScore = rank.score}));
+class RankDialog : public Popup {
+public:
+    struct Options {
+        std::string titlePath;
+        /// Heads the last column and labels the player's own score.
+        std::string scoreName;
+        /// Best first.
+        std::vector<RankEntry> entries;
+        std::string ownPlace;
+        std::string ownScore;
+        /// Stands in the middle of a list without rows.
+        std::string emptyText;
+        RankLook look{.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")};
+    };
+
+    explicit RankDialog(const Options& options);
+
+private:
+    static void addOwnLine(Group& box, const Options& options);
+};
+
+}  // namespace tavorin::gUI

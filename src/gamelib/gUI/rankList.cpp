@@ -1,0 +1,103 @@
+#include "gamelib/gUI/rankList.h"
+
+#include <fmt/format.h>
+
+#include "gamelib/gUI/numImg.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rowView.h"
+#include "gamelib/taps.h"
+#include "ui/ui.h"
+
+namespace tavorin::gUI {
+namespace {
+
+constexpr int medalCount = 3;
+constexpr double fontSize = 26;
+
+Ref<Node> newRule(const std::string& path, double width) {
+    const auto rule = newImage(path);
+    rule->setWidth(width);
+    return rule;
+}
+
+}  // namespace
+
+Ref<Group> createPlaceBadge(int place, const PlaceBadgeOptions& options) {
+    auto badge = newGroup();
+    if (options.hasMedals && place >= 1 && place <= medalCount) {
+        badge->add(newImage(fmt::format("assets/image/other/rank{}.png", place)));
+        return badge;
+    }
+
+    const auto plate = badge->add(newImage(options.plate));
+    const std::string digits = std::to_string(place);
+    const Ref<Node> number =
+        options.imgType ? Ref<Node>(createNumImg(digits, {.imgType = *options.imgType}))
+                        : ui::newStrokeText(digits, {.size = 32, .color = options.color, .strokeColor = gColor::black});
+    badge->add(number, {}, anchor::center);
+    if (number->width() > plate->width()) number->setScale(plate->width() / number->width());
+    return badge;
+}
+
+RankList::RankList(const Options& options) : options_(options) {
+    addHead();
+    const Point middle(0, headHeight + options.size.height / 2);
+    add(createRowView({.width = options.size.width,
+                       .height = options.size.height,
+                       .rowHeight = options.look.rowHeight,
+                       .rowNum = static_cast<int>(options.rowCount),
+                       .isTableView = true,
+                       .delayRow = options.delayRow,
+                       .bottomPadding = options.look.bottomPadding,
+                       .createItemFunc = {*this, [this](Group& row, int place) { fillRow(row, place); }}}),
+        middle);
+    if (options.rowCount == 0 && !options.emptyText.empty())
+        add(newText(options.emptyText, {.size = fontSize}), middle);
+}
+
+void RankList::addHead() {
+    const RankLook& look = options_.look;
+    const double width = options_.size.width;
+    if (look.hasHeadBar) add(newRect({width, headHeight}, gColor::black), {0, headHeight / 2})->alpha = 0.7;
+    add(newRule(look.headLine, width), {0, headHeight});
+    for (const RankColumn& column : options_.columns)
+        add(newCell(column.title, look.headColor), {column.x, headHeight / 2});
+}
+
+void RankList::fillRow(Group& row, int place) const {
+    const RankLook& look = options_.look;
+    const std::vector<RankColumn>& columns = options_.columns;
+    const Size slot(options_.size.width, look.rowHeight);
+    // The row is placed by its bounds, which this makes those of its slot.
+    const auto ground = row.add(newRect(slot, look.rowColor.value_or(gColor::black)));
+    ground->alpha = look.rowColor ? 0.6 : 0;
+    row.add(newRule(look.divider, slot.width), {0, slot.height / 2}, anchor::bottom);
+    if (columns.empty()) return;
+
+    row.add(createPlaceBadge(place, look.badge), {columns.front().x, 0});
+    const RankCells cells = options_.cellsOf(place);
+    for (std::size_t index = 0; index < cells.size() && index + 1 < columns.size(); ++index) {
+        const RankColumn& column = columns[index + 1];
+        row.add(newCell(cells[index], look.colors.of(place)), {column.left.value_or(column.x), 0},
+                column.left ? anchor::left : anchor::center);
+    }
+}
+
+Ref<Node> RankList::newCell(const RankCell& cell, Color color) const {
+    if (cell.picture) return cell.picture;
+    const auto text = ui::newStrokeText(
+        cell.text,
+        {.size = fontSize, .color = color, .strokeColor = gColor::black, .offset = options_.look.isStroked ? 1. : 0.});
+    if (cell.onTap) gFunc::setTap(*text, withClick(cell.onTap));
+    return text;
+}
+
+Ref<Group> createLabelledValue(std::string_view label, std::string_view value, Color valueColor, Color labelColor,
+                               double size) {
+    const auto line =
+        ui::newMultiText({.texts = {{std::string(label), labelColor}, {std::string(value), valueColor}}, .size = size});
+    line->setAnchor(anchor::left);
+    return line;
+}
+
+}  // namespace tavorin::gUI
