@@ -89,6 +89,8 @@ Json Server::clientSettings() const {
                          {"testLogUrl", logUrl},
                          {"cipherKey", cipher_.key},
                          {"cipherIv", cipher_.iv},
+                         {"supportMail", "support@tavorin.example"},
+                         {"supportPage", "https://social.example/tavorin"},
                          {"isOurSDK", 1}});
 }
 

@@ -19,6 +19,7 @@
 #include "gamelib/netScreen.h"
 #include "hotModel/hotMod.h"
 #include "model/userModel.h"
+#include "sdks/model/sdkui.h"
 #include "sdks/sdk.h"
 #include "sdks/sdkScreen.h"
 #include "tools/animations.h"
@@ -81,6 +82,7 @@ Application::~Application() {
 }
 
 void Application::connectModules() {
+    sdk().showOwnLogin = {*this, sdkui::showView};
     systemEvents().resume.connect({*this, [] {
                                        timelib::initTimeZone();
                                        gReq().initServerTime();

@@ -44,6 +44,8 @@ Settings parseSettings(const Json& object) {
                             .cipherKey = object.text("cipherKey"),
                             .cipherIv = object.text("cipherIv"),
                             .patchPublicKey = object.text("patchPublicKey"),
+                            .supportMail = object.text("supportMail"),
+                            .supportPage = object.text("supportPage"),
                             .isOurSDK = readSwitch(object, "isOurSDK", true),
                             .canPrint = readSwitch(object, "canPrint"),
                             .testNet = readSwitch(object, "testNet"),

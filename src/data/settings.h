@@ -17,8 +17,10 @@ struct Settings {
     std::string cipherKey;
     std::string cipherIv;
     std::string patchPublicKey;  ///< Without one no code patch is used.
-    bool isOurSDK = true;        ///< Own accounts instead of a distribution channel's.
-    bool canPrint = false;       ///< The debug build: logging, no cipher, no compression.
+    std::string supportMail;     ///< Shown in the contact box, as is `supportPage`.
+    std::string supportPage;
+    bool isOurSDK = true;   ///< Own accounts instead of a distribution channel's.
+    bool canPrint = false;  ///< The debug build: logging, no cipher, no compression.
     bool testNet = false;
     bool testLordBox = false;  ///< Test payments.
     DeviceKind device = DeviceKind::desktop;

@@ -3,7 +3,9 @@
 #include "engine/audio/audio.h"
 #include "gamelib/navigation.h"
 #include "model/userModel.h"
+#include "scene/default/titleScreen.h"
 #include "sdks/sdk.h"
+#include "ui/ui.h"
 
 namespace tavorin::login {
 namespace {
@@ -28,14 +30,28 @@ void leaveAccount() {
 /// The title screen, on which the channel logs an account in.
 class LoginView final : public View<> {
     void create() override {
+        constexpr double skySpeed = 1;
+        add(make<TitleScreen>(skySpeed))->f("gRoute")->isVisible = false;
+        startLogin();
+        if (sdk().routeData() && (sdk().isTiaoGuo() == 1 || sdk().isOpenSound())) audio().setMasterVolume(0);
+        if (!runtimeData().isIOS()) addAccountButton();
+    }
+
+    void startLogin() {
         if (!params_.noGetRoute) sdk().dropRouteData();
         runtimeData().isInGame = false;
         sdk().setLogoutComplete({sdk(), leaveAccount});
         sdk().setSdkLoginComplete({*this, enterAccount});
-        sdk().requestRouteData({sdk(), [isAuto = params_.isAutoLogin](const RouteData& route) {
+        sdk().requestRouteData({*this, [this](const RouteData& route) {
                                     runtimeData().routeData = route;
-                                    sdk().login(isAuto);
+                                    sdk().login(params_.isAutoLogin);
                                 }});
+    }
+
+    void addAccountButton() {
+        const Action logIn{*this, [] { sdk().login(false); }};
+        add(ui::newButton({.image = "assets/image/button/btn4.png", .onRelease = logIn}), {375, 1107});
+        add(newImage("assets/image/title/title169.png"), {375, 1103});
     }
 };
 
