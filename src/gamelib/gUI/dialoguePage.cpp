@@ -72,6 +72,10 @@ void DialoguePage::fadeIn(Node& part, Milliseconds time, Action onShown) {
                                                                    }}});
 }
 
+void DialoguePage::fadeInSpeech(Milliseconds time) {
+    for (Node* part : std::initializer_list<Node*>{figures_.get(), name_.get(), line_.get()}) fadeIn(*part, time);
+}
+
 void DialoguePage::advance() {
     if (!acceptsTaps) return;
     if (options_.clicks) gMusic().playEffect("button");

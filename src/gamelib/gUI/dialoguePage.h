@@ -66,6 +66,8 @@ public:
     void say(std::string_view speakerName, std::string_view line);
     /// Fades in the page or a part of it, deaf to taps meanwhile.
     void fadeIn(Node& part, Milliseconds time, Action onShown = {});
+    /// The same for the figures, the name and the line, over a backdrop that stays.
+    void fadeInSpeech(Milliseconds time);
 
     bool acceptsTaps = true;
 

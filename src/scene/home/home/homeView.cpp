@@ -1,0 +1,79 @@
+#include "gamelib/celebrations.h"
+#include "gamelib/gGuide.h"
+#include "gamelib/gMusic.h"
+#include "gamelib/gUI/activityStrip.h"
+#include "gamelib/gUI/hubBars.h"
+#include "gamelib/navigation.h"
+#include "model/userModel.h"
+#include "scene/home/home/gameNotice.h"
+#include "scene/home/home/mainMission.h"
+#include "scene/home/home/mansion.h"
+#include "scene/home/home/wifeStories.h"
+#include "tools/animations.h"
+#include "ui/ui.h"
+
+namespace tavorin::home {
+namespace {
+
+MansionSkin mansionSkin() {
+    return {
+        .frame = {.width = 1490,
+                  .arrowY = 427,
+                  .showsLeftArrow = [](double offset) { return offset < -10; },
+                  .showsRightArrow = [](double offset) { return offset > -730; }},
+        .sky = {{"assets/image/homeBg/5.jpg", 0, 0.3},
+                {"assets/image/homeBg/4.png", 330, 0.2},
+                {"assets/image/homeBg/3.png", 400, 0.1}},
+        .foreground = {"assets/image/homeBg/2.png", 210},
+        .creatures = {{"hudie", 1500ms, {1100, 978}},
+                      {"hudie1", 2700ms, {1020, 920}},
+                      {"hudie", 1500ms, {107, 354}, -50},
+                      {"xianhe", 1500ms, {1050, 714}}},
+        .figuresTop = 170,
+        .homeFigures = {{Figure::steward, {128, 657}, 1.3},
+                        {Figure::secretary, {504, 527}, 0.6},
+                        {Figure::wife, {857, 619}},
+                        {Figure::matchmaker, {1339, 580}, 0.8, {0, 50}},
+                        {Figure::children, {700, 734}, 1.1}},
+        .hasShadows = true,
+        .wifeOffset = -480,
+    };
+}
+
+class HomeView final : public View<HomeViewModel> {
+    void create() override {
+        gMusic().rePlayBGM("home");
+        userModel().sceneData.inHome = true;
+
+        const auto layout = add(ui::load("assets/json/homeView.json"));
+        const Action refreshTopMsg = gUI::homeTop(*layout->f("gTop"));
+        gUI::homeBottom(*layout->f("gBottom"));
+        mansion_ = layout->f("gBack")->add(make<Mansion>(mansionSkin(), *model_));
+        layout->f<ui::Button>("btnClose")->onRelease = {*this, leave};
+        animations::breathingScale(*layout->add(newImage("assets/image/other/out.png"), {709, 39}));
+
+        gUI::createActiveButton(*this);
+        mainMission(*this, refreshTopMsg);
+        gUI::showUnLockServant();
+        showGameNotice(*this, {*this, [this] { guidePlayer(); }});
+        playWifeStories(*this, model_->unLockWives());
+    }
+
+    static void leave() {
+        gGuide().checkRun({guideIDs::leaveHome});
+        gMusic().playEffect("button");
+        gFunc::gotoScene("map.mapView");
+    }
+
+    void guidePlayer() {
+        showHomeGuide();
+        if (const auto hint = gHint().checkTrigger({Hint::children, Hint::marriage})) mansion_->createHint(*hint);
+    }
+
+    Ref<Mansion> mansion_;
+};
+
+const SceneEntry<HomeView> entry{"home.homeView"};
+
+}  // namespace
+}  // namespace tavorin::home
