@@ -27,8 +27,9 @@ const SceneFactory* findScene(std::string_view name) {
 
 }  // namespace
 
-void registerScene(std::string_view name, SceneFactory factory) {
-    registry().factories.insert_or_assign(std::string(name), factory);
+std::optional<SceneFactory> registerScene(std::string_view name, SceneFactory factory) {
+    const auto [entry, isNew] = registry().factories.try_emplace(std::string(name), factory);
+    return isNew ? std::nullopt : std::optional(std::exchange(entry->second, factory));
 }
 
 SceneRedirect::SceneRedirect(std::string_view (*redirect)(std::string_view)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,21 +47,23 @@ struct SceneFactory {
     Ref<Scene> (*makeView)(const Ref<ViewModel>& model, const SceneParams& params);
 };
 
-/// A later registration of a name, as from a code patch, replaces the earlier.
-void registerScene(std::string_view name, SceneFactory factory);
+/// A later registration of a name, as from a code patch, replaces the earlier, which is returned.
+std::optional<SceneFactory> registerScene(std::string_view name, SceneFactory factory);
 
 template <class ViewClass>
 struct SceneEntry {
     using Model = typename ViewClass::Model;
 
-    explicit SceneEntry(std::string_view name) {
-        registerScene(name, {[]() -> Ref<ViewModel> { return make<Model>(); },
-                             [](const Ref<ViewModel>& model, const SceneParams& params) -> Ref<Scene> {
-                                 const auto view = make<ViewClass>();
-                                 view->model_ = static_cast<Model*>(model.get());
-                                 view->params_ = params;
-                                 return view;
-                             }});
+    explicit SceneEntry(std::string_view name) { registerScene(name, factory()); }
+
+    static SceneFactory factory() {
+        return {[]() -> Ref<ViewModel> { return make<Model>(); },
+                [](const Ref<ViewModel>& model, const SceneParams& params) -> Ref<Scene> {
+                    const auto view = make<ViewClass>();
+                    view->model_ = static_cast<Model*>(model.get());
+                    view->params_ = params;
+                    return view;
+                }};
     }
 };
 

@@ -11,7 +11,10 @@ namespace tavorin {
 
 ActivityButton::ActivityButton(const Options& options) {
     icon_ = add(newGroup());
-    add(gUI::createEffectSprite({.name = "circle_light_3", .time = 1000ms, .loop = endless}), {-4, 2})->alpha = 0.7;
+    const auto ring =
+        add(gUI::createEffectSprite({.name = "circle_light_3", .time = 1000ms, .loop = endless}), {-4, 2});
+    ring->alpha = 0.7;
+    ring->setScale(0.8);  // Any larger, it would take the taps on its neighbours.
     title_ = add(newGroup(), {0, 33});
     add(gUI::newRedDot(options.isRed), {28, -35});
     cover_ = add(newSensor({130, 130}));

@@ -15,7 +15,7 @@ namespace tavorin::gUI {
 namespace {
 
 constexpr Point figurePlace{375, 470};
-constexpr Point boxPlace{375, 1050};
+constexpr Point boxPlace{375, 1074};
 
 /// From its top-left corner.
 Ref<Group> newBookCell(const BookModel& book) {

@@ -22,8 +22,8 @@ void addFigure(Group& content, int wifeID) {
 Ref<Group> newInformation(const WifeModel& wife) {
     constexpr double fontSize = 28;
     auto plate = newGroup();
-    plate->add(ui::newSprite9Image("assets/image/image9/image71.png", {680, 280}, 40));
-    double top = -105;
+    plate->add(ui::newSprite9Image("assets/image/image9/image71.png", {680, 250}, 40));
+    double top = -92;
     const auto addLine = [&](std::string_view label, const std::string& value, std::optional<Color> labelColor = {},
                              std::optional<Color> valueColor = {}) {
         const auto heading =
@@ -56,7 +56,7 @@ void marryAnimations(int wifeID, Action done) {
     const auto mask = group->add(ui::newMaskLayer(0.8));
     const auto content = group->add(newGroup());
     addFigure(*content, wifeID);
-    content->add(newInformation(*wife), {375, 1040});
+    content->add(newInformation(*wife), {375, 1025});
     tween::from(*content, {.alpha = 0, .time = 1000ms, .onComplete = {*content, [content] { greet(*content); }}});
 
     const Action close{*group, [group, done] {
