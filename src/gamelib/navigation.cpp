@@ -32,6 +32,10 @@ std::optional<SceneFactory> registerScene(std::string_view name, SceneFactory fa
     return isNew ? std::nullopt : std::optional(std::exchange(entry->second, factory));
 }
 
+void unregisterScene(std::string_view name) {
+    registry().factories.erase(std::string(name));
+}
+
 SceneRedirect::SceneRedirect(std::string_view (*redirect)(std::string_view)) {
     registry().redirect = redirect;
 }

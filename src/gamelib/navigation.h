@@ -49,6 +49,7 @@ struct SceneFactory {
 
 /// A later registration of a name, as from a code patch, replaces the earlier, which is returned.
 std::optional<SceneFactory> registerScene(std::string_view name, SceneFactory factory);
+void unregisterScene(std::string_view name);
 
 template <class ViewClass>
 struct SceneEntry {

@@ -29,7 +29,10 @@ ClientTest::ClientTest(rig::Role role) : player(logIn(client, role)) {
 ClientTest::~ClientTest() {
     EXPECT_THAT(client.takeFaults(), testing::IsEmpty());
     endLife();
-    for (const auto& [name, factory] : originals_) registerScene(name, factory);
+    for (const auto& [name, factory] : originals_) {
+        unregisterScene(name);
+        if (factory) registerScene(name, *factory);
+    }
 }
 
 Scene& ClientTest::openEmptyScreen() {

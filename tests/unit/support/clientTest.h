@@ -28,8 +28,7 @@ protected:
     /// Puts an empty screen with that view-model in the place of a scene, until the test ends.
     template <class Model = ViewModel>
     void standIn(const std::string& name) {
-        const auto original = registerScene(name, SceneEntry<EmptyView<Model>>::factory());
-        if (original) originals_.emplace(name, *original);
+        originals_.emplace(name, registerScene(name, SceneEntry<EmptyView<Model>>::factory()));
     }
     Scene& openEmptyScreen();
 
@@ -51,7 +50,7 @@ protected:
     PlayerData& player;
 
 private:
-    std::map<std::string, SceneFactory> originals_;
+    std::map<std::string, std::optional<SceneFactory>> originals_;
 };
 
 }  // namespace tavorin
