@@ -37,6 +37,11 @@ void Sprite::pause() {
     ticker_.cancel();
 }
 
+void Sprite::seek(double share) {
+    played_ = std::chrono::duration_cast<Milliseconds>(current().time * share) % current().time;
+    show(static_cast<int>(played_ * stepsPerPass() / current().time));
+}
+
 int Sprite::stepsPerPass() const {
     const int count = static_cast<int>(current().frames.size());
     return current().bounces ? std::max(2 * count - 2, 1) : count;

@@ -26,6 +26,8 @@ public:
     void play();
     void play(std::string_view name);
     void pause();
+    /// Goes to that share of a pass, from 0 up to 1.
+    void seek(double share);
     bool isPlaying() const { return ticker_.isActive(); }
 
     /// After the last pass of a sequence that ends.

@@ -1,5 +1,6 @@
 #include "gamelib/gUI/maskedBar.h"
 
+#include "engine/loop/tween.h"
 #include "ui/imageSource.h"
 
 namespace tavorin::gUI {
@@ -16,6 +17,15 @@ void MaskedBar::setValue(double value) const {
     // Written so that 0 out of 0 gives an empty bar.
     const double shown = value > 0 ? std::min(value, 100.0) : 0;
     if (isUsable()) image_->mask()->x = leftEdge() + image_->width() * shown / 100;
+}
+
+void MaskedBar::transitionToValue(double target, Milliseconds time) const {
+    if (!isUsable()) return;
+    const auto follow = [bar = *this, start = value(), end = std::clamp(target, 0.0, 100.0)](double share) {
+        bar.setValue(start + (end - start) * share);
+    };
+    tween::cancel(*image_);
+    tween::to(*image_, {.time = time, .onUpdate = {*image_, follow}});
 }
 
 MaskedBar pakProgress(Ref<Node> image, double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/time.h"
 #include "engine/display/node.h"
 
 namespace tavorin::gUI {
@@ -13,6 +14,8 @@ public:
     /// From 0 to 100.
     double value() const;
     void setValue(double value) const;
+    /// Takes the place of any tween of the picture.
+    void transitionToValue(double target, Milliseconds time) const;
     Node* operator->() const { return image_.get(); }
 
 private:

@@ -1,0 +1,126 @@
+#include "gamelib/battle/servantPicker.h"
+
+#include "gamelib/figures/servantFigure.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gMusic.h"
+#include "gamelib/gReq.h"
+#include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/commonButton.h"
+#include "gamelib/gUI/itemFrame.h"
+#include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/toast.h"
+#include "model/userModel.h"
+#include "ui/ui.h"
+#include "util/numlib.h"
+
+namespace tavorin {
+namespace {
+
+constexpr Size listSize{670, 780};
+constexpr double listBottom = 370;
+constexpr double noticeHeight = 40;
+constexpr double rowHeight = 180;
+constexpr double textLeft = -150;
+constexpr Point rowButtonPlace{230, 0};
+
+void addValueLine(Group& row, const char* label, const std::string& value, double y) {
+    row.add(ui::newMultiText({.texts = {label, {value, gColor::green}}, .size = 24, .defaultColor = gColor::pinkGray}),
+            {textLeft, y});
+}
+
+}  // namespace
+
+ServantPicker::ServantPicker(const Options& options)
+    : Popup(0.6),
+      source_(options.source),
+      listener_(options.listener),
+      listHeight_(listSize.height - (options.notice ? noticeHeight : 0)) {
+    const auto box = panel().add(gUI::createCommonBox(706, 1020));
+    box->addTitle("assets/image/title/title62.png");
+    box->btnClose->onRelease = closeAction();
+    box->add(ui::newSprite9Image("assets/image/image9/image28.png", {listSize.width + 6, listHeight_ + 16}, 20),
+             {0, listBottom - listHeight_ / 2});
+    if (options.notice) box->add(options.notice, {0, listBottom - listSize.height}, anchor::center);
+    contents_ = box->add(newGroup());
+    refresh();
+    popIn();
+}
+
+void ServantPicker::refresh() {
+    gMusic().playEffect("button");
+    contents_->clear();
+    std::vector<int> servantIDs;
+    for (const ServantModel* servant : source_.roster.getServantOrder(source_.upDown()))
+        servantIDs.push_back(servant->servantID);
+
+    const auto createRow = [this, servantIDs](Group& row, int index) { fillRow(row, servantIDs[index - 1]); };
+    contents_->add(gUI::createRowView({.width = listSize.width,
+                                       .height = listHeight_,
+                                       .rowHeight = rowHeight,
+                                       .rowNum = static_cast<int>(servantIDs.size()),
+                                       .isTableView = true,
+                                       .createItemFunc = {*this, createRow}}),
+                   {0, listBottom - listHeight_ / 2});
+    const bool isDescending = source_.upDown() == StrikeOrder::strongestFirst;
+    contents_->add(gUI::createCommonButton(
+                       {.text = isDescending ? "戰力降序" : "戰力升序", .onRelease = {*this, [this] { flipOrder(); }}}),
+                   {0, listBottom + 68});
+}
+
+void ServantPicker::fillRow(Group& row, int servantID) {
+    const ServantModel* servant = userModel().servant(servantID);
+    if (!servant) return;
+    rows_[servantID] = &row;
+    row.clear();
+    row.add(ui::newSprite9Image("assets/image/image9/image21.png", {listSize.width - 10, rowHeight - 8}, 20));
+    row.add(servantFigure::createHead(*servant), {-245, 2})->setScale(0.9);
+    row.add(newText(servant->name, {.size = 28, .color = gColor::orange}), {textLeft, -55}, anchor::left);
+    addValueLine(row, "等級：", std::to_string(servant->lv), -33);
+    addValueLine(row, "武力資質：", std::to_string(servant->getBookAttr(Attribute::force)), 2);
+    addValueLine(row, "戰斗力：", numlib::Y(source_.shownFightValue(servant->getFightValue())), 37);
+    addRowButton(row, servantID);
+}
+
+void ServantPicker::addRowButton(Group& row, int servantID) {
+    const StrikeStatus status = source_.getServantStatus(servantID);
+    if (status == StrikeStatus::free) {
+        const Action pick{*this, [this, servantID, listener = listener_] {
+                              remove();
+                              listener(servantID);
+                          }};
+        row.add(gUI::createCommonButton({.text = "出戰", .btnType = 36, .onRelease = gUI::withClick(pick)}),
+                rowButtonPlace);
+    } else if (status == StrikeStatus::restorable) {
+        const Action ask{*this, [this, servantID] { askToRestore(servantID); }};
+        row.add(gUI::createCommonButton({.text = "恢復", .onRelease = gUI::withClick(ask)}), rowButtonPlace);
+    }
+}
+
+void ServantPicker::askToRestore(int servantID) {
+    add(gUI::createItemFrame({.prop = propIDs::servantRestoreToken,
+                              .text1 = "是否消耗",
+                              .text2 = "恢復門客",
+                              .okListener = {*this, [this, servantID] { restore(servantID); }}}));
+}
+
+void ServantPicker::restore(int servantID) {
+    if (userModel().getPropNumber(propIDs::servantRestoreToken) <= 0) {
+        gUI::toast("道具不足！！");
+        return;
+    }
+    const Action showRestored{*this, [this, servantID] {
+                                  source_.roster.restore(servantID);
+                                  gUI::toast("恢復成功！");
+                                  if (const auto row = valueOr(rows_, servantID); isExist(row))
+                                      fillRow(*row, servantID);
+                              }};
+    gReq().reqRestoreServant({.servantID = servantID, .attackType = source_.attackType()}, showRestored);
+}
+
+void ServantPicker::flipOrder() {
+    const bool isDescending = source_.upDown() == StrikeOrder::strongestFirst;
+    source_.setUpDown(isDescending ? StrikeOrder::weakestFirst : StrikeOrder::strongestFirst);
+    refresh();
+}
+
+}  // namespace tavorin

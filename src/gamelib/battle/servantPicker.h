@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "gamelib/battle/strikeSource.h"
+#include "gamelib/gUI/popup.h"
+
+namespace tavorin {
+
+/// Chooses the servant for the next strike, and restores one who has struck:
+/// `add(make<ServantPicker>({.source = *model_, .listener = {*this, [this](int id) { refreshServant(id); }}}))`.
+class ServantPicker : public gUI::Popup {
+public:
+    struct Options {
+        /// Must outlive the picker, as the view-model of its scene does.
+        StrikeSource& source;
+        /// A line above the list.
+        Ref<Node> notice;
+        /// The picker is gone by then.
+        Callback<void(int servantID)> listener;
+    };
+
+    explicit ServantPicker(const Options& options);
+
+private:
+    void refresh();
+    void fillRow(Group& row, int servantID);
+    void addRowButton(Group& row, int servantID);
+    void askToRestore(int servantID);
+    void restore(int servantID);
+    void flipOrder();
+
+    StrikeSource& source_;
+    Callback<void(int)> listener_;
+    double listHeight_;
+    Ref<Group> contents_;
+    /// The rows that are in sight, or were, by servant id.
+    std::map<int, Ref<Group>> rows_;
+};
+
+}  // namespace tavorin
