@@ -36,7 +36,7 @@ void Rig::start() {
     const Settings settings = parseSettings(settings_);
     device_.reset();
     device_ = std::make_unique<FakeDevice>(settings.device);
-    application_ = std::make_unique<Application>(settings);
+    application_ = std::make_unique<Application>(settings, bridge);
     for (const auto deadline = clock_.uptime() + longestLaunch; !scenes().current() && clock_.uptime() < deadline;)
         frame();
     settle(400ms);  // The login scene waits 300 ms before it acts.

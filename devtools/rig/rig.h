@@ -29,6 +29,9 @@ public:
     explicit Rig(std::optional<Json> settings = {}, unsigned seed = 1);
     ~Rig();
 
+    /// The native side of the next launch.
+    NativeBridge bridge;
+
     /// Launches the client, quitting it first if it runs, and waits for its first scene.
     void start();
     void quit();

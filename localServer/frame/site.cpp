@@ -15,12 +15,12 @@ constexpr std::size_t longestUploadName = 80;
 
 constexpr std::string_view noticePage = R"(<!DOCTYPE html>
 <html lang="zh-Hant"><head><meta charset="utf-8"><title>公告</title></head><body>
-<h1>開服公告</h1>
+<h1>【開服公告】</h1>
 <p>各位大人安好！新區「初入仕途」今日開啟。自九品小吏起步，招門客、理政務、結良緣，終可位極人臣。</p>
-<h2>區服指引</h2>
+<h2>【區服指引】</h2>
 <p>23區 初入仕途：白手起家，有管家一路指點。</p>
 <p>22區 位極人臣：上任即是重臣，門客成群，各處盡皆開放。</p>
-<h2>溫馨提示</h2>
+<h2>【溫馨提示】</h2>
 <p>本服只在這台電腦上運行，充值不收分文。適度游戲益腦，沉迷游戲傷身。</p>
 </body></html>
 )";

@@ -3,6 +3,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/stage.h"
 #include "engine/display/text.h"
+#include "engine/loop/timers.h"
 
 namespace tavorin {
 namespace {
@@ -23,6 +24,7 @@ public:
     explicit Alert(const AlertOptions& options) {
         add(newRect(screen::size, Color::of(0x000000)), screen::center)->alpha = 0.5;
         blockTouches();
+        everyFrame({*this, [this] { toFront(); }});  // Even above what keeps itself in front.
 
         box_ = add(newGroup());
         addText(options.title, 32, Font::bold);

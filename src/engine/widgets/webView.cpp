@@ -38,6 +38,7 @@ std::size_t passTag(std::string_view lowered, std::size_t at, std::string& text)
 
     const bool endsParagraph = isAmong(name, " p div h1 h2 h3 h4 h5 h6 li tr ul ol table hr ");
     if (name == "br" || (endsParagraph && !text.empty() && !text.ends_with('\n'))) text += '\n';
+    if (nameStart == at + 1 && isAmong(name, " h1 h2 h3 ") && !text.empty()) text += '\n';
     const std::size_t close = lowered.find('>', at);
     return close == npos ? lowered.size() : close + 1;
 }

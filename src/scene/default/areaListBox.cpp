@@ -58,6 +58,7 @@ AreaListBox::AreaListBox(const RouteViewModel& route, Callback<void(int)> onPick
         {.width = 600, .height = 850, .titlePath = "assets/image/title/title157.png", .btnClose = {*this, [this] {
                                                                                                        popOut();
                                                                                                    }}}));
+    panel().add(newImage("assets/image/login/areaHills.png"), {screen::center.x, 1086}, anchor::bottom);
     addHeading(panel(), "最近登錄", 314);
     addLastLogin(route.getLastLogin());
     addHeading(panel(), "全部區服", 452);
