@@ -10,6 +10,11 @@ namespace {
 constexpr Milliseconds longestLaunch = 3s;
 constexpr Milliseconds longestSettling = 10s;
 
+/// The system's clock is a module too, and must be gone before the rig's own is made.
+auto realUnixTime() {
+    return SystemClock().unixTime();
+}
+
 }  // namespace
 
 void Rig::Faults::write(const LogLine& line) {
@@ -17,7 +22,7 @@ void Rig::Faults::write(const LogLine& line) {
 }
 
 Rig::Rig(std::optional<Json> settings, unsigned seed)
-    : clock_(settings ? SystemClock().unixTime() : ManualClock::usualStart), random_(seed) {
+    : clock_(settings ? realUnixTime() : ManualClock::usualStart), random_(seed) {
     if (settings) {
         network_ = makeNetworkHttp();
     } else {
