@@ -171,7 +171,7 @@ std::span<const TableEntry> tableEntries() {
         // Recipes of this area only.
         {"9061", {"propsMixArea"}},
         // The raid.
-        {"9062", {"raid"}},
+        {"9062", {"raid", {"pStart", "pEnd"}}},
         // The raid's points exchange.
         {"9063", {"raidExchange"}},
         // What a worshipped player says.

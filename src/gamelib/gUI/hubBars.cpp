@@ -13,25 +13,6 @@
 namespace tavorin::gUI {
 namespace {
 
-struct BottomButton {
-    std::string_view node;
-    std::string_view scene;
-    bool isRed = false;
-    bool clicks = false;
-};
-
-std::vector<BottomButton> bottomButtons() {
-    const SceneData& state = userModel().sceneData;
-    return {
-        {"gBtn1", "home.servantView", !userModel().data.needShowServantRed.empty(), true},
-        {"gBtn2", "home.propsView"},
-        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions)},
-        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true},
-        {"gBtn5", "home.shopView"},
-        {"gBtn6", "active.activeView", state.isRed(RedSlot::welfare), true},
-    };
-}
-
 Action opening(const Node& owner, std::string_view scene) {
     return {owner, [scene] { gFunc::gotoScene(scene); }};
 }
@@ -51,6 +32,18 @@ std::string playerValueText(std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<BottomButton> bottomButtons() {
+    const SceneData& state = userModel().sceneData;
+    return {
+        {"gBtn1", "home.servantView", !userModel().data.needShowServantRed.empty(), true},
+        {"gBtn2", "home.propsView"},
+        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions)},
+        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true},
+        {"gBtn5", "home.shopView"},
+        {"gBtn6", "active.activeView", state.isRed(RedSlot::welfare), true},
+    };
+}
 
 Action homeTop(Group& topBar) {
     const auto recharge = topBar.f<ui::Button>("btnRecharge");

@@ -8,6 +8,16 @@ namespace tavorin::gUI {
 
 /// Fills and wires a top bar. Returns its `refreshTopMsg`, which redraws the name, the influence and the resources.
 Action homeTop(Group& topBar);
+struct BottomButton {
+    std::string_view node;
+    std::string_view scene;
+    bool isRed = false;
+    bool clicks = false;
+};
+
+/// From left to right, with their dots as they are now.
+std::vector<BottomButton> bottomButtons();
+
 /// Wires a bottom bar and sets its red dots. A second call changes only the dots.
 void homeBottom(Group& bottomBar);
 

@@ -14,8 +14,8 @@ public:
         double width;
         double top = 0;
         double arrowY = screen::center.y;
-        bool (*showsLeftArrow)(double offset);
-        bool (*showsRightArrow)(double offset);
+        std::function<bool(double offset)> showsLeftArrow;
+        std::function<bool(double offset)> showsRightArrow;
     };
 
     /// A picture by its top edge. One with a `lag` falls behind by that share of the way, and so seems far off.
