@@ -38,7 +38,7 @@ Ref<Group> newBody(const std::string& text) {
 class NoticeBoard final : public gUI::Popup {
 public:
     NoticeBoard(std::vector<GameNotice> notices, Action onClosed) : Popup(0.5), notices_(std::move(notices)) {
-        const auto board = panel().add(ui::newSprite9Image("assets/image/bg/bg159.png", {660, 760}), screen::center);
+        const auto board = panel().add(newImage("assets/image/bg/bg159.png"), screen::center);
         panel().add(newImage("assets/image/title/title122.png"), {screen::center.x, board->bounds().top + 35});
         list_ = panel().add(newScrollView({.size = listSize}), screen::center + Point(0, 30));
         panel().insertWithTag(

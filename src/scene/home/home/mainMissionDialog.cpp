@@ -49,7 +49,7 @@ Ref<Group> newTexts(const MainMission& mission) {
 Ref<Node> newAwardGrid(const Awards& awards, double height) {
     const auto grid = newScrollView({.size = {630, height}});
     for (int index = 0; index < std::ssize(awards); ++index) {
-        const Point place(90 + index % iconsPerRow * 150, 66 + index / iconsPerRow * 130);
+        const Point place(90 + index % iconsPerRow * 150, 58 + index / iconsPerRow * 130);
         grid->add(gUI::createIconWithNum(awards[index]), place, anchor::center);
         grid->add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = endless}), place);
     }

@@ -35,7 +35,7 @@ void CDKeyBox::show(const Gift& gift) {
     } else {
         gUI::showUnLockServant({.showTitle = true});
     }
-    panel().add(gUI::createAwardFullEffect(gift.awards), screen::center - Point(0, 140));
+    panel().add(gUI::createAwardFullEffect(gift.awards), screen::center);
 }
 
 }  // namespace tavorin::cityMap
