@@ -80,6 +80,8 @@ public:
     /// Set by the chat strip of the scene on show: closes its panel and returns to the hub. While it is set, an
     /// alliance reply that finds the player expelled says so, and runs it.
     Action leaveGroupChat;
+    /// For each channel, what makes its latest strip show the newest message held.
+    std::map<ChatChannel, Action> stripRefreshers;
 
     ChatMessages& messages(ChatChannel channel);
     void clearMessages() { messages_.clear(); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/display/group.h"
+#include "gamelib/chatRequests.h"
+
+namespace tavorin::gUI {
+
+using ChatRowBuilder = std::function<Ref<Group>(const ChatMessage&)>;
+
+/// One channel of the chat panel.
+struct ChatTab {
+    ChatChannel channel = ChatChannel::area;
+    /// Which contest, for that channel.
+    int rankType = 0;
+    /// The tab's lettering while it is unchecked, and checked.
+    std::string imgDefault;
+    std::string imgOver;
+    ChatRowBuilder createItem;
+};
+
+/// The player's everyday channels: the area's and, where they are open, the alliance's and the cross-server one.
+std::vector<ChatTab> everydayChatTabs();
+
+}  // namespace tavorin::gUI
