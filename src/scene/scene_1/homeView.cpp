@@ -34,7 +34,7 @@ home::MansionSkin mansionSkin() {
                         {Figure::wife, {1350, 800}, 1, {}, 3},
                         {Figure::matchmaker, {1650, 850}, 0.9, {235, 50}, 21},
                         {Figure::children, {800, 870}, 0.9, {23, -90}, 3}},
-        .costumedSteward = home::FigurePlace{Figure::steward, {135, 657}, 1.38, {-170, 50}, 21},
+        .costumedSteward = home::FigurePlace{Figure::steward, {135, 657}, 1.38, {}, 21},
         .matchmakerClicks = true,
         .wifeOffset = -300,
     };
