@@ -2,6 +2,7 @@
 #include "gamelib/activities/fixedActivities.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gMusic.h"
+#include "gamelib/gUI/chatSystem.h"
 #include "model/userModel.h"
 #include "scene/home/home/gameNotice.h"
 #include "scene/home/home/mainMission.h"
@@ -50,6 +51,7 @@ class HomeView final : public View<home::HomeViewModel> {
         addCardIcon();
         gUI::showUnLockServant();
         home::mainMission(*this, {*box, [box] { box->refreshTopMsg(); }});
+        gUI::chatSystem(*this, ChatChannel::area);
         home::showGameNotice(*this, {*this, home::showHomeGuide});
         home::playWifeStories(*this, model_->unLockWives());
     }

@@ -2,6 +2,7 @@
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/activityStrip.h"
+#include "gamelib/gUI/chatSystem.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/navigation.h"
 #include "model/userModel.h"
@@ -54,6 +55,7 @@ class HomeView final : public View<HomeViewModel> {
 
         gUI::createActiveButton(*this);
         mainMission(*this, refreshTopMsg);
+        gUI::chatSystem(*this, ChatChannel::area);
         gUI::showUnLockServant();
         showGameNotice(*this, {*this, [this] { guidePlayer(); }});
         playWifeStories(*this, model_->unLockWives());

@@ -3,6 +3,7 @@
 #include "gamelib/celebrations.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
+#include "gamelib/gUI/chatSystem.h"
 #include "model/userModel.h"
 
 namespace tavorin::cityMap {
@@ -11,6 +12,8 @@ void MapScene::create() {
     gMusic().rePlayBGM("map");
     userModel().sceneData.inHome = false;
     createHub();
+    gUI::chatSystem(*this, ChatChannel::area);
+    gUI::chatSystem(*this, ChatChannel::cross);
     refreshMailDot();
     model_->reqRed({*this, [this] { refreshRed(); }});
     gGuide().checkTrigger({guideIDs::campaignGate});

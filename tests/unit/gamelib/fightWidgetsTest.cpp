@@ -1,0 +1,106 @@
+#include "gamelib/gUI/allianceDetail.h"
+#include "gamelib/gUI/fightAnimation.h"
+#include "gamelib/gUI/rankDialog.h"
+#include "gamelib/gUI/recordList.h"
+#include "support/clientTest.h"
+#include "ui/ui.h"
+
+namespace tavorin::gUI {
+namespace {
+
+using FightWidgetsTest = ClientTest;
+using testing::ElementsAre;
+
+Record recordOf(const std::string& words) {
+    const auto draw = [words](double width, bool) {
+        auto item = newGroup();
+        item->insertWithTag("txtMultiInfo", ui::newMultiText({.texts = {words}, .size = 24, .width = width}));
+        return item;
+    };
+    return {.time = "2016-01-31 08:05:09", .createItem = draw};
+}
+
+TEST_F(FightWidgetsTest, AStrikeHurtsThenEndsAndFreesTheScreen) {
+    Scene& screen = openEmptyScreen();
+    const auto servant = screen.add(newRect({100, 100}), {375, 1000});
+    std::vector<StrikePhase> phases;
+    const auto strike =
+        createFightAnimation({.myObj = servant,
+                              .enemyObj = screen.add(newRect({100, 100}), {375, 400}),
+                              .hurtValue = -250,
+                              .listener = {*this, [&](StrikePhase phase) { phases.push_back(phase); }}});
+    wait(850ms);
+    EXPECT_THAT(phases, ElementsAre());
+    wait(200ms);
+    EXPECT_THAT(phases, ElementsAre(StrikePhase::hurt));
+    EXPECT_TRUE(sees("-250"));
+    EXPECT_FALSE(servant->isVisible);
+    wait(1000ms);
+    EXPECT_THAT(phases, ElementsAre(StrikePhase::hurt, StrikePhase::ended));
+    EXPECT_FALSE(isExist(strike));
+}
+
+TEST_F(FightWidgetsTest, AStrikeGoesWithItsAttacker) {
+    Scene& screen = openEmptyScreen();
+    const auto strike = createFightAnimation({.myObj = screen.add(newGroup()), .enemyObj = screen.add(newGroup())});
+    openEmptyScreen();
+    EXPECT_FALSE(isExist(strike));
+}
+
+TEST_F(FightWidgetsTest, TheRecordListShowsOneLineUntilItIsOpened) {
+    for (const double height : {0, 170}) {
+        const Records log{recordOf("歐陽長風派出門客出戰副本首領，鏖戰三十回合，造成傷害一萬二千點"),
+                          recordOf("李子墨加入聯盟")};
+        bool isAnswering = false;
+        const auto fetch = [&](Callback<void(const Records&)> done) {
+            if (isAnswering) done(log);
+        };
+        const auto list = openEmptyScreen().add(
+            createRecord({.initData = {log.front()}, .checkMoreFunc = {*this, fetch}, .height = height}));
+        EXPECT_TRUE(sees("..."));
+
+        // A fetch that fails costs one more press.
+        tap("查看更多");
+        isAnswering = true;
+        tap("查看更多");
+        wait(200ms);
+        EXPECT_FALSE(list->isShow());
+
+        tap("查看更多");
+        wait(200ms);
+        EXPECT_TRUE(sees("李子墨加入聯盟"));
+        shot("recordList");
+        tap("查看更多");
+        wait(200ms);
+        EXPECT_FALSE(sees("李子墨加入聯盟"));
+    }
+}
+
+TEST_F(FightWidgetsTest, TheAllianceCardKnowsTheTopLevelAndSurvivesAnUnknownOne) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1, "70/5000", "2/20"}, {10, "70/MAX", "2/38"}, {99, "70/MAX", "2"}};
+    for (const auto& [lv, exp, members] : cases) {
+        const auto card = allianceDetailInfo(
+            {.allianceData = {.name = "凌煙閣", .lv = lv, .exp = 70, .memberCount = 2, .declaration = "同心同德"},
+             .memberData = {{1, "李子墨", AlliancePosition::leader}, {player.userID, "沈知遠", AlliancePosition{9}}}});
+        wait(300ms);
+        EXPECT_TRUE(sees(exp) && sees(members) && sees("盟主")) << lv;
+        shot("allianceCard");
+        card->remove();
+    }
+}
+
+TEST_F(FightWidgetsTest, TheRankDialogGivesMedalsToThreePlaces) {
+    openEmptyScreen().add(make<RankDialog>({.titlePath = "assets/image/title/title16.png",
+                                            .scoreName = "討伐分數",
+                                            .entries = std::vector<RankEntry>(12, {"李子墨", "900"}),
+                                            .ownPlace = "7",
+                                            .ownScore = "88"}));
+    wait(300ms);
+    EXPECT_TRUE(picture("rank3.png") && picture("rank4.png"));
+    EXPECT_TRUE(sees("排名：7") && sees("討伐分數：88"));
+    shot("rankDialog");
+}
+
+}  // namespace
+}  // namespace tavorin::gUI
