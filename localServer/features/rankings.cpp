@@ -18,9 +18,8 @@ using enum Board;
 constexpr std::size_t boardLength = 100;
 constexpr Amount worshipGold = 10;
 constexpr Amount worshipExp = 50;
-constexpr std::array rivalAreas = {19, 20, 21};
-constexpr std::array allianceNames = {"凌煙閣", "青雲社", "聽雨樓", "忠義堂", "瀚海盟",
-                                      "白鹿院", "鐵騎營", "望江亭", "桃李門"};
+constexpr std::array rivalAreas = {20, 21};
+constexpr std::array allianceNames = {"凌煙閣", "青雲社", "聽雨樓", "忠義堂", "瀚海盟", "白鹿院", "鐵騎營", "望江亭"};
 constexpr int alliancesPerArea = std::ssize(allianceNames) / std::ssize(rivalAreas);
 
 Amount scoreOf(const Player& player, Board board) {

@@ -13,7 +13,7 @@ std::optional<std::string> missingChatOffice(ChatChannel channel);
 class ChatDistrict : public Group {
 public:
     /// The middle of the box in which the input stands.
-    static constexpr Point inputPlace{297, 1170};
+    static constexpr Point inputPlace{297, 1162};
     static constexpr double inputWidth = 500;
 
     struct Options {

@@ -27,7 +27,7 @@ void refreshStrips() {
 ChatPanel::ChatPanel(std::vector<ChatTab> tabs, int start) : Popup(0.7), tabs_(std::move(tabs)) {
     addNotice();
     addFrame();
-    condition_ = panel().add(newText("", {.size = 20}), {edge.right, edge.bottom + 28}, anchor::right);
+    condition_ = panel().add(newText("", {.size = 20}), {edge.right - 45, edge.bottom - 21}, anchor::right);
     addFooters();
     addTabs(start);
     popIn();

@@ -8,7 +8,7 @@
 namespace tavorin::gUI {
 namespace {
 
-using FightWidgetsTest = ClientTest;
+using CardsAndListsTest = ClientTest;
 using testing::ElementsAre;
 
 Record recordOf(const std::string& words) {
@@ -20,7 +20,7 @@ Record recordOf(const std::string& words) {
     return {.time = "2016-01-31 08:05:09", .createItem = draw};
 }
 
-TEST_F(FightWidgetsTest, AStrikeHurtsThenEndsAndFreesTheScreen) {
+TEST_F(CardsAndListsTest, AStrikeHurtsThenEndsAndFreesTheScreen) {
     Scene& screen = openEmptyScreen();
     const auto servant = screen.add(newRect({100, 100}), {375, 1000});
     std::vector<StrikePhase> phases;
@@ -40,14 +40,14 @@ TEST_F(FightWidgetsTest, AStrikeHurtsThenEndsAndFreesTheScreen) {
     EXPECT_FALSE(isExist(strike));
 }
 
-TEST_F(FightWidgetsTest, AStrikeGoesWithItsAttacker) {
+TEST_F(CardsAndListsTest, AStrikeGoesWithItsAttacker) {
     Scene& screen = openEmptyScreen();
     const auto strike = createFightAnimation({.myObj = screen.add(newGroup()), .enemyObj = screen.add(newGroup())});
     openEmptyScreen();
     EXPECT_FALSE(isExist(strike));
 }
 
-TEST_F(FightWidgetsTest, TheRecordListShowsOneLineUntilItIsOpened) {
+TEST_F(CardsAndListsTest, TheRecordListShowsOneLineUntilItIsOpened) {
     for (const double height : {0, 170}) {
         const Records log{recordOf("歐陽長風派出門客出戰副本首領，鏖戰三十回合，造成傷害一萬二千點"),
                           recordOf("李子墨加入聯盟")};
@@ -76,7 +76,7 @@ TEST_F(FightWidgetsTest, TheRecordListShowsOneLineUntilItIsOpened) {
     }
 }
 
-TEST_F(FightWidgetsTest, TheAllianceCardKnowsTheTopLevelAndSurvivesAnUnknownOne) {
+TEST_F(CardsAndListsTest, TheAllianceCardKnowsTheTopLevelAndSurvivesAnUnknownOne) {
     const std::tuple<int, const char*, const char*> cases[] = {
         {1, "70/5000", "2/20"}, {10, "70/MAX", "2/38"}, {99, "70/MAX", "2"}};
     for (const auto& [lv, exp, members] : cases) {
@@ -90,7 +90,7 @@ TEST_F(FightWidgetsTest, TheAllianceCardKnowsTheTopLevelAndSurvivesAnUnknownOne)
     }
 }
 
-TEST_F(FightWidgetsTest, TheRankDialogGivesMedalsToThreePlaces) {
+TEST_F(CardsAndListsTest, TheRankDialogGivesMedalsToThreePlaces) {
     openEmptyScreen().add(make<RankDialog>({.titlePath = "assets/image/title/title16.png",
                                             .scoreName = "討伐分數",
                                             .entries = std::vector<RankEntry>(12, {"李子墨", "900"}),
