@@ -9,7 +9,7 @@ using ChatPanelTest = ClientTest;
 
 TEST_F(ChatPanelTest, EmptyPollsGrowTheWaitFromThePollAfterNext) {
     chatSystem(openEmptyScreen(), ChatChannel::area);
-    tap({375, 1185});
+    tap(Point(375, 1185));
     const std::size_t loads = sent("0002_CT").size();
     std::size_t polls = 0;
     for (const Seconds pause : {5s, 5s, 10s, 15s}) {
@@ -37,7 +37,7 @@ TEST_F(ChatPanelTest, TheContestKeepsItsMessagesFromOneOpeningToTheNext) {
     const auto strip =
         openEmptyScreen().add(make<ChatStrip>({.channel = ChatChannel::contest, .rankType = 1, .tabs = oneTab}));
     for (int opening = 0; opening < 2; ++opening) {
-        tap({375, 1185});
+        tap(Point(375, 1185));
         EXPECT_TRUE(sees("發送"));
         strip->closeFunc();
     }
