@@ -58,16 +58,26 @@ constexpr auto switches = std::to_array<Switch>({
 
 Row baseRow(const Json& role) {
     const auto number = [&](const char* key) { return role.amount(key); };
-    return Json::array({number("userID"),       role.text("nickName"),
-                        number("figureID"),     number("vipLV"),
-                        number("officeLV"),     number("foodLV"),
-                        number("moneyLV"),      number("soldier"),
-                        number("money"),        number("food"),
-                        number("gold"),         number("exp"),
-                        number("RMB"),          role.list("firstRecharge"),
-                        number("unreadMails"),  number("guideID"),
-                        number("isFirstLogin"), number("honorID"),
-                        number("createdAt"),    number("huaAnFigureID"),
+    return Json::array({number("userID"),
+                        role.text("nickName"),
+                        number("figureID"),
+                        number("vipLV"),
+                        number("officeLV"),
+                        number("foodLV"),
+                        number("moneyLV"),
+                        number("soldier"),
+                        number("money"),
+                        number("food"),
+                        number("gold"),
+                        number("exp"),
+                        number("RMB"),
+                        role.list("firstRecharge"),
+                        0,
+                        number("guideID"),
+                        number("isFirstLogin"),
+                        number("honorID"),
+                        number("createdAt"),
+                        number("huaAnFigureID"),
                         number("academyLv")});
 }
 

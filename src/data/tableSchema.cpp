@@ -93,7 +93,7 @@ std::span<const TableEntry> tableEntries() {
         // The tiers of the recharge rebate.
         {"9022", {"activityRecharge"}},
         // Government affairs.
-        {"9023", {"affairs"}},
+        {"9023", {"affairs", {"affairsID", {"question", {"questionID", "questionTxt", {"answer", {"answerID", "answerTxt", "rewardFormat"}}}}}}},
         // Alliance levels.
         {"9024", {"alliance", {"lv", "exp", "maxNum", "deputyNum", "eliteNum"}}},
         // Awards of the alliance fight.

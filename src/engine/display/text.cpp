@@ -112,9 +112,12 @@ void Text::draw(Canvas& canvas, const Transform& toOutput, double opacity) const
             canvas.rectangle({.picture = glyph.page, .blend = blend}, shifted, target, glyph.source, echoTint);
         }
     }
-    for (const auto& [glyph, target] : placed) {
-        canvas.rectangle({.picture = glyph.page, .blend = blend}, toOutput, target, glyph.source,
-                         tintsOf(target, opacity));
+    // Echoes add up to a hard edge, against which the fill looks thin unless it is laid on twice.
+    for (int coat = echoes_.size() > 1 ? 2 : 1; coat > 0; --coat) {
+        for (const auto& [glyph, target] : placed) {
+            canvas.rectangle({.picture = glyph.page, .blend = blend}, toOutput, target, glyph.source,
+                             tintsOf(target, opacity));
+        }
     }
 }
 
