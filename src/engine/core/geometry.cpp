@@ -13,12 +13,6 @@ Transform Transform::of(Point position, double rotation, double xScale, double y
     return {cosine * xScale, sine * xScale, -sine * yScale, cosine * yScale, position.x, position.y};
 }
 
-Bounds Transform::operator()(const Bounds& box) const {
-    const double width = std::abs(a * box.width()) + std::abs(c * box.height());
-    const double height = std::abs(b * box.width()) + std::abs(d * box.height());
-    return Bounds::around((*this)(box.centre()), {width, height});
-}
-
 Transform Transform::inverse() const {
     constexpr double farAway = 1e9;
     const double determinant = a * d - b * c;

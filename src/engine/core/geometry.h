@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace tavorin {
@@ -88,7 +89,11 @@ struct Transform {
 
     constexpr Point operator()(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box around the mapped one.
-    Bounds operator()(const Bounds& box) const;
+    Bounds operator()(const Bounds& box) const {
+        const double width = std::abs(a * box.width()) + std::abs(c * box.height());
+        const double height = std::abs(b * box.width()) + std::abs(d * box.height());
+        return Bounds::around((*this)(box.centre()), {width, height});
+    }
     /// First `inner`, then this.
     constexpr Transform operator*(const Transform& inner) const {
         const Point origin = (*this)(Point(inner.tx, inner.ty));

@@ -38,8 +38,9 @@ void Image::setBlur(int radius, double strength) {
 
 void Image::draw(Canvas& canvas, const Transform& toOutput, double opacity) const {
     if (frame_.source.isEmpty()) return;
-    const Transform stretch{size_.width / frame_.size.width, 0, 0, size_.height / frame_.size.height};
-    const Bounds target = stretch(Bounds::at(frame_.offset, {frame_.source.width(), frame_.source.height()}));
+    Bounds target = Bounds::at(frame_.offset, {frame_.source.width(), frame_.source.height()});
+    if (size_ != frame_.size)
+        target = Transform{size_.width / frame_.size.width, 0, 0, size_.height / frame_.size.height}(target);
     if (blurStrength_ < 1) {
         canvas.rectangle(paintOf(frame_.picture), toOutput, target, frame_.source, tintsOf(target, opacity));
     }

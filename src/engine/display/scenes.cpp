@@ -1,5 +1,6 @@
 #include "engine/display/scenes.h"
 
+#include "engine/core/log.h"
 #include "engine/display/shapes.h"
 #include "engine/display/stage.h"
 #include "engine/input/keyboard.h"
@@ -50,6 +51,7 @@ void Scenes::showOverlay(std::string_view name, Ref<Scene> scene) {
 }
 
 void Scenes::open(Ref<Scene>& slot, std::string_view name, const Ref<Scene>& scene) {
+    logs::debug(fmt::format("opening {}", name));
     keyboard().setFocus();
     discard(slot);
     slot = layer_->insertWithTag(name, scene);

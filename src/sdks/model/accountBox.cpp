@@ -1,6 +1,7 @@
 #include "sdks/model/accountBox.h"
 
 #include <array>
+#include "engine/core/log.h"
 
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/tabs.h"
@@ -34,6 +35,7 @@ AccountBox::AccountBox(Mode mode)
       name_(addInput("inputName", {10, -70}, false)),
       password_(addInput("inputPassword", {10, 37}, true)),
       mode_(mode) {
+    logs::debug("the account box is open");
     layout_->f<Node>("imgHistoryBg")->blockTouches();
     gFunc::setTap(*layout_->f<Node>("imgHistory"), gUI::withClick({*this, [this] { toggleHistory(); }}));
     layout_->f<ui::Button>("btnBottom")->onRelease = gUI::withClick({*this, [this] { submit(); }});
