@@ -145,7 +145,7 @@ std::span<const TableEntry> tableEntries() {
         // The raid's legion waves.
         {"9048", {"legion"}},
         // The prisoners.
-        {"9049", {"mapPrisoner"}},
+        {"9049", {"mapPrisoner", {"prisonerID", "name", "needPrestige", "maxTimes", "rewardFormat"}}},
         // The growth of the campaign's waves.
         {"9050", {"mapStrongholdAddition"}},
         // The miracles.

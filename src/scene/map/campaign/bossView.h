@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "scene/map/campaign/fightViewModel.h"
+
+namespace tavorin {
+class BloodBar;
+}
+
+namespace tavorin::campaign {
+
+/// The whole screen of a map's boss, whom the servants strike one at a time.
+class BossView : public Group {
+public:
+    /// `onClosed` runs when it has gone: by its close button, or after the map is cleared.
+    BossView(Ref<FightViewModel> model, Action onClosed);
+
+private:
+    void addBoss();
+    void addChat();
+    /// 0 empties the slot.
+    void refreshServant(int servantID);
+    void offerNextServant();
+    void openPicker();
+
+    void strike(int servantID);
+    void playStrike(const FightOutcome& outcome);
+    void showBlood(Amount blood, double leastPercent);
+    void goOn(const FightOutcome& outcome);
+    void close();
+    double shareOf(Amount blood) const;
+
+    Ref<FightViewModel> model_;
+    Action onClosed_;
+    Amount fullBlood_;
+    Ref<Node> boss_;
+    Ref<BloodBar> bloodBar_;
+    Ref<Group> slot_;
+    Ref<Node> servant_;
+    Ref<Node> plateTexts_;
+    Ref<Node> btnStrike_;
+};
+
+}  // namespace tavorin::campaign

@@ -1,0 +1,87 @@
+#include "gamelib/battle/battlefield.h"
+#include "gamelib/battle/strikeRoster.h"
+#include "support/clientTest.h"
+
+namespace tavorin {
+namespace {
+
+TEST(ArmyFigures, TheSmallerArmyIsCountedFirst) {
+    const struct {
+        Amount mine, enemy;
+        std::size_t left, right;
+    } cases[] = {{50'000, 30'000, 3, 3},
+                 {70'001, 30'000, 4, 3},
+                 {70'000, 30'000, 3, 3},
+                 {3'000'000, 1'000'000, 34, 12},
+                 {200'000, 200'000, 4, 6},
+                 {20'000'000, 10'000'000, 48, 48},
+                 {1'000'000, 20'000'000, 12, 48},
+                 {100, 0, 4, 2},
+                 {0, 500'000, 0, 3},
+                 {0, 0, 0, 3}};
+    for (const auto& [mine, enemy, left, right] : cases) {
+        const ArmyFigures figures = getRoleFigure(mine, enemy, mine, 9);
+        EXPECT_EQ(figures.left.size(), left) << mine << " against " << enemy;
+        EXPECT_EQ(figures.right, std::vector(right, 7)) << mine << " against " << enemy;
+    }
+}
+
+TEST(ArmyFigures, TiersFollowTheSoldiersHeld) {
+    const std::map<Amount, std::array<long, 3>> cases = {{4'500'000, {48, 0, 0}},
+                                                         {4'500'001, {47, 1, 0}},
+                                                         {10'000'000, {42, 6, 0}},
+                                                         {52'000'000, {0, 48, 0}},
+                                                         {100'000'000, {0, 43, 5}}};
+    for (const auto& [held, expected] : cases) {
+        const std::vector<int> left = getRoleFigure(20'000'000, 1, held).left;
+        const auto count = [&](int tier) { return std::ranges::count(left, tier); };
+        EXPECT_EQ((std::array{count(1), count(2), count(3)}), expected) << held;
+    }
+}
+
+using Battle = ClientTest;
+
+TEST_F(Battle, AnOutnumberedWinnerStrikesEachLoserExactlyOnce) {
+    int losersStruck = 0;
+    int ends = 0;
+    const auto count = [&](BattleSide side) { losersStruck += side == BattleSide::right; };
+    const auto field = openEmptyScreen().add(make<Battlefield>(
+        {.figures = {.left = {1, 1}, .right = std::vector(12, 1)}, .pace = crusadePace, .onRoleDeadFunc = {*this, count}}));
+    field->showAnimations(true, {*this, [&] { ++ends; }});
+    wait(25'000ms);
+    EXPECT_EQ(losersStruck, 12);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Battle, TheTimeLimitEndsAFightThatIsUndecided) {
+    bool hasEnded = false;
+    const auto field = openEmptyScreen().add(make<Battlefield>({.figures = {.left = {1}, .right = std::vector(48, 1)}}));
+    field->showAnimations(true, {*this, [&] { hasEnded = true; }});
+    wait(10'200ms);
+    EXPECT_FALSE(hasEnded);
+    wait(300ms);
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(Battle, AServantSinksInTheListWithEachStrikeAndRisesWhenRestored) {
+    constexpr StrikeOrder order = StrikeOrder::strongestFirst;
+    StrikeRoster roster;
+    const int best = roster.nextServantID(order);
+    roster.recordStrike(best);
+    const int second = roster.nextServantID(order);
+    EXPECT_EQ(roster.getServantStatus(best), StrikeStatus::restorable);
+
+    roster.restore(best);
+    EXPECT_EQ(roster.getServantOrder(order).front()->servantID, best);
+
+    roster.recordStrike(best);
+    roster.recordStrike(second);
+    EXPECT_EQ(roster.getServantStatus(best), StrikeStatus::exhausted);
+    const auto weakestFirst = roster.getServantOrder(StrikeOrder::weakestFirst);
+    EXPECT_EQ(weakestFirst.back()->servantID, best);
+    EXPECT_EQ(weakestFirst.end()[-2]->servantID, second);
+    EXPECT_LT(weakestFirst[0]->getFightValue(), weakestFirst.end()[-3]->getFightValue());
+}
+
+}  // namespace
+}  // namespace tavorin
