@@ -114,7 +114,11 @@ void Renderer::target(std::size_t depth, const Bounds& clip) {
                                                static_cast<int>(layerSize_.height)));
     }
     SDL_Texture* layer = depth == 0 ? nullptr : layers_[depth - 1].get();
-    if (SDL_GetRenderTarget(renderer_.get()) != layer) SDL_SetRenderTarget(renderer_.get(), layer);
+    if (SDL_GetRenderTarget(renderer_.get()) != layer) {
+        SDL_SetRenderTarget(renderer_.get(), layer);
+        // The window is upside down to a layer, and SDL works out its scissor anew only when the rectangle changes.
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    }
     const SDL_Rect pixels = pixelsOf(clip);
     SDL_RenderSetClipRect(renderer_.get(), &pixels);
 }

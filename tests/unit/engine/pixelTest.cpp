@@ -45,6 +45,13 @@ TEST_F(Pixels, AMaskHidesItsBlackAndItsOutside) {
     expectColors({{{200, 130}, red}, {{200, 210}, red}, {{200, 230}, green}, {{260, 180}, green}});
 }
 
+TEST_F(Pixels, MaskedObjectsInTheSamePlaceAreAllDrawn) {
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect({100, 40}, green), {200, 200})->setMask(leftHalf).x = 20;
+    root.add(newRect({100, 40}, red), {200, 200})->setMask(leftHalf);
+    expectColors({{{185, 200}, red}, {{210, 200}, green}});
+}
+
 TEST_F(Pixels, NestedContainersClip) {
     const auto outer = root.add(newContainer({200, 200}), {100, 100});
     outer->add(newContainer({200, 200}), {100, 0})->add(newRect({1000, 1000}, red));

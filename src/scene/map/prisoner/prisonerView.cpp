@@ -16,7 +16,6 @@
 #include "scene/map/prisoner/prisonerStrip.h"
 #include "ui/ui.h"
 
-
 namespace tavorin::prison {
 namespace {
 
@@ -43,8 +42,8 @@ class PrisonerView final : public View<PrisonerViewModel> {
 
     void addRoom() {
         add(newImage("assets/image/bg/bg115.jpg"), screen::center);
-        add(newImage("assets/image/otherRole/prisoner/role2.png"), {115, 790});
-        add(newImage("assets/image/otherRole/prisoner/role3.png"), {635, 790})->xScale = -1;
+        add(newImage("assets/image/otherRole/prisoner/role2.png"), {105, 790})->xScale = -1;
+        add(newImage("assets/image/otherRole/prisoner/role3.png"), {645, 790});
         add(newImage("assets/image/box/box40.jpg"), {screen::center.x, 0}, anchor::top);
         add(newImage("assets/image/box/box41.png"), {screen::center.x, screen::height}, anchor::bottom);
         add(newImage("assets/image/title/title80.png"), {screen::center.x, titleY});
@@ -59,7 +58,8 @@ class PrisonerView final : public View<PrisonerViewModel> {
         std::string footnote = "*戰勝關卡可獲得更多名望";
         if (state.oneKeySwitch.oneKeyPrisoner && model_->isOneKeyUnlocked()) {
             const auto remember = [](bool isChecked) { userModel().sceneData.isOnePrisoner = isChecked; };
-            add(make<gUI::OneKeyBox>({.text = "一鍵教育", .isChecked = state.isOnePrisoner, .listener = {*this, remember}}),
+            add(make<gUI::OneKeyBox>(
+                    {.text = "一鍵教育", .isChecked = state.isOnePrisoner, .listener = {*this, remember}}),
                 {320, 1166});
         } else if (state.oneKeySwitch.oneKeyPrisoner) {
             footnote += "，抓捕4名犯人解鎖一鍵教育";

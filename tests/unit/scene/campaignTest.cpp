@@ -1,0 +1,38 @@
+#include "scene/map/campaign/fightViewModel.h"
+#include "scene/map/prisoner/prisonerViewModel.h"
+#include "support/clientTest.h"
+
+namespace tavorin::campaign {
+namespace {
+
+using Campaign = ClientTest;
+using testing::ElementsAre;
+
+TEST_F(Campaign, AWaveGrowsWithItsNumber) {
+    player.map = {.detailID = "0020305", .mapID = 2, .strongholdID = 3, .progress = 5};
+    ASSERT_EQ(FightViewModel::getCurStrongholdConfig()->initSoldier, 960);
+    EXPECT_EQ(FightViewModel::getCurProgressSoldier(), 1'200);
+    EXPECT_EQ(FightViewModel::getCurProgressForce(), 126);
+}
+
+TEST_F(Campaign, TheTickedBoxSkipsTheBattlefield) {
+    userModel().sceneData.oneKeySwitch.oneKeyMap = true;
+    gFunc::gotoScene("map.fightView");
+    wait(500ms);
+    tap(named("currentMarker")->contentBounds().centre());
+    tap(named("chkOneKey")->contentBounds().centre());
+    shot("skipAnimationBox");
+    tap("開戰");
+    EXPECT_TRUE(sees("戰鬥勝利"));
+    EXPECT_FALSE(picture("btn33.png"));
+    EXPECT_EQ(timesPlayed("start"), 0);
+}
+
+TEST(PrisonerNames, BreakAtOneKindOfBracket) {
+    using prison::PrisonerViewModel;
+    EXPECT_THAT(PrisonerViewModel::getSplitName("甲(乙)(丙)"), ElementsAre("甲", "(乙)", "(丙)"));
+    EXPECT_THAT(PrisonerViewModel::getSplitName("甲(乙)（丙）"), ElementsAre("甲(乙)", "（丙）"));
+}
+
+}  // namespace
+}  // namespace tavorin::campaign
