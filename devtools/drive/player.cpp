@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "gamelib/navigation.h"
+#include "util/secrets.h"
 #include "util/text.h"
 
 namespace tavorin::drive {
@@ -170,10 +171,7 @@ bool Player::wasSent(StepLine& line) {
 
 std::string Player::listSent() {
     std::string list = "since the last input the client has sent:";
-    for (Json request : rig_.wire().sent) {
-        for (const char* secret : {"session", "pwd", "firstPwd", "secondPwd", "token"}) request.erase(secret);
-        list += "\n    " + request.dump();
-    }
+    for (const Json& request : rig_.wire().sent) list += "\n    " + maskSecrets(request.dump());
     return list;
 }
 
