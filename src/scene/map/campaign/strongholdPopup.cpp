@@ -52,10 +52,10 @@ void StrongholdPopup::addSkipControls() {
 
     if (!userModel().sceneData.oneKeySwitch.oneKeyMap) return;
     const auto remember = [](bool isChecked) { userModel().data.isSkipMapAnimations = isChecked; };
-    board_->add(make<gUI::OneKeyBox>({.text = "跳過動畫",
-                                      .isChecked = userModel().data.isSkipMapAnimations,
-                                      .listener = {*this, remember}}),
-                {570, 1200});
+    board_->add(
+        make<gUI::OneKeyBox>(
+            {.text = "跳過動畫", .isChecked = userModel().data.isSkipMapAnimations, .listener = {*this, remember}}),
+        {84, 176});
 }
 
 void StrongholdPopup::refreshStronghold() {
@@ -127,8 +127,9 @@ void StrongholdPopup::playFight(const FightOutcome& outcome) {
     blocker_ = add(gUI::createCanTouchArea(skipPlace.x, skipPlace.y, 75, 180));
     blocker_->alpha = 0.01;
     btnSkip_->isVisible = model_->canSkipFights();
-    board_->fight({.isWon = outcome.isWin(), .survivors = outcome.isWin() ? userModel().data.soldier : model_->npc.soldiers},
-                  {*this, [this, outcome] { showResult(outcome); }});
+    board_->fight(
+        {.isWon = outcome.isWin(), .survivors = outcome.isWin() ? userModel().data.soldier : model_->npc.soldiers},
+        {*this, [this, outcome] { showResult(outcome); }});
 }
 
 void StrongholdPopup::showResult(const FightOutcome& outcome) {
