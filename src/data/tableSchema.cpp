@@ -112,7 +112,7 @@ std::span<const TableEntry> tableEntries() {
         {"9031", {"bookExp", {"star", "exp"}, byFirstColumn}},
         // What the multi-activity events sell.
         {"9032", {"buyItem"}},
-        // The experience that a child needs to rise from each level.
+        // The experience that a child needs to reach each level.
         {"9033", {"childExp", {"lv", "exp"}, byFirstColumn}},
         // The exam ranks of adult children, with the price of their marriage.
         {"9034", {"childIdentity", {"identityID", "min", "max", "marryGold", "marryFormat", "marryRewardFormat"}}},

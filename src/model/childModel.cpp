@@ -71,7 +71,7 @@ void ChildModel::initFamily(const Row& row) {
 }
 
 int ChildModel::getMaxLV() const {
-    return talentLV * levelsPerTalentGrade;
+    return std::clamp(talentLV, 0, std::numeric_limits<int>::max() / levelsPerTalentGrade) * levelsPerTalentGrade;
 }
 
 std::optional<Amount> ChildModel::getNeedExp(int level) {

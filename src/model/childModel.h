@@ -69,7 +69,7 @@ struct ChildModel : Child {
     void initFamily(const Row& row);
 
     int getMaxLV() const;
-    /// What it takes to rise from a level; nothing at the top.
+    /// What it takes to reach a level; nothing past the top.
     std::optional<Amount> getNeedExp() const { return getNeedExp(lv); }
     static std::optional<Amount> getNeedExp(int level);
     bool getIsMarriage() const { return status == MarriageStatus::married || status == MarriageStatus::newlyMarried; }

@@ -63,7 +63,7 @@ struct ChildExpRow {
     static ChildExpRow parse(const Json& record);
 
     int lv = 0;
-    Amount exp = 0;  ///< What it takes to rise from this level.
+    Amount exp = 0;  ///< What it takes to reach this level.
 };
 
 /// The exam rank of a child whose total attribute lies from `min` to `max`, by rank.

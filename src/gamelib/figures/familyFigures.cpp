@@ -1,4 +1,5 @@
 #include "gamelib/figures/familyFigures.h"
+#include "engine/display/text.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +56,28 @@ Ref<Image> createChildBody(const Child& child) {
     if (child.isAdult) return newFamilyImage(isBoy ? "child/adult/boy" : "child/adult/girl", child.identityID);
     if (child.nickName.empty() || child.lv < Child::firstMinorLevel) return newFamilyImage("child/baby", 1);
     return newFamilyImage(isBoy ? "child/minor/boy" : "child/minor/girl", child.imageID);
+}
+
+Ref<Image> createIdentityImg(int identityID) {
+    return newFamilyImage("child/id", identityID);
+}
+
+Ref<Image> createTalentImg(int talentLV) {
+    return newFamilyImage("child", talentLV);
+}
+
+std::vector<std::string> attributeLines(const Child& child, std::string_view gap) {
+    return {fmt::format("武{}力：{}", gap, child.force), fmt::format("智{}力：{}", gap, child.brains),
+            fmt::format("政{}治：{}", gap, child.political), fmt::format("魅{}力：{}", gap, child.charm)};
+}
+
+Ref<Group> createLines(const std::vector<std::string>& lines, double size) {
+    constexpr double spacing = 40;
+    Ref<Group> column = newGroup();
+    for (const std::string& line : lines) {
+        column->add(newText(line, {.size = size}), {0, spacing * column->numChildren()}, anchor::left);
+    }
+    return column;
 }
 
 std::optional<int> playSound(int childID) {

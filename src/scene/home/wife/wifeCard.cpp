@@ -1,0 +1,76 @@
+#include "scene/home/wife/wifeCard.h"
+
+#include <fmt/format.h>
+
+#include "gamelib/figures/familyFigures.h"
+#include "gamelib/gColor.h"
+#include "ui/ui.h"
+
+namespace tavorin::wives {
+namespace {
+
+constexpr Size cardSize{730, 300};
+constexpr double cardFoot = cardSize.height / 2;
+
+}  // namespace
+
+Ref<Group> newNamePlate(int wifeID) {
+    auto plate = newGroup();
+    plate->add(newImage("assets/image/box/box42.png"));
+    plate->add(wifeFigure::createNameImg(wifeID));
+    return plate;
+}
+
+AffectionPlates::AffectionPlates(const WifeModel& wife, Point step) : wife_(wife) {
+    favor_ = addPlate("assets/image/other/love.png", {0, 0});
+    charm_ = addPlate("assets/image/other/flower.png", step);
+    refresh();
+}
+
+void AffectionPlates::refresh() {
+    favor_->setText(std::to_string(wife_.favor));
+    charm_->setText(std::to_string(wife_.charm));
+}
+
+Ref<Text> AffectionPlates::addPlate(std::string_view icon, Point position) {
+    add(newImage("assets/image/wives/valuePlate.png"), position);
+    add(newImage(icon), position + Point(-62, 0));
+    return add(ui::newStrokeText("", {.size = 24, .color = Color::of(0xfff1df), .strokeColor = Color::of(0x131212)}),
+               position + Point(14, 0));
+}
+
+WifeCard::WifeCard(const WifeModel& wife) {
+    const auto backdrop = newOptionalImage(fmt::format("assets/image/bg/wife/{}.jpg", wife.wifeID));
+    if (backdrop->width() <= 0) return;
+    add(backdrop)->setSize(cardSize);
+    const auto head = add(wifeFigure::createFullHead(wife.wifeID), {-50, cardFoot}, anchor::bottom);
+    add(newImage("assets/image/wives/veil.png", cardSize))->alpha = 0.7;
+    add(ui::newSprite9Image("assets/image/image9/image73.png", cardSize, 50));
+    if (wife.isLock) {
+        head->setColor(Color::grey(0.5));
+        addUnmetTexts(wife);
+    } else {
+        add(newNamePlate(wife.wifeID), {-295, -25});
+        plates_ = add(make<AffectionPlates>(wife, Point(0, 54)), {250, 45});
+    }
+}
+
+void WifeCard::addUnmetTexts(const WifeModel& wife) {
+    constexpr TextStyle way{.size = 22, .color = gColor::yellow};
+    add(newImage("assets/image/bg/bg82.png"), {0, cardFoot - 4}, anchor::bottom)->yScale = 0.3;
+    add(newText("解鎖途徑", way), {240, cardFoot - 62});
+    add(newText(wife.unLock, way), {240, cardFoot - 30});
+    add(newText(wife.name + "：" + wife.info, {.size = 22, .width = 450}), {-330, cardFoot - 46}, anchor::left);
+}
+
+void WifeCard::refresh() {
+    if (plates_) plates_->refresh();
+}
+
+void WifeCard::highlight() {
+    const auto frame = add(ui::newSprite9Image("assets/image/image9/image95.png", cardSize, 40));
+    frame->alpha = 0;
+    tween::chain(*frame, {{.alpha = 1, .time = 500ms}, {.alpha = 0, .time = 500ms}}, 2);
+}
+
+}  // namespace tavorin::wives
