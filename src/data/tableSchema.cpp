@@ -118,8 +118,8 @@ std::span<const TableEntry> tableEntries() {
         {"9034", {"childIdentity", {"identityID", "min", "max", "marryGold", "marryFormat", "marryRewardFormat"}}},
         // The gold price of each child seat: a list of plain numbers.
         {"9035", {"childSeat"}},
-        // The price of each college seat.
-        {"9036", {"collegeSeat"}},
+        // The college's seats: the length and award of a study, and the price.
+        {"9036", {"collegeSeat", {"seatID", "seconds", "rewardFormat", "gold"}}},
         // The demon hunt's awards for alliances.
         {"9037", {"demonAllianceAward"}},
         // The demon hunt's points exchange.
@@ -135,7 +135,7 @@ std::span<const TableEntry> tableEntries() {
         // What the multi-activity events exchange.
         {"9043", {"exchangeItem"}},
         // The price of each exile seat.
-        {"9044", {"exileSeatConsumeConfig"}},
+        {"9044", {"exileSeatConsumeConfig", {"seatID", "gold"}}},
         // The kinds of feast.
         {"9045", {"feastBase"}},
         // The feast shop.

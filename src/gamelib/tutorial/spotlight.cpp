@@ -35,6 +35,13 @@ Ref<Group> newTextColumn(const std::vector<std::string>& lines, const Bounds& ho
     layout::bottomInY(0, column->children(), 5);
     column->setPosition({screen::center.x, hole.bottom + 40});
     if (column->y + column->height() > screen::height) column->y = hole.top - 60;
+    if (lines.size() > 1) {
+        // So many lines would mingle with the screen's own texts.
+        const Bounds box = column->box()->grown(12);
+        const auto backing = column->add(newRoundedRect({box.width(), box.height()}, 12, gColor::black), box.centre());
+        backing->alpha = 0.9;
+        backing->toBack();
+    }
     return column;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+#include "engine/loop/timers.h"
+
+namespace tavorin::exile {
+
+/// A seat of the exile: a barred chest with a name plate, empty or with a servant inside.
+class Chest : public Group {
+public:
+    /// For an empty one, servant 0. The action is that of a tap on the chest, or on the servant.
+    Chest(int servantID, Action onTap);
+
+    void moveLid(bool isOpen, Milliseconds time);
+    void showRemaining(std::int64_t seconds);
+    void showFinished();
+
+private:
+    void addServant(int servantID, const Action& onTap);
+    void addLid();
+    void addPlate(std::string_view name, Color color);
+    void addBubble();
+    void speak();
+
+    Ref<Group> lid_;
+    Ref<Text> status_;
+    Ref<Group> bubble_;
+    Ref<Text> words_;
+};
+
+/// One of the exile's own pictures.
+Ref<Node> newPicture(std::string_view name);
+
+}  // namespace tavorin::exile
