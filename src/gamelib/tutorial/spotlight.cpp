@@ -1,5 +1,6 @@
 #include "gamelib/tutorial/spotlight.h"
 
+#include "engine/display/shapes.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/touchArea.h"
