@@ -5,6 +5,7 @@
 #include "engine/display/image.h"
 #include "engine/display/scenes.h"
 #include "engine/display/stage.h"
+#include "ui/module/pressable.h"
 
 namespace tavorin::rig {
 namespace {
@@ -72,7 +73,13 @@ std::optional<Sighting> find(const Target& target) {
 }
 
 Ref<Node> coverOf(const Sighting& sighting) {
-    const auto touchables = stage().touchablesAt(sighting.bounds.centre());
+    const Point centre = sighting.bounds.centre();
+    auto touchables = stage().touchablesAt(centre);
+    // A button lets a touch pass that hits its picture but not its bounds.
+    std::erase_if(touchables, [&](const Ref<Node>& node) {
+        const auto button = node.as<ui::Pressable>();
+        return button && !button->getBounds().contains(centre);
+    });
     if (touchables.empty()) return nullptr;
     const Ref<Node> taker = touchables.front();
     const Node& target = *sighting.node;

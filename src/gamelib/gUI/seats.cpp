@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/display/image.h"
 #include "engine/loop/timers.h"
+#include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/textDialog.h"
@@ -38,6 +40,17 @@ void offerSeat(const SeatOffer& offer) {
                      .text1 = "是否使用",
                      .text2 = offer.question,
                      .okListener = {userModel(), [offer] { accept(offer); }}});
+}
+
+Ref<Group> createSeatsHeader(std::string_view titlePath) {
+    auto header = newGroup();
+    header->add(newImage("assets/image/bg/bg125.png"), {}, anchor::topLeft)->blockTouches();
+    header->add(newImage(titlePath), {screen::center.x, 48});
+    header->insertWithTag(
+        "btnClose",
+        ui::newButton({.image = "assets/image/button/btn8.png", .onRelease = withClick({*header, homeORmap})}),
+        {700, 46});
+    return header;
 }
 
 SeatCount::SeatCount(Color color, Action onExpand)

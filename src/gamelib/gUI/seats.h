@@ -24,6 +24,9 @@ struct SeatOffer {
 /// Asks whether to buy one more seat. A player who lacks the gold is offered the store instead.
 void offerSeat(const SeatOffer& offer);
 
+/// The band along the top of the screen, with a title and the button that leads back to the hub.
+Ref<Group> createSeatsHeader(std::string_view titlePath);
+
 /// "當前席位：2/4" and, beside it, the pulsing button "btnAdd". Centred on its origin.
 class SeatCount : public Group {
 public:

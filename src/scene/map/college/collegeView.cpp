@@ -7,7 +7,6 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/commonButton.h"
-#include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/seats.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/toast.h"
@@ -63,12 +62,7 @@ class CollegeView final : public View<CollegeViewModel> {
     }
 
     void addBars() {
-        add(newImage("assets/image/bg/bg125.png"), {}, anchor::topLeft);
-        add(newPicture("title"), {screen::center.x, 48});
-        insertWithTag("btnClose",
-                      ui::newButton({.image = "assets/image/button/btn8.png",
-                                     .onRelease = gUI::withClick({*this, gUI::homeORmap})}),
-                      {700, 46});
+        add(gUI::createSeatsHeader("assets/image/scene/college/title.png"));
 
         add(newPicture("footer"), {0, screen::height}, anchor::bottomLeft);
         seatCount_ = add(make<gUI::SeatCount>(gColor::lightWhite, Action{*this, [this] { expand(); }}), {150, 1276});

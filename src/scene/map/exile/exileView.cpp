@@ -1,6 +1,5 @@
 #include "data/clientData.h"
 #include "gamelib/gMusic.h"
-#include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "gamelib/gUI/seats.h"
 #include "gamelib/gUI/skeletalRole.h"
@@ -60,12 +59,7 @@ class ExileView final : public View<ExileViewModel> {
     }
 
     void addBars() {
-        add(newImage("assets/image/bg/bg125.png"), {}, anchor::topLeft);
-        add(newPicture("title"), {screen::center.x, 48});
-        insertWithTag("btnClose",
-                      ui::newButton({.image = "assets/image/button/btn8.png",
-                                     .onRelease = gUI::withClick({*this, gUI::homeORmap})}),
-                      {700, 46});
+        add(gUI::createSeatsHeader("assets/image/scene/exile/title.png"));
         add(newImage("assets/image/image9/image65.png", {420, 56}), {screen::center.x, 130});
         seatCount_ = add(make<gUI::SeatCount>(gColor::yellow, Action{*this, [this] { expand(); }}), {350, 130});
         add(newRulesPanel(), {0, 1074});

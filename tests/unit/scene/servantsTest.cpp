@@ -1,0 +1,86 @@
+#include "scene/home/servant/abilityCell.h"
+#include "scene/home/servant/servantViewModel.h"
+#include "scene/map/college/collegeViewModel.h"
+#include "scene/map/exile/exileViewModel.h"
+#include "support/clientTest.h"
+
+namespace tavorin {
+namespace {
+
+class ServantRules : public ClientTest {
+protected:
+    template <class Model>
+    Ref<Model> enter(const char* seatsKey, Json seats) {
+        client.mergeWorld(Json::object({{seatsKey, std::move(seats)}}));
+        const auto model = make<Model>();
+        model->reqEnter({});
+        wait(200ms);
+        return model;
+    }
+};
+
+TEST_F(ServantRules, TheExiledStandLastAndNeitherTheyNorAPromotionLightADot) {
+    userModel().initExileServant({2});
+    EXPECT_EQ(servants::getUnLockServantsBySort().back()->servantID, 2);
+    EXPECT_FALSE(servants::isCanShowRed(*userModel().servant(2)));
+
+    ServantModel& first = *userModel().servant(1);
+    EXPECT_TRUE(servants::isCanShowRed(first));
+    EXPECT_FALSE(servants::isCanUpHonnor(first));
+    first.lv = first.getMaxLv();
+    first.bookExp = first.skillExp = 0;
+    EXPECT_TRUE(servants::isCanUpHonnor(first));
+    EXPECT_FALSE(servants::isCanShowRed(first));
+}
+
+TEST_F(ServantRules, ANewcomerIsScrolledIntoSightOnce) {
+    userModel().unLockServant(40);
+    gFunc::gotoScene("home.servantView");
+    wait(1000ms);
+    EXPECT_TRUE(named("servant40"));
+    EXPECT_TRUE(player.needShowServantRed.empty());
+
+    gFunc::gotoScene("home.servantView");
+    wait(1000ms);
+    EXPECT_FALSE(named("servant40"));
+}
+
+TEST_F(ServantRules, ARecallCostsEveryDayThatHasBegun) {
+    const GameTime end = timelib::getCurTime() + 3 * timelib::secondsPerDay;
+    const auto model = enter<exile::ExileViewModel>("exileSeats", Json::array({Json::array({1, 7, end})}));
+    const std::pair<GameTime, Amount> prices[] = {{86'401, 200}, {86'400, 100}, {1, 100}, {0, 0}, {-90'000, 0}};
+    for (const auto& [remaining, price] : prices) {
+        timelib::setCurTime(end - remaining);
+        EXPECT_EQ(model->getRecallPrice(1), price) << remaining;
+    }
+}
+
+TEST_F(ServantRules, OneKeyWaitsForTheSecondAfterAStudyEnds) {
+    const GameTime end = timelib::getCurTime() + 60;
+    const auto model = enter<college::CollegeViewModel>("collegeSeats", Json::array({Json::array({1, 30, end})}));
+    EXPECT_EQ(model->getServantWithSort().back()->servantID, 30);
+
+    timelib::setCurTime(end);
+    EXPECT_EQ(model->seatStatus()[1].remainingSeconds(), 0);
+    model->reqOneGetReward({});
+    wait(200ms);
+    EXPECT_TRUE(sent("040204").empty());
+}
+
+TEST_F(ServantRules, AStudyEndsWhileThePlayerWatches) {
+    client.mergeWorld(Json::object({{"collegeSeats", Json::array({Json::array({1, 3, timelib::getCurTime() + 3})})}}));
+    gFunc::gotoScene("map.collegeView");
+    wait(500ms);
+    EXPECT_FALSE(sees("已完成"));
+    wait(4000ms);
+    EXPECT_TRUE(sees("已完成"));
+}
+
+TEST(ServantTexts, LengthsAndPercentages) {
+    const std::pair<int, const char*> lengths[] = {{60, "60秒"}, {61, "2分"}, {3'600, "60分"}, {3'601, "2小時"}};
+    for (const auto& [seconds, text] : lengths) EXPECT_EQ(college::getSecToUp(seconds), text);
+    EXPECT_EQ(servants::percent(0.07 * 3), "21%");
+}
+
+}  // namespace
+}  // namespace tavorin
