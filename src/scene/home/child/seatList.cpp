@@ -76,8 +76,8 @@ void SeatList::scrollToSeat(int seat) {
 
 void SeatList::showTrained(int seat, bool hasRisen) {
     gMusic().playEffect("up_success");
-    const auto tip =
-        add(newImage(hasRisen ? "assets/image/tip/tip133.png" : "assets/image/tip/tip134.png"), placeOf(seat));
+    const auto tip = add(newImage(hasRisen ? "assets/image/tip/tip133.png" : "assets/image/tip/tip134.png"),
+                         placeOf(seat) - Point(150, 0));
     tween::to(*tip, {.y = tip->y - 50, .alpha = 0, .time = 1000ms, .onComplete = {*tip, [tip] { tip->remove(); }}});
 }
 

@@ -14,7 +14,8 @@ public:
     explicit BirthNotice(const Birth& birth) : Popup(0.7) {
         childFigure::playSound(birth.childID);
         addPicture(birth);
-        panel().add(newImage("assets/image/tip/tip86.png"), {375, 940});
+        panel().add(ui::newSprite9Image("assets/image/image9/image37.png", {640, 220}, 20), {375, 995});
+        panel().add(newImage("assets/image/tip/tip86.png"), {375, 945});
         const auto visit = [childID = birth.childID] { gFunc::gotoScene("home.childView", {.childID = childID}); };
         addButton("是", 230, {*this, visit});
         addButton("否", 520, {*this, [this] { remove(); }});

@@ -60,7 +60,9 @@ void WifeCard::addUnmetTexts(const WifeModel& wife) {
     add(newImage("assets/image/bg/bg82.png"), {0, cardFoot - 4}, anchor::bottom)->yScale = 0.3;
     add(newText("解鎖途徑", way), {240, cardFoot - 62});
     add(newText(wife.unLock, way), {240, cardFoot - 30});
-    add(newText(wife.name + "：" + wife.info, {.size = 22, .width = 450}), {-330, cardFoot - 46}, anchor::left);
+    add(ui::newStrokeText(wife.name + "：" + wife.info,
+                          {.size = 22, .color = gColor::lightWhite, .strokeColor = gColor::black, .width = 450}),
+        {-330, cardFoot - 46}, anchor::left);
 }
 
 void WifeCard::refresh() {
