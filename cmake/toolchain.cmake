@@ -1,11 +1,12 @@
-option(TAVORIN_SANITIZE "Build with ASan and UBSan, and treat warnings as errors" OFF)
+option(TAVORIN_SANITIZE "Build the tests too, with ASan and UBSan and with warnings as errors" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Screens are glue that runs once, and there are hundreds of them to compile; the engine asks for more by itself.
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1")
 
 # Fights are replayed on the client and must match the server to the last digit: no fused multiply-add.

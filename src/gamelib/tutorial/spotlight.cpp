@@ -36,12 +36,10 @@ Ref<Group> newTextColumn(const std::vector<std::string>& lines, const Bounds& ho
     layout::bottomInY(0, column->children(), 5);
     column->setPosition({screen::center.x, hole.bottom + 40});
     if (column->y + column->height() > screen::height) column->y = hole.top - 60;
-    if (lines.size() > 1) {
-        // So many lines would mingle with the screen's own texts.
-        const Bounds box = column->box()->grown(12);
-        const auto backing = column->add(newRoundedRect({box.width(), box.height()}, 12, gColor::black), box.centre());
-        backing->alpha = 0.9;
-        backing->toBack();
+    if (const auto box = column->box()) {
+        // Without a backing the lines would mingle with the screen's own texts.
+        const Size size(box->width() + 32, box->height() + 16);
+        column->add(newRoundedRect(size, 12, gColor::black.withAlpha(0.9)), box->centre())->toBack();
     }
     return column;
 }
