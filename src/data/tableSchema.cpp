@@ -196,8 +196,8 @@ std::span<const TableEntry> tableEntries() {
         {"9073", {"signReward"}},
         // The special funds.
         {"9074", {"specialFundsConfig"}},
-        // Trade missions.
-        {"9075", {"tradeLevel"}},
+        // The cities of the trade, in the order of the voyage.
+        {"9075", {"tradeLevel", {"levelNum", "levelName", "imageID", "money", "brains"}}},
         // The cool-down of a production, by the player's brains.
         {"9076", {"warehouseRuleList", {"min", "seconds"}}},
         // The downloaded welfare pages.
