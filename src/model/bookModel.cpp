@@ -4,6 +4,7 @@
 
 #include "data/clientData.h"
 #include "model/userModel.h"
+#include "util/common.h"
 
 namespace tavorin {
 
@@ -26,7 +27,7 @@ int BookModel::getHanlinBookLV() const {
 }
 
 Amount BookModel::getAttr(int level) const {
-    return (Amount{level} + getHanlinBookLV()) * aptitude;
+    return common::getIntPart((static_cast<double>(level) + getHanlinBookLV()) * aptitude);
 }
 
 std::string BookModel::getBookEffectInfo() const {

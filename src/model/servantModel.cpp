@@ -166,13 +166,13 @@ Amount ServantModel::getTotalAttr() const {
 }
 
 Amount ServantModel::pillPoints(Attribute attribute) const {
-    Amount points = 0;
+    double points = 0;
     for (const auto& [propID, count] : props) {
         const ServantPill* pill = lookUp(clientData().data().servantProps, propID);
         if (!pill) logs::debug(fmt::format("prop {} is not a pill", propID));
-        if (pill && pill->specialtyID == attribute) points += count * pill->value;
+        if (pill && pill->specialtyID == attribute) points += static_cast<double>(count) * pill->value;
     }
-    return points;
+    return common::getIntPart(points);
 }
 
 double ServantModel::groupRate(Attribute attribute) const {
@@ -202,7 +202,8 @@ Amount ServantModel::getSoldier() const {
 }
 
 Amount ServantModel::getFightValue() const {
-    return getSoldier() * getBookAttr(Attribute::force) + getAttr(Attribute::force);
+    const double troops = static_cast<double>(getSoldier()) * getBookAttr(Attribute::force);
+    return common::getIntPart(troops + getAttr(Attribute::force));
 }
 
 double ServantModel::getCritRatio() const {

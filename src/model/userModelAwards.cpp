@@ -5,20 +5,22 @@
 
 #include "data/clientData.h"
 #include "model/userModel.h"
+#include "util/common.h"
 
 namespace tavorin {
 namespace {
 
 /// The nearest value that a field of this type can hold: amounts come from outside, and may be absurd.
 template <class Field>
-Field clampTo(__int128 value) {
+Field clampTo(double value) {
+    const Amount held = common::getIntPart(value);
     return static_cast<Field>(
-        std::clamp<__int128>(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+        std::clamp<Amount>(held, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
 }
 
 template <class Field>
 void add(Field& field, Amount amount) {
-    field = clampTo<Field>(__int128{field} + amount);
+    field = clampTo<Field>(static_cast<double>(field) + amount);
 }
 
 void addToResource(Amount& resource, Amount amount) {
@@ -32,7 +34,7 @@ const ServantPill* pillOf(const AwardTuple& tuple) {
 
 std::string servantAwardName(const AwardTuple& tuple) {
     if (const ServantPill* pill = pillOf(tuple)) {
-        const Amount points = clampTo<Amount>(__int128{pill->value} * tuple.amount);
+        const Amount points = common::getIntPart(static_cast<double>(pill->value) * tuple.amount);
         return fmt::format("{}屬性+{}", getSpecialtyName(pill->specialtyID), points);
     }
     switch (ServantAward{tuple.sub}) {
@@ -71,7 +73,7 @@ void UserModel::award(const Awards& tuples) {
 }
 
 void UserModel::reduce(const AwardTuple& cost) {
-    award(cost.withAmount(clampTo<Amount>(-__int128{cost.amount})));
+    award(cost.withAmount(-cost.amount));
 }
 
 void UserModel::reduce(const Awards& costs) {

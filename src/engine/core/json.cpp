@@ -92,11 +92,8 @@ int Json::asInteger(int fallback) const {
 }
 
 Amount Json::asAmount(Amount fallback) const {
-    if (const auto* whole = std::get_if<std::int64_t>(&value_)) return *whole;
-    if (const auto* text = std::get_if<std::string>(&value_)) {
-        if (const auto whole = parseWhole<Amount>(*text)) return *whole;
-    }
-    constexpr double limit = 9e18;
+    // As far as a double counts exactly, which leaves room to add up a thousand absurd amounts in 64 bits.
+    constexpr double limit = 0x1p53;
     const auto number = toNumber();
     return number ? static_cast<Amount>(std::clamp(*number, -limit, limit)) : fallback;
 }

@@ -24,7 +24,7 @@ Ref<Group> newBookCell(const BookModel& book) {
     const auto addText = [&](const std::string& text, double size, Point at) {
         return cell->add(newText(text, {.size = size, .color = gColor::purpleWhite}), at, anchor::left);
     };
-    cell->add(bookIcon::createIconWithBg(book.bookID, 96), {54, 55});
+    cell->add(bookIcon::createIcon(book.bookID, 88), {50, 55});
     addText(fmt::format("《{}》 Lv{}", book.name, book.bookLV), 24, {textLeft - 12, 22});
     const auto grade = addText("品級：", 20, {textLeft, 57});
     cell->add(bookIcon::createStar(book.star), {grade->bounds().right + 10, grade->y});

@@ -7,12 +7,10 @@
 #include "data/clientData.h"
 #include "data/serverData.h"
 #include "data/tableSchema.h"
-#include "engine/io/dataModules.h"
-#include "engine/io/folders.h"
 #include "localServer/worldFixture.h"
 #include "model/roleSnapshot.h"
 #include "model/userModel.h"
-#include "tools/timelib.h"
+#include "support/linkFixture.h"
 
 namespace tavorin::server {
 namespace {
@@ -147,14 +145,8 @@ protected:
         EXPECT_EQ(totalFavor(role), userModel().getFavor());
     }
 
-    ScratchFolder documents_;
-    Folders folders_{{.documents = documents_.path()}};
-    DataModules dataModules_;
-    ManualClock clock_;
-    GameClock gameClock_;
+    LinkFixture client_;
     ClientData clientData_;
-    ServerData serverData_;
-    UserModel userModel_;
 };
 
 TEST_F(SnapshotTest, ANewRoleAgreesWithTheClient) {

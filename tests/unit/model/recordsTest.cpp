@@ -28,6 +28,17 @@ TEST_F(RecordsTest, AServantsAttributeGrowsFromLevelPillsAndWives) {
     EXPECT_EQ(servant.getFightValue(), 3 * 5000 * 10 + 1226);
 }
 
+TEST_F(RecordsTest, AbsurdAmountsSaturateAndTheirSumsStayPositive) {
+    const Amount absurd = Json(INT64_MAX).asAmount();
+    for (const int servantID : {1, 2}) {
+        ServantModel& servant = own(servantID);
+        servant.lv = servant.books.at(0).bookLV = INT32_MAX;
+        servant.props = {{5, absurd}, {6, absurd}};
+        EXPECT_EQ(servant.getFightValue(), absurd);
+    }
+    EXPECT_GT(user.getInfluence(), absurd);
+}
+
 TEST_F(RecordsTest, HonourGroupsGrowWithTheMembersOwned) {
     const ServantModel& member = *user.servant(2);
     EXPECT_EQ(attributesOf(member), (Attributes{100, 50, 200, 0}));
