@@ -41,6 +41,12 @@ std::vector<int> idsOf(const Json& byID) {
     return ids;
 }
 
+Json pairsByID(const Json& byID) {
+    Json pairs = Json::array();
+    for (const int id : idsOf(byID)) pairs.push(Json::array({id, byID[id]}));
+    return pairs;
+}
+
 bool hasServant(const Json& role, int servantID) {
     return role["servants"].has(servantID);
 }

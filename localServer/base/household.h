@@ -17,6 +17,8 @@ inline std::string keyOf(int id) {
 
 /// The keys of an object by id, as ascending numbers.
 std::vector<int> idsOf(const Json& byID);
+/// Its members as rows [id, value], in that order.
+Json pairsByID(const Json& byID);
 
 bool hasServant(const Json& role, int servantID);
 bool hasWife(const Json& role, int wifeID);

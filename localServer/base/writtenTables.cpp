@@ -14,17 +14,28 @@ Json readTable(std::string_view name) {
     return std::move(*rows);
 }
 
-const Feature baseTables({.tables = {writtenTable("books"), writtenTable("childIdentity"), writtenTable("favourable"),
-                                     writtenTable("findLuckGold"), writtenTable("gift"), writtenTable("map"),
-                                     writtenTable("mapNPC"), writtenTable("miracle"), writtenTable("props"),
-                                     writtenTable("servantChat"), writtenTable("servantHaloBase"),
-                                     writtenTable("servantHonor"), writtenTable("servants"), writtenTable("specialty"),
-                                     writtenTable("warehouseRuleList"), writtenTable("wife")}});
+const Feature baseTables(
+    {.tables = {writtenTable("books"), writtenTable("childIdentity"), writtenTable("findLuckGold"), writtenTable("map"),
+                writtenTable("mapNPC"), writtenTable("miracle"), writtenTable("props"), writtenTable("servantChat"),
+                writtenTable("servantHaloBase"), writtenTable("servantHonor"), writtenTable("servants"),
+                writtenTable("specialty"), writtenTable("warehouseRuleList"), writtenTable("wife")}});
 
 }  // namespace
 
 FeatureParts::Table writtenTable(std::string_view name) {
     return {name, [name](const TableSetup&) { return readTable(name); }};
+}
+
+FeatureParts::Table datedTable(std::string_view name, const char* startColumn, const char* endColumn) {
+    const auto build = [=](const TableSetup& setup) {
+        Json rows = readTable(name);
+        for (Json& row : rows.editElements()) {
+            row.set(startColumn, setup.today - 1);
+            row.set(endColumn, setup.today + row.amount("days") * day);
+        }
+        return rows;
+    };
+    return {name, build};
 }
 
 }  // namespace tavorin::server

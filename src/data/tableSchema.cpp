@@ -151,9 +151,9 @@ std::span<const TableEntry> tableEntries() {
         // The miracles.
         {"9051", {"miracle", {"miracleID", "name", "text", "multiple"}}},
         // Daily missions.
-        {"9052", {"mission"}},
+        {"9052", {"mission", {"missionID", "name", "goal", "initGoal", "acitvePoint", "rewardFormat"}}},
         // The activity chests of the daily missions.
-        {"9053", {"missionActive"}},
+        {"9053", {"missionActive", {"goal", "rewardFormat"}}},
         // The cross-server contests.
         {"9054", {"multiAreaConfig"}},
         // Cross-server awards by area rank.
@@ -167,9 +167,9 @@ std::span<const TableEntry> tableEntries() {
         // The alliance fight's bonuses by position.
         {"9059", {"positionAdditionDic"}},
         // Recipes that combine props.
-        {"9060", {"propsMix"}},
+        {"9060", {"propsMix", {"mixID", "configType", "materialFormat", "productFormat", "maxTimes", "canTimeout", "aStart", "aEnd", "sort"}}},
         // Recipes of this area only.
-        {"9061", {"propsMixArea"}},
+        {"9061", {"propsMixArea", {"mixID", "configType", "materialFormat", "productFormat", "maxTimes", "canTimeout", "aStart", "aEnd", "sort"}}},
         // The raid.
         {"9062", {"raid", {"pStart", "pEnd"}}},
         // The raid's points exchange.
@@ -195,7 +195,7 @@ std::span<const TableEntry> tableEntries() {
         // Awards of the daily sign-in.
         {"9073", {"signReward"}},
         // The special funds.
-        {"9074", {"specialFundsConfig"}},
+        {"9074", {"specialFundsConfig", {"founID", "foundationName", "foundDay", "type", "rewadFormat", "nowValue", "percentValue", "VIPLimit"}}},
         // The cities of the trade, in the order of the voyage.
         {"9075", {"tradeLevel", {"levelNum", "levelName", "imageID", "money", "brains"}}},
         // The cool-down of a production, by the player's brains.

@@ -97,8 +97,7 @@ void Requests::reqUseProp(const UseProp& use, Callback<void(const PropUse&)> don
         NetView::instance().toast("道具不足");
         return end.onFailure();
     }
-    const Json::Members fields = {
-        {"propID", use.propID}, {"num", use.num}, {"attach", use.attach ? Json(*use.attach) : Json("")}};
+    const Json::Members fields = {{"propID", use.propID}, {"num", use.num}, {"attach", use.attach}};
     const auto receive = [done, use](const Json& reply) { done(takePropUse(use.propID, reply["info"])); };
     send("050100", fields, receive, end);
 }

@@ -31,7 +31,7 @@ public:
     struct UseProp {
         int propID = 0;
         Amount num = 1;
-        std::optional<int> attach;  ///< The target, where the prop has one: a servant, a figure or a resource.
+        Json attach = "";  ///< What the prop needs, if anything: a servant, a figure, a resource or a name.
     };
 
     struct PropUse {

@@ -12,6 +12,7 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardDetail.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/sprites.h"
 #include "model/userModel.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
@@ -45,6 +46,10 @@ std::string amountText(const AwardTuple& tuple) {
 }
 
 }  // namespace
+
+void addBoxLight(Group& icon) {
+    icon.add(createEffectSprite({.name = "box_light", .time = 600ms, .loop = endless}));
+}
 
 bool nameHoldsAmount(const AwardTuple& tuple) {
     return tuple.kind == AwardKind::servant && clientData().data().servantPropsIndex.contains(tuple.sub);

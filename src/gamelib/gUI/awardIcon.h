@@ -30,6 +30,9 @@ Ref<IconWithNum> createIconWithNum(const AwardTuple& tuple = {});
 /// A compact icon whose longer side is `size`; for an award without a picture, its name at a fixed size.
 Ref<Node> createAwardIcon(const AwardTuple& tuple, double size = 70);
 
+/// Lets two lights run round an icon for ever.
+void addBoxLight(Group& icon);
+
 /// Whether the award is a pill's effect on a servant, whose name already ends in the total.
 bool nameHoldsAmount(const AwardTuple& tuple);
 

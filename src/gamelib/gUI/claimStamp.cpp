@@ -26,7 +26,7 @@ void ClaimStamp::stampOverScreen(Action onLanded) {
                           self->isVisible = true;
                           onLanded();
                       }};
-    animations::sealEffect(*cover, *this, {.onListener = land});
+    animations::sealEffect(*cover, *this, {.path = std::string(path()), .onListener = land});
 }
 
 Ref<ClaimStamp> newClaimStamp(bool isClaimed, double scale) {

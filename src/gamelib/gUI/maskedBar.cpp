@@ -19,13 +19,13 @@ void MaskedBar::setValue(double value) const {
     if (isUsable()) image_->mask()->x = leftEdge() + image_->width() * shown / 100;
 }
 
-void MaskedBar::transitionToValue(double target, Milliseconds time) const {
-    if (!isUsable()) return;
+void MaskedBar::transitionToValue(double target, Milliseconds time, Action onComplete) const {
+    if (!isUsable()) return onComplete();
     const auto follow = [bar = *this, start = value(), end = std::clamp(target, 0.0, 100.0)](double share) {
         bar.setValue(start + (end - start) * share);
     };
     tween::cancel(*image_);
-    tween::to(*image_, {.time = time, .onUpdate = {*image_, follow}});
+    tween::to(*image_, {.time = time, .onUpdate = {*image_, follow}, .onComplete = std::move(onComplete)});
 }
 
 MaskedBar pakProgress(Ref<Node> image, double value) {

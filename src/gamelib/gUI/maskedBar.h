@@ -15,7 +15,7 @@ public:
     double value() const;
     void setValue(double value) const;
     /// Takes the place of any tween of the picture.
-    void transitionToValue(double target, Milliseconds time) const;
+    void transitionToValue(double target, Milliseconds time, Action onComplete = {}) const;
     Node* operator->() const { return image_.get(); }
 
 private:
