@@ -9,7 +9,6 @@
 namespace tavorin::server {
 namespace {
 
-constexpr int visitOfficeLV = 3;
 constexpr int demonOfficeLV = 5;
 
 struct Switch {

@@ -6,6 +6,9 @@
 
 namespace tavorin::server {
 
+/// The office level that opens the visits.
+constexpr int visitOfficeLV = 3;
+
 /// The whole role, as the replies of registration and login carry it.
 Json roleSnapshot(Call& call);
 
