@@ -72,7 +72,9 @@ IconWithNum::IconWithNum(const AwardTuple& tuple) : icon(add(createIcon(tuple)))
         imgBgRect = add(newRect({width - 10, height * 0.2}, gColor::black), {0, height / 2 - 3}, anchor::bottom);
         imgBgRect->alpha = 0.9;
     }
-    txtNum = add(newText(amountText(tuple), {.size = 26}), {width / 2 - 6, height / 2 - 4}, anchor::bottomRight);
+    txtNum = add(
+        ui::newStrokeText(amountText(tuple), {.size = 26, .color = gColor::lightWhite, .strokeColor = gColor::black}),
+        {width / 2 - 6, height / 2 - 4}, anchor::bottomRight);
     if (txtNum->width() > width) txtNum->setScale((width - 20) / txtNum->width());
 }
 
