@@ -77,7 +77,7 @@ std::span<const TableEntry> tableEntries() {
         // Every wife, with her skills.
         {"9014", {"wife", {"wifeID", "name", "favor", "info", "unLock", "sIdentity", {"skill", {"favor", "name", "effectFormat", "maxLV", "skillID", "skillType"}}, "place", "charm"}}},
         // Academy experience by office level.
-        {"9015", {"academyBase"}},
+        {"9015", {"academyBase", {"officeLV", "academyExp"}, byFirstColumn}},
         // The academy's research levels.
         {"9016", {"academyLv", {"academyLv", "academyExp", "rewardFormat"}}},
         // The tiers of the accumulated recharge.

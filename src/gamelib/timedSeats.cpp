@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "gamelib/gFunc/countdown.h"
+
 namespace tavorin {
 
 std::int64_t TimedSeat::remainingSeconds() const {
-    const GameTime now = timelib::getCurTime();
-    return endTime > now ? endTime - now : 0;
+    return gFunc::secondsUntil(endTime);
 }
 
 TimedSeats::TimedSeats(const Json::Array& rows) {

@@ -23,4 +23,9 @@ Timer displayCountdown(const Countdown& countdown) {
     return every(1s, {text, tick}, static_cast<int>(seconds) + 1);
 }
 
+std::int64_t secondsUntil(GameTime time) {
+    const GameTime now = timelib::getCurTime();
+    return time > now ? time - now : 0;
+}
+
 }  // namespace tavorin::gFunc

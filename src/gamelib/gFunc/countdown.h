@@ -2,6 +2,7 @@
 
 #include "engine/display/text.h"
 #include "engine/loop/timers.h"
+#include "tools/timelib.h"
 
 namespace tavorin::gFunc {
 
@@ -16,5 +17,8 @@ struct Countdown {
 
 /// Counts a text down as "00:05:09", on its own and not by the game clock. It ends with the text.
 Timer displayCountdown(const Countdown& countdown);
+
+/// By the game clock; 0 for a moment that has passed.
+std::int64_t secondsUntil(GameTime time);
 
 }  // namespace tavorin::gFunc
