@@ -19,7 +19,10 @@ void look(Node& node, const Transform& parentToScreen, Bounds clip, double opaci
     const Transform toScreen = parentToScreen * node.transform();
     const Bounds bounds = toScreen(*box).clippedTo(clip);
     if (bounds.isEmpty()) return;
-    seen.push_back({&node, bounds, opacity});
+    // A button is aimed at where it can be pressed, which may be less than its picture.
+    const auto button = dynamic_cast<ui::Pressable*>(&node);
+    const Bounds aim = button ? bounds.clippedTo(button->getBounds()) : bounds;
+    if (!aim.isEmpty()) seen.push_back({&node, aim, opacity});
     if (const Group* group = node.asGroup()) {
         for (const Ref<Node>& child : group->children())
             look(*child, toScreen, group->clips() ? bounds : clip, opacity, seen);

@@ -26,10 +26,12 @@ Json redeem(Call& call) {
     if (gift->empty()) return outcome(unknownGift);
     if (call.role["usedCodes"].flag(code)) return outcome(used);
     call.role.edit("usedCodes").set(code, 1);
+    // As in the client, a wife joins after the awards, so that hers count only if she was there before.
+    const Json awards = give(call, *gift);
     for (const AwardTuple& award : *gift) {
         if (award.kind == AwardKind::wife) addWife(call, award.id);
     }
-    return outcome(redeemed, give(call, *gift));
+    return outcome(redeemed, awards);
 }
 
 const Feature cdKeys({.commands = {{"091000", redeem}}});

@@ -46,7 +46,7 @@ RouteSettings parseRouteSettings(const Json& other) {
             .exceptChannel = other.each("exceptChannel", [](const Json& channel) { return channel.asText(); }),
             .cont_o = other.optionalInteger("cont_o"),
             .isReview = other.integer("isReview"),
-            .tiaoguo = other.integer("tiaoguo"),
+            .tiaoguo = other["tiaoguo"].isNumber() ? other.integer("tiaoguo") : 0,  // A text never switches it on.
             .isOpenSound = other.flag("isOpenSound"),
             .prisonerAction = other.integer("prisonerAction"),
             .servantInfo = other.flag("servantInfo")};

@@ -1,5 +1,7 @@
 #include "gamelib/gUI/hubBars.h"
 
+#include <cmath>
+
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gUI/numImg.h"
 #include "gamelib/gUI/popup.h"
@@ -45,6 +47,23 @@ std::vector<BottomButton> bottomButtons() {
     };
 }
 
+void spreadBottomButtons(const Group& row) {
+    std::vector<Ref<Node>> buttons;
+    for (const BottomButton& entry : bottomButtons()) {
+        const Ref<Node> button = row.find(entry.node);
+        if (!button) continue;
+        button->isVisible = gFunc::hasScene(entry.scene);
+        buttons.push_back(button);
+    }
+    if (buttons.empty()) return;
+
+    const double left = buttons.front()->x, right = buttons.back()->x;
+    std::erase_if(buttons, [](const Ref<Node>& button) { return !button->isVisible; });
+    const double gaps = std::max(std::ssize(buttons) - 1.0, 1.0);
+    for (int index = 0; index < std::ssize(buttons); ++index)
+        buttons[index]->x = std::round(std::lerp(left, right, index / gaps));
+}
+
 Action homeTop(Group& topBar) {
     const auto recharge = topBar.f<ui::Button>("btnRecharge");
     recharge->setBounds(Bounds::around({}, {100, 80}));
@@ -62,6 +81,7 @@ Action homeTop(Group& topBar) {
 }
 
 void homeBottom(Group& bottomBar) {
+    spreadBottomButtons(*bottomBar.f("gButton"));
     for (const BottomButton& entry : bottomButtons()) {
         const auto button = bottomBar.f("gButton")->find(entry.node).as<Group>();
         if (!button) continue;

@@ -8,6 +8,7 @@ namespace tavorin::gUI {
 
 /// Fills and wires a top bar. Returns its `refreshTopMsg`, which redraws the name, the influence and the resources.
 Action homeTop(Group& topBar);
+
 struct BottomButton {
     std::string_view node;
     std::string_view scene;
@@ -17,6 +18,8 @@ struct BottomButton {
 
 /// From left to right, with their dots as they are now.
 std::vector<BottomButton> bottomButtons();
+/// Hides the buttons of the row whose screens do not exist, and spreads the others evenly over its whole span.
+void spreadBottomButtons(const Group& row);
 
 /// Wires a bottom bar and sets its red dots. A second call changes only the dots.
 void homeBottom(Group& bottomBar);

@@ -79,6 +79,7 @@ void CommonBox::addBottomRow() {
         dots_.push_back(button->insertWithTag("imgRed", newImage(barPicture("red")), {40, -32}));
         gFunc::setTap(*button, gUI::withClick(opening(*this, entry.scene)));
     }
+    gUI::spreadBottomButtons(*this);
 }
 
 void CommonBox::refreshTopMsg() {

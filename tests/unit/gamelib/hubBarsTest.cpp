@@ -8,6 +8,10 @@ namespace {
 
 class HubBars : public ClientTest {
 protected:
+    HubBars() {
+        for (const gUI::BottomButton& button : gUI::bottomButtons()) standIn(std::string(button.scene));
+    }
+
     Action addTopBar() { return gUI::homeTop(*scenes().current()->add(ui::load("assets/json/common/homeTop.json"))); }
     Ref<Group> addBottomBar() {
         const auto bar = scenes().current()->add(ui::load("assets/json/common/homeBottom.json"));
@@ -61,6 +65,18 @@ TEST_F(HubBars, EachButtonOpensItsScreenAndOnlySomeClick) {
         EXPECT_EQ(scenes().currentName(), scene);
         EXPECT_EQ(timesPlayed("button") - before, clicks) << scene;
     }
+}
+
+TEST_F(HubBars, ButtonsWithoutAScreenLeaveTheirRoomToTheOthers) {
+    unregisterScene("home.propsView");
+    unregisterScene("active.activeView");
+    const auto bar = addBottomBar();
+    gUI::homeBottom(*bar);
+    std::vector<double> places;
+    for (const Ref<Node>& button : bar->f("gButton")->children()) {
+        if (button->isVisible) places.push_back(button->x);
+    }
+    EXPECT_THAT(places, testing::ElementsAre(67, 272, 478, 683));
 }
 
 TEST_F(HubBars, ASecondCallRedrawsTheDots) {

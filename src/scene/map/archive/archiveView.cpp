@@ -23,6 +23,7 @@ void addStanding(Group& cell, const Achievement& achievement) {
     }
     cell.add(newText(achievement.config->title, {.size = 22, .color = gColor::blueGray}), {textX, -20});
     const Color color = achievement.canClaim() ? gColor::lightWhite : gColor::red;
+    cell.add(newRoundedRect({textWidth + 5, 34}, 17, gColor::black), {textX, 20})->alpha = 0.8;  // Red needs it.
     const auto progress =
         cell.add(newText(achievement.progressText(achievement.claimed + 1), {.size = 20, .color = color}), {textX, 20});
     if (progress->width() > textWidth) progress->setScale(textWidth / progress->width());

@@ -8,6 +8,7 @@
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/map/map/mapViewModel.h"
 #include "tools/animations.h"
@@ -51,10 +52,14 @@ Ref<Node> addWholeBuilding(Group& group, const BuildingPlace& place, Action onRe
         group.add(newImage(pictureOf(place.id, "city", "_1")));
         group.add(gUI::newSkeletalRole({.skeletonName = "effect/fuben", .x = -300, .y = 300}));
     }
+    // Most plates reach beyond their building's touch area, and a player aims at the name.
+    const auto plate = newImage(pictureOf(place.id, "name"));
+    const Size plateSize(plate->width() * place.nameScale, plate->height() * place.nameScale);
+    gFunc::touchRelease(*group.add(newSensor(plateSize), place.nameOffset), onRelease);
     const auto button = group.insertWithTag(cityBuilding(place.id).name,
                                             gUI::newSilhouetteButton(pictureOf(place.id, "city"), onRelease));
     button->setBounds(*place.touchArea);
-    return group.add(newImage(pictureOf(place.id, "name")), place.nameOffset);
+    return group.add(plate, place.nameOffset);
 }
 
 }  // namespace

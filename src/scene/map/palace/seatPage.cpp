@@ -35,11 +35,8 @@ void SeatPage::addHolder(const Holder& holder) {
 
     const Callback<void(const Row&)> showCard{
         *this, [holder](const Row& row) { scenes().current()->add(make<HolderCard>(holder, parsePlayerCard(row))); }};
-    insertWithTag("holder", newSensor({480, 722}), {0, 690})->onTap(gUI::withClick({*this, [holder, showCard] {
-                                                                                        gReq().reqUserInfo(
-                                                                                            {.userID = holder.userID},
-                                                                                            showCard);
-                                                                                    }}));
+    const Action askForCard{*this, [holder, showCard] { gReq().reqUserInfo({.userID = holder.userID}, showCard); }};
+    insertWithTag("holder", newSensor({480, 722}), {0, 690})->onTap(gUI::withClick(askForCard));
 }
 
 void SeatPage::addDeclaration(std::string_view declaration) {

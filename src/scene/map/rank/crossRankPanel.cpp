@@ -86,6 +86,7 @@ private:
                                           .divider = "assets/image/other/rule7.png",
                                           .bottomPadding = 20}}),
             boardTop);
+        area.add(newImage("assets/image/other/rule7.png", {744, 6}), boardTop);
     }
 
     void addAlliances(Group& area, const std::vector<CrossAlliance>& alliances) {

@@ -22,6 +22,8 @@ struct WorshipLineRow {
 
 constexpr Milliseconds fadeTime = 500ms;
 constexpr Point bubblePlace{375, 290};
+/// Between the bubble and the hat.
+constexpr Point awardPlace{375, 500};
 
 std::string spokenLine(int worshipLevel) {
     const WorshipLineRow* row = serverData().table<WorshipLineRow>().find(worshipLevel);
@@ -73,6 +75,7 @@ private:
         line_ = bubble->add(
             make<gUI::Typewriter>(ui::StrokeTextOptions{.size = 26, .color = gColor::black, .offset = 0, .width = 540}),
             {-270, -64}, anchor::topLeft);
+        line_->setText(words_);
         return bubble;
     }
 
@@ -99,7 +102,7 @@ private:
     }
 
     void raise(const AwardTuple& award, Action done) {
-        add(gUI::createAwardFullEffect({award}, std::move(done)), screen::center);
+        add(gUI::createAwardFullEffect({award}, std::move(done)), awardPlace);
     }
 
     Worship worship_;
