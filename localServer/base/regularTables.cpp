@@ -87,8 +87,9 @@ Json servantHalos(const TableSetup&) {
         std::vector<int> attributes;
         int percent;
     };
-    const std::array<Halo, 7> halos = {
-        {{{1}, 2}, {{2}, 2}, {{3}, 2}, {{4}, 2}, {{1}, 5}, {{1, 3}, 4}, {{1, 2, 3, 4}, 5}}};
+    // What the client's celebration of a halo level announces.
+    const Halo celebrated{{1, 2, 3, 4}, 5};
+    const std::array<Halo, 7> halos = {{{{1}, 2}, {{2}, 2}, {{3}, 2}, {{4}, 2}, celebrated, celebrated, celebrated}};
     constexpr std::array props = {240, 241, 242, 243, 244, 245, 246};
     return numbered(halos.size(), [&](Amount haloID) {
         const Halo halo = nth(halos, haloID);

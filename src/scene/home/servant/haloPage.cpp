@@ -102,7 +102,7 @@ private:
         refresh();
         if (const auto type = celebrationOf(training_.servant))
             training_.screen.add(gUI::upgradeHalo(*type, halo_.haloLV, training_.servant.servantID));
-        add(gUI::createLevelUpEffect(0.5));
+        add(gUI::createBriefLevelUpEffect());
         training_.refreshServantTopDetail();
     }
 

@@ -20,7 +20,7 @@ Ref<Group> newContents(const MapRow& map) {
     constexpr Bounds window = Bounds::around({375, 560}, windowSize);
     auto contents = newGroup();
     contents->add(newContainer(windowSize), window.centre())->add(newMapPicture(map), {0, 170});
-    contents->add(newImage("assets/image/bg/bg82.png"), {375, window.bottom}, anchor::bottom);
+    contents->add(newImage("assets/image/bg/bg82.png", {windowSize.width, 280}), {375, window.bottom}, anchor::bottom);
     contents->add(ui::newSprite9Image("assets/image/image9/image55.png", {711, 603}, 20), window.centre());
     contents->add(newImage("assets/image/bg/bg98.png"), {375, window.top});
     contents->add(newMapName(map), {375, window.top - 6});

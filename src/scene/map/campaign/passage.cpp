@@ -48,7 +48,8 @@ private:
     static void addBackdrop(Group& backdrop) {
         constexpr Point middle{375, 560};
         backdrop.add(newImage("assets/image/bg/bg27.jpg"), {screen::center.x, screen::height}, anchor::bottom);
-        backdrop.add(newRect({screen::width, 310}, gColor::black), {0, screen::height}, anchor::bottomLeft)->alpha = 0.8;
+        backdrop.add(newRect({screen::width, 310}, gColor::black), {0, screen::height}, anchor::bottomLeft)->alpha =
+            0.8;
         if (const MapRow* map = FightViewModel::getCurMapConfg())
             backdrop.add(newContainer({700, 960}), middle)->add(newMapPicture(*map));
         backdrop.add(ui::newSprite9Image("assets/image/image9/image17.png", {708, 968}, 20), middle);
@@ -73,7 +74,7 @@ private:
         const Ref<Node> picture = newCastPicture(speaker);
         if (!picture) return;
         const bool isWife = speaker.roleType == SpeakerType::wife;
-        page_->figures().add(picture, {screen::width + 10, isWife ? 1060 : 1080}, anchor::bottomRight);
+        page_->figures().add(picture, {screen::width + 10, isWife ? 1034 : 1054}, anchor::bottomRight);
         picture->setScale(isWife ? 0.65 : 1.2);
     }
 

@@ -47,7 +47,8 @@ void StrongholdPopup::addSkipControls() {
                           discard(blocker_);
                           board_->skip();
                       }};
-    btnSkip_ = board_->add(ui::newButton({.image = "assets/image/button/btn33.png", .onRelease = skip}), skipPlace);
+    btnSkip_ = board_->add(ui::newButton({.image = "assets/image/button/btn33.png", .onRelease = gUI::withClick(skip)}),
+                           skipPlace);
     btnSkip_->isVisible = false;
 
     if (!userModel().sceneData.oneKeySwitch.oneKeyMap) return;

@@ -25,7 +25,7 @@ constexpr double firstRowY = 520;
 constexpr Size seatPitch{350, 350};
 constexpr Size seatSize{250, 300};
 constexpr Point deskPlace{0, 85};
-constexpr Point awardsPlace{0, -90};
+constexpr Point awardsPlace{0, -150};
 
 Ref<Node> newPicture(std::string_view name) {
     return newImage(fmt::format("assets/image/scene/college/{}.png", name));

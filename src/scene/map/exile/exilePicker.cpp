@@ -54,6 +54,7 @@ void ExilePicker::confirm(const ServantModel& servant) {
     box->btnClose->isVisible = false;
     box->add(servantFigure::createHead(servant), {0, -200});
     box->add(servantFigure::createImageName(servant.servantID), {0, -85});
+    box->add(ui::newSprite9Image("assets/image/image9/image24.png", {590, 180}, 20), {0, 40});
     box->add(newTerms(options_.model.exileConfig().days), {-280, -35});
     box->add(newText("是否確定流放該門客？", {.size = 28, .color = gColor::yellow}), {0, 180});
 

@@ -17,6 +17,7 @@ namespace {
 constexpr Size viewSize{750, 1004};
 constexpr Size skySize{750, 350};
 constexpr Size seatPitch{350, 400};
+constexpr Color sand = Color::of(0xc4a877);
 constexpr int seatsPerTile = 4;
 constexpr double tileHeight = 2 * seatPitch.height;
 
@@ -45,6 +46,7 @@ class ExileView final : public View<ExileViewModel> {
     }
 
     void addValley() {
+        add(newRect(screen::size, sand), screen::center);  // Shows when the valley is pulled past its end.
         valley_ = add(newScrollView({.size = viewSize}), {0, 86}, anchor::topLeft);
         const auto sky = valley_->add(newContainer(skySize), {}, anchor::topLeft);
         sky->add(newImage("assets/image/scene/exile/sky.jpg"));

@@ -49,7 +49,7 @@ void ExileViewModel::reqExileServant(int seatID, int servantID, Action done) {
     }
     const auto receive = [=, this](const Json& reply) {
         userModel().initExileServant({servantID});
-        tExileList_ = TimedSeats(reply.list("exileMessage"));
+        if (reply["exileMessage"].isArray()) tExileList_ = TimedSeats(reply.list("exileMessage"));
         done();
     };
     call({.cmd = "040301", .data = {{"seatID", seatID}, {"servantID", servantID}}, .ackFunc = {*this, receive}});

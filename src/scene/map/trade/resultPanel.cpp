@@ -14,6 +14,7 @@ constexpr double shade = 0.6;
 constexpr double cardY = screen::center.y - 100;
 constexpr double areaTop = 144;
 constexpr double maxAreaHeight = 500;
+constexpr double maxLockedHeight = 300;
 constexpr double scoreY = 18;
 
 Action closing(ResultCard& card, const Action& onClosed) {
@@ -36,6 +37,7 @@ Ref<Group> createWin(const TradeViewModel& model, const std::string& title, std:
               {screen::center.x, scoreY});
     area->addIcons(model.awardWin, scoreY + 90);
     area->fit(maxAreaHeight, close);
+    area->isLocked = area->height() <= maxLockedHeight;
     card->body().add(area, {0, areaTop + area->height() / 2});
     if (area->height() >= 100) card->setBandHeight(area->height() + 170);
     card->show(close);
