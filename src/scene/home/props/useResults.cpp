@@ -29,7 +29,7 @@ void addHeading(Group& page, const AwardTuple& used, double y) {
 }
 
 Ref<Node> newGainLine(const AwardTuple& award) {
-    const std::string amount = gUI::nameHoldsAmount(award) ? "" : fmt::format("+{}", award.amount);
+    const std::string amount = fmt::format("+{}", award.amount);
     return ui::newMultiText({.texts = {{userModel().getFormatName(award), gColor::color3}, {amount, gColor::green}}});
 }
 

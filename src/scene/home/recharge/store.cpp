@@ -91,16 +91,19 @@ void Store::addProduct(int index) {
 
 void Store::showPurchase(int formerVipLV, bool vipChanged) {
     const PlayerData& player = userModel().data;
-    const auto blocker = add(ui::newMaskLayer());
+    // A payment may answer while the last one is still being shown; this showing then stands for both.
+    discard(blocker_);
+    blocker_ = add(ui::newMaskLayer());
+    if (vipChanged && !risenFrom_) risenFrom_ = formerVipLV;
     skin_.txtGold->setText(std::to_string(std::exchange(shownGold_, player.gold)));
     animations::changeTextValue(*skin_.txtGold, {.toValue = static_cast<double>(player.gold)});
 
     const int barVipLV = std::exchange(shownVipLV_, player.vipLV);
     const double share = barVipLV != player.vipLV ? 100 : nextLevelShare().value_or(1);
-    const auto finish = [this, blocker, formerVipLV, vipChanged] {
-        blocker->remove();
+    const auto finish = [this] {
+        discard(blocker_);
         refreshTopMsg();
-        if (vipChanged) gUI::VIPUp(formerVipLV, userModel().data.vipLV);
+        if (const auto former = std::exchange(risenFrom_, {})) gUI::VIPUp(*former, userModel().data.vipLV);
     };
     skin_.bar.transitionToValue(levelAfter(barVipLV) ? share : 0, barTime, {*this, finish});
 }

@@ -43,6 +43,9 @@ private:
     void showPurchase(int formerVipLV, bool vipChanged);
 
     Skin skin_;
+    Ref<Node> blocker_;
+    /// The level from which the player has risen, until that is celebrated.
+    std::optional<int> risenFrom_;
     // As the last animation left them.
     Amount shownGold_ = 0;
     int shownVipLV_ = 0;

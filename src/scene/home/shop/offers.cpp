@@ -27,9 +27,8 @@ void explain(Obstacle obstacle) {
     }
 }
 
-/// Empty for an offer without a limit.
 std::string limitText(Amount buyTimes, Amount bought) {
-    return buyTimes < 0 ? "" : fmt::format("限購數：{}", buyTimes - bought);
+    return fmt::format("限購數：{}", buyTimes - bought);
 }
 
 /// An icon of the award hops up from the source and drops out of the screen.
@@ -62,7 +61,8 @@ ItemRow::ItemRow(Counter counter, const GiftRow& item)
 
     const auto button = f<ui::Button>("btn");
     button->onRelease = gUI::withClick({*this, [this] { buy(); }});
-    if (item.buyTimes < 0) button->y = f<Node>("btnName")->y = f("gIcon")->y;
+    f<Text>("txtLimit")->isVisible = item.buyTimes != unlimited;
+    if (item.buyTimes == unlimited) button->y = f<Node>("btnName")->y = f("gIcon")->y;
     showLimit();
 }
 
@@ -114,7 +114,8 @@ void PackageBlock::addPrice() {
 }
 
 void PackageBlock::showLimit() {
-    const std::string limit = limitText(package_.buyTimes, counter_.model->getBagLimitNum(package_.giftID));
+    const int bought = counter_.model->getBagLimitNum(package_.giftID);
+    const std::string limit = package_.buyTimes < 0 ? "" : limitText(package_.buyTimes, bought);
     const std::string text = package_.endTime < drawnAt_ ? "已結束" : limit;
     f<Text>("downNode/txtTime")->setText(text);
     f<Node>("downNode/imgTimeBg")->isVisible = !text.empty();

@@ -9,8 +9,6 @@
 namespace tavorin::shop {
 namespace {
 
-constexpr int unlimited = -1;
-
 constexpr auto isOnSale = [](const auto& offer) {
     const GameTime now = timelib::getCurTime();
     return offer.startTime <= now && now <= offer.endTime;

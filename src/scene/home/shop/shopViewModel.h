@@ -5,6 +5,9 @@
 
 namespace tavorin::shop {
 
+/// The `buyTimes` of an offer without a limit.
+inline constexpr int unlimited = -1;
+
 /// Why something cannot be bought.
 enum class Obstacle { gold, itemVip, packageVip, expired, limit, packageLimit };
 

@@ -29,7 +29,7 @@ AcademyHall::AcademyHall(AcademyViewModel& model) : model_(model) {
 }
 
 void AcademyHall::addTop() {
-    add(newImage("assets/image/bg/bg125.png"), {}, anchor::topLeft);
+    add(newImage("assets/image/bg/bg125.png"), {}, anchor::topLeft)->blockTouches();
     add(newPicture("title/5.png"), {screen::center.x, 44});
     research_ = add(newGroup(), {80, 165});
     refreshBtn();
