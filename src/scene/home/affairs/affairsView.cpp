@@ -24,6 +24,8 @@ class AffairsView final : public View<AffairsViewModel> {
     }
 
     void showAffair() {
+        discard(waiting_);
+        model_->recover();
         meritBar_.setValue(gFunc::meritPercent());
         layout_->f<Text>("gTop/txtProgress")->setText(gFunc::meritText());
         layout_->f<Text>("gTop/txtAffairs")
@@ -36,7 +38,8 @@ class AffairsView final : public View<AffairsViewModel> {
         const Question* question = model_->lastTimes() > 0 ? model_->getQuestionConfig() : nullptr;
         content_->isVisible = question != nullptr;
         if (question) showQuestion(*question);
-        if (model_->lastTimes() <= 0) add(make<WaitingPanel>(model_, Action{*this, [this] { showAffair(); }}));
+        if (model_->lastTimes() <= 0)
+            waiting_ = add(make<WaitingPanel>(model_, Action{*this, [this] { showAffair(); }}));
     }
 
     void showQuestion(const Question& question) {
@@ -73,6 +76,7 @@ class AffairsView final : public View<AffairsViewModel> {
 
     Ref<Group> layout_;
     Ref<Group> content_;
+    Ref<Node> waiting_;
     Ref<Node> risingAwards_;
     gUI::MaskedBar meritBar_;
     Action refreshTopMsg_;

@@ -92,6 +92,12 @@ std::int64_t AffairsViewModel::getAffairsCoolTime() const {
     return coolingPeriod() + coolTime_ - timelib::getCurTime();
 }
 
+bool AffairsViewModel::recover() {
+    const bool isDue = lastTimes_ <= 0 && getAffairsCoolTime() <= 0;
+    if (isDue) addAffairsTimes();
+    return isDue;
+}
+
 void AffairsViewModel::addAffairsTimes() {
     ++lastTimes_;
     coolTime_ += coolingPeriod();

@@ -37,10 +37,11 @@ public:
 
     /// Seconds until the next affair.
     std::int64_t getAffairsCoolTime() const;
-    /// Regains one affair without asking the server.
-    void addAffairsTimes();
+    /// Regains an affair, without asking the server, if none is in hand and its time has come. Returns whether it did.
+    bool recover();
 
 private:
+    void addAffairsTimes();
     void mappingEnter(const Json& reply);
 
     int lastTimes_ = 0;

@@ -18,7 +18,7 @@ WaitingPanel::WaitingPanel(Ref<AffairsViewModel> model, Action onAffair)
     countdown_ = add(newText("", {.size = 26}), {375, 945});
     addPropPlate();
     every(1s, {*this, [this] { tick(); }});
-    tick();
+    showCountdown();
 }
 
 void WaitingPanel::addPropPlate() {
@@ -49,19 +49,15 @@ void WaitingPanel::offerProp() {
 }
 
 void WaitingPanel::use(int count) {
-    model_->reqUseProp(count, {*this, [this] { finish(); }});
+    model_->reqUseProp(count, onAffair_);
+}
+
+void WaitingPanel::showCountdown() {
+    countdown_->setText(fmt::format("（距離下次政務：{}）", timelib::format(model_->getAffairsCoolTime())));
 }
 
 void WaitingPanel::tick() {
-    const std::int64_t left = model_->getAffairsCoolTime();
-    countdown_->setText(fmt::format("（距離下次政務：{}）", timelib::format(left)));
-    if (left > 0) return;
-    model_->addAffairsTimes();
-    finish();
-}
-
-void WaitingPanel::finish() {
-    remove();
+    if (!model_->recover()) return showCountdown();
     onAffair_();
 }
 

@@ -9,15 +9,15 @@ namespace tavorin::affairs {
 /// Covers the question while no affair is in hand: counts down to the next one, and offers the prop that brings it now.
 class WaitingPanel final : public Group {
 public:
-    /// Once there is an affair again it removes itself and runs `onAffair`.
+    /// `onAffair` runs whenever affairs have come in, which for a prop may be after the panel has gone.
     WaitingPanel(Ref<AffairsViewModel> model, Action onAffair);
 
 private:
     void addPropPlate();
     void offerProp();
     void use(int count);
+    void showCountdown();
     void tick();
-    void finish();
 
     Ref<AffairsViewModel> model_;
     Action onAffair_;

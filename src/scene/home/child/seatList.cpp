@@ -20,10 +20,12 @@ Point placeOf(int seat) {
 void describe(Group& row, ChildModel& child) {
     ChildViewModel::calTrainTime(child);
     const TextStyle style{.size = 26, .color = Color::of(child.sex == Sex::boy ? 0xa0d3e8 : 0xfe8e9c)};
-    const auto name = row.add(newText(child.nickName, style), {-310, 0}, anchor::left);
     if (child.nickName.empty()) {
-        name->setText("請大人賜名");
-        name->setColor(Color::of(0xc40d00));
+        // The dark red needs a light ground.
+        row.add(ui::newSprite9Image("assets/image/image9/image85.png", {160, 48}, 20), {-325, 0}, anchor::left);
+        row.add(newText("請大人賜名", {.size = 26, .color = Color::of(0xc40d00)}), {-310, 0}, anchor::left);
+    } else {
+        row.add(newText(child.nickName, style), {-310, 0}, anchor::left);
     }
     row.add(newText(fmt::format("等級:{}/{}", child.lv, child.getMaxLV()), style), {-70, 0}, anchor::left);
     const std::string vitality = fmt::format("活力:{}/{}", child.trainTimes, userModel().getVitalityMax());

@@ -79,9 +79,9 @@ void MailDetail::addClaimButton() {
 void MailDetail::stampAndShowAwards() {
     claimButton_->isVisible = false;
     stamp_->stamp({*this, [this] {
-                       panel().add(gUI::createAwardFullEffect(mail_.attachments), claimPlace);
+                       const Action presentServants{*this, [] { gUI::showUnLockServant(); }};
+                       panel().add(gUI::createAwardFullEffect(mail_.attachments, presentServants), claimPlace);
                        for (Ref<Node>& glow : glows_) discard(glow);
-                       gUI::showUnLockServant();
                    }});
 }
 

@@ -1,4 +1,5 @@
 #include "gamelib/gUI/guidePages.h"
+#include "gamelib/gUI/pictureTab.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/tabs.h"
 #include "gamelib/gUI/titleBar.h"
@@ -15,14 +16,6 @@ namespace tavorin::marriage {
 namespace {
 
 enum class Page { single = 1, married = 2 };
-
-Ref<Group> newPictureTab(std::string_view normalPath, std::string_view selectedPath) {
-    auto tab = newGroup();
-    tab->insertWithTag("btn", ui::newButton({.image = "assets/image/button/btn11.png"}));
-    tab->insertWithTag("imgDefault", newImage(normalPath));
-    tab->insertWithTag("imgOver", newImage(selectedPath));
-    return tab;
-}
 
 class MarriageView final : public View<MarriageViewModel> {
     void create() override {
@@ -51,8 +44,10 @@ class MarriageView final : public View<MarriageViewModel> {
     void createTab(Page page) {
         const auto tabs =
             root_->add(make<gUI::TabBar>({.listener = {*this, [this](int index) { showPage(Page{index}); }}}));
-        tabs->addTab(*tabs->add(newPictureTab("assets/image/tip/tip105.png", "assets/image/tip/tip104.png"), {120, 760}));
-        tabs->addTab(*tabs->add(newPictureTab("assets/image/tip/tip107.png", "assets/image/tip/tip106.png"), {298, 760}));
+        tabs->addTab(
+            *tabs->add(gUI::newPictureTab("assets/image/tip/tip105.png", "assets/image/tip/tip104.png"), {120, 760}));
+        tabs->addTab(
+            *tabs->add(gUI::newPictureTab("assets/image/tip/tip107.png", "assets/image/tip/tip106.png"), {298, 760}));
         tabs->check(static_cast<int>(page));
     }
 
@@ -66,13 +61,15 @@ class MarriageView final : public View<MarriageViewModel> {
     }
 
     void addProposalsButton() {
-        const Action open{*this, [this] {
-                              root_->add(make<ProposalList>(model_, Action{*this, [this] { refreshBadge(); }}, rebuild()));
-                          }};
-        root_->insertWithTag("btnProposals",
-                             ui::newButton({.image = "assets/image/button/btn52.png",
-                                            .onRelease = gUI::withClick({*this, [=, this] { model_->reqLookMarry(open); }})}),
-                             {90, 1272});
+        const Action open{
+            *this, [this] {
+                root_->add(make<ProposalList>(model_, Action{*this, [this] { refreshBadge(); }}, rebuild()));
+            }};
+        root_->insertWithTag(
+            "btnProposals",
+            ui::newButton({.image = "assets/image/button/btn52.png",
+                           .onRelease = gUI::withClick({*this, [=, this] { model_->reqLookMarry(open); }})}),
+            {90, 1272});
         badge_ = root_->insertWithTag("proposalBadge", newGroup(), {134, 1234});
         animations::breathingScale(*badge_);
         refreshBadge();

@@ -30,16 +30,17 @@ void showNotice(std::vector<ui::TextPiece> words) {
 
 ProposeDialog::ProposeDialog(Ref<MarriageViewModel> model, int childID, Action onProposed)
     : Popup(dialogShade), model_(std::move(model)), childID_(childID), onProposed_(std::move(onProposed)) {
-    panel().add(gUI::createRedCommonBox({.width = 670,
-                                         .height = 950,
-                                         .titlePath = "assets/image/title/title93.png",
-                                         .btnClose = {*this, [this] { popOut(); }}}));
+    panel().add(gUI::createRedCommonBox(
+        {.width = 670, .height = 950, .titlePath = "assets/image/title/title93.png", .btnClose = {*this, [this] {
+                                                                                                      popOut();
+                                                                                                  }}}));
     addCouple();
     options_ = panel().add(newGroup());
     choose(MarryType::onePlayer);
     panel().add(newImage("assets/image/box/box18.png"), {screen::center.x, 770});
     panel().add(newText("請選擇聯姻道具", {.size = 28}), {screen::center.x, 770});
-    panel().add(newCostRows(childID, {*this, [this](const MarryCost& cost) { propose(cost); }}), {screen::center.x, 888});
+    panel().add(newCostRows(childID, {*this, [this](const MarryCost& cost) { propose(cost); }}),
+                {screen::center.x, 888});
     popIn();
 }
 
@@ -51,8 +52,8 @@ void ProposeDialog::addCouple() {
         panel().add(newIdentityBadge(child.identityID), {x - 104, 322});
     }
     panel().add(newStandingChild(child, 0.5), {ownX, 540});
-    panel().add(newImage(fmt::format("assets/image/wives/childshadow/{}.png", static_cast<int>(sought))), {spouseX, 540},
-                anchor::bottom);
+    panel().add(newImage(fmt::format("assets/image/wives/childshadow/{}.png", static_cast<int>(sought))),
+                {spouseX, 540}, anchor::bottom);
     const auto lines = childFigure::createLines(
         {child.nickName, fmt::format("屬性：{}", child.getTotalAttr()), "父親：" + userModel().data.nickName}, 26);
     lines->children().front()->setColor(gColor::deepYellow);
@@ -68,15 +69,21 @@ void ProposeDialog::choose(MarryType marryType) {
     addOption(MarryType::wholeServer, "全服提親", firstLineY + 108);
     if (marryType != MarryType::onePlayer) return;
     options_->add(ui::newSprite9Image("assets/image/city/field.png", {195, 46}, 16), {568, fieldY});
-    numberField_ = options_->insertWithTag(
-        "txtUserID", ui::newInputField({.width = 175, .height = 52, .holder = "輸入編號"}), {568, fieldY});
+    numberField_ = options_->insertWithTag("txtUserID",
+                                           ui::newInputField({.width = 175,
+                                                              .height = 52,
+                                                              .textColor = gColor::lightWhite,
+                                                              .holder = "輸入編號",
+                                                              .holderColor = gColor::gray}),
+                                           {568, fieldY});
 }
 
 void ProposeDialog::addOption(MarryType marryType, std::string_view caption, double y) {
     const auto line = options_->add(newGroup(), {spouseX, y});
     line->add(newSensor({270, 50}));
-    line->add(newImage(marryType == marryType_ ? "assets/image/button/btn54_over.png" : "assets/image/button/btn54.png"),
-              {-110, 0});
+    line->add(
+        newImage(marryType == marryType_ ? "assets/image/button/btn54_over.png" : "assets/image/button/btn54.png"),
+        {-110, 0});
     line->add(newText(caption, {.size = 26}), {-78, 0}, anchor::left);
     line->onTap(gUI::withClick({*this, [this, marryType] { choose(marryType); }}));
 }

@@ -83,7 +83,7 @@ void SingleTab::fillTop(Group& top, const ChildModel& child) {
 }
 
 void SingleTab::addParticulars(Group& top, const ChildModel& child) {
-    top.add(newWell({280, 340}), {plateX, 380});
+    top.add(ui::newSprite9Image("assets/image/image9/image76.png", {280, 350}, 40), {plateX, 380});
     top.insertWithTag("childName", newLink(child.nickName, 30, {*this, [this, id = child.childID] { rename(id); }}),
                       {plateX, 248});
     std::vector<std::string> lines = childFigure::attributeLines(child);
@@ -144,8 +144,9 @@ void SingleTab::askToStop(int childID) {
     const auto stopped = [this, childID](StopResult result, const Awards& returned) {
         tellStop(childID, result, returned);
     };
-    gUI::showTextOption({.texts = {"是否終止聯姻"},
-                         .okListener = {*this, [=, this] { model_->reqStopMarry(childID, {*this, stopped}); }}});
+    gUI::showTextOption({.texts = {"是否終止聯姻"}, .okListener = {*this, [=, this] {
+                                                                       model_->reqStopMarry(childID, {*this, stopped});
+                                                                   }}});
 }
 
 void SingleTab::tellStop(int childID, StopResult result, const Awards& returned) {

@@ -16,7 +16,7 @@
 namespace tavorin::wives {
 namespace {
 
-constexpr Point namePlace{90, 720};
+constexpr Point namePlace{90, 880};
 
 int miracleMultiple() {
     constexpr double mostFloaters = 100;

@@ -3,6 +3,7 @@
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/guidePages.h"
+#include "gamelib/gUI/pictureTab.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/tabs.h"
@@ -38,21 +39,13 @@ class WifeView final : public View<WifeViewModel> {
         content_ = add(newGroup());
         const auto showTab = [this](int tab) { tab == 1 ? createWife() : createFriend(); };
         const auto tabs = add(make<gUI::TabBar>({.listener = {*this, showTab}}));
-        tabs->addTab(*add(newTab(102, 101), {100, 168}));
-        tabs->addTab(*add(newTab(100, 99), {280, 168}));
+        tabs->addTab(
+            *add(gUI::newPictureTab("assets/image/tip/tip102.png", "assets/image/tip/tip101.png"), {100, 168}));
+        tabs->addTab(*add(gUI::newPictureTab("assets/image/tip/tip100.png", "assets/image/tip/tip99.png"), {280, 168}));
         tabs->check(1);
         if (gGuide().guideID() == guideIDs::wives) {
             gUI::createGuide({.start = 17, .page = 3, .guideMask = add(ui::newMaskLayer(0.5)), .group = this});
         }
-    }
-
-    static Ref<Group> newTab(int label, int selectedLabel) {
-        const auto newLabel = [](int number) { return newImage(fmt::format("assets/image/tip/tip{}.png", number)); };
-        auto tab = newGroup();
-        tab->insertWithTag("btn", ui::newButton({.image = "assets/image/button/btn11.png"}));
-        tab->insertWithTag("imgDefault", newLabel(label));
-        tab->insertWithTag("imgOver", newLabel(selectedLabel));
-        return tab;
     }
 
     void stopGreeting() { gMusic().stopChannel(std::exchange(greeting_, std::nullopt)); }

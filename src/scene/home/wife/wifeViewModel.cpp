@@ -156,6 +156,7 @@ void WifeViewModel::reqOnekeySubpoena(Action done) {
     const auto receive = [this, done](const Json& reply) {
         takeEnergy(reply["energy"]);
         expInfo_ = reply.each("exp", parseShare);
+        if (!done) addWifeExp();  // The screen has gone, so no sheet will book it.
         done();
     };
     call({.cmd = "060106", .ackFunc = {*this, receive}});

@@ -42,6 +42,12 @@ void raiseFavor(int wifeID) {
     userModel().award(AwardTuple::of(wifeID, WifeAward::favor, 1));
 }
 
+/// The wife who is willing and not yet the player's, if the result has one.
+WifeModel* brideOf(const FindResult& result) {
+    WifeModel* wife = userModel().wife(result.wifeID);
+    return result.isWilling && wife && wife->isLock ? wife : nullptr;
+}
+
 WifeEvent meetWife(const FindResult& result) {
     WifeModel* wife = userModel().wife(result.wifeID);
     if (!result.isWilling || !wife) return {WifeEvent::Kind::liking, result.wifeID};
@@ -80,7 +86,8 @@ void FindViewModel::reqEnter(Action done) {
 void FindViewModel::mappingEnter(const Json& reply) {
     mappintBaseInfo(reply["info"]);
     findWife_.clear();
-    for (const Row& row : reply.list("wives")) findWife_[row.integer(1)] = std::clamp(row.integer(2), 0, warmestGreeting);
+    for (const Row& row : reply.list("wives"))
+        findWife_[row.integer(1)] = std::clamp(row.integer(2), 0, warmestGreeting);
 }
 
 void FindViewModel::mappintBaseInfo(const Row& info) {
@@ -169,6 +176,8 @@ void FindViewModel::reqReward(Callback<void(const FindResult&)> done) {
         }
         userModel().award(result.award);
         mappintBaseInfo(reply["info"]);
+        // With the screen gone there is no scene whose end could bring her in.
+        if (WifeModel* bride = brideOf(result); bride && !done) bride->setUnLock();
         done(result);
     });
 }
@@ -235,10 +244,10 @@ std::string FindViewModel::getChat(int wifeID, bool isNewMeeting) {
 }
 
 void FindViewModel::marryAnimation(const FindResult& result) {
-    WifeModel* wife = userModel().wife(result.wifeID);
-    if (!result.isWilling || !wife || !wife->isLock) return;
+    WifeModel* bride = brideOf(result);
+    if (!bride) return;
     gUI::marryAnimations(result.wifeID);
-    wife->setUnLock();
+    bride->setUnLock();
 }
 
 }  // namespace tavorin::visits

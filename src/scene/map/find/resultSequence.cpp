@@ -15,7 +15,7 @@ namespace {
 constexpr Size areaSize{700, 820};
 
 Ref<Node> newColoredLine(std::string_view text, Color color) {
-    return newText(text, {.size = 26, .color = color});
+    return ui::newStrokeText(text, {.size = 26, .color = color, .strokeColor = gColor::black});
 }
 
 Ref<Node> newWifeLine(const WifeEvent& event) {
