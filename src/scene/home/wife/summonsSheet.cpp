@@ -39,6 +39,7 @@ public:
     explicit SummonsSheet(Ref<WifeViewModel> model) : model_(std::move(model)) {
         constexpr Point titlePlace{screen::center.x, 90};
         music_ = gMusic().playEffect("up_bgm");
+        onRemove({*this, [this] { model_->addWifeExp(); }});
         const auto cover = add(ui::newMaskLayer(1));
         add(newImage("assets/image/tip/tip130.png"), titlePlace);
         add(particleLoader::newEmitter("assets/particle/4.json"), titlePlace);
@@ -73,7 +74,6 @@ private:
     void close() {
         gMusic().stopChannel(music_);
         gMusic().playEffect("button");
-        model_->addWifeExp();
         remove();
     }
 

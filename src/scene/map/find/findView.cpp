@@ -23,13 +23,14 @@ class FindView final : public View<FindViewModel> {
     void create() override {
         createMainView();
         gMusic().rePlayBGM("find");
+        onRemove({*this, [this] { FindViewModel::takeBride(lastResult_); }});
         if (!std::exchange(userModel().data.isFindGuide, true))
             gUI::createGuide({.start = 4, .page = 3, .guideMask = add(ui::newMaskLayer(0.5)), .group = this});
     }
 
     void createMainView() {
-        town_ = add(make<Town>(Callback<void(int)>{*this, [this](int place) { showPlaceIntro(*this, place); }}),
-                    townPlace);
+        town_ =
+            add(make<Town>(Callback<void(int)>{*this, [this](int place) { showPlaceIntro(*this, place); }}), townPlace);
         townShade_ = insertWithTag("townShade", newRect(Town::window, gColor::black), townPlace);
         townShade_->blockTouches();
         townShade_->alpha = 0;
@@ -47,13 +48,16 @@ class FindView final : public View<FindViewModel> {
         card_->refresh();
     }
 
-    void openRelief() { add(make<ReliefDialog>(model_, Action{*this, [this] { refresh(); }})); }
+    void openRelief() {
+        add(make<ReliefDialog>(model_, Action{*this, [this] { refresh(); }}));
+    }
 
     void visit() {
         model_->reqReward({*this, [this](const FindResult& result) { walkTo(result); }});
     }
 
     void walkTo(const FindResult& result) {
+        lastResult_ = result;
         const FindEvent event = FindViewModel::getFindbuild(result);
         const auto blocker = add(ui::newMaskLayer());
         const Action arrive{*this, [=, this] {
@@ -89,6 +93,7 @@ class FindView final : public View<FindViewModel> {
     Ref<Node> townShade_;
     Ref<PlayerCard> card_;
     Ref<VisitBar> bar_;
+    FindResult lastResult_;
     int runNumber_ = 0;
 };
 

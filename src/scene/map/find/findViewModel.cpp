@@ -176,8 +176,7 @@ void FindViewModel::reqReward(Callback<void(const FindResult&)> done) {
         }
         userModel().award(result.award);
         mappintBaseInfo(reply["info"]);
-        // With the screen gone there is no scene whose end could bring her in.
-        if (WifeModel* bride = brideOf(result); bride && !done) bride->setUnLock();
+        if (!done) takeBride(result);  // The screen has gone, so no scene will end with her.
         done(result);
     });
 }
@@ -244,10 +243,12 @@ std::string FindViewModel::getChat(int wifeID, bool isNewMeeting) {
 }
 
 void FindViewModel::marryAnimation(const FindResult& result) {
-    WifeModel* bride = brideOf(result);
-    if (!bride) return;
-    gUI::marryAnimations(result.wifeID);
-    bride->setUnLock();
+    if (brideOf(result)) gUI::marryAnimations(result.wifeID);
+    takeBride(result);
+}
+
+void FindViewModel::takeBride(const FindResult& result) {
+    if (WifeModel* bride = brideOf(result)) bride->setUnLock();
 }
 
 }  // namespace tavorin::visits

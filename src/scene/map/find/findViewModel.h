@@ -85,6 +85,8 @@ public:
     std::string getChat(int wifeID, bool isNewMeeting);
     /// Ends a single visit: a willing wife joins the household.
     static void marryAnimation(const FindResult& result);
+    /// The same without the celebration, for a visit that is cut short.
+    static void takeBride(const FindResult& result);
 
 private:
     void mappintBaseInfo(const Row& info);
