@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "drive/rounds.h"
 #include "gamelib/navigation.h"
 #include "util/secrets.h"
 #include "util/text.h"
@@ -49,7 +50,7 @@ void Player::play(std::string_view step) {
         {"see", &Player::see},     {"absent", &Player::absent},   {"scene", &Player::scene},
         {"sent", &Player::sent},   {"unsent", &Player::unsent},   {"reply", &Player::reply},
         {"lose", &Player::lose},   {"hold", &Player::hold},       {"release", &Player::release},
-        {"shot", &Player::shot},   {"dump", &Player::dump},       {"include", &Player::include}};
+        {"shot", &Player::shot},   {"dump", &Player::dump},       {"include", &Player::include}, {"relogin", &Player::relogin}};
 
     StepLine line(step);
     if (line.isAtEnd()) return;
@@ -89,6 +90,11 @@ void Player::start(StepLine& line) {
 void Player::restart(StepLine&) {
     rig_.wire().sent.clear();
     rig_.start();
+}
+
+void Player::relogin(StepLine&) {
+    expect(rig_.isRunning() && rig_.hasLoggedIn(), "no role has logged in");
+    compareWithFreshLogin(*this);
 }
 
 void Player::world(StepLine& line) {

@@ -26,6 +26,7 @@ private:
 
     void start(StepLine& line);
     void restart(StepLine& line);
+    void relogin(StepLine& line);
     void world(StepLine& line);
     void tap(StepLine& line);
     void drag(StepLine& line);

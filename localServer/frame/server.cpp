@@ -121,10 +121,7 @@ Response Server::answer(std::string_view path, std::string_view body) {
     if (!request) return {.body = codec.encode(refusalReply(Refusal("無法解讀的請求")))};
 
     if (path.starts_with(routeLinePath)) request->set("cmd", "Route");
-    if (onRequest) onRequest(*request);
-    Json reply = dispatch(path, *request);
-    if (onReply) onReply(*request, reply);
-    return {.body = codec.encode(reply)};
+    return {.body = codec.encode(dispatch(path, *request))};
 }
 
 Json Server::dispatch(std::string_view path, const Json& request) {

@@ -59,11 +59,6 @@ public:
     /// logged in last or, before any has, to the next role that is created.
     void merge(const Json& patch);
 
-    /// Sees each request that decodes. That of the route line has `cmd` "Route".
-    std::function<void(const Json& request)> onRequest;
-    /// May change each reply before it is encoded.
-    std::function<void(const Json& request, Json& reply)> onReply;
-
 private:
     struct Seat {
         int areaType = 0;

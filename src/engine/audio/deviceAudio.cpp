@@ -15,7 +15,7 @@ namespace {
 constexpr int sampleRate = 44'100;
 constexpr int speakerCount = 2;
 constexpr int bufferFrames = 1024;
-constexpr int endless = -1;
+constexpr int loopForever = -1;
 
 /// Closes the file itself, because the mixer leaves one of an unknown format open.
 Mix_Chunk* loadWhole(const Path& file) {
@@ -50,7 +50,7 @@ public:
         Stream& stream = entry->second;
         if (isNew) stream.music.reset(checked(Mix_LoadMUS(locate(file).c_str()), file));
         const double position = start == StreamStart::beginning ? 0 : stream.stoppedAt;
-        if (!stream.music || Mix_FadeInMusicPos(stream.music.get(), endless, 0, position) != 0) return false;
+        if (!stream.music || Mix_FadeInMusicPos(stream.music.get(), loopForever, 0, position) != 0) return false;
         stream_ = &stream;
         streamChannel_ = channel;
         applyVolumes();
