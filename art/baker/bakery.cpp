@@ -103,7 +103,7 @@ private:
 
     Stamp bakeRecipe(const Job& job) {
         const Recipe& recipe = *job.recipe;
-        const Stamp old = oldStamp(job);
+        Stamp old = oldStamp(job);
         Stamp stamp{.recipe = digest(fmt::format("{}{}{}", bakerVersion, library_.version(), recipe.design.dump()))};
         if (stamp.recipe == old.recipe) return old;
 

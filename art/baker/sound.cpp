@@ -119,7 +119,7 @@ std::string encode(const Samples& samples, bool isMp3) {
     const auto count = static_cast<sf_count_t>(samples.size());
     const bool isWritten = file && sf_write_float(file.get(), samples.data(), count) == count;
     file.reset();
-    const std::string bytes = isWritten ? readFile(fmt::format("/proc/self/fd/{}", memory)) : "";
+    std::string bytes = isWritten ? readFile(fmt::format("/proc/self/fd/{}", memory)) : "";
     close(memory);
     if (!isWritten) throw ArtError("cannot be encoded: {}", sf_strerror(nullptr));
     return bytes;

@@ -54,8 +54,10 @@ public:
     }
 
     double frameCost() {
+        constexpr int frames = 120;
         std::vector<double> times;
-        for (int frame = 0; frame < 120; ++frame) {
+        times.reserve(frames);
+        for (int frame = 0; frame < frames; ++frame) {
             times.push_back(millisecondsOf([&] {
                 rig_.frame();
                 canvas_.reset(screen::bounds);

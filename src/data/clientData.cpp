@@ -1,5 +1,7 @@
 #include "data/clientData.h"
 
+#include <fmt/format.h>
+
 #include "data/tables/familyTables.h"
 #include "engine/io/dataModules.h"
 

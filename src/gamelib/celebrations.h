@@ -42,6 +42,8 @@ enum class Miracle { producing = 1, college, servants, children, worship, wives 
 
 /// A banner that takes no touches and goes by itself.
 Ref<Group> miracle(Miracle miracleID);
+/// How many times over a miracle plays the effect of a gain: from 1 to 100.
+int miracleRepeats(Miracle miracleID);
 
 /// A wife joins the household. A tap closes it and runs `done`; for an unknown wife that runs at once.
 void marryAnimations(int wifeID, Action done = {});

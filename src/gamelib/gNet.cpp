@@ -1,5 +1,7 @@
 #include "gamelib/gNet.h"
 
+#include <ranges>
+
 #include "data/runtimeData.h"
 #include "data/storageData.h"
 #include "engine/core/log.h"

@@ -18,6 +18,7 @@ constexpr Amount soldiersPerLevel = 5'000;
 
 std::vector<IdAndLevel> startingBooks(const ServantRow& row) {
     std::vector<IdAndLevel> books;
+    books.reserve(row.books.size());
     for (const int bookID : row.books) books.push_back({.id = bookID, .level = 1});
     return books;
 }
@@ -124,6 +125,7 @@ BookModel* ServantModel::findBook(int bookID) {
 
 std::vector<IdAndLevel> ServantModel::getBriefBooks() const {
     std::vector<IdAndLevel> brief;
+    brief.reserve(books.size());
     for (const BookModel& book : books) brief.push_back({.id = book.bookID, .level = book.bookLV});
     return brief;
 }

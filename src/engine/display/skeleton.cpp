@@ -33,7 +33,7 @@ std::map<std::string, Frame> readAtlas(const std::string& folder) {
         std::istringstream words(line);
         std::string kind, name;
         words >> kind >> name;
-        if (kind == "page") page = pictures().find(folder + "/" + name);
+        if (kind == "page") page = pictures().find(fmt::format("{}/{}", folder, name));
         if (kind != "region") continue;
         if (!page) reject(folder, "no picture holds the region", name);
         double x = 0, y = 0, width = 0, height = 0;

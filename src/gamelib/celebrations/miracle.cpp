@@ -64,4 +64,10 @@ Ref<Group> miracle(Miracle miracleID) {
     return stage().add(make<MiracleBanner>(static_cast<int>(miracleID)));
 }
 
+int miracleRepeats(Miracle miracleID) {
+    constexpr double most = 100;
+    const MiracleRow* row = serverData().row<MiracleRow>(static_cast<int>(miracleID));
+    return row ? static_cast<int>(std::clamp(row->multiple, 1.0, most)) : 1;
+}
+
 }  // namespace tavorin::gUI

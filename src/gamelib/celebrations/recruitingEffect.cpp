@@ -8,6 +8,7 @@
 #include "gamelib/gUI/numImg.h"
 #include "model/userModel.h"
 #include "tools/animations.h"
+#include "tools/grid.h"
 #include "tools/layout.h"
 #include "ui/ui.h"
 
@@ -36,7 +37,7 @@ Ref<Node> newBookList(const std::vector<BookModel>& books, Size boxSize) {
     constexpr double rowHeight = 130;
     const auto list = newScrollView({.size = {boxSize.width - 40, boxSize.height - 40}, .padding = {.top = 10}});
     for (int index = 0; const BookModel& book : books) {
-        list->add(newBookCell(book), {index % 2 * screen::center.x, index / 2 * rowHeight});
+        list->add(newBookCell(book), layout::gridOffset(index, 2, {screen::center.x, rowHeight}));
         ++index;
     }
     return list;

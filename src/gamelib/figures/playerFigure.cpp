@@ -26,6 +26,10 @@ Ref<Image> newFigurePart(std::string_view wanted, std::string_view standIn) {
     return part;
 }
 
+std::string titlePlatePath(int honorID) {
+    return fmt::format("assets/image/user/palace/title/{}.png", honorID);
+}
+
 }  // namespace
 
 Look ownLook() {
@@ -71,8 +75,12 @@ Ref<Group> createOfficeStamp(int officeLV) {
     return stamp;
 }
 
+Ref<Image> createTitlePlate(int honorID) {
+    return newOptionalImage(titlePlatePath(honorID));
+}
+
 Ref<Group> createOfficeOrTitel(int officeLV, int honorID) {
-    const std::string platePath = fmt::format("assets/image/user/palace/title/{}.png", honorID);
+    const std::string platePath = titlePlatePath(honorID);
     if (UserModel::getHonorID(honorID) <= 0 || !pictures().has(platePath)) return createOfficeStamp(officeLV);
     Ref<Group> plate = newGroup();
     plate->add(newImage(platePath));

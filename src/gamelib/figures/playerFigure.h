@@ -23,7 +23,9 @@ Ref<Group> createHead(const Look& look = ownLook());
 Ref<Image> createOfficeNameImg(int officeLV = ownLook().officeLV);
 /// The office's name on a seal.
 Ref<Group> createOfficeStamp(int officeLV = ownLook().officeLV);
-/// The palace's plate of a title; the seal for an honour that has none.
+/// The palace's hanging plate of a title.
+Ref<Image> createTitlePlate(int honorID);
+/// That plate; the seal for an honour that has none.
 Ref<Group> createOfficeOrTitel(int officeLV = ownLook().officeLV, int honorID = 0);
 
 /// The logged-in player's.

@@ -1,5 +1,7 @@
 #include "gamelib/gFunc/merit.h"
 
+#include <fmt/format.h>
+
 #include "model/userModel.h"
 
 namespace tavorin::gFunc {

@@ -11,6 +11,7 @@
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin {
@@ -138,7 +139,7 @@ private:
             if (!UserModel::isHonorProp(propID)) continue;
             const auto title = playerFigure::createHonorImg(propID);
             if (!title) continue;
-            view->add(title, {135 + shown % 3 * 170, 25 + shown / 3 * 50});
+            view->add(title, Point(135, 25) + layout::gridOffset(shown, 3, {170, 50}));
             ++shown;
         }
     }

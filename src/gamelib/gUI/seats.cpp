@@ -11,6 +11,7 @@
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
 #include "tools/animations.h"
+#include "tools/grid.h"
 #include "ui/module/button.h"
 #include "ui/module/strokeText.h"
 
@@ -86,8 +87,7 @@ Ref<Group> SeatGrid::seat(int seatID) const {
 }
 
 Point SeatGrid::placeOf(int seatID) const {
-    const int index = seatID - 1;
-    return {(index % 2 - 0.5) * options_.pitch.width, index / 2 * options_.pitch.height};
+    return layout::gridOffset(seatID - 1, 2, options_.pitch) - Point(options_.pitch.width / 2, 0);
 }
 
 void SeatGrid::countDown(int seatID, std::int64_t seconds, Callback<void(std::int64_t)> show) {

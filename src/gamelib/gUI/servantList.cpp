@@ -44,6 +44,7 @@ void ServantListRow::addNote(std::string_view text) {
 Ref<ScrollView> createServantList(const ServantListOptions& options) {
     // Rows are built later, by when the records may be those of another login.
     std::vector<int> servantIDs;
+    servantIDs.reserve(options.servants.size());
     for (const ServantModel* servant : options.servants) servantIDs.push_back(servant->servantID);
 
     const auto build = [servantIDs, width = options.size.width, fillRow = options.fillRow](Group& slot, int index) {

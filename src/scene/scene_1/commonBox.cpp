@@ -1,5 +1,7 @@
 #include "scene/scene_1/commonBox.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "scene/home/recharge/store.h"
 #include "ui/ui.h"
 

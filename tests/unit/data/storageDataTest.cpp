@@ -94,7 +94,9 @@ TEST_F(Store, SurvivesBeingKilledWhileSaving) {
     for (Milliseconds delay = 1ms; delay < 20ms; delay += 2ms) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) store.saveStroage();
+        if (saver == 0) {
+            while (true) store.saveStroage();
+        }
         std::this_thread::sleep_for(delay);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

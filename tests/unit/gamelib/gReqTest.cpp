@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "gamelib/gReq.h"
 
 #include "engine/display/stage.h"

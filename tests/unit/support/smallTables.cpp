@@ -1,5 +1,7 @@
 #include "support/smallTables.h"
 
+#include <fmt/format.h>
+
 #include "data/serverData.h"
 #include "data/tableSchema.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "util/text.h"
 
 #include <gmock/gmock.h>

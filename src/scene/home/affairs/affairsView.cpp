@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "gamelib/gFunc/awardTexts.h"
 #include "gamelib/gFunc/merit.h"
 #include "gamelib/gUI/awardEffect.h"

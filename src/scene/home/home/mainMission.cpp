@@ -1,5 +1,7 @@
 #include "scene/home/home/mainMission.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gColor.h"
 #include "gamelib/taps.h"
 #include "model/userModel.h"

@@ -1,5 +1,7 @@
 #include "scene/home/home/mainMissionDialog.h"
 
+#include <fmt/format.h>
+
 #include "data/clientData.h"
 #include "engine/widgets/scrollView.h"
 #include "gamelib/celebrations.h"
@@ -13,6 +15,7 @@
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
 #include "model/userModel.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::home {
@@ -49,7 +52,7 @@ Ref<Group> newTexts(const MainMission& mission) {
 Ref<Node> newAwardGrid(const Awards& awards, double height) {
     const auto grid = newScrollView({.size = {630, height}});
     for (int index = 0; index < std::ssize(awards); ++index) {
-        const Point place(90 + index % iconsPerRow * 150, 58 + index / iconsPerRow * 130);
+        const Point place = Point(90, 58) + layout::gridOffset(index, iconsPerRow, {150, 130});
         grid->add(gUI::createIconWithNum(awards[index]), place, anchor::center);
         grid->add(gUI::createEffectSprite({.name = "box_light", .time = 600ms, .loop = endless}), place);
     }

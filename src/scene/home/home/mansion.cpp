@@ -1,5 +1,7 @@
 #include "scene/home/home/mansion.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gGuide.h"
 #include "model/userModel.h"
 #include "scene/home/home/mansionFigure.h"

@@ -1,5 +1,7 @@
 #include "scene/home/home/mansionFigure.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"

@@ -6,6 +6,7 @@
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/sprites.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::mail {
@@ -54,7 +55,8 @@ double MailDetail::addAttachments() {
     area->isLocked = !scrolls;
     area->setScrollSize({0, rows * iconStep});
     for (int index = 0; index < count; ++index) {
-        const Point place = Point(index % iconsPerRow + 0.5, index / iconsPerRow + 0.5) * iconStep;
+        const Point place =
+            Point(iconStep, iconStep) * 0.5 + layout::gridOffset(index, iconsPerRow, {iconStep, iconStep});
         area->add(gUI::createIconWithNum(mail_.attachments[index]), place)->setScale(0.92);
         if (mail_.isRead) continue;
         glows_.push_back(

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/clientData.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/boxes.h"

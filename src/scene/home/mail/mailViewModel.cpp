@@ -1,5 +1,7 @@
 #include "scene/home/mail/mailViewModel.h"
 
+#include <fmt/format.h>
+
 #include "data/clientData.h"
 #include "data/runtimeData.h"
 #include "model/userModel.h"

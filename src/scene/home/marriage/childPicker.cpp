@@ -6,6 +6,7 @@
 #include "gamelib/gUI/commonButton.h"
 #include "scene/home/marriage/consentDialog.h"
 #include "scene/home/marriage/pieces.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::marriage {
@@ -24,7 +25,7 @@ void ChildPicker::refresh() {
     const auto grid = content_->add(newScrollView({.size = {2 * cell.width, 900}}), screen::center);
     int count = 0;
     for (const int childID : MarriageViewModel::getNoMarry(order_, offer_.child.sex, offer_.child.identityID)) {
-        grid->add(newCell(childID), {(count % 2 + 0.5) * cell.width, (count / 2 + 0.5) * cell.height});
+        grid->add(newCell(childID), Point(cell.width, 0) + layout::gridCentre(count, 2, cell));
         ++count;
     }
     if (count == 0) content_->add(newText("無滿足要求的子嗣", {.size = 30}), screen::center);
@@ -34,9 +35,10 @@ void ChildPicker::refresh() {
                           order_ = isDescending ? SortOrder::lowestFirst : SortOrder::highestFirst;
                           refresh();
                       }};
-    content_->add(gUI::createCommonButton(
-                      {.text = isDescending ? "屬性降序" : "屬性升序", .btnType = 13, .onRelease = gUI::withClick(turn)}),
-                  {screen::center.x, 1180});
+    content_->add(
+        gUI::createCommonButton(
+            {.text = isDescending ? "屬性降序" : "屬性升序", .btnType = 13, .onRelease = gUI::withClick(turn)}),
+        {screen::center.x, 1180});
 }
 
 Ref<Group> ChildPicker::newCell(int childID) {

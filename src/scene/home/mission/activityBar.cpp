@@ -1,5 +1,7 @@
 #include "scene/home/mission/activityBar.h"
 
+#include <fmt/format.h>
+
 #include "data/serverData.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/awardEffect.h"
@@ -8,6 +10,7 @@
 #include "gamelib/gUI/popup.h"
 #include "gamelib/taps.h"
 #include "tools/animations.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::missions {
@@ -32,7 +35,7 @@ Ref<Group> newBoxPreview(const ActivityBoxRow& row) {
     box->add(newImage("assets/image/other/line.png", {560, 4}), {0, top + 135});
     box->add(newText("有幾率獲得：", {.size = 28, .color = gColor::yellow}), {-268, top + 178}, anchor::left);
     for (int slot = 0; slot < rows * columns; ++slot) {
-        const Point place((slot % columns - 1.5) * 140, top + 280 + slot / columns * rowHeight);
+        const Point place = Point(-210, top + 280) + layout::gridOffset(slot, columns, {140, rowHeight});
         const auto icon = box->add(gUI::createIconWithNum(slot < count ? row.rewardFormat[slot] : AwardTuple{}), place);
         icon->txtNum->isVisible = false;
         if (slot < count) gUI::addBoxLight(*icon);

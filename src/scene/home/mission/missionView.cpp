@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/commonButton.h"

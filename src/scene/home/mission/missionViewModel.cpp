@@ -1,5 +1,7 @@
 #include "scene/home/mission/missionViewModel.h"
 
+#include <fmt/format.h>
+
 #include "data/serverData.h"
 #include "gamelib/gFunc/awardTexts.h"
 #include "model/userModel.h"

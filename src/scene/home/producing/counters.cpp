@@ -1,5 +1,7 @@
 #include "scene/home/producing/counters.h"
 
+#include <fmt/format.h>
+
 #include "engine/system/random.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardEffect.h"

@@ -1,5 +1,7 @@
 #include "scene/home/producing/itemCard.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"

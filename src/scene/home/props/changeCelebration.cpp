@@ -1,5 +1,8 @@
 #include "scene/home/props/changeCelebration.h"
 
+#include <fmt/format.h>
+
+#include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/popup.h"
 #include "scene/home/props/propsViewModel.h"
@@ -14,10 +17,6 @@ constexpr Point figurePlace{375, 640};
 constexpr Point markPlace{110, 440};
 constexpr Point scrollPlace{375, 1160};
 constexpr Milliseconds stepTime = 1000ms;
-
-Ref<Node> newTitlePlate(int propID) {
-    return newOptionalImage(fmt::format("assets/image/user/palace/title/{}.png", propID));
-}
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void ChangeCelebration::addOldMark(const playerFigure::Look& before) {
         mark->add(newImage("assets/image/other/sealbase.png"));
         mark->add(newOptionalImage(fmt::format("assets/image/office/name1/{}.png", before.officeLV)));
     } else {
-        mark->add(newTitlePlate(before.honorID));
+        mark->add(playerFigure::createTitlePlate(before.honorID));
     }
     tween::to(*mark, {.alpha = 0, .time = stepTime});
 }
@@ -68,7 +67,9 @@ void ChangeCelebration::addScroll() {
               {.x = edge,
                .time = stepTime,
                .onUpdate = {*this, [sheet, roller] { sheet->mask()->x = roller->x; }},
-               .onComplete = {*this, [this] { animations::seal(*add(newTitlePlate(prop_.propID), markPlace)); }}});
+               .onComplete = {*this, [this] {
+                                  animations::seal(*add(playerFigure::createTitlePlate(prop_.propID), markPlace));
+                              }}});
 }
 
 void ChangeCelebration::write(Group& sheet) {

@@ -1,5 +1,7 @@
 #include "scene/home/props/compoundDialog.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/awardEffect.h"
@@ -8,6 +10,7 @@
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
 
@@ -80,8 +83,7 @@ void CompoundDialog::showNeeds() {
     list->isLocked = !hasManyMaterials();
     int index = 0;
     for (const AwardTuple& material : recipe_.materialFormat) {
-        list->add(newMaterial(material), {70 + index % materialsPerRow * materialPitch.width,
-                                          58 + index / materialsPerRow * materialPitch.height});
+        list->add(newMaterial(material), Point(70, 58) + layout::gridOffset(index, materialsPerRow, materialPitch));
         ++index;
     }
 

@@ -1,10 +1,13 @@
 #include "scene/home/props/compoundPage.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
 #include "tools/animations.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::bag {
@@ -22,7 +25,7 @@ CompoundPage::CompoundPage(Callback<void(const Recipe&)> onChoose)
     int index = 0;
     for (const Recipe& recipe : getCompoundConfig()) {
         add(newCell(recipe, {*this, [onChoose, recipe] { onChoose(recipe); }}),
-            {133 + index % columns * 227, cellHeight / 2 + index / columns * (cellHeight + rowGap)});
+            Point(133, cellHeight / 2) + layout::gridOffset(index, columns, {227, cellHeight + rowGap}));
         ++index;
     }
     refreshGlows();

@@ -1,5 +1,7 @@
 #include "scene/home/props/detailPane.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/figures/propIcon.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/commonButton.h"

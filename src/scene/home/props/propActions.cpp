@@ -1,5 +1,7 @@
 #include "scene/home/props/propActions.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/celebrations.h"
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/countDialog.h"

@@ -1,9 +1,12 @@
 #include "scene/home/props/propGrid.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
 #include "scene/home/props/propsViewModel.h"
+#include "tools/grid.h"
 #include "util/tablelib.h"
 
 namespace tavorin::bag {
@@ -34,7 +37,7 @@ void PropGrid::refreshAndAddProps(const std::vector<int>& gainedIDs) {
     clear();
     for (int index = 0; index < cells; ++index) {
         add(index < count ? newCell(propIDs_[index]) : gUI::createIcon(),
-            firstCell + Point(index % columns * pitch.width, index / columns * pitch.height));
+            firstCell + layout::gridOffset(index, columns, pitch));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scene/home/props/servantPicker.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gUI/awardEffect.h"
 #include "model/userModel.h"
 #include "scene/home/props/propsViewModel.h"

@@ -1,5 +1,7 @@
 #include "scene/home/props/useResults.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/figures/familyFigures.h"
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
@@ -7,6 +9,7 @@
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
+#include "tools/grid.h"
 #include "tools/particleLoader.h"
 #include "ui/ui.h"
 
@@ -67,7 +70,7 @@ Ref<Group> newAwardBox(const AwardTuple& used, const Awards& awards) {
     const double firstX = screen::center.x - (std::min(count, iconsPerRow) - 1) * iconPitch / 2;
     for (int index = 0; index < count; ++index) {
         panel.add(gUI::createIconWithNum(awards[index]),
-                  Point(firstX, top + 205) + Point(index % iconsPerRow, index / iconsPerRow) * iconPitch);
+                  Point(firstX, top + 205) + layout::gridOffset(index, iconsPerRow, {iconPitch, iconPitch}));
     }
     box->shade().onTap({*box, [box] { box->popOut(); }});
     box->popIn();
@@ -85,8 +88,8 @@ Ref<Group> newHouseholdBoard(const AwardTuple& used, const Awards& awards) {
     const auto list = board->add(newScrollView({.size = boardSize}), {screen::center.x, 220}, anchor::top);
     int index = 0;
     for (const auto& [receiver, gains] : byReceiver) {
-        const double side = byReceiver.size() == 1 ? 0 : index % 2 - 0.5;
-        list->add(newCard(gains), {boardSize.width / 2 + side * cardPitch.width, (index / 2 + 0.5) * cardPitch.height});
+        const int columns = byReceiver.size() == 1 ? 1 : 2;
+        list->add(newCard(gains), Point(boardSize.width / 2, 0) + layout::gridCentre(index, columns, cardPitch));
         ++index;
     }
 

@@ -1,5 +1,7 @@
 #include "scene/home/recharge/privilegeList.h"
 
+#include <fmt/format.h>
+
 #include "data/serverData.h"
 #include "engine/draw/pictures.h"
 #include "gamelib/figures/playerFigure.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "gamelib/gUI/numImg.h"
 #include "scene/home/recharge/store.h"
 #include "sdks/sdk.h"

@@ -1,5 +1,7 @@
 #include "scene/home/recharge/store.h"
 
+#include <fmt/format.h>
+
 #include "data/serverData.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/figures/playerFigure.h"
@@ -9,6 +11,7 @@
 #include "model/userModel.h"
 #include "sdks/sdk.h"
 #include "tools/animations.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::recharge {
@@ -71,8 +74,7 @@ void Store::showPage(int tab) {
 }
 
 void Store::addProduct(int index) {
-    const auto [across, down] = skin_.productPitch;
-    const Point place(((index - 1) % 2 - 0.5) * across, ((index - 1) / 2 + 0.5) * down);
+    const Point place = layout::gridCentre(index - 1, 2, skin_.productPitch);
     const auto card = skin_.page->insertWithTag(fmt::format("product{}", index), newProductCard(index), place);
     const auto refreshDouble = [mark = card->f<Node>("double"), productID = Sdk::getProductList()[index - 1].id] {
         mark->isVisible = !RechargeViewModel::isDouble(productID);

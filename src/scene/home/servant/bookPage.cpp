@@ -6,6 +6,7 @@
 #include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/redDot.h"
 #include "scene/home/servant/bookDialog.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::servants {
@@ -44,7 +45,7 @@ Ref<Node> newBookPage(const Training& training) {
     auto page = newScrollView({.size = {720, 400}});
     int index = 0;
     for (const BookModel& book : training.servant.books) {
-        const Point corner(5 + index % 2 * (cellSize.width + gap), index / 2 * (cellSize.height + gap));
+        const Point corner = Point(5, 0) + layout::gridOffset(index, 2, {cellSize.width + gap, cellSize.height + gap});
         page->add(newBookCell(training, book), corner, anchor::topLeft);
         ++index;
     }

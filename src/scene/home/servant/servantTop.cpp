@@ -130,9 +130,8 @@ void ServantTop::levelUp() {
 
 void ServantTop::celebrateMiracle() {
     training_.screen.add(gUI::miracle(gUI::Miracle::servants));
-    const MiracleRow* row = serverData().row<MiracleRow>(static_cast<int>(gUI::Miracle::servants));
-    if (row && row->multiple >= 2)
-        every(timePerLevel, {*this, [] { gMusic().playEffect("up_success"); }}, static_cast<int>(row->multiple) - 1);
+    const int repeats = gUI::miracleRepeats(gUI::Miracle::servants);
+    if (repeats > 1) every(timePerLevel, {*this, [] { gMusic().playEffect("up_success"); }}, repeats - 1);
 }
 
 void ServantTop::countUpFrom(int level, const Ref<Node>& blocker) {

@@ -12,6 +12,7 @@
 #include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/home/servant/servantDetail.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::servants {
@@ -67,7 +68,7 @@ class ServantView final : public View<ServantViewModel> {
         int index = 0;
         for (ServantModel* servant : getUnLockServantsBySort()) {
             card = newCard(*servant, std::ranges::count(newcomers, servant->servantID) > 0);
-            const Point offset(index % cardsPerRow * cardPitch.width, index / cardsPerRow * cardPitch.height);
+            const Point offset = layout::gridOffset(index, cardsPerRow, cardPitch);
             list_->add(card, firstCard + offset - Point(0, card->height() / 2), anchor::top);
             ++index;
         }

@@ -1,5 +1,7 @@
 #include "scene/home/shop/offers.h"
 
+#include <fmt/format.h>
+
 #include "engine/system/random.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardIcon.h"
@@ -8,6 +10,7 @@
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::shop {
@@ -93,7 +96,7 @@ void PackageBlock::addGoods() {
     const int count = static_cast<int>(package_.giftFormat.size());
     const int rows = std::max(1, (count + goodsPerRow - 1) / goodsPerRow);
     for (int slot = 0; slot < rows * goodsPerRow; ++slot) {
-        const Point place((slot % goodsPerRow - 1.5) * goodsPitch.width, slot / goodsPerRow * goodsPitch.height);
+        const Point place = layout::gridOffset(slot, goodsPerRow, goodsPitch) - Point(1.5 * goodsPitch.width, 0);
         f("gContent")->add(newImage("assets/image/shop/slot.png"), place);
         if (slot >= count) continue;
         const auto icon = f("gContent")->add(gUI::createIconWithNum(package_.giftFormat[slot]), place);

@@ -1,5 +1,7 @@
 #include "scene/home/user/promotionCelebration.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gFunc/merit.h"
 #include "gamelib/gReq.h"

@@ -18,12 +18,6 @@ namespace {
 
 constexpr Point namePlace{90, 880};
 
-int miracleMultiple() {
-    constexpr double mostFloaters = 100;
-    const MiracleRow* row = serverData().table<MiracleRow>().find(static_cast<int>(gUI::Miracle::wives));
-    return row ? static_cast<int>(std::clamp(row->multiple, 1.0, mostFloaters)) : 1;
-}
-
 class FavourResult final : public Group {
 public:
     FavourResult(const Encounter& encounter, Action onClosed) : encounter_(encounter), onClosed_(std::move(onClosed)) {
@@ -72,7 +66,7 @@ private:
     }
 
     void showGains() {
-        const int shares = encounter_.isMiracle ? miracleMultiple() : 1;
+        const int shares = encounter_.isMiracle ? gUI::miracleRepeats(gUI::Miracle::wives) : 1;
         for (int share = 0; share < shares; ++share) {
             floatUp("assets/image/tip/tip84.png", encounter_.exp / shares, share * 200ms);
         }

@@ -6,6 +6,7 @@
 #include "gamelib/figures/familyFigures.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
+#include "tools/grid.h"
 #include "tools/particleLoader.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
@@ -59,7 +60,7 @@ public:
 private:
     void fill(ScrollView& list) {
         for (int index = 0; const SummonsShare& share : model_->expInfo()) {
-            const Point place(listSize.width / 2 + (index % 2 - 0.5) * cellSpacing, (index / 2 + 0.5) * cellSpacing);
+            const Point place = Point(listSize.width / 2, 0) + layout::gridCentre(index, 2, {cellSpacing, cellSpacing});
             tween::from(*list.add(newCell(share), place), {.alpha = 0, .time = 500ms});
             ++index;
         }

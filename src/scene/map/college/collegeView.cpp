@@ -37,11 +37,6 @@ Ref<Text> addStatus(Group& seat, std::string_view status, Color color) {
     return seat.add(newText(status, {.size = 26, .color = color}), place);
 }
 
-int miracleMultiple() {
-    const MiracleRow* row = serverData().row<MiracleRow>(static_cast<int>(gUI::Miracle::college));
-    return row ? static_cast<int>(std::clamp(row->multiple, 1.0, 100.0)) : 1;
-}
-
 class CollegeView final : public View<CollegeViewModel> {
     void create() override {
         gMusic().rePlayBGM("college");
@@ -165,7 +160,7 @@ class CollegeView final : public View<CollegeViewModel> {
     /// Shows the ordinary award as many times as it was granted.
     void presentMiracle(Group& seat, Awards awards, const Action& finish) {
         constexpr Milliseconds interval = 1500ms;
-        const int multiple = miracleMultiple();
+        const int multiple = gUI::miracleRepeats(gUI::Miracle::college);
         add(gUI::miracle(gUI::Miracle::college));
         for (AwardTuple& award : awards) award.amount /= multiple;
         for (int round = 0; round < multiple; ++round)

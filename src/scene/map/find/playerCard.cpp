@@ -5,6 +5,7 @@
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/navigation.h"
+#include "tools/grid.h"
 #include "ui/ui.h"
 
 namespace tavorin::visits {
@@ -20,7 +21,8 @@ PlayerCard::PlayerCard() {
     using enum PlayerValue;
     for (const PlayerValue resource : {money, soldier, food, gold}) {
         const auto index = amounts_.size();
-        amounts_.push_back(add(make<gUI::ResourceLabel>(resource), {300 + index % 2 * 240, 212 + index / 2 * 50}));
+        amounts_.push_back(
+            add(make<gUI::ResourceLabel>(resource), Point(300, 212) + layout::gridOffset(index, 2, {240, 50})));
     }
     const Action recharge{*this, [] { gFunc::gotoScene("home.rechargeView"); }};
     insertWithTag("btnRecharge",

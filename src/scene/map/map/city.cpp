@@ -1,5 +1,7 @@
 #include "scene/map/map/city.h"
 
+#include <fmt/format.h>
+
 #include "engine/system/random.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"

@@ -12,10 +12,6 @@
 
 namespace tavorin::palace {
 
-Ref<Node> newTitlePlate(int honorID) {
-    return newOptionalImage(fmt::format("assets/image/user/palace/title/{}.png", honorID));
-}
-
 HolderCard::HolderCard(const Holder& holder, const PlayerCard& card) : Popup(0.7) {
     const auto box = panel().add(gUI::createCommonBox(670, 1100));
     box->addTitle("assets/image/title/title16.png");
@@ -35,7 +31,7 @@ void HolderCard::addPortrait(const Holder& holder, const PlayerCard& card) {
 
     const auto window = panel().add(newContainer({420, 780}), {375, 550});
     window->add(playerFigure::createBody({holder.figureID, card.officeLV, holder.honorID}), {-7, 10});
-    panel().add(newTitlePlate(holder.honorID), {595, 330});
+    panel().add(playerFigure::createTitlePlate(holder.honorID), {595, 330});
     panel().add(newRoundedRect({130, 56}, 12, gColor::black), {150, 250})->alpha = 0.5;
     panel().add(playerFigure::createVipImg(card.vipLV), {150, 250})->setScale(0.8);
 

@@ -6,9 +6,6 @@
 
 namespace tavorin::palace {
 
-/// The hanging plate of a title.
-Ref<Node> newTitlePlate(int honorID);
-
 /// A holder in the title's dress, with the figures of the player's card.
 class HolderCard : public gUI::Popup {
 public:

@@ -23,7 +23,7 @@ SeatPage::SeatPage(const Seat& seat) {
         add(newImage("assets/image/otherRole/shade/1.png"), {0, 990}, anchor::bottom);
         nameplate_->add(newOptionalImage(fmt::format("assets/image/user/title/{}.png", seat.honorID)));
     }
-    add(newTitlePlate(seat.honorID), {215, 520});
+    add(playerFigure::createTitlePlate(seat.honorID), {215, 520});
     add(nameplate_, {0, 1025});
 }
 
