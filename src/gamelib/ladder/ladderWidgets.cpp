@@ -4,7 +4,6 @@
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/textDialog.h"
-#include "tools/layout.h"
 #include "ui/ui.h"
 
 namespace tavorin::ladder {
@@ -47,31 +46,6 @@ Ref<Group> createAwardPreview(const Awards& awards, const PreviewOptions& option
             ->setScale(options.scale);
     }
     return row;
-}
-
-AwardArea::AwardArea() : ScrollView({.size = screen::size, .padding = {.bottom = 10}}) {}
-
-void AwardArea::addIcons(const Awards& awards, double y) {
-    constexpr int columns = 4;
-    constexpr double pitch = 130;
-    constexpr double firstX = 178;
-    layout::Nodes icons;
-    for (const AwardTuple& award : awards) {
-        const auto [row, column] = std::div(static_cast<int>(icons.size()), columns);
-        icons.push_back(add(gUI::createIconWithNum(award), {firstX + column * pitch, y + row * pitch}));
-    }
-    if (icons.size() < columns) layout::centerInX(screen::center.x, icons, 15);
-}
-
-void AwardArea::fit(double maxHeight, Action onTap) {
-    const double used = content().box().value_or(Bounds{}).bottom;
-    const auto ground = add(newSensor({screen::width, used}), {}, anchor::topLeft);
-    ground->toBack();
-    ground->onTap(std::move(onTap));
-
-    const double needed = used + padding().bottom;
-    setHeight(std::min(needed, maxHeight));
-    isLocked = needed <= maxHeight;
 }
 
 }  // namespace tavorin::ladder

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/scrollView.h"
+#include "engine/display/group.h"
 #include "gamelib/ladder/ladderViewModel.h"
 
 namespace tavorin::ladder {
@@ -21,16 +21,5 @@ struct PreviewOptions {
 
 /// A row of slots for what may be won, the first on the origin. A filled one glows.
 Ref<Group> createAwardPreview(const Awards& awards, const PreviewOptions& options);
-
-/// What a fight has paid, for a result card: lines that the caller adds, and then icons. As wide as the screen.
-class AwardArea : public ScrollView {
-public:
-    AwardArea();
-
-    /// Four to a row, the middle of the first at `y`.
-    void addIcons(const Awards& awards, double y);
-    /// Takes the height of what was added, up to a limit beyond which it scrolls. A tap beside the icons runs `onTap`.
-    void fit(double maxHeight, Action onTap);
-};
 
 }  // namespace tavorin::ladder

@@ -7,6 +7,7 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/commonButton.h"
+#include "gamelib/gUI/seatGrid.h"
 #include "gamelib/gUI/seats.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/toast.h"

@@ -2,7 +2,7 @@
 
 #include "gamelib/battle/resultCard.h"
 #include "gamelib/gFunc/awardTexts.h"
-#include "gamelib/ladder/ladderWidgets.h"
+#include "gamelib/ladder/awardArea.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
 

@@ -1,6 +1,7 @@
 #include "data/clientData.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/itemFrame.h"
+#include "gamelib/gUI/seatGrid.h"
 #include "gamelib/gUI/seats.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/toast.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/battle/resultCard.h"
-#include "gamelib/ladder/ladderWidgets.h"
+#include "gamelib/ladder/awardArea.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
 
