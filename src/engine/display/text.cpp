@@ -36,11 +36,6 @@ void Text::setText(std::string_view text) {
     layOut();
 }
 
-void Text::setFontSize(double size) {
-    style_.size = size;
-    layOut();
-}
-
 void Text::setSize(Size size) {
     if (size.width != size_.width) style_.width = size.width;
     if (size.height != size_.height) style_.height = size.height;

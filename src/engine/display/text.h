@@ -29,7 +29,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    void setFontSize(double size);
     void setSize(Size size) override;
     int lineCount() const { return lineCount_; }
     std::string_view caption() const override { return text_; }

@@ -13,14 +13,6 @@ double inQuad(double t) {
     return t * t;
 }
 
-double outQuad(double t) {
-    return 1 - inQuad(1 - t);
-}
-
-double inOutQuad(double t) {
-    return t < 0.5 ? inQuad(2 * t) / 2 : 1 - inQuad(2 - 2 * t) / 2;
-}
-
 double inCubic(double t) {
     return t * t * t;
 }
@@ -33,20 +25,12 @@ double inQuart(double t) {
     return t * inCubic(t);
 }
 
-double outQuart(double t) {
-    return 1 - inQuart(1 - t);
-}
-
 double inQuint(double t) {
     return t * inQuart(t);
 }
 
 double outQuint(double t) {
     return 1 - inQuint(1 - t);
-}
-
-double inSine(double t) {
-    return 1 - outSine(1 - t);
 }
 
 double outSine(double t) {

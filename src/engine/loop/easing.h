@@ -9,15 +9,11 @@ namespace easing {
 
 double linear(double t);
 double inQuad(double t);
-double outQuad(double t);
-double inOutQuad(double t);
 double inCubic(double t);
 double outCubic(double t);
 double inQuart(double t);
-double outQuart(double t);
 double inQuint(double t);
 double outQuint(double t);
-double inSine(double t);
 double outSine(double t);
 double inOutSine(double t);
 double outBack(double t);

@@ -33,8 +33,6 @@ public:
 
     const DeviceFacts& facts() const { return facts_; }
     DeviceKind kind() const { return facts_.kind; }
-    bool isAndroid() const { return kind() == DeviceKind::android; }
-    bool isIos() const { return kind() == DeviceKind::ios; }
     bool isSimulator() const { return kind() == DeviceKind::simulator; }
 
     virtual std::string clipboard() const = 0;

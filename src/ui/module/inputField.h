@@ -31,7 +31,6 @@ public:
     /// The real text, never masked.
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    void setHolder(std::string_view holder) { holder_->setText(holder); }
     bool isEditing() const { return static_cast<bool>(editor_); }
     void open();
 

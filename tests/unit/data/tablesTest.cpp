@@ -57,6 +57,7 @@ TEST_F(TablesTest, TheClientsContentIsWhole) {
     EXPECT_EQ(data.book.strongProps.size(), 4u);
 
     std::vector<int> ruleLines;
+    ruleLines.reserve(data.systemRules.size());
     for (const auto& [page, lines] : data.systemRules) ruleLines.push_back(std::ssize(lines));
     EXPECT_THAT(ruleLines, testing::ElementsAre(4, 2, 2, 6, 5, 3, 2, 1, 2, 12, 6));
 
