@@ -44,13 +44,14 @@ void Player::playFile(const Path& script) {
 
 void Player::play(std::string_view step) {
     static const std::map<std::string_view, void (Player::*)(StepLine&)> steps{
-        {"start", &Player::start}, {"restart", &Player::restart}, {"world", &Player::world},
-        {"tap", &Player::tap},     {"drag", &Player::drag},       {"type", &Player::type},
-        {"key", &Player::key},     {"wait", &Player::wait},       {"open", &Player::open},
-        {"see", &Player::see},     {"absent", &Player::absent},   {"scene", &Player::scene},
-        {"sent", &Player::sent},   {"unsent", &Player::unsent},   {"reply", &Player::reply},
-        {"lose", &Player::lose},   {"hold", &Player::hold},       {"release", &Player::release},
-        {"shot", &Player::shot},   {"dump", &Player::dump},       {"include", &Player::include}, {"relogin", &Player::relogin}};
+        {"start", &Player::start},    {"restart", &Player::restart}, {"world", &Player::world},
+        {"tap", &Player::tap},        {"drag", &Player::drag},       {"type", &Player::type},
+        {"key", &Player::key},        {"wait", &Player::wait},       {"open", &Player::open},
+        {"see", &Player::see},        {"absent", &Player::absent},   {"scene", &Player::scene},
+        {"sent", &Player::sent},      {"unsent", &Player::unsent},   {"reply", &Player::reply},
+        {"lose", &Player::lose},      {"hold", &Player::hold},       {"release", &Player::release},
+        {"shot", &Player::shot},      {"dump", &Player::dump},       {"include", &Player::include},
+        {"relogin", &Player::relogin}};
 
     StepLine line(step);
     if (line.isAtEnd()) return;

@@ -72,8 +72,8 @@ void advance(Call& call, const Enemy& beaten) {
         increase(call.role, "prestige", call.row("map", at.mapID).amount("prestige") - before);
         strikeRows(call, StrikeFight::campaignBoss) = Json::array();
     }
-    call.role.set("map",
-                  Json::object({{"mapID", next.mapID}, {"strongholdID", next.strongholdID}, {"progress", next.progress}}));
+    call.role.set(
+        "map", Json::object({{"mapID", next.mapID}, {"strongholdID", next.strongholdID}, {"progress", next.progress}}));
     call.role.edit("campaign").erase("damage");
 }
 
@@ -150,8 +150,8 @@ Json passDrama(Call& call) {
     return {};
 }
 
-const Feature campaign(
-    {.commands = {{"100100", enter}, {"100101", fightWave}, {"100102", strikeBoss}, {"100103", passDrama}}});
+const Feature campaign({.commands = {
+                            {"100100", enter}, {"100101", fightWave}, {"100102", strikeBoss}, {"100103", passDrama}}});
 
 }  // namespace
 }  // namespace tavorin::server

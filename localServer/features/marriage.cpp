@@ -63,7 +63,8 @@ const Json& rankOf(const Call& call, const Json& child) {
 
 Awards costOf(const Call& call, const Json& child) {
     const Json& rank = rankOf(call, child);
-    if (call.request.integer("useType") == payInGold) return {AwardTuple::of(PlayerValue::gold, rank.amount("marryGold"))};
+    if (call.request.integer("useType") == payInGold)
+        return {AwardTuple::of(PlayerValue::gold, rank.amount("marryGold"))};
     return {parseAward(rank["marryFormat"][1])};
 }
 
@@ -174,8 +175,9 @@ Json enter(Call& call) {
         }
     }
     dropExpiredProposals(call);
-    return Json::object(
-        {{"notice", notice}, {"child", statuses}, {"info", Json::array({receivedProposals(call).size(), proposalDays})}});
+    return Json::object({{"notice", notice},
+                         {"child", statuses},
+                         {"info", Json::array({receivedProposals(call).size(), proposalDays})}});
 }
 
 Json propose(Call& call) {

@@ -16,7 +16,8 @@ int capturedCount(const Call& call) {
     int captured = 0;
     int atLarge = 0;
     for (const Json& map : call.table("map").elements()) {
-        if (map.integer("prisonerID") != 0) ++(map.integer("mapID") < mapPositionOf(call.role).mapID ? captured : atLarge);
+        if (map.integer("prisonerID") != 0)
+            ++(map.integer("mapID") < mapPositionOf(call.role).mapID ? captured : atLarge);
     }
     return captured + (atLarge == 0 && call.role["switches"].flag("isOpenDeath") ? 1 : 0);
 }

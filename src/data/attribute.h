@@ -10,7 +10,8 @@ namespace tavorin {
 /// The four attributes. Their numbers are also the specialty ids of servants, books and pills.
 enum class Attribute { force = 1, brains = 2, political = 3, charm = 4 };
 
-inline constexpr std::array allAttributes = {Attribute::force, Attribute::brains, Attribute::political, Attribute::charm};
+inline constexpr std::array allAttributes = {Attribute::force, Attribute::brains, Attribute::political,
+                                             Attribute::charm};
 
 /// One value for each attribute.
 template <class T>

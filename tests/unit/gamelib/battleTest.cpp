@@ -45,8 +45,10 @@ TEST_F(Battle, AnOutnumberedWinnerStrikesEachLoserExactlyOnce) {
     int losersStruck = 0;
     int ends = 0;
     const auto count = [&](BattleSide side) { losersStruck += side == BattleSide::right; };
-    const auto field = openEmptyScreen().add(make<Battlefield>(
-        {.figures = {.left = {1, 1}, .right = std::vector(12, 1)}, .pace = crusadePace, .onRoleDeadFunc = {*this, count}}));
+    const auto field =
+        openEmptyScreen().add(make<Battlefield>({.figures = {.left = {1, 1}, .right = std::vector(12, 1)},
+                                                 .pace = crusadePace,
+                                                 .onRoleDeadFunc = {*this, count}}));
     field->showAnimations(true, {*this, [&] { ++ends; }});
     wait(25'000ms);
     EXPECT_EQ(losersStruck, 12);
@@ -55,7 +57,8 @@ TEST_F(Battle, AnOutnumberedWinnerStrikesEachLoserExactlyOnce) {
 
 TEST_F(Battle, TheTimeLimitEndsAFightThatIsUndecided) {
     bool hasEnded = false;
-    const auto field = openEmptyScreen().add(make<Battlefield>({.figures = {.left = {1}, .right = std::vector(48, 1)}}));
+    const auto field =
+        openEmptyScreen().add(make<Battlefield>({.figures = {.left = {1}, .right = std::vector(48, 1)}}));
     field->showAnimations(true, {*this, [&] { hasEnded = true; }});
     wait(10'200ms);
     EXPECT_FALSE(hasEnded);

@@ -68,7 +68,10 @@ void MarriageViewModel::reqEnter(Action done) {
         mappingEnter(reply);
         done();
     };
-    gReq().reqChild({*this, [this, receive] { call({.cmd = "150200", .ackFunc = {*this, receive}}); }},
+    gReq().reqChild({*this,
+                     [this, receive] {
+                         call({.cmd = "150200", .ackFunc = {*this, receive}});
+                     }},
                     {.keepAlive = this});
 }
 
@@ -207,7 +210,9 @@ void MarriageViewModel::reqStopMarry(int childID, Callback<void(StopResult, cons
         userModel().award(returned);
         done(StopResult{reply["info"].integer(1)}, returned);
     };
-    call({.cmd = "150205", .data = {{"childID", childID}, {"requestID", child->requestID}}, .ackFunc = {*this, receive}});
+    call({.cmd = "150205",
+          .data = {{"childID", childID}, {"requestID", child->requestID}},
+          .ackFunc = {*this, receive}});
 }
 
 void MarriageViewModel::reqTurnDownMarry(Amount requestID, Action done) {

@@ -12,7 +12,8 @@ MatchChoice::MatchChoice(const Ref<MarriageViewModel>& model, int childID, const
                          const Action& rebuild)
     : Popup(dialogShade) {
     panel().add(newImage("assets/image/marriage/choice.png"), screen::center);
-    panel().insertWithTag("btnClose", ui::newButton({.image = "assets/image/button/btn7.png", .onRelease = closeAction()}),
+    panel().insertWithTag("btnClose",
+                          ui::newButton({.image = "assets/image/button/btn7.png", .onRelease = closeAction()}),
                           screen::center + Point(265, -140));
 
     const Action recruit{*this, [=, this] { parent()->add(make<RecruitDialog>(model, childID, rebuild)); }};

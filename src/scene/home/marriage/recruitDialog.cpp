@@ -17,7 +17,7 @@ namespace {
 constexpr int roomForCandidates = 3;
 constexpr double entryHeight = 230;
 constexpr double listTop = 455;
-constexpr Point listMiddle{screen::center.x, listTop + entryHeight * roomForCandidates / 2};
+constexpr Point listMiddle{screen::center.x, listTop + entryHeight* roomForCandidates / 2};
 constexpr double portraitX = 170;
 constexpr double particularsX = 285;
 constexpr double bottomY = 1203;

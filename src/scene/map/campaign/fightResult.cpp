@@ -42,7 +42,8 @@ void addWin(ResultCard& card, const FightOutcome& outcome) {
 
 void addDamage(ResultCard& card, Amount damage) {
     const MapRow* map = FightViewModel::getCurMapConfg();
-    card.body().add(newText(fmt::format("對 {} 造成 {} 傷害", map ? map->bossName : "", damage), {.size = 30}), {0, 130});
+    card.body().add(newText(fmt::format("對 {} 造成 {} 傷害", map ? map->bossName : "", damage), {.size = 30}),
+                    {0, 130});
 }
 
 void addLoss(ResultCard& card) {

@@ -51,7 +51,8 @@ void MainView::showOfficePanel() {
     gResource->f<Text>("soldier/txtValue")->setText(numlib::Y(player.soldier));
     gResource->f<Text>("exp/txtValue")
         ->setText(fmt::format("{}/{}", player.exp, next ? std::to_string(next->exp) : "MAX"));
-    gUI::pakProgress(gResource->f<Node>("exp/imgProgress"), next && next->exp > 0 ? 100.0 * player.exp / next->exp : 100);
+    gUI::pakProgress(gResource->f<Node>("exp/imgProgress"),
+                     next && next->exp > 0 ? 100.0 * player.exp / next->exp : 100);
 }
 
 void MainView::showMap(const MapRow& map, std::optional<int> takenID) {

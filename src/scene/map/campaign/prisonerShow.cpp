@@ -44,7 +44,8 @@ private:
 
     bool follow(const Touch& touch) {
         gMusic().playEffect("button");
-        if (touch.phase == TouchPhase::ended && !closing_.isActive()) closing_ = after(400ms, {*this, [this] { close(); }});
+        if (touch.phase == TouchPhase::ended && !closing_.isActive())
+            closing_ = after(400ms, {*this, [this] { close(); }});
         return true;
     }
 

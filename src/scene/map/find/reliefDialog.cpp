@@ -100,11 +100,10 @@ void ReliefDialog::addAutomaticLevel() {
         model_->autoLuck = count;
         level->setText(fmt::format("運勢設置：{}", count));
     };
-    const auto row =
-        make<gUI::CountRow>({.last = FindViewModel::fullLuck,
-                             .count = model_->autoLuck,
-                             .onChange = {*level, setLevel},
-                             .onDrag = {*level, [this](int count) { model_->setAutoLuck(count); }}});
+    const auto row = make<gUI::CountRow>({.last = FindViewModel::fullLuck,
+                                          .count = model_->autoLuck,
+                                          .onChange = {*level, setLevel},
+                                          .onDrag = {*level, [this](int count) { model_->setAutoLuck(count); }}});
     setLevel(content_->add(row, {screen::center.x, 520})->count());
 }
 
@@ -117,7 +116,8 @@ void ReliefDialog::addAutomaticKinds() {
     const auto addBox = [&](std::string_view name, std::string_view label, AutoType kind, double x) {
         boxes->add(newText(label, {.size = 26}), {x - 28, 0}, anchor::right);
         const bool isChecked = model_->autoType == kind || model_->autoType == AutoType::both;
-        boxes->insertWithTag(name, make<gUI::OneKeyBox>({.isChecked = isChecked, .listener = {*boxes, toggled}}), {x, 0});
+        boxes->insertWithTag(name, make<gUI::OneKeyBox>({.isChecked = isChecked, .listener = {*boxes, toggled}}),
+                             {x, 0});
     };
     addBox("autoSilver", "自動銀兩賑災：", AutoType::silver, 305);
     addBox("autoFood", "自動糧食賑災：", AutoType::food, 625);
@@ -188,9 +188,10 @@ void ReliefDialog::showGain(Amount luckGained) {
     const auto blocker = content_->add(ui::newMaskLayer());
     tween::chain(*luck_, {{.scale = 2, .time = 500ms, .onComplete = {*blocker, [blocker] { blocker->remove(); }}},
                           {.scale = 1, .time = 500ms}});
-    const auto gain = content_->add(ui::newStrokeText(fmt::format("運勢+{}", luckGained),
-                                                      {.size = 40, .color = gColor::lightWhite, .strokeColor = gColor::black}),
-                                    {600, luckY + 20});
+    const auto gain =
+        content_->add(ui::newStrokeText(fmt::format("運勢+{}", luckGained),
+                                        {.size = 40, .color = gColor::lightWhite, .strokeColor = gColor::black}),
+                      {600, luckY + 20});
     tween::to(*gain, {.y = gain->y - 100, .time = 1500ms, .onComplete = {*gain, [gain] { gain->remove(); }}});
     tween::to(*gain, {.alpha = 0, .time = 500ms, .delay = 1000ms});
 }

@@ -101,7 +101,8 @@ Ref<Group> ResultScene::newWords(Stage stage) const {
                stripPlace);
     if (options_.result.fType == FindType::nothing) return words;
 
-    const auto plate = words->add(newImage(isWife() ? "assets/image/bg/bg144.png" : "assets/image/bg/bg190.png"), linePlace);
+    const auto plate =
+        words->add(newImage(isWife() ? "assets/image/bg/bg144.png" : "assets/image/bg/bg190.png"), linePlace);
     plate->xScale = isWife() ? 1.5 : 0.8;
     plate->yScale = isWife() ? 1.5 : 1.1;
     words->add(newResultLine(stage), linePlace);

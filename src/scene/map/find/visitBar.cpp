@@ -34,13 +34,14 @@ VisitBar::VisitBar(const Options& options) : model_(options.model) {
     add(newText("運勢：", {.size = 28, .color = gColor::deepYellow}), {100, luckY}, anchor::left);
     flowers_ = add(make<LuckFlowers>(), {188, luckY});
     animations::breathingScale(*insertWithTag(
-        "btnRelief", ui::newButton({.image = "assets/image/find/btnRelief.png", .onRelease = gUI::withClick(options.onRelief)}),
+        "btnRelief",
+        ui::newButton({.image = "assets/image/find/btnRelief.png", .onRelease = gUI::withClick(options.onRelief)}),
         {660, luckY - 8}));
-    buttons_ =
-        add(make<gUI::OneKeyButtons>({.single = newBarButton("尋訪", "btnVisit", options.onVisit),
-                                      .oneKey = newBarButton("一鍵尋訪", "btnOneKey", options.onOneKeyVisit),
-                                      .restore = newBarButton("恢復體力", "btnRestore", {*this, [this] { restore(); }})}),
-            {screen::center.x, buttonY});
+    buttons_ = add(
+        make<gUI::OneKeyButtons>({.single = newBarButton("尋訪", "btnVisit", options.onVisit),
+                                  .oneKey = newBarButton("一鍵尋訪", "btnOneKey", options.onOneKeyVisit),
+                                  .restore = newBarButton("恢復體力", "btnRestore", {*this, [this] { restore(); }})}),
+        {screen::center.x, buttonY});
     if (userModel().sceneData.oneKeySwitch.oneKeyFind) addOneKeyBox();
     stamina_ = add(make<gUI::StockLabel>({.prefix = "體力：",
                                           .style = {.size = 28},

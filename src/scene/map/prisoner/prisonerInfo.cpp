@@ -18,7 +18,8 @@ void addName(Group& box, std::string_view name) {
     box.add(newImage("assets/image/bg/bg140.png", {340, 90}), namePlace);
     layout::Nodes lines;
     for (const std::string& line : PrisonerViewModel::getSplitName(name))
-        lines.push_back(box.add(newText(line, {.size = lines.empty() ? 28.0 : 22.0, .color = gColor::deepYellow}), namePlace));
+        lines.push_back(
+            box.add(newText(line, {.size = lines.empty() ? 28.0 : 22.0, .color = gColor::deepYellow}), namePlace));
     layout::centerInY(namePlace.y, lines);
 }
 
