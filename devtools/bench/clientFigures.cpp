@@ -4,6 +4,7 @@
 
 #include "bench/measure.h"
 #include "data/runtimeData.h"
+#include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
 #include "rig/rig.h"
 
@@ -24,7 +25,13 @@ public:
     Visitor() {
         rig_.start();
         rig_.logIn(rig::Role::veteran);
+        // A first frame starts the graphics driver, as the launch screen does; it must leave no scene's pictures
+        // cached.
+        scenes().current()->isVisible = false;
+        const auto toast = gUI::toast("…");
+        rig_.wait(200ms);
         draw();
+        toast->remove();
     }
 
     /// The client's own time from asking for the scene until it is built; the server's is taken off.
@@ -78,11 +85,12 @@ void keepWorst(benchmark::State& state, const char* figure, double value) {
 
 void visitEveryScene(benchmark::State& state, Visitor& visitor) {
     for (const std::string& name : gFunc::sceneNames()) {
-        // Pictures are decoded as they are first drawn, so a first visit counts its first frame too.
+        // Pictures are decoded as they are first drawn, so a first visit counts a frame too: its first or, for a screen
+        // that fades or pops in, the one that first shows it whole.
         const double build = visitor.open(name);
-        const double first = build + millisecondsOf([&] { visitor.draw(); });
+        const double firstFrame = millisecondsOf([&] { visitor.draw(); });
         visitor.linger(1s);
-        visitor.draw();
+        const double first = build + std::max(firstFrame, millisecondsOf([&] { visitor.draw(); }));
         const double frame = visitor.frameCost();
         const double again = median({visitor.open(name), visitor.open(name), visitor.open(name)});
         fmt::print(stderr, "# {:32} first {:6.1f} ms, again {:5.1f} ms, frame {:5.2f} ms\n", name, first, again, frame);

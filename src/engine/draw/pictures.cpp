@@ -75,6 +75,11 @@ void Pictures::pin(std::string_view path) {
     if (has(path)) pictures_.find(path)->second.isPinned = true;
 }
 
+void Pictures::preload(std::string_view path) {
+    pin(path);
+    if (const Picture* picture = find(path)) preloads_.push_back(picture);
+}
+
 void Pictures::reload(std::string_view path) {
     const auto known = pictures_.find(path);
     if (known == pictures_.end()) return;

@@ -39,12 +39,16 @@ public:
     const Picture& get(std::string_view path);
 
     void pin(std::string_view path);
+    /// Pins a picture that takes long to decode, and has that done in the background before it is first drawn.
+    void preload(std::string_view path);
+    std::vector<const Picture*> takePreloads() { return std::exchange(preloads_, {}); }
     /// Reads the file anew, after it was replaced.
     void reload(std::string_view path);
 
 private:
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, std::string, std::less<>> captions_;
+    std::vector<const Picture*> preloads_;
     Picture empty_;
 };
 

@@ -1,10 +1,13 @@
 #include "engine/draw/renderer.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/draw/pictures.h"
 
 namespace tavorin {
 namespace {
@@ -41,6 +44,7 @@ SDL_Rect pixelsOf(const Bounds& area) {
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before threads can race to do it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -66,6 +70,9 @@ void Renderer::draw(const Canvas& canvas) {
     target(0, everything);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+
+    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
+    for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
 
     std::size_t depth = 0;
     for (const Canvas::Command& command : canvas.commands()) {

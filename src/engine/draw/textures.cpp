@@ -9,14 +9,11 @@
 namespace tavorin {
 namespace {
 
-constexpr std::size_t budget = std::size_t{96} << 20;
+constexpr std::size_t budget = std::size_t{72} << 20;
 
-std::optional<Bitmap> decode(const Paint& paint) {
-    auto bitmap = Bitmap::load(paint.picture->file);
-    if (!bitmap) {
-        logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
-        return std::nullopt;
-    }
+std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& paint) {
+    auto bitmap = Bitmap::load(file);
+    if (!bitmap) return std::nullopt;
     switch (paint.filter) {
         case Filter::none: break;
         case Filter::gray: bitmap->makeGray(); break;
@@ -28,8 +25,19 @@ std::optional<Bitmap> decode(const Paint& paint) {
 
 }  // namespace
 
+void Textures::prepare(const Paint& paint) {
+    if (!paint.picture || paint.picture->file.empty()) return;
+    Entry& entry = entryOf(paint);
+    if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
+    constexpr double worthAThread = 200 * 200;
+    const bool isLarge = paint.picture->size.width * paint.picture->size.height > worthAThread;
+    entry.decoding =
+        std::async(isLarge ? std::launch::async : std::launch::deferred, decode, paint.picture->file, paint);
+    entry.lastFrame = frame_;
+}
+
 SDL_Texture* Textures::get(const Paint& paint) {
-    Entry& entry = entries_[{paint.picture, paint.filter, paint.blurRadius}];
+    Entry& entry = entryOf(paint);
     if (entry.revision != paint.picture->revision) load(paint, entry);
     entry.lastFrame = frame_;
     return entry.texture.get();
@@ -46,13 +54,16 @@ void Textures::load(const Paint& paint, Entry& entry) {
         bytes_ += bytes - std::exchange(entry.bytes, bytes);
     };
     const Picture& picture = *paint.picture;
+    prepare(paint);
     entry.revision = picture.revision;
     if (!picture.pixels.empty()) {
         upload(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height), picture.pixels.data());
-    } else if (picture.file.empty()) {
+    } else if (!entry.decoding.valid()) {
         return;
-    } else if (const auto bitmap = decode(paint)) {
+    } else if (const auto bitmap = entry.decoding.get()) {
         upload(bitmap->width, bitmap->height, bitmap->pixels.data());
+    } else {
+        logs::warning(fmt::format("Failed to decode image '{}'", picture.path));
     }
 }
 

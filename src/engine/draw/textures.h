@@ -1,9 +1,10 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <tuple>
 
-#include "engine/draw/canvas.h"
+#include "engine/draw/bitmap.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -13,6 +14,9 @@ class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    /// Starts decoding the picture on another thread, unless its texture is at hand. Asked for all of a frame's
+    /// pictures before any is needed, it decodes them side by side.
+    void prepare(const Paint& paint);
     /// Nothing for a picture that does not decode.
     SDL_Texture* get(const Paint& paint);
     void endFrame();
@@ -21,12 +25,14 @@ public:
 private:
     struct Entry {
         sdl::Texture texture;
+        std::future<std::optional<Bitmap>> decoding;
         int revision = -1;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
     using Key = std::tuple<const Picture*, Filter, int>;
 
+    Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
     void load(const Paint& paint, Entry& entry);
 
     SDL_Renderer* renderer_;

@@ -37,6 +37,8 @@ const std::map<std::string, Size, std::less<>>& tNeedPath() {
 
 void init() {
     for (const auto& [path, size] : tNeedPath()) cacheImg(path);
+    // The largest picture of all, and on nearly every screen.
+    pictures().preload("assets/sheet/user_figure/user_figure.png");
 }
 
 void cacheImg(std::string_view path) {
