@@ -106,8 +106,9 @@ void wander(benchmark::State& state, Visitor& visitor) {
     std::erase_if(names, [](const std::string& name) { return name.starts_with("default."); });
     if (names.empty()) return;
     const double before = megabytes("VmRSS");
-    for (int change = 0; change < 1000; ++change) {
-        visitor.open(names[change % names.size()]);
+    // Ends on the scene on which the visits ended, so that the same pictures are held before and after.
+    for (int change = 999; change >= 0; --change) {
+        visitor.open(names[names.size() - 1 - change % names.size()]);
         visitor.linger(200ms);
         visitor.draw();
     }

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "app/application.h"
 #include "app/desktop.h"
 #include "bench/measure.h"
@@ -11,15 +13,27 @@
 namespace tavorin::bench {
 namespace {
 
-void runChild(const Path& dataFolder) {
+/// From starting the process until it reports its first frame on its standard output.
+double timeFirstFrame(const Path& dataFolder) {
     std::string program = "/proc/self/exe", option = "--first-frame", folder = dataFolder;
     char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t toPipe;
+    posix_spawn_file_actions_init(&toPipe);
+    posix_spawn_file_actions_adddup2(&toPipe, ends[1], STDOUT_FILENO);
+
     pid_t child = 0;
-    int status = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
-        waitpid(child, &status, 0) < 0 || status != 0) {
-        throw std::runtime_error("the client did not reach its first frame");
-    }
+    char report = 0;
+    const double time = millisecondsOf([&] {
+        posix_spawn(&child, program.c_str(), &toPipe, nullptr, arguments, environ);
+        close(ends[1]);
+        if (read(ends[0], &report, 1) != 1) throw std::runtime_error("the client did not reach its first frame");
+    });
+    close(ends[0]);
+    posix_spawn_file_actions_destroy(&toPipe);
+    waitpid(child, nullptr, 0);
+    return time;
 }
 
 void launch(benchmark::State& state) {
@@ -28,7 +42,7 @@ void launch(benchmark::State& state) {
     files::replace(data.path() / "settings.json", server::Server({.clock = clock}).clientSettings().dump());
     std::vector<double> times;
     for ([[maybe_unused]] auto run : state) {
-        for (int start = 0; start < 7; ++start) times.push_back(millisecondsOf([&] { runChild(data.path()); }));
+        for (int start = 0; start < 7; ++start) times.push_back(timeFirstFrame(data.path()));
     }
     state.counters["first_frame_ms"] = median(times);
 }
@@ -43,8 +57,8 @@ void runUntilFirstFrame(const char* dataFolder) {
     application.engine().step();
     window.present();
     finishDrawing();
-    files::remove(desktop.paths.temporary);
-    _exit(0);
+    std::puts("drawn");
+    std::fflush(stdout);
 }
 
 }  // namespace tavorin::bench

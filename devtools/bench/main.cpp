@@ -18,7 +18,10 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
 
 int main(int argc, char** argv) {
     try {
-        if (argc == 3 && std::string_view(argv[1]) == "--first-frame") tavorin::bench::runUntilFirstFrame(argv[2]);
+        if (argc == 3 && std::string_view(argv[1]) == "--first-frame") {
+            tavorin::bench::runUntilFirstFrame(argv[2]);
+            return 0;
+        }
         benchmark::Initialize(&argc, argv);
         if (argc > 1) throw std::runtime_error(fmt::format("unknown option {}; try --help", argv[1]));
         FigureReporter reporter;

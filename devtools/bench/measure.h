@@ -37,7 +37,7 @@ double timeRatio(int rounds, First&& first, Second&& second) {
 /// Waits until the graphics driver has finished everything that was drawn.
 void finishDrawing();
 
-/// Starts the client as `tavorin` does, and ends the process at its first frame.
-[[noreturn]] void runUntilFirstFrame(const char* dataFolder);
+/// Starts the client as `tavorin` does, and prints a line at its first frame.
+void runUntilFirstFrame(const char* dataFolder);
 
 }  // namespace tavorin::bench

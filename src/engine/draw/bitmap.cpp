@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/draw/pictureMemory.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -41,13 +42,17 @@ Bitmap blurAndTranspose(const Bitmap& source, const std::vector<float>& weights,
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     sdl::Surface surface(IMG_Load(file.c_str()));
     if (!surface) return std::nullopt;
-    const bool isOpaque = surface->format->BytesPerPixel == 3;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const bool isOpaque = surface->format->BytesPerPixel == 3 && !SDL_HasColorKey(surface.get());
+    if (surface->format->palette || SDL_HasColorKey(surface.get())) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (!surface) return std::nullopt;
     }
-    const auto* first = static_cast<const Tint*>(surface->pixels);
-    Bitmap bitmap{surface->w, surface->h, {first, first + surface->w * surface->h}};
+    Bitmap bitmap{surface->w, surface->h};
+    bitmap.pixels.reserve(bitmap.width * bitmap.height);
+    preferHugePages(bitmap.pixels.data(), bitmap.pixels.capacity() * sizeof(Tint));
+    bitmap.pixels.resize(bitmap.width * bitmap.height);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
     if (isOpaque) return bitmap;
     for (Tint& pixel : bitmap.pixels) {
         const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };

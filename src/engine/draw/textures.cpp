@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/draw/bitmap.h"
+#include "engine/draw/pictureMemory.h"
 #include "engine/draw/pictures.h"
 
 namespace tavorin {
@@ -24,6 +25,10 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& pai
 }
 
 }  // namespace
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+    tuneMemoryForPictures();
+}
 
 void Textures::prepare(const Paint& paint) {
     if (!paint.picture || paint.picture->file.empty()) return;
@@ -68,6 +73,13 @@ void Textures::load(const Paint& paint, Entry& entry) {
 }
 
 void Textures::endFrame() {
+    // What was preloaded becomes a texture now, and not in the frame that first needs it.
+    for (auto& [key, entry] : entries_) {
+        const auto& [picture, filter, blurRadius] = key;
+        const bool isDecoded =
+            entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (isDecoded) load({.picture = picture, .filter = filter, .blurRadius = blurRadius}, entry);
+    }
     while (bytes_ > budget) {
         // Pinned pictures go last, but they too keep to the budget.
         const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) {

@@ -12,7 +12,7 @@ namespace tavorin {
 /// The textures of the pictures being drawn. Beyond a budget, those that went longest undrawn are dropped.
 class Textures {
 public:
-    explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Textures(SDL_Renderer* renderer);
 
     /// Starts decoding the picture on another thread, unless its texture is at hand. Asked for all of a frame's
     /// pictures before any is needed, it decodes them side by side.
@@ -30,7 +30,7 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
-    using Key = std::tuple<const Picture*, Filter, int>;
+    using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
     void load(const Paint& paint, Entry& entry);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/draw/pictures.h"
+#include "engine/loop/timers.h"
 
 namespace tavorin::gImgCache {
 namespace {
@@ -37,8 +38,8 @@ const std::map<std::string, Size, std::less<>>& tNeedPath() {
 
 void init() {
     for (const auto& [path, size] : tNeedPath()) cacheImg(path);
-    // The largest picture of all, and on nearly every screen.
-    pictures().preload("assets/sheet/user_figure/user_figure.png");
+    // The largest picture of all, and on nearly every screen: decoded while the launch screen shows.
+    after(500ms, {pictures(), [] { pictures().preload("assets/sheet/user_figure/user_figure.png"); }});
 }
 
 void cacheImg(std::string_view path) {

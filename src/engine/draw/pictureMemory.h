@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tavorin {
+
+/// Sets the allocators up for pictures, which are large, short-lived and decoded on many threads.
+void tuneMemoryForPictures();
+
+/// For a block that is about to be filled. Faulting it in page by page can take longer than decoding into it.
+void preferHugePages(void* block, std::size_t size);
+
+}  // namespace tavorin
