@@ -5,6 +5,8 @@
 
 #include "data/runtimeData.h"
 #include "drive/rounds.h"
+#include "gamelib/gGuide.h"
+#include "gamelib/gHint.h"
 #include "gamelib/navigation.h"
 
 namespace tavorin::drive {
@@ -98,6 +100,7 @@ private:
             if (auto spots = liveSpots(); !spots.empty()) return spots;
             play("release");
             play("wait 1000");
+            history_.resize(history_.size() - 2);  // They would crowd out the steps that led here.
         }
         fail("no tap can do anything any more");
     }
@@ -116,7 +119,10 @@ private:
             "長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長長"};
         const auto spots = waitForLiveSpots();
         if (keyboard().focus() && chance(60)) return fmt::format("type \"{}\"", pick(words));
-        if (chance(3) && runtimeData().isInGame && gNet().isIdle()) {
+        // Jumping to a scene saves the monkey the way there, but must not do what no player can: leave from under a
+        // spotlight.
+        const bool isLed = gGuide().group->numChildren() + gHint().group->numChildren() > 0;
+        if (chance(3) && runtimeData().isInGame && gNet().isIdle() && !isLed) {
             const std::string scene = pick(gFunc::sceneNames());
             if (!scene.starts_with("default.")) return "open " + scene;
         }

@@ -136,6 +136,9 @@ void ServantTop::celebrateMiracle() {
 
 void ServantTop::countUpFrom(int level, const Ref<Node>& blocker) {
     if (level >= training_.servant.lv) return settleBar(blocker);
+    // The screen is blocked meanwhile, so of an enormous rise only the end is counted.
+    constexpr int mostLevelsCounted = 50;
+    level = std::max(level, training_.servant.lv - mostLevelsCounted);
     bar_.transitionToValue(100, timePerLevel);
     after(timePerLevel, {*this, [this, level, blocker] {
                              add(gUI::createLevelUpEffect(), effectPlace);
