@@ -7,7 +7,7 @@ namespace tavorin::alternateSkin {
 namespace {
 
 std::string_view redirect(std::string_view name) {
-    if (sdk().isTiaoGuo() != 1) return name;
+    if (!Sdk::exists() || sdk().isTiaoGuo() != 1) return name;
     if (name == "home.homeView") return "scene_1.scene.homeView";
     if (name == "map.mapView") return "scene_1.scene.mapView";
     if (name == "home.rechargeView") return "scene_1.scene.rechargeView";
