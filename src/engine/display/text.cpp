@@ -6,19 +6,36 @@
 
 namespace tavorin {
 
+namespace {
+
+// Marks that close a phrase are not set at the head of a line, as in any printed Chinese text.
+bool closesPhrase(char32_t character) {
+    static constexpr std::u32string_view marks = U"，。、；：！？）」』》〉】〕…,.;:!?)";
+    return marks.find(character) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 std::vector<std::size_t> lineBreaks(std::u32string_view characters, double size, Font font, double width,
-                                    double indent) {
+                                    double indent, Breaking breaking) {
     constexpr double tolerance = 1e-6;
     std::vector<std::size_t> breaks;
+    std::size_t lineStart = 0;
     double x = indent;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const double advance = fonts().advance(characters[i], font) * size;
         if (characters[i] == U'\n') {
             breaks.push_back(i + 1);
+            lineStart = i + 1;
             x = 0;
         } else if (x > 0 && x + advance > width + tolerance) {
-            breaks.push_back(i);
-            x = 0;
+            // The character before a closing mark goes down with it, unless it is all that the line holds.
+            const bool carriesOne = breaking == Breaking::keepingMarks && closesPhrase(characters[i]) &&
+                                    i >= lineStart + 2 && !closesPhrase(characters[i - 1]);
+            const std::size_t at = carriesOne ? i - 1 : i;
+            breaks.push_back(at);
+            lineStart = at;
+            x = carriesOne ? fonts().advance(characters[at], font) * size : 0;
         }
         x += advance;
     }
@@ -44,7 +61,8 @@ void Text::setSize(Size size) {
 
 void Text::layOut() {
     const std::u32string characters = utf8::decode(text_) + U'\0';
-    auto ends = lineBreaks(characters, style_.size, style_.font, style_.width > 0 ? style_.width : INFINITY);
+    auto ends = lineBreaks(characters, style_.size, style_.font, style_.width > 0 ? style_.width : INFINITY, 0,
+                           Breaking::keepingMarks);
     ends.push_back(characters.size());
     lineCount_ = static_cast<int>(ends.size());
 

@@ -61,9 +61,14 @@ private:
 
 Ref<Text> newText(std::string_view text, const TextStyle& style = {});
 
+enum class Breaking {
+    anywhere,      ///< before the character that no longer fits, which the kit's own wrapping widgets expect
+    keepingMarks,  ///< as a text box does: a closing mark such as "，" takes the character before it to the next line
+};
+
 /// Where each line after the first begins when the characters wrap at `width`, the first line starting at `indent`.
-/// A line breaks before the character that no longer fits, and after "\n".
+/// A line also breaks after "\n".
 std::vector<std::size_t> lineBreaks(std::u32string_view characters, double size, Font font, double width,
-                                    double indent = 0);
+                                    double indent = 0, Breaking breaking = Breaking::anywhere);
 
 }  // namespace tavorin

@@ -87,6 +87,10 @@ TEST_F(Pixels, TextWrapsAndIsDrawnInsideItsBox) {
                                anchor::topLeft);
     root.add(newText("Quick jay \xff 沈硯之，正七品 12.48萬", {.size = 26}), {20, 400}, anchor::left);
     EXPECT_EQ(text->size(), Size(250, 250));
+    // A closing mark never opens a line: it takes the character before it along.
+    const auto phrase = newText("一二，三。", {.size = 100, .width = 250});
+    EXPECT_EQ(phrase->placeOf(1), Point(0, 100 * Fonts::lineHeight));
+    EXPECT_EQ(phrase->placeOf(3), Point(0, 200 * Fonts::lineHeight));
     shot("text");
     expectColors({{{100, 61}, red}, {{200, 61}, red}, {{200, 186}, red}, {{100, 186}, black}, {{100, 20}, black}});
     log.take();
