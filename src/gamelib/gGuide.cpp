@@ -53,6 +53,12 @@ bool Guide::checkRun(std::initializer_list<int> ids) {
     return true;
 }
 
+bool Guide::standAside() {
+    const bool wasShowing = group->numChildren() > 0;
+    group->clear();
+    return wasShowing;
+}
+
 const GuideStep* Guide::current() const {
     return guideIndex_ && *guideIndex_ < steps_.size() ? &steps_[*guideIndex_] : nullptr;
 }

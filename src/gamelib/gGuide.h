@@ -42,6 +42,9 @@ public:
     /// Finishes the current step if it is one of these, and tells whether it was. A step with a save point stays
     /// current until the server has answered.
     bool checkRun(std::initializer_list<int> ids);
+    /// Takes the current step off the display but keeps it current, for a dialog that would open beneath it; the screen
+    /// shows it again with `checkTrigger`. Tells whether a step was showing.
+    bool standAside();
 
 private:
     /// Null before the first login and after the last step.

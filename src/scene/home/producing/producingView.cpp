@@ -98,8 +98,17 @@ class ProducingView final : public View<ProducingViewModel> {
         if (held < 1) {
             gUI::toast("您沒有征收令");
         } else if (userModel().sceneData.oneKeySwitch.oneKeyRestorePruducing) {
-            add(make<gUI::CountDialog>(
+            const auto dialog = add(make<gUI::CountDialog>(
                 {.propID = restorePropID, .maximum = std::min<Amount>(held, item.maximum()), .onUse = restore}));
+            // A tutorial step that asks for a collect would cover the dialog; it comes back once the dialog is gone.
+            if (gGuide().standAside()) {
+                dialog->onRemove({*this, [this] {
+                                      after(0ms, {*this, [] {
+                                                      gGuide().checkTrigger(
+                                                          {guideIDs::silver, guideIDs::food, guideIDs::soldiers});
+                                                  }});
+                                  }});
+            }
         } else {
             gUI::createItemFrame(
                 {.prop = restorePropID, .text1 = "是否使用", .text2 = "恢復次數？", .okListener = {*this, [restore] {
