@@ -24,13 +24,15 @@ void setTap(Node& object, Action action, TapOptions options) {
     const double pressed = options.pressedScale.value_or(normal - 0.2);
     const auto pending = std::make_shared<Timer>();
     const Action act{object, [action = std::move(action)] { action(); }};
+    // Between a release and its action the target is out of play: touches pass to what lies beneath.
+    const auto isEnabled = [isEnabled = options.isEnabled, pending] {
+        return !pending->isActive() && (!isEnabled || isEnabled());
+    };
     trackPress(object,
-               {.isEnabled = {object, [isEnabled = options.isEnabled] { return !isEnabled || isEnabled(); }},
+               {.isEnabled = {object, isEnabled},
                 .onHover = {object, [=, &object](bool isInside) { object.setScale(isInside ? pressed : normal); }},
                 .onEnd = {object, [=, &object] { object.setScale(normal); }},
-                .onRelease = {object, [=] {
-                                  if (!pending->isActive()) *pending = after(actionDelay, act);
-                              }}});
+                .onRelease = {object, [=] { *pending = after(actionDelay, act); }}});
 }
 
 void touchRelease(Node& object, Action action) {

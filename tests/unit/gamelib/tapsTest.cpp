@@ -9,6 +9,7 @@ namespace {
 using Taps = WidgetTest;
 
 TEST_F(Taps, ATargetShrinksUnderTheFingerAndActsOnceAfterItsRelease) {
+    gFunc::setTap(*root.add(newRect({100, 100}), {200, 200}), tell("beneath"));
     const auto target = root.add(newRect({100, 100}), {200, 200});
     gFunc::setTap(*target, tell("first"));
     gFunc::setTap(*target, tell("second"));
@@ -22,7 +23,7 @@ TEST_F(Taps, ATargetShrinksUnderTheFingerAndActsOnceAfterItsRelease) {
     release({200, 200});
     EXPECT_EQ(told(), "");
     wait(30ms);
-    EXPECT_EQ(told(), "first");
+    EXPECT_EQ(told(), "first beneath");
 
     press({200, 200});
     release({200, 200});
