@@ -44,7 +44,7 @@ class FindView final : public View<FindViewModel> {
     }
 
     void refresh() {
-        bar_->refresh();
+        bar_->refreshButtom();
         card_->refresh();
     }
 

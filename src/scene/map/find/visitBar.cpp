@@ -58,7 +58,7 @@ void VisitBar::addOneKeyBox() {
     }
     const auto toggled = [this](bool isChecked) {
         userModel().sceneData.isOneFind = isChecked;
-        refresh();
+        refreshButtom();
     };
     add(make<gUI::OneKeyBox>(
             {.text = "一鍵尋訪", .isChecked = userModel().sceneData.isOneFind, .listener = {*this, toggled}}),
@@ -87,7 +87,7 @@ void VisitBar::restore() {
 
     const Action restored{*this, [this] {
                               gUI::toast("體力已恢復！");
-                              refresh();
+                              refreshButtom();
                           }};
     const Action usePill{*this, [this, restored] { model_->reqProp(restored); }};
     if (userModel().sceneData.isOneFind) return usePill();

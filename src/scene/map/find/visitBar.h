@@ -19,7 +19,8 @@ public:
 
     explicit VisitBar(const Options& options);
 
-    void refresh() { stamina_->refresh(); }
+    /// Brings luck and stamina up to date and shows the button that they allow.
+    void refreshButtom() { stamina_->refresh(); }
 
 private:
     void addOneKeyBox();
