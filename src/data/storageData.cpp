@@ -46,11 +46,15 @@ Json toJson(const StorageData::UserData& user) {
                          {"allianceLV", user.allianceLV}});
 }
 
-/// An entry is [name, password] or the name alone. A password that it still carries moves to the credential store.
-std::optional<StoredAccount> readAccount(const Json& entry) {
+/// An entry is [name, password] or the name alone. A password that it still carries moves to the credential store,
+/// and `hasMoved` is set.
+std::optional<StoredAccount> readAccount(const Json& entry, bool& hasMoved) {
     const std::string name = entry.isText() ? entry.asText() : entry.text(1);
     if (name.empty()) return std::nullopt;
-    if (const std::string password = entry.text(2); !password.empty()) credentials().store(name, password);
+    if (const std::string password = entry.text(2); !password.empty()) {
+        credentials().store(name, password);
+        hasMoved = true;
+    }
     return StoredAccount{.name = name, .password = credentials().find(name).value_or("")};
 }
 
@@ -63,13 +67,14 @@ Json withoutPassword(const StoredAccount& account) {
 StorageData::StorageData(const Codec& codec) : codec_(codec.withoutCompression()) {
     const std::optional<std::string> text = files::read(folders().documents / storeFile);
     if (!text) writeDocument(storeFile, "");
-    read(codec_.decode(text.value_or("")).value_or(Json::object()));
+    // A password moved out of the file must not stay in it until the next save.
+    if (read(codec_.decode(text.value_or("")).value_or(Json::object()))) saveStroage();
 
     systemEvents().suspend.connect({*this, [this] { saveStroage(); }});
     systemEvents().exit.connect({*this, [this] { saveStroage(); }});
 }
 
-void StorageData::read(const Json& store) {
+bool StorageData::read(const Json& store) {
     const Json& application = store["Application"];
     buildVersion = application.integer("buildVersion", buildVersion);
     installTime = application.text("installTime", localTimeNow());
@@ -82,14 +87,16 @@ void StorageData::read(const Json& store) {
     }
     userData = parseUserData(store["UserData"]);
 
+    bool hasMovedPasswords = false;
     for (const Json& entry : store["Account"].list("history")) {
-        if (auto account = readAccount(entry)) accountHistory.push_back(std::move(*account));
+        if (auto account = readAccount(entry, hasMovedPasswords)) accountHistory.push_back(std::move(*account));
     }
-    currentAccount = readAccount(store["Account"]["current"]);
+    currentAccount = readAccount(store["Account"]["current"], hasMovedPasswords);
 
     for (const auto& [name, section] : store.members()) {
         if (name != "CommonConfig" && name != "AreaConfig") unknownEntries_.set(name, section);
     }
+    return hasMovedPasswords;
 }
 
 Json StorageData::write() const {

@@ -63,7 +63,8 @@ public:
     void saveLastArea(int area);
 
 private:
-    void read(const Json& store);
+    /// True when passwords were moved out of the store.
+    bool read(const Json& store);
     Json write() const;
 
     Codec codec_;

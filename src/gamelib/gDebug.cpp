@@ -42,6 +42,8 @@ bool belongsOnConsole(Severity severity) {
 
 Debug::Debug() {
     files::replace(folders().documents / outputFile, "");
+    // Errors wait for their upload across runs. A run without any still has a file to send.
+    if (const Path errors = folders().documents / errorFile; !files::exists(errors)) files::replace(errors, "");
 }
 
 void Debug::print(std::initializer_list<std::string_view> values, std::source_location where) {

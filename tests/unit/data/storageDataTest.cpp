@@ -57,7 +57,6 @@ TEST_F(Store, MovesPasswordsOutOfTheFileAndKeepsUnknownKeys) {
     files::replace(file, R"({"Account": {"current": ["ann", "secret"], "history": [["ann", "secret"], "bob"]},
                              "Application": {"theme": 2}, "Later": {"a": 1}})");
     StorageData store(plain);
-    store.saveStroage();
     EXPECT_EQ(fileContent()["Account"], R"({"current": ["ann", ""], "history": [["ann", ""], ["bob", ""]]})"_json);
     EXPECT_EQ(fileContent()["Application"].integer("theme"), 2);
     EXPECT_TRUE(fileContent().has("Later"));

@@ -96,6 +96,7 @@ TEST_F(HubsTest, ATestAccountCanUploadItsLogs) {
     tapNamed("gSetting");
     tap("上傳日誌");
     EXPECT_TRUE(sees("上傳成功！"));
+    EXPECT_FALSE(sees("上傳失敗！")) << "a run without errors still has its error log";
 }
 
 TEST_F(HubsTest, TheTutorialHoldsTheMansionOnItsFigure) {
