@@ -1,6 +1,7 @@
 #include "data/routeData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/net/http.h"
 
@@ -10,6 +11,16 @@ namespace {
 /// These addresses are handed to the system's browser and to the web view.
 std::string webAddress(const Json& value) {
     return isWebAddress(value.asText()) ? value.asText() : "";
+}
+
+/// Only the number 1 puts the client in the reduced mode, but any value that is there counts as given: the city map
+/// offers its hints only while the switch is 0. A value that is no whole number (a text, a fraction) is kept as
+/// neither.
+int parseSkipSwitch(const Json& value) {
+    constexpr int neitherOnNorOff = -1;
+    if (value.isNull()) return 0;
+    const std::optional<double> number = value.isNumber() ? value.toNumber() : std::nullopt;
+    return number && *number == std::trunc(*number) ? value.asInteger() : neitherOnNorOff;
 }
 
 AreaState parseState(const Json& value) {
@@ -46,7 +57,7 @@ RouteSettings parseRouteSettings(const Json& other) {
             .exceptChannel = other.each("exceptChannel", [](const Json& channel) { return channel.asText(); }),
             .cont_o = other.optionalInteger("cont_o"),
             .isReview = other.integer("isReview"),
-            .tiaoguo = other["tiaoguo"].isNumber() ? other.integer("tiaoguo") : 0,  // A text never switches it on.
+            .tiaoguo = parseSkipSwitch(other["tiaoguo"]),
             .isOpenSound = other.flag("isOpenSound"),
             .prisonerAction = other.integer("prisonerAction"),
             .servantInfo = other.flag("servantInfo")};

@@ -19,7 +19,8 @@ Ref<Group> newScrollingBackground(std::string_view path, double speed) {
     const auto second = sky->add(newImage(path), {skyInset, first->height()}, anchor::topLeft);
     everyFrame({*sky, [first, second, speed] {
                     first->y -= speed;
-                    if (first->y < -first->height()) first->y = 0;
+                    // Once a whole copy has gone by the second stands where the first began: no frame shows twice.
+                    if (first->y <= -first->height()) first->y += first->height();
                     second->y = first->y + first->height();
                 }});
     return sky;

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "support/linkFixture.h"
 
 namespace tavorin {
@@ -141,6 +143,27 @@ TEST(RuntimeData, AnswersFromTheRouteAndTheChosenArea) {
     runtime.setSoundOpen(false);
     EXPECT_EQ(link.sound.masterVolume(), 0);
     EXPECT_FALSE(StorageData(runtime.codec).soundOpen);
+}
+
+TEST(RouteData, OnlyTheNumberOneIsTheReducedModeAndOnlyNothingOrZeroLeavesTheHints) {
+    struct Case {
+        const char* tiaoguo;
+        bool isReduced, offersHints;
+    };
+    for (const auto& [tiaoguo, isReduced, offersHints] : {Case{"null", false, true},
+                                                          {"0", false, true},
+                                                          {"1", true, false},
+                                                          {"1.0", true, false},
+                                                          {"2", false, false},
+                                                          {"1.5", false, false},
+                                                          {R"("1")", false, false},
+                                                          {R"("0")", false, false}}) {
+        const int skip =
+            parseRouteData(*Json::parse(fmt::format(R"({{"url": [], "other": {{"tiaoguo": {}}}}})", tiaoguo)))
+                ->other.tiaoguo;
+        EXPECT_EQ(skip == 1, isReduced) << tiaoguo;
+        EXPECT_EQ(skip == 0, offersHints) << tiaoguo;
+    }
 }
 
 }  // namespace

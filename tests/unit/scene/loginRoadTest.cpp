@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/runtimeData.h"
+#include "engine/display/scenes.h"
 #include "engine/input/keyboard.h"
 #include "engine/loop/systemEvents.h"
 #include "gamelib/gReq.h"
@@ -131,6 +132,16 @@ TEST_F(LoginRoad, TellsTheChannelEveryStep) {
     EXPECT_EQ(userModel().data.userID, 0);
     tap("btnEnter");
     EXPECT_THAT(reports, ElementsAre(310, 312, 0));
+}
+
+TEST_F(LoginRoad, TheSkyComesRoundAfterAsManyFramesAsItIsHigh) {
+    rig.start();
+    const Ref<Group> title = scenes().current()->children().front().as<Group>();
+    const Ref<Group> sky = title->f("gSky")->children().front().as<Group>();
+    const Node& first = *sky->children().front();
+    const double before = first.y;
+    for (int frame = 0; frame < static_cast<int>(first.height()); ++frame) rig.frame();
+    EXPECT_DOUBLE_EQ(first.y, before);
 }
 
 TEST_F(LoginRoad, AnOutdatedClientLeavesForTheBrowser) {
