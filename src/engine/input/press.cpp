@@ -19,9 +19,11 @@ public:
 private:
     bool begin(const Touch& touch) {
         area_.reset();
-        if (options_.isEnabled && !options_.isEnabled()) return false;
+        const bool isEnabled = !options_.isEnabled || options_.isEnabled();
+        if (!isEnabled && !options_.isClaimedWhileDisabled) return false;
         const Bounds area = options_.area ? options_.area() : node_.contentBounds();
         if (!area.contains(touch.at)) return false;
+        if (!isEnabled) return true;
         area_ = area;
         if (ScrollArea* view = ScrollArea::around(node_)) view->stopFling();
         options_.onHover(true);

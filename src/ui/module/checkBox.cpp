@@ -9,10 +9,11 @@ CheckBox::CheckBox(const CheckBoxOptions& options)
     if (options.bounds) setBounds(*options.bounds);
     setChecked(options.isChecked);
     setEnabled(options.isEnabled);
-    track({.onRelease = {*this, [this] {
-                             setChecked(!isChecked());
-                             onRelease();
-                         }}});
+    // Unlike a button, a disabled check box hands nothing to its scroll view.
+    track({.isClaimedWhileDisabled = true, .onRelease = {*this, [this] {
+                                               setChecked(!isChecked());
+                                               onRelease();
+                                           }}});
 }
 
 void CheckBox::setStatus(Status status) {

@@ -17,7 +17,7 @@ public:
     Status status() const { return status_; }
     virtual void setStatus(Status status);
     bool isEnabled() const { return isEnabled_; }
-    /// A disabled one looks the same, but lets touches pass.
+    /// A disabled one looks the same. A button lets the touches pass; a check box keeps them from what lies beneath.
     void setEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
 
     /// Presses count within this rectangle, in its own coordinates, instead of on its pictures.

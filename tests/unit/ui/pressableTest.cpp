@@ -81,7 +81,7 @@ TEST_F(Pressables, ADragOfMoreThanFivePointsBelongsToTheScrollView) {
     EXPECT_EQ(view->getContentPosition(), Point(-20, 0));
 }
 
-TEST_F(Pressables, ListsScrollFromACheckBoxAndFromADisabledButton) {
+TEST_F(Pressables, ListsScrollFromACheckBoxAndFromADisabledButtonButNotFromADisabledCheckBox) {
     const auto list = root.add(newScrollView({.size = screen::size}), screen::center);
     list->setScrollSize({0, 5000});
     const auto box = addCheckBox(*list);
@@ -95,6 +95,13 @@ TEST_F(Pressables, ListsScrollFromACheckBoxAndFromADisabledButton) {
     addButton(*list)->setEnabled(false);
     drag({200, 200}, {200, 170});
     EXPECT_LE(list->getContentPosition().y, -30);
+
+    list->clear();
+    list->stopFling();
+    list->setViewPosition({0, 0});
+    addCheckBox(*list)->setEnabled(false);
+    drag({200, 200}, {200, 170});
+    EXPECT_EQ(list->getContentPosition().y, 0);
 }
 
 TEST_F(Pressables, APanoramaStopsDeadAtItsEnds) {
