@@ -73,9 +73,8 @@ void Hints::show(Hint hint, const SceneUnlock& feature) {
     group->clear();
     const auto spotlight = group->add(newSpotlight(
         {.canTouchArea = holes.at(feature.id - 1), .plain = {"解鎖新功能：" + feature.name, feature.text}}));
-    // The frame and the lines lie over the dark area, which would swallow a tap on them before the layer sees it.
-    for (const char* picture : {"highlight", "plain"})
-        gFunc::touchRelease(*spotlight->find(picture), {*this, [this] { group->clear(); }});
+    // The lines lie over the dark area, which would swallow a tap on them before the layer sees it.
+    gFunc::touchRelease(*spotlight->find("plain"), {*this, [this] { group->clear(); }});
     gNet().call(
         {.cmd = "010105", .data = {{"sceneID", feature.id}}, .ackFunc = {*this, [this, hint] { finish(hint); }}});
 }

@@ -130,8 +130,6 @@ TEST_F(NewFeatureHints, ShowOneAtATimeAndTheFirstTapOnlyDismisses) {
     player.map.mapID = 3;
     EXPECT_EQ(check(), Hint::prisoners);
     client.settle();
-    tap(Point(500, 675));
-    EXPECT_FALSE(named("spotlight")) << "so does its frame beside the hole";
     EXPECT_THAT(reports_, ElementsAre(RoleReport::prisonOpened));
     EXPECT_THAT(player.tLockScene, ElementsAre(5, 7, 4));
     EXPECT_EQ(check(), std::nullopt);
