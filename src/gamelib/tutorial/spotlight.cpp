@@ -29,6 +29,7 @@ Ref<Node> newFrame(const Bounds& hole) {
 /// Below the hole or, where there is no room, above it.
 Ref<Group> newTextColumn(const std::vector<std::string>& lines, const Bounds& hole) {
     auto column = newGroup();
+    column->name = "plain";
     for (const std::string& line : lines) {
         column->add(
             ui::newStrokeText(line, {.size = 26, .color = gColor::white, .strokeColor = gColor::black, .offset = 2}));

@@ -124,6 +124,8 @@ TEST_F(NewFeatureHints, ShowOneAtATimeAndTheFirstTapOnlyDismisses) {
 
     EXPECT_EQ(check(), Hint::feasts);
     client.settle();
+    tap("可舉辦宴會誠邀全服玩家前來赴宴");
+    EXPECT_FALSE(named("spotlight")) << "its lines dismiss it too";
     EXPECT_THAT(reports_, IsEmpty());
     player.map.mapID = 3;
     EXPECT_EQ(check(), Hint::prisoners);
