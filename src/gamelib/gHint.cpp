@@ -71,10 +71,10 @@ std::optional<Hint> Hints::checkTrigger(std::initializer_list<Hint> hints) {
 
 void Hints::show(Hint hint, const SceneUnlock& feature) {
     group->clear();
-    const auto spotlight = group->add(newSpotlight(
-        {.canTouchArea = holes.at(feature.id - 1), .plain = {"解鎖新功能：" + feature.name, feature.text}}));
     // The lines lie over the dark area, which would swallow a tap on them before the layer sees it.
-    gFunc::touchRelease(*spotlight->find("plain"), {*this, [this] { group->clear(); }});
+    group->add(newSpotlight({.canTouchArea = holes.at(feature.id - 1),
+                             .plain = {"解鎖新功能：" + feature.name, feature.text},
+                             .onLinesTapped = {*this, [this] { group->clear(); }}}));
     gNet().call(
         {.cmd = "010105", .data = {{"sceneID", feature.id}}, .ackFunc = {*this, [this, hint] { finish(hint); }}});
 }

@@ -20,7 +20,7 @@ private:
     bool begin(const Touch& touch) {
         area_.reset();
         const bool isEnabled = !options_.isEnabled || options_.isEnabled();
-        if (!isEnabled && !options_.isClaimedWhileDisabled) return false;
+        if (!isEnabled && options_.whileDisabled == PressOptions::WhileDisabled::passesBeneath) return false;
         const Bounds area = options_.area ? options_.area() : node_.contentBounds();
         if (!area.contains(touch.at)) return false;
         if (!isEnabled) return true;

@@ -9,8 +9,8 @@ struct PressOptions {
     double handOverDistance = 10;
     /// Asked as the finger comes down; false lets the touch pass to what lies beneath.
     Callback<bool()> isEnabled;
-    /// While disabled, keep a touch that comes down inside from what lies beneath, the scroll view included.
-    bool isClaimedWhileDisabled = false;
+    /// What a touch that comes down inside does while `isEnabled` says false.
+    enum class WhileDisabled { passesBeneath, staysHere } whileDisabled = WhileDisabled::passesBeneath;
     /// Where on the screen press and release count, taken as the finger comes down. By default, the whole object.
     Callback<Bounds()> area;
     Action onPress;

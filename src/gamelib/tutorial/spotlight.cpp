@@ -4,6 +4,7 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/touchArea.h"
+#include "gamelib/taps.h"
 #include "tools/animations.h"
 #include "tools/layout.h"
 #include "ui/module/sprite9Image.h"
@@ -29,7 +30,6 @@ Ref<Node> newFrame(const Bounds& hole) {
 /// Below the hole or, where there is no room, above it.
 Ref<Group> newTextColumn(const std::vector<std::string>& lines, const Bounds& hole) {
     auto column = newGroup();
-    column->name = "plain";
     for (const std::string& line : lines) {
         column->add(
             ui::newStrokeText(line, {.size = 26, .color = gColor::white, .strokeColor = gColor::black, .offset = 2}));
@@ -59,7 +59,8 @@ Ref<Group> newSpotlight(const Spotlight& spotlight) {
         group->insertWithTag("finger", gUI::createEffectSprite({.name = "finger", .time = 500ms, .loop = endless}),
                              hole.centre() + Point(50, 50) + *spotlight.finger);
     }
-    group->add(newTextColumn(spotlight.plain, hole));
+    const auto lines = group->add(newTextColumn(spotlight.plain, hole));
+    if (spotlight.onLinesTapped) gFunc::touchRelease(*lines, spotlight.onLinesTapped);
     return group;
 }
 

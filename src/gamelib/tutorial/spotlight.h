@@ -17,6 +17,8 @@ struct Spotlight {
     /// How far the pointing finger is from its usual place; nothing for no finger.
     std::optional<Point> finger;
     std::vector<std::string> plain;
+    /// A tap on the lines, which lie over the dark area; by default it does nothing.
+    Action onLinesTapped;
 };
 
 /// Swallows every touch outside the hole, and none inside.

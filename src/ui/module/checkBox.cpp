@@ -10,7 +10,7 @@ CheckBox::CheckBox(const CheckBoxOptions& options)
     setChecked(options.isChecked);
     setEnabled(options.isEnabled);
     // Unlike a button, a disabled check box hands nothing to its scroll view.
-    track({.isClaimedWhileDisabled = true, .onRelease = {*this, [this] {
+    track({.whileDisabled = PressOptions::WhileDisabled::staysHere, .onRelease = {*this, [this] {
                                                setChecked(!isChecked());
                                                onRelease();
                                            }}});
