@@ -16,8 +16,8 @@ bool closesPhrase(char32_t character) {
 
 }  // namespace
 
-std::vector<std::size_t> lineBreaks(std::u32string_view characters, double size, Font font, double width,
-                                    double indent, Breaking breaking) {
+std::vector<std::size_t> lineBreaks(std::u32string_view characters, double size, Font font, double width, double indent,
+                                    Breaking breaking) {
     constexpr double tolerance = 1e-6;
     std::vector<std::size_t> breaks;
     std::size_t lineStart = 0;

@@ -11,9 +11,9 @@ CheckBox::CheckBox(const CheckBoxOptions& options)
     setEnabled(options.isEnabled);
     // Unlike a button, a disabled check box hands nothing to its scroll view.
     track({.whileDisabled = PressOptions::WhileDisabled::staysHere, .onRelease = {*this, [this] {
-                                               setChecked(!isChecked());
-                                               onRelease();
-                                           }}});
+                                                                                      setChecked(!isChecked());
+                                                                                      onRelease();
+                                                                                  }}});
 }
 
 void CheckBox::setStatus(Status status) {

@@ -103,12 +103,12 @@ class ProducingView final : public View<ProducingViewModel> {
             // A tutorial step that asks for a collect would cover the dialog; it comes back once the dialog is gone,
             // a moment later, so that it does not come back when the dialog goes with the whole screen.
             if (gGuide().standAside()) {
-                dialog->onRemove({*this, [this] {
-                                      after(0ms, {*this, [] {
-                                                      gGuide().checkTrigger(
-                                                          {guideIDs::silver, guideIDs::food, guideIDs::soldiers});
-                                                  }});
-                                  }});
+                dialog->onRemove(
+                    {*this, [this] {
+                         after(0ms, {*this, [] {
+                                         gGuide().checkTrigger({guideIDs::silver, guideIDs::food, guideIDs::soldiers});
+                                     }});
+                     }});
             }
         } else {
             gUI::createItemFrame(
