@@ -5,8 +5,7 @@
 
 namespace tavorin {
 
-Transform Transform::of(Point position, double rotation, double xScale, double yScale) {
-    if (rotation == 0) return {xScale, 0, 0, yScale, position.x, position.y};
+Transform Transform::turned(Point position, double rotation, double xScale, double yScale) {
     const double radians = rotation * std::numbers::pi / 180;
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);

@@ -85,7 +85,10 @@ inline constexpr Bounds bounds{0, 0, width, height};
 
 /// An affine map. Angles are in degrees, clockwise.
 struct Transform {
-    static Transform of(Point position, double rotation, double xScale, double yScale);
+    static Transform of(Point position, double rotation, double xScale, double yScale) {
+        if (rotation == 0) return {xScale, 0, 0, yScale, position.x, position.y};
+        return turned(position, rotation, xScale, yScale);
+    }
 
     constexpr Point operator()(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright box around the mapped one.
@@ -112,6 +115,9 @@ struct Transform {
     Transform inverse() const;
 
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+private:
+    static Transform turned(Point position, double rotation, double xScale, double yScale);
 };
 
 }  // namespace tavorin

@@ -36,7 +36,8 @@ void Image::setBlur(int radius, double strength) {
     blurStrength_ = std::clamp(strength, 0.0, 1.0);
 }
 
-void Image::draw(Canvas& canvas, const Transform& toOutput, double opacity) const {
+// Most of a frame is pictures: what this calls is compiled into it.
+[[gnu::flatten]] void Image::draw(Canvas& canvas, const Transform& toOutput, double opacity) const {
     if (frame_.source.isEmpty()) return;
     Bounds target = Bounds::at(frame_.offset, {frame_.source.width(), frame_.source.height()});
     if (size_ != frame_.size)

@@ -14,11 +14,6 @@ constexpr double faintestDrawn = 0.011;
 
 }  // namespace
 
-void Node::setPosition(Point position) {
-    x = position.x;
-    y = position.y;
-}
-
 Size Node::size() const {
     const Bounds extent = box().value_or(Bounds{});
     return {extent.width(), extent.height()};
@@ -104,7 +99,8 @@ bool Node::deliver(const Touch& touch) {
     return isClaimed;
 }
 
-void Node::render(Canvas& canvas, const Transform& parentToOutput, double parentOpacity) const {
+// It runs for every object in every frame, so what it calls is compiled into it.
+[[gnu::flatten]] void Node::render(Canvas& canvas, const Transform& parentToOutput, double parentOpacity) const {
     const double opacity = parentOpacity * std::min(alpha, 1.0);
     if (!isVisible || opacity < faintestDrawn) return;
     const Transform toOutput = parentToOutput * transform();

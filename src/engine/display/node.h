@@ -41,7 +41,10 @@ public:
     std::string name;
 
     Point position() const { return {x, y}; }
-    void setPosition(Point position);
+    void setPosition(Point position) {
+        x = position.x;
+        y = position.y;
+    }
     void setScale(double scale) { xScale = yScale = scale; }
 
     Anchor anchor() const { return anchor_.value_or(Anchor{}); }

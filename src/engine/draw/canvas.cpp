@@ -1,29 +1,43 @@
 #include "engine/draw/canvas.h"
 
+#include <algorithm>
+
 #include "engine/draw/pictures.h"
 
 namespace tavorin {
 namespace {
 
-std::uint8_t toByte(double fraction) {
-    return fraction > 0 ? static_cast<std::uint8_t>(std::min(fraction, 1.0) * 255 + 0.5) : 0;
+using Corners = std::array<Point, 4>;
+
+/// `box` mapped to the output, clockwise from the top left.
+Corners cornersOf(const Transform& toOutput, const Bounds& box) {
+    return {toOutput(Point(box.left, box.top)), toOutput(Point(box.right, box.top)),
+            toOutput(Point(box.right, box.bottom)), toOutput(Point(box.left, box.bottom))};
 }
 
-std::array<Vertex, 4> cornersOf(const Picture* picture, const Transform& toOutput, const Bounds& target,
-                                const Bounds& source, const std::array<Tint, 4>& tints) {
+Bounds boundsOf(const Corners& corners) {
+    const auto [first, second, third, fourth] = corners;
+    return {std::min(std::min(first.x, second.x), std::min(third.x, fourth.x)),
+            std::min(std::min(first.y, second.y), std::min(third.y, fourth.y)),
+            std::max(std::max(first.x, second.x), std::max(third.x, fourth.x)),
+            std::max(std::max(first.y, second.y), std::max(third.y, fourth.y))};
+}
+
+/// Writes the corners with `source`, in the pixels of the picture, as texture coordinates.
+void place(Vertex* vertices, const Corners& corners, const Picture* picture, const Bounds& source,
+           const std::array<Tint, 4>& tints) {
     const Size whole = picture && picture->size.width > 0 ? picture->size : Size(1, 1);
     const auto left = static_cast<float>(source.left / whole.width);
     const auto right = static_cast<float>(source.right / whole.width);
     const auto top = static_cast<float>(source.top / whole.height);
     const auto bottom = static_cast<float>(source.bottom / whole.height);
-    const auto corner = [&](double x, double y, Tint tint, float u, float v) {
-        const Point at = toOutput(Point(x, y));
-        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), tint, u, v};
+    const auto vertex = [&](std::size_t k, float u, float v) {
+        return Vertex{static_cast<float>(corners[k].x), static_cast<float>(corners[k].y), tints[k], u, v};
     };
-    return {corner(target.left, target.top, tints[0], left, top),
-            corner(target.right, target.top, tints[1], right, top),
-            corner(target.right, target.bottom, tints[2], right, bottom),
-            corner(target.left, target.bottom, tints[3], left, bottom)};
+    vertices[0] = vertex(0, left, top);
+    vertices[1] = vertex(1, right, top);
+    vertices[2] = vertex(2, right, bottom);
+    vertices[3] = vertex(3, left, bottom);
 }
 
 }  // namespace
@@ -34,11 +48,6 @@ Blend blendNamed(std::string_view name) {
     return name == "screen" ? Blend::screen : Blend::normal;
 }
 
-Tint Tint::of(const Color& color, double opacity) {
-    const double alpha = std::min(color.a, 1.0) * opacity;
-    return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(alpha)};
-}
-
 void Canvas::reset(const Bounds& area) {
     area_ = clip_ = area;
     commands_.clear();
@@ -47,16 +56,26 @@ void Canvas::reset(const Bounds& area) {
 
 void Canvas::rectangle(const Paint& paint, const Transform& toOutput, const Bounds& target, const Bounds& source,
                        const std::array<Tint, 4>& tints) {
-    if (shows(toOutput(target))) quad(paint, cornersOf(paint.picture, toOutput, target, source, tints));
+    const Corners corners = cornersOf(toOutput, target);
+    if (shows(boundsOf(corners))) place(nextQuad(paint), corners, paint.picture, source, tints);
 }
 
 void Canvas::quad(const Paint& paint, const std::array<Vertex, 4>& corners) {
+    std::ranges::copy(corners, nextQuad(paint));
+}
+
+Vertex* Canvas::nextQuad(const Paint& paint) {
     const Command* last = commands_.empty() ? nullptr : &commands_.back();
     if (!last || last->operation != Operation::draw || last->paint != paint || last->clip != clip_) {
         begin(Operation::draw, paint);
     }
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    return grow();
+}
+
+Vertex* Canvas::grow() {
     commands_.back().vertexCount += 4;
+    vertices_.resize(vertices_.size() + 4);
+    return &vertices_[vertices_.size() - 4];
 }
 
 void Canvas::beginMask(const Bounds& area) {
@@ -67,11 +86,9 @@ void Canvas::beginMask(const Bounds& area) {
 
 void Canvas::endMask(const Picture& mask, const Transform& centreToOutput) {
     const Tint white = Tint::of({}, 1);
-    const auto corners = cornersOf(&mask, centreToOutput, Bounds::around({}, mask.size), Bounds::at({}, mask.size),
-                                   {white, white, white, white});
     begin(Operation::endMask, {.picture = &mask, .filter = Filter::mask});
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    commands_.back().vertexCount = 4;
+    place(grow(), cornersOf(centreToOutput, Bounds::around({}, mask.size)), &mask, Bounds::at({}, mask.size),
+          {white, white, white, white});
     clip_ = clipsOutsideMasks_.back();
     clipsOutsideMasks_.pop_back();
 }
