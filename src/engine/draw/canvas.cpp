@@ -7,6 +7,10 @@
 namespace tavorin {
 namespace {
 
+std::uint8_t toByte(double fraction) {
+    return fraction > 0 ? static_cast<std::uint8_t>(std::min(fraction, 1.0) * 255 + 0.5) : 0;
+}
+
 using Corners = std::array<Point, 4>;
 
 /// `box` mapped to the output, clockwise from the top left.
@@ -46,6 +50,11 @@ Blend blendNamed(std::string_view name) {
     if (name == "add") return Blend::add;
     if (name == "multiply") return Blend::multiply;
     return name == "screen" ? Blend::screen : Blend::normal;
+}
+
+Tint Tint::of(const Color& color, double opacity) {
+    const double alpha = std::min(color.a, 1.0) * opacity;
+    return {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(alpha)};
 }
 
 void Canvas::reset(const Bounds& area) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,18 +33,10 @@ struct Paint {
 
 /// A colour as a vertex carries it: premultiplied bytes.
 struct Tint {
-    static Tint of(const Color& color, double opacity) {
-        const double alpha = std::min(color.a, 1.0) * opacity;
-        return {byteOf(color.r * alpha), byteOf(color.g * alpha), byteOf(color.b * alpha), byteOf(alpha)};
-    }
+    static Tint of(const Color& color, double opacity);
     bool operator==(const Tint&) const = default;
 
     std::uint8_t r, g, b, a;
-
-private:
-    static std::uint8_t byteOf(double fraction) {
-        return static_cast<std::uint8_t>(std::min(std::max(0.0, fraction), 1.0) * 255 + 0.5);  // Nothing for NaN.
-    }
 };
 
 struct Vertex {
