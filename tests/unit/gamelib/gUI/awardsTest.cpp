@@ -3,6 +3,7 @@
 #include "gamelib/cache/gFileCache.h"
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/countDialog.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "model/userModel.h"
@@ -96,6 +97,23 @@ TEST_F(AwardWidgets, AwardsRiseInTurn) {
     EXPECT_EQ(told(), "fast");
     EXPECT_FALSE(isExist(fast));
     EXPECT_TRUE(isExist(slow));
+}
+
+TEST_F(AwardWidgets, AClaimStampsThenRaisesItsAwardsAndFreesTheScreenAfterItsHold) {
+    root.add(newSensor(screen::size), screen::center)->onTap(tell("tap"));
+    const auto panel = root.add(newGroup(), {100, 100});
+    const auto stamp = panel->add(gUI::newClaimStamp(), {50, 50});
+    stamp->stampWithAwards({silver}, {.hold = 1000ms, .onLanded = tell("landed"), .done = tell("free")});
+    wait(400ms);
+    EXPECT_EQ(told(), "landed");
+    EXPECT_TRUE(shows("+250000"));
+    tap({10, 10});
+    wait(1000ms);
+    EXPECT_EQ(told(), "free");
+    tap({10, 10});
+    EXPECT_EQ(told(), "tap");
+    // The awards stand above the panel, not in it, so that no list clips them.
+    EXPECT_EQ(panel->children().size(), 1U);
 }
 
 TEST_F(AwardWidgets, TheItemFrameAsksInOneSentence) {
