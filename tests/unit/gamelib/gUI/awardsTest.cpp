@@ -5,6 +5,7 @@
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/countDialog.h"
+#include "gamelib/gUI/exchangeCell.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "model/userModel.h"
 #include "support/smallTables.h"
@@ -142,6 +143,38 @@ TEST_F(AwardWidgets, TheCountDialogHandsOverTheChosenCount) {
     tap("使用");
     EXPECT_EQ(told(), "5");
     EXPECT_FALSE(isExist(dialog));
+}
+
+TEST_F(AwardWidgets, AnExchangeCellShowsItsDiscountAndLosesItsBadgeOnceBought) {
+    const auto cell =
+        root.add(make<gUI::ExchangeCell>(
+                     {.item = AwardTuple::prop(1, 2), .price = "10.5", .discount = 7, .onExchange = tell("exchange")}),
+                 {200, 300});
+    const auto gold = root.add(make<gUI::ExchangeCell>({.item = AwardTuple::prop(1),
+                                                        .price = "80",
+                                                        .priceUnit = "",
+                                                        .priceImage = "assets/image/res/4.png",
+                                                        .badgeCount = 3,
+                                                        .limitText = "限購：3"}),
+                               {420, 300});
+    shot("exchangeCells");
+    EXPECT_TRUE(shows("精力丹"));
+    EXPECT_TRUE(shows("10.5積分"));
+    EXPECT_TRUE(shows("80"));
+    EXPECT_TRUE(shows("限購：3"));
+    EXPECT_TRUE(shows("1"));
+    EXPECT_TRUE(shows("3"));
+    tap(Point(200, 404));
+    EXPECT_EQ(told(), "exchange");
+
+    cell->setBought();
+    EXPECT_FALSE(shows("1"));
+    EXPECT_TRUE(shows("3"));
+    shot("exchangeCellBought");
+
+    EXPECT_EQ(gUI::discountBadgePath(8), "assets/image/other/8zhe.png");
+    EXPECT_EQ(gUI::discountBadgePath(10), "");
+    EXPECT_EQ(gUI::discountBadgePath(0), "");
 }
 
 }  // namespace
