@@ -3,6 +3,7 @@
 #include "engine/display/text.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "support/engineTest.h"
+#include "support/wholeFrames.h"
 #include "tools/particleLoader.h"
 
 namespace tavorin {
@@ -28,26 +29,6 @@ protected:
             const double error = std::abs(pixel.r / 255.0 - color.r) + std::abs(pixel.g / 255.0 - color.g) +
                                  std::abs(pixel.b / 255.0 - color.b);
             EXPECT_LT(error, 0.05) << fmt::format("at {} {}: {} {} {}", at.x, at.y, pixel.r, pixel.g, pixel.b);
-        }
-    }
-
-    /// Each frame drawn only where it changed, in the test's window, is compared with the same frame drawn whole.
-    void expectLikeWholeFrames(int frames, const std::function<void(int)>& change) {
-        if (!window) window.emplace(Window::Kind::offscreen, "test");
-        Window whole(Window::Kind::offscreen, "whole");
-        for (int frame = 0; frame < frames; ++frame) {
-            change(frame);
-            wait(30ms);
-            const Bitmap drawn = window->screenshot();
-            whole.redrawAll();
-            const Bitmap expected = whole.screenshot();
-            ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
-            int wrong = 0, first = -1;
-            for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
-                if (drawn.pixels[i] != expected.pixels[i] && wrong++ == 0) first = static_cast<int>(i);
-            }
-            ASSERT_EQ(wrong, 0) << fmt::format("frame {}: first at {} {}", frame, first % drawn.width,
-                                               first / drawn.width);
         }
     }
 
@@ -159,7 +140,9 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
     root.add(particleLoader::newEmitter("assets/particle/1.json"), {600, 1100});
 
-    expectLikeWholeFrames(48, [&](int frame) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    expectLikeWholeFrames(*window, 48, [&](int frame) {
+        wait(30ms);
         mover->x += 11;
         mover->rotation += 7;
         mask.x = 40 * std::sin(frame / 3.0);
