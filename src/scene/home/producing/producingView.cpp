@@ -13,8 +13,10 @@
 namespace tavorin::producing {
 namespace {
 
-constexpr double firstCardY = 405;
-constexpr double cardGap = 10;
+// The three cards leave room beneath them for the whole one-key button.
+constexpr double firstCardY = 380;
+constexpr double cardGap = 8;
+constexpr double oneKeyY = 1298;
 constexpr Milliseconds waveInterval = 500ms;
 
 class ProducingView final : public View<ProducingViewModel> {
@@ -39,7 +41,7 @@ class ProducingView final : public View<ProducingViewModel> {
 
     void addOneKey(Group& content) {
         if (!checkLimit(OneKeyFeature::producing, userModel().data.officeLV)) {
-            content.add(newText("*正五品解鎖一鍵征收"), {725, 1310}, anchor::right);
+            content.add(newText("*正五品解鎖一鍵征收"), {725, oneKeyY}, anchor::right);
             return;
         }
         const auto collectAll = [this] {
@@ -48,7 +50,7 @@ class ProducingView final : public View<ProducingViewModel> {
         content.insertWithTag(
             "btnOneKey",
             ui::newButton({.image = "assets/image/button/btn77.png", .onRelease = gUI::withClick({*this, collectAll})}),
-            {110, 1311});
+            {110, oneKeyY});
     }
 
     void collect(Item& item) {
