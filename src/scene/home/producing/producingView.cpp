@@ -13,10 +13,8 @@
 namespace tavorin::producing {
 namespace {
 
-// The three cards leave room beneath them for the whole one-key button.
-constexpr double firstCardY = 380;
-constexpr double cardGap = 8;
-constexpr double oneKeyY = 1298;
+constexpr double firstCardY = 405;
+constexpr double cardGap = 10;
 constexpr Milliseconds waveInterval = 500ms;
 
 class ProducingView final : public View<ProducingViewModel> {
@@ -41,16 +39,17 @@ class ProducingView final : public View<ProducingViewModel> {
 
     void addOneKey(Group& content) {
         if (!checkLimit(OneKeyFeature::producing, userModel().data.officeLV)) {
-            content.add(newText("*正五品解鎖一鍵征收"), {725, oneKeyY}, anchor::right);
+            content.add(newText("*正五品解鎖一鍵征收"), {725, 1310}, anchor::right);
             return;
         }
         const auto collectAll = [this] {
             model_->reqOneKey({*this, [this](const auto& harvests) { showHarvests(harvests); }});
         };
+        // Slim enough to lie whole between the last card and the bottom of the screen.
         content.insertWithTag(
             "btnOneKey",
             ui::newButton({.image = "assets/image/button/btn77.png", .onRelease = gUI::withClick({*this, collectAll})}),
-            {110, oneKeyY});
+            {110, 1311});
     }
 
     void collect(Item& item) {
