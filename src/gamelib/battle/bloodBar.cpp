@@ -13,7 +13,9 @@ BloodBar::BloodBar(const Options& options) {
                                                       : newImage(options.trailPath, inside);
     trail_ = gUI::pakProgress(add(trail), options.value);
     main_ = gUI::pakProgress(add(newImage("assets/image/progress/progress9.png", inside)), options.value);
-    label_ = add(ui::newStrokeText("", {.color = gColor::lightWhite, .strokeColor = gColor::black}));
+    // White with a full outline, to read over both the red bar and its dark track.
+    label_ =
+        add(ui::newStrokeText("", {.size = 24, .color = gColor::white, .strokeColor = gColor::black, .offset = 2}));
 }
 
 void BloodBar::setValue(double value) {
