@@ -24,8 +24,9 @@
 namespace tavorin::raid {
 namespace {
 
-constexpr Point bossPlace{screen::center.x, 440};
-constexpr Point slotPlace{screen::center.x, 820};
+constexpr Point bossPlace{screen::center.x, 400};
+constexpr double bossScale = 0.8;
+constexpr Point slotPlace{screen::center.x, 850};
 constexpr Point boardPlace{screen::center.x, 1185};
 constexpr Milliseconds autoRankDelay = 600ms;
 
@@ -43,8 +44,8 @@ public:
         if (model_->bossBlood && model_->bossBlood->current > 0) {
             addBoss();
             slot_ = slotGroup_->add(make<StrikeSlot>({.platePath = "assets/image/bg/bg108.png",
-                                                      .platePlace = {0, 170},
-                                                      .strikePlace = {0, -260},
+                                                      .platePlace = {0, 160},
+                                                      .strikePlace = {0, -262},
                                                       .isFrameScaled = true,
                                                       .onPick = {*this, [this] { openPicker(); }},
                                                       .onStrike = {*this, [this](int id) { strike(id); }}}),
@@ -69,10 +70,12 @@ private:
         boss_->add(gUI::createEffectSprite({.name = "soldierSmoke", .time = 800ms, .loop = endless, .noRemove = true}),
                    {screen::center.x, 620});
         figure_ = boss_->add(newGroup(), bossPlace);
+        figure_->setScale(bossScale);
         figure_->add(gUI::createEffectSprite({.name = "smoke", .time = 800ms, .loop = endless, .noRemove = true}));
         figure_->add(newImage("assets/image/otherRole/raid/boss/enemy0.png"));
-        figure_->add(gUI::createEffectSprite({.name = "fire", .time = 800ms, .loop = endless, .noRemove = true}),
-                     {0, 120});
+        figure_
+            ->add(gUI::createEffectSprite({.name = "fire", .time = 800ms, .loop = endless, .noRemove = true}), {0, 200})
+            ->setScale(0.6);
         boss_->add(ui::newSprite9Image("assets/image/bg/bg112.png", {240, 56}, 20), {screen::center.x, 200});
         boss_->add(newText(bossName, {.size = 30, .color = gColor::deepYellow}), {screen::center.x, 200});
         const BossBlood blood = *model_->bossBlood;

@@ -23,8 +23,9 @@
 namespace tavorin::raid {
 namespace {
 
-constexpr Point enemyPlace{screen::center.x, 430};
-constexpr Point slotPlace{screen::center.x, 820};
+constexpr Point enemyPlace{screen::center.x, 385};
+constexpr double enemyScale = 0.75;
+constexpr Point slotPlace{screen::center.x, 850};
 constexpr Size logSize{690, 200};
 constexpr double logRowHeight = 40;
 
@@ -42,8 +43,8 @@ public:
         if (row) {
             addWave(*row);
             slot_ = add(make<StrikeSlot>({.platePath = "assets/image/bg/bg108.png",
-                                          .platePlace = {0, 170},
-                                          .strikePlace = {0, -270},
+                                          .platePlace = {0, 160},
+                                          .strikePlace = {0, -262},
                                           .valueStyle = StrikeSlot::ValueStyle::large,
                                           .onPick = {*this, [this] { openPicker(); }},
                                           .onStrike = {*this, [this](int id) { strike(id); }}}),
@@ -68,6 +69,7 @@ private:
         add(newImage("assets/image/bg/raid/raid4.png"), {screen::center.x, 380});
         enemy_ = add(newImage(fmt::format("assets/image/otherRole/raid/raid/enemy{}.png", legionPicture(wave_))),
                      enemyPlace);
+        enemy_->setScale(enemyScale);
         const Amount left = row.power - model_->intoCropsData.damage;
         bar_ = add(make<BloodBar>({.value = BloodBar::shareOf(left, row.power) * 100}), {screen::center.x, 150});
         bar_->showBlood(left, row.power, {.kind = BloodText::Kind::number});
