@@ -55,7 +55,7 @@ public:
             std::ranges::find(model.bossDamageRank, ownID, [](const RankRow& row) -> Amount { return row.userID; });
         if (own != model.bossDamageRank.end()) ownRow_ = static_cast<int>(own - model.bossDamageRank.begin()) + 1;
         if (model.myBossDamage <= 0) return;
-        pinned_ = add(newGroup(), {0, listSize.height / 2 + 4});
+        pinned_ = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});
         addLine(*pinned_, model.myPlace, userModel().data.nickName, playerFigure::ownLook().honorID, model.myBossDamage,
                 gColor::green);
         everyFrame({*pinned_,
