@@ -73,7 +73,7 @@ TEST_F(Raid, EveryRankAwardReachesThePlayerOnceAndItsPointsOnlyThePoints) {
     model->reqEnter({});
     wait(500ms);
     EXPECT_EQ(model->myPoint, 300);
-    EXPECT_EQ(model->killerName, "某人");
+    EXPECT_EQ(model->bossKiller.nickName, "某人");
     EXPECT_EQ(model->getHadExchangeDic(), (std::map<int, int>{{1, 2}}));
     EXPECT_EQ(userModel().getPropNumber(71), tokens + 1);
 
@@ -137,8 +137,8 @@ TEST_F(Raid, AWaveIsOfferedToTheWeakestServantWhoCanFinishIt) {
 
 TEST_F(Raid, TheOwnLineIsPinnedOnlyWhileItsRowIsOutOfSight) {
     const auto model = make<RaidViewModel>();
-    model->myPlace = 8;
-    model->myBossDamage = 500;
+    model->myInfo.place = 8;
+    model->myInfo.damage = 500;
     for (int place = 1; place <= 10; ++place)
         model->bossDamageRank.push_back(
             {.nickName = "甲", .amount = 1000 - place, .userID = place == 8 ? static_cast<int>(player.userID) : place});
@@ -150,7 +150,7 @@ TEST_F(Raid, TheOwnLineIsPinnedOnlyWhileItsRowIsOutOfSight) {
     EXPECT_EQ(pinned()->alpha, 1);
     board->remove();
 
-    model->myPlace = 1;
+    model->myInfo.place = 1;
     model->bossDamageRank[0].userID = static_cast<int>(player.userID);
     model->bossDamageRank[7].userID = 8;
     screen.add(createDamageBoard(*model), screen::center);
@@ -161,7 +161,7 @@ TEST_F(Raid, TheOwnLineIsPinnedOnlyWhileItsRowIsOutOfSight) {
 TEST_F(Raid, ABossScreenBuiltAfterItsWindowEndsAtOnceAndTakesItsPlateAlong) {
     const auto model = make<RaidViewModel>();
     model->bossBlood = BossBlood{0, 100};
-    model->killerName = "歐陽長風";
+    model->bossKiller.nickName = "歐陽長風";
     timelib::setCurTime(getStartOverTimeTable().boss.end + 5);
     int ended = 0;
     Scene& screen = openEmptyScreen();

@@ -59,8 +59,7 @@ public:
             "btnClose",
             ui::newButton({.image = "assets/image/button/btn67.png", .onRelease = gUI::withClick(nav_.createMainView)}),
             {700, 84});
-        startWindowCountdown(*this, getStartOverTimeTable().boss.end, fmt::format("圍剿{}活動已結束", bossName),
-                             nav_.createMainView);
+        startWindowCountdown(*this, getStartOverTimeTable().boss.end, "圍剿Korvash活動已結束", nav_.createMainView);
     }
 
 private:
@@ -77,7 +76,7 @@ private:
             ->add(gUI::createEffectSprite({.name = "fire", .time = 800ms, .loop = endless, .noRemove = true}), {0, 200})
             ->setScale(0.6);
         boss_->add(ui::newSprite9Image("assets/image/bg/bg112.png", {240, 56}, 20), {screen::center.x, 200});
-        boss_->add(newText(bossName, {.size = 30, .color = gColor::deepYellow}), {screen::center.x, 200});
+        boss_->add(newText("Korvash", {.size = 30, .color = gColor::deepYellow}), {screen::center.x, 200});
         const BossBlood blood = *model_->bossBlood;
         bar_ = boss_->add(make<BloodBar>({.value = BloodBar::shareOf(blood.current, blood.full) * 100}),
                           {screen::center.x, 130});
@@ -107,7 +106,7 @@ private:
     void play(const Awards& awards) {
         if (model_->isBossDead() && !model_->killBoss) {
             const Action rebuild{*this, [nav = nav_] { nav.openBoss(0); }};
-            gUI::showTextOption({.texts = {fmt::format("BOSS已被 {} 擊殺！", model_->killerName)},
+            gUI::showTextOption({.texts = {fmt::format("BOSS已被 {} 擊殺！", model_->bossKiller.nickName)},
                                  .showType = gUI::ShowType::okOnly,
                                  .okListener = rebuild});
             return;
@@ -145,9 +144,10 @@ private:
         const auto plate = add(make<EndPlate>({.header = "assets/image/tip/tip68.png", .onPlaced = {*this, clear}}));
         const layout::Nodes lines{
             plate->content().add(
-                ui::newMultiText({.texts = {"擊殺者：", {model_->killerName, gColor::red}}, .size = 30})),
+                ui::newMultiText({.texts = {"擊殺者：", {model_->bossKiller.nickName, gColor::red}}, .size = 30})),
             plate->content().add(ui::newMultiText(
-                {.texts = {"參與人數：", {std::to_string(model_->strikerCount), gColor::green}, "人"}, .size = 30}))};
+                {.texts = {"參與人數：", {std::to_string(model_->bossKiller.strikers), gColor::green}, "人"},
+                 .size = 30}))};
         for (const Ref<Node>& line : lines) line->setAnchor(anchor::center);
         layout::centerInY(0, lines, 24);
         const auto button = plate->add(ui::newButton({.image = "assets/image/button/btn39.png",

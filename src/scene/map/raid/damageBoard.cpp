@@ -24,8 +24,7 @@ void addLine(Group& row, int place, const std::string& nickName, int honorID, Am
                                                  {.size = 22, .color = textColor, .strokeColor = gColor::black})),
                        row.add(newText(nickName, {.size = 22, .color = color.value_or(gColor::orange)}))};
     if (const auto honor = playerFigure::createHonorImg(honorID)) line.push_back(row.add(honor));
-    line.push_back(
-        row.add(newText(fmt::format("對{}造成了{}點傷害", bossName, damage), {.size = 22, .color = textColor})));
+    line.push_back(row.add(newText(fmt::format("對Korvash造成了{}點傷害", damage), {.size = 22, .color = textColor})));
     // Spans the row, so that the row's anchor keeps the line at its left.
     row.add(newRect({listSize.width, rowHeight}, gColor::black), {0, rowHeight / 2})->alpha = 0;
     layout::rightInX(left, line, 6);
@@ -54,10 +53,10 @@ public:
         const auto own =
             std::ranges::find(model.bossDamageRank, ownID, [](const RankRow& row) -> Amount { return row.userID; });
         if (own != model.bossDamageRank.end()) ownRow_ = static_cast<int>(own - model.bossDamageRank.begin()) + 1;
-        if (model.myBossDamage <= 0) return;
+        if (model.myInfo.damage <= 0) return;
         pinned_ = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});
-        addLine(*pinned_, model.myPlace, userModel().data.nickName, playerFigure::ownLook().honorID, model.myBossDamage,
-                gColor::green);
+        addLine(*pinned_, model.myInfo.place, userModel().data.nickName, playerFigure::ownLook().honorID,
+                model.myInfo.damage, gColor::green);
         everyFrame({*pinned_,
                     [this] { pinned_->alpha = ownRow_ > 0 && gUI::isRowVisible(*list_, ownRow_, rowHeight) ? 0 : 1; }});
     }

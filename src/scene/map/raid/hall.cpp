@@ -48,7 +48,7 @@ public:
         addSchedule();
         strip_ = add(newGroup(), stripPlace);
         const GameTime now = timelib::getCurTime();
-        if (now < times_.boss.start) model_->killerName.clear();
+        if (now < times_.boss.start) model_->bossKiller.nickName.clear();
         addButtons();
         tick();
         timer_ = every(1000ms, {*this, [this] { tick(); }});
@@ -79,7 +79,7 @@ private:
         };
         line("蒙古軍來襲", gColor::orange, -72);
         line("襲擊時間：每日" + hours(1), gColor::lightWhite, -26);
-        line(fmt::format("圍剿{}", bossName), gColor::orange, 24);
+        line("圍剿Korvash", gColor::orange, 24);
         line("圍剿時間：每日" + hours(2), gColor::lightWhite, 70);
     }
 
@@ -126,7 +126,7 @@ private:
         if (isFirstTick_) {
             isFirstTick_ = false;
         } else if (lastBoss_ == WindowPhase::running && boss == WindowPhase::over) {
-            return endWindow(fmt::format("圍剿{}活動已結束", bossName));
+            return endWindow("圍剿Korvash活動已結束");
         } else if (lastLegion_ == WindowPhase::running && legion == WindowPhase::over) {
             return endWindow("蒙古軍來襲活動已結束");
         }
@@ -135,16 +135,16 @@ private:
     }
 
     void fillStrip(GameTime now, WindowPhase legion, WindowPhase boss) {
-        const std::string& killer = model_->killerName;
+        const std::string& killer = model_->bossKiller.nickName;
         if (boss == WindowPhase::running) {
             playMusic("raidFight");
-            if (killer.empty()) return setStrip(fmt::format("{}已抵達戰場", bossName), "", {}, gColor::green);
+            if (killer.empty()) return setStrip("Korvash已抵達戰場", "", {}, gColor::green);
             return setStrip("擊殺者：", killer, gColor::red);
         }
         if (now > times_.boss.end && now < times_.midnight) {
             if (killer.empty()) {
                 playMusic("raid");
-                return setStrip(fmt::format("{}已逃跑", bossName), "");
+                return setStrip("Korvash已逃跑", "");
             }
             return setStrip("擊殺者：", killer, gColor::red);
         }
@@ -173,7 +173,7 @@ private:
         if (isFirstTick_ || before != WindowPhase::before) return;
         entry_->alpha = 0;
         tween::to(*entry_, {.alpha = 1, .time = 200ms});
-        gUI::toast(isBoss ? fmt::format("{}來襲！", bossName) : "蒙古軍團來襲！");
+        gUI::toast(isBoss ? "Korvash來襲！" : "蒙古軍團來襲！");
     }
 
     void addEntry(bool isBoss) {

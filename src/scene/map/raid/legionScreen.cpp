@@ -74,7 +74,8 @@ private:
         bar_ = add(make<BloodBar>({.value = BloodBar::shareOf(left, row.power) * 100}), {screen::center.x, 150});
         bar_->showBlood(left, row.power, {.kind = BloodText::Kind::number});
         add(newImage("assets/image/bg/bg112.png"), {screen::center.x, 210});
-        add(newText(waveTitle(wave_), {.size = 28, .color = gColor::yellow3}), {screen::center.x, 210});
+        add(newText(fmt::format("第{}波{}", wave_, waveName(wave_)), {.size = 28, .color = gColor::yellow3}),
+            {screen::center.x, 210});
         add(createTauntBubble({.lines = taunts}), {screen::center.x + 170, 300});
     }
 
@@ -152,7 +153,7 @@ private:
     }
 
     void showResult(bool isKill, Amount damage) {
-        const LegionStrike& result = model_->attackResult;
+        const LegionStrike& result = model_->attackCropsData.attackResult;
         const int count = legionCount();
         const int next = std::min(wave_ + 1, count);
         const int nextServant =

@@ -28,21 +28,22 @@ const char* headerOf(ResultKind kind) {
 
 std::string captionOf(const ResultPageOptions& options, int bossRank) {
     switch (options.index) {
-        case ResultKind::bossHurt: return fmt::format("對【{}】造成了{}點傷害", bossName, options.hurtValue);
-        case ResultKind::waveDestroyed: return fmt::format("擊敗【{}】", waveTitle(options.level));
-        case ResultKind::bossKilled: return fmt::format("恭喜大人成功擊殺了【{}】", bossName);
-        case ResultKind::rankAward: return fmt::format("恭喜大人在【圍剿{}】活動中獲得第{}名", bossName, bossRank);
+        case ResultKind::bossHurt: return fmt::format("對【Korvash】造成了{}點傷害", options.hurtValue);
+        case ResultKind::waveDestroyed: return fmt::format("擊敗【第{}波{}】", options.level, waveName(options.level));
+        case ResultKind::bossKilled: return "恭喜大人成功擊殺了【Korvash】";
+        case ResultKind::rankAward: return fmt::format("恭喜大人在【圍剿Korvash】活動中獲得第{}名", bossRank);
         case ResultKind::waveSurvived:
-            return fmt::format("對【{}】造成了{}點傷害", waveTitle(options.level), std::abs(options.hurtValue));
+            return fmt::format("對【第{}波{}】造成了{}點傷害", options.level, waveName(options.level),
+                               std::abs(options.hurtValue));
     }
     return "";
 }
 
 }  // namespace
 
-std::string waveTitle(int wave) {
+std::string waveName(int wave) {
     const LegionRow* row = legionRow(wave);
-    return fmt::format("第{}波{}", wave, row ? row->name : "");
+    return row ? row->name : "";
 }
 
 Ref<ResultCard> createResultPage(const ResultPageOptions& options, int bossRank) {

@@ -7,8 +7,6 @@
 
 namespace tavorin::raid {
 
-inline constexpr const char* bossName = "Korvash";
-
 enum class ResultKind { bossHurt = 1, waveDestroyed, bossKilled, rankAward, waveSurvived };
 
 struct ResultPageOptions {
@@ -31,7 +29,7 @@ void addFlags(Group& screen);
 /// Counts down to the end of a fight's window and then shows its end dialog, whose OK runs `onEnd`. A screen built
 /// after the end shows it at once. It stops with `screen`.
 void startWindowCountdown(Group& screen, GameTime end, const std::string& endText, Action onEnd);
-/// "第3波" and the wave's name.
-std::string waveTitle(int wave);
+/// The wave's `name`, "" for a wave without a row.
+std::string waveName(int wave);
 
 }  // namespace tavorin::raid

@@ -122,7 +122,7 @@ void RaidViewModel::mappingEnter(const Json& reply) {
     myPoint = info.amount(3);
     exchange.clear();
     for (const Row& row : info.list(5)) exchange.emplace_back(row.integer(1), row.integer(2));
-    killerName = info.text(6);
+    bossKiller.nickName = info.text(6);
     userModel().award(getIntergralNunInReward(bossAward).rest);
 }
 
@@ -136,11 +136,11 @@ void RaidViewModel::reqIntoCrops(Action done) {
 void RaidViewModel::reqAttackCrops(int legionID, int servantID, Action done) {
     const auto ack = [this, done](const Json& reply) {
         const Json& result = reply["result"];
-        attackResult = {
+        attackCropsData.attackResult = {
             .isKill = result.integer(1) != 0, .points = result.amount(2), .awards = parseAwards(result.list(3))};
-        attackInfo = intoCropsData = parseLegion(reply["info"], legionStrikes.roster);
-        myPoint += attackResult.points;
-        userModel().award(attackResult.awards);
+        attackCropsData.attackInfo = intoCropsData = parseLegion(reply["info"], legionStrikes.roster);
+        myPoint += attackCropsData.attackResult.points;
+        userModel().award(attackCropsData.attackResult.awards);
         done();
     };
     call({.cmd = "140101", .data = {{"legionID", legionID}, {"servantID", servantID}}, .ackFunc = {*this, ack}});
@@ -150,10 +150,10 @@ void RaidViewModel::mappingBoss(const Json& reply) {
     const Json& base = reply["base"];
     // An empty list leaves the blood unknown, which is not the same as 0.
     bossBlood = base[1].size() > 0 ? std::optional(BossBlood{base[1].amount(1), base[1].amount(2)}) : std::nullopt;
-    killerName = base[2].text(1);
-    strikerCount = base[2].integer(2);
-    myPlace = base[3].integer(1);
-    myBossDamage = base[3].amount(2);
+    bossKiller.nickName = base[2].text(1);
+    bossKiller.strikers = base[2].integer(2);
+    myInfo.place = base[3].integer(1);
+    myInfo.damage = base[3].amount(2);
     bossStrikes.roster = StrikeRoster(base.list(4));
     bossDamageRank = parseRanks(reply["rank"]);
 }
@@ -227,12 +227,12 @@ void RaidViewModel::reqExchange(int sort, Action done) {
     call({.cmd = "140002", .data = {{"sort", sort}}, .ackFunc = {*this, ack}});
 }
 
-int RaidViewModel::getNotCombat(RaidFight fight, std::optional<int> wave) {
+int RaidViewModel::getNotCombat(RaidFight fight, std::optional<int> iCurCustoms) {
     RaidStrikes& strikes = strikesOf(fight);
     const std::vector<ServantModel*> candidates = strikes.roster.getNotCombat(strikes.upDown());
     if (candidates.empty()) return 0;
-    if (wave && fight == RaidFight::legion) {
-        const LegionRow* row = legionRow(*wave);
+    if (iCurCustoms && fight == RaidFight::legion) {
+        const LegionRow* row = legionRow(*iCurCustoms);
         const Amount left = (row ? row->power : 0) - intoCropsData.damage;
         const ServantModel* finisher = nullptr;
         for (const ServantModel* servant : candidates)
@@ -246,9 +246,9 @@ int RaidViewModel::getNotCombat(RaidFight fight, std::optional<int> wave) {
 StrikeOnWave RaidViewModel::adkValue(int wave) const {
     const LegionRow* row = legionRow(wave);
     const Amount power = row ? row->power : 0;
-    if (attackResult.isKill) return {.isKill = true, .damage = power, .percentLeft = 0};
-    const double left = power > 0 ? static_cast<double>(power - attackInfo.damage) / power * 100 : 0;
-    return {.isKill = false, .damage = attackInfo.damage, .percentLeft = std::max(left, 0.0)};
+    if (attackCropsData.attackResult.isKill) return {.isKill = true, .damage = power, .percentLeft = 0};
+    const double left = power > 0 ? static_cast<double>(power - attackCropsData.attackInfo.damage) / power * 100 : 0;
+    return {.isKill = false, .damage = attackCropsData.attackInfo.damage, .percentLeft = std::max(left, 0.0)};
 }
 
 std::map<int, int> RaidViewModel::getHadExchangeDic() const {

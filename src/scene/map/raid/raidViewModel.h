@@ -73,6 +73,26 @@ struct StrikeOnWave {
     double percentLeft = 0;
 };
 
+/// The last legion strike.
+struct AttackCropsData {
+    /// The legion after it.
+    LegionState attackInfo;
+    LegionStrike attackResult;
+};
+
+struct BossKiller {
+    /// "" while the boss lives.
+    std::string nickName;
+    /// How many players struck it.
+    int strikers = 0;
+};
+
+/// The player's line of the boss's damage ranking; a damage of 0 has not struck.
+struct MyInfo {
+    int place = 0;
+    Amount damage = 0;
+};
+
 struct BossBlood {
     Amount current = 0;
     Amount full = 0;
@@ -133,7 +153,7 @@ public:
 
     RaidStrikes& strikesOf(RaidFight fight) { return fight == RaidFight::legion ? legionStrikes : bossStrikes; }
     /// The servant to offer first: for a wave, the weakest who can finish it in one strike; 0 for none.
-    int getNotCombat(RaidFight fight, std::optional<int> wave = std::nullopt);
+    int getNotCombat(RaidFight fight, std::optional<int> iCurCustoms = std::nullopt);
     StrikeOnWave adkValue(int wave) const;
     static int getPage(bool killBoss) { return killBoss ? 3 : 1; }
     std::map<int, int> getHadExchangeDic() const;
@@ -142,8 +162,7 @@ public:
 
     // The legion.
     LegionState intoCropsData;
-    LegionStrike attackResult;
-    LegionState attackInfo;
+    AttackCropsData attackCropsData;
     RaidStrikes legionStrikes{RaidFight::legion};
 
     Amount myPoint = 0;
@@ -156,10 +175,8 @@ public:
 
     // The boss. Its blood is unknown until a reply gives it.
     std::optional<BossBlood> bossBlood;
-    std::string killerName;
-    int strikerCount = 0;
-    int myPlace = 0;
-    Amount myBossDamage = 0;
+    BossKiller bossKiller;
+    MyInfo myInfo;
     RaidStrikes bossStrikes{RaidFight::boss};
     std::vector<RankRow> bossDamageRank;
     Amount getPoint = 0;

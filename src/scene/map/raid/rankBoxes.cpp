@@ -30,11 +30,12 @@ Ref<gUI::RankList> newRankList(Object& owner, const std::vector<RankRow>& rows, 
                                 .look = rankLook});
 }
 
-void addOwnLine(Group& box, const std::string& valueName, const std::string& place, const std::string& value,
+/// `valueLabel` is the value's name followed by "：".
+void addOwnLine(Group& box, const std::string& valueLabel, const std::string& place, const std::string& value,
                 double y) {
     box.add(gUI::createLabelledValue("昵稱：", userModel().data.nickName, gColor::yellow), {-285, y});
     box.add(gUI::createLabelledValue("排名：", place, gColor::green), {80, y});
-    box.add(gUI::createLabelledValue(valueName + "：", value, gColor::green), {-285, y + 46});
+    box.add(gUI::createLabelledValue(valueLabel, value, gColor::green), {-285, y + 46});
 }
 
 class RankBox final : public gUI::Popup {
@@ -60,7 +61,7 @@ private:
 
     void showScores() {
         page_->add(newRankList(*this, model_->scoreRank, "副本分數"), {0, listTop});
-        addOwnLine(*page_, "副本分數", std::to_string(model_->myRank), std::to_string(model_->myScore), 330);
+        addOwnLine(*page_, "副本分數：", std::to_string(model_->myRank), std::to_string(model_->myScore), 330);
     }
 
     void showKills() {
@@ -96,7 +97,7 @@ public:
         box->add(newText("前100名玩家可獲得排名獎勵", {.size = 26, .color = gColor::yellow}), {0, -440});
         box->add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 820}, 20), {0, 20});
         box->add(newRankList(*this, model_->damageRank, "總傷害"), {0, listTop});
-        addOwnLine(*box, "總傷害", std::to_string(model_->myDamageRank), std::to_string(model_->myDamage), 330);
+        addOwnLine(*box, "總傷害：", std::to_string(model_->myDamageRank), std::to_string(model_->myDamage), 330);
         popIn({*this, [this] { showRankAward(); }});
     }
 
