@@ -40,7 +40,7 @@ void StrikeSlot::show(int servantID) {
         options_.source ? options_.source->shownFightValue(servant->getFightValue()) : servant->getFightValue();
     const std::string shown =
         options_.valueStyle == ValueStyle::large ? numlib::Y(static_cast<double>(value)) : std::to_string(value);
-    texts->add(newText("戰斗力：" + shown, {.size = 26, .color = gColor::yellow3}), {0, -17});
+    texts->add(newText("戰斗力：" + shown, {.size = 26, .color = options_.valueColor}), {0, -17});
     texts->add(newPickHint(), {0, 18});
     plateTexts_ = texts;
     btnStrike_ = add(ui::newButton({.image = "assets/image/button/btn37.png",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/group.h"
+#include "gamelib/gColor.h"
 
 namespace tavorin {
 
@@ -27,6 +28,7 @@ public:
         double scale = 0.8;
         bool isFrameScaled = false;
         ValueStyle valueStyle = ValueStyle::plain;
+        Color valueColor = gColor::yellow3;
         /// Where the fight value shown carries a bonus of the fight.
         const StrikeSource* source = nullptr;
         Action onPick;

@@ -47,6 +47,7 @@ public:
                                                       .platePlace = {0, 160},
                                                       .strikePlace = {0, -262},
                                                       .isFrameScaled = true,
+                                                      .valueColor = gColor::deepYellow,
                                                       .onPick = {*this, [this] { openPicker(); }},
                                                       .onStrike = {*this, [this](int id) { strike(id); }}}),
                                     slotPlace);

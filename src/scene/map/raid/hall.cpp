@@ -52,7 +52,7 @@ public:
         addButtons();
         tick();
         timer_ = every(1000ms, {*this, [this] { tick(); }});
-        showRankAward();
+        showRankAward(*this, *model_);
     }
 
 private:
@@ -97,14 +97,6 @@ private:
 
     void openRanks() {
         model_->reqRank({*this, [this] { add(createRankBox(model_)); }});
-    }
-
-    void showRankAward() {
-        if (model_->bossAward.empty()) return;
-        const RankAwardParts parts = getIntergralNunInReward(model_->bossAward);
-        model_->bossAward.clear();
-        add(createResultPage({.index = ResultKind::rankAward, .nPoint = parts.points, .tAward = parts.rest},
-                             model_->bossRank));
     }
 
     void setStrip(const std::string& prompt, const std::string& value, Color valueColor = gColor::lightWhite,

@@ -75,6 +75,14 @@ Ref<ResultCard> createResultPage(const ResultPageOptions& options, int bossRank)
     return createStrikeResult(page);
 }
 
+void showRankAward(Group& parent, RaidViewModel& model) {
+    if (model.bossAward.empty()) return;
+    const RankAwardParts parts = getIntergralNunInReward(model.bossAward);
+    model.bossAward.clear();
+    parent.add(createResultPage({.index = ResultKind::rankAward, .nPoint = parts.points, .tAward = parts.rest},
+                                model.bossRank));
+}
+
 void startWindowCountdown(Group& screen, GameTime end, const std::string& endText, Action onEnd) {
     const auto timer = std::make_shared<Timer>();
     const auto check = [timer, end, endText, onEnd] {

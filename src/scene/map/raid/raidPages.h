@@ -7,6 +7,8 @@
 
 namespace tavorin::raid {
 
+class RaidViewModel;
+
 enum class ResultKind { bossHurt = 1, waveDestroyed, bossKilled, rankAward, waveSurvived };
 
 struct ResultPageOptions {
@@ -22,6 +24,8 @@ struct ResultPageOptions {
 /// The card that every strike and every delivered rank award ends in.
 Ref<ResultCard> createResultPage(const ResultPageOptions& options, int bossRank = 0);
 
+/// The rank award that has come, once: the view-model lets go of it.
+void showRankAward(Group& parent, RaidViewModel& model);
 /// The battlefield behind the legion and the boss, with its two flags and its frame.
 void addBattleGround(Group& screen);
 /// The two flags over the camp.

@@ -98,18 +98,10 @@ public:
         box->add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 820}, 20), {0, 20});
         box->add(newRankList(*this, model_->damageRank, "總傷害"), {0, listTop});
         addOwnLine(*box, "總傷害：", std::to_string(model_->myDamageRank), std::to_string(model_->myDamage), 330);
-        popIn({*this, [this] { showRankAward(); }});
+        popIn({*this, [this] { showRankAward(*this, *model_); }});
     }
 
 private:
-    void showRankAward() {
-        if (model_->bossAward.empty()) return;
-        const RankAwardParts parts = getIntergralNunInReward(model_->bossAward);
-        model_->bossAward.clear();
-        add(createResultPage({.index = ResultKind::rankAward, .nPoint = parts.points, .tAward = parts.rest},
-                             model_->bossRank));
-    }
-
     Ref<RaidViewModel> model_;
 };
 
