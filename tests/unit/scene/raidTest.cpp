@@ -106,6 +106,7 @@ TEST_F(Raid, AnEmptyBloodIsUnknownAndADeadBossIsNotAskedForAgain) {
     model->reqBoss({});
     wait(500ms);
     EXPECT_FALSE(model->bossBlood.has_value());
+    EXPECT_EQ(model->bossKiller.nickName, "");
     client.wire().patches.emplace("140200", bossReply(Json::array({0, 100})));
     model->reqBoss({});
     wait(500ms);

@@ -41,6 +41,11 @@ std::vector<RankRow> parseRanks(const Json& rows) {
     return ranks;
 }
 
+/// The killer's nickname comes as 0 while nobody has killed the boss, and as text afterwards.
+std::string killerOf(const Json& value) {
+    return value.isText() ? value.asText() : std::string();
+}
+
 int windowHour(int row, bool isEnd) {
     const RaidWindowRow* window = serverData().table<RaidWindowRow>().at(row);
     if (!window) return 0;
@@ -122,7 +127,7 @@ void RaidViewModel::mappingEnter(const Json& reply) {
     myPoint = info.amount(3);
     exchange.clear();
     for (const Row& row : info.list(5)) exchange.emplace_back(row.integer(1), row.integer(2));
-    bossKiller.nickName = info.text(6);
+    bossKiller.nickName = killerOf(info[6]);
     userModel().award(getIntergralNunInReward(bossAward).rest);
 }
 
@@ -150,7 +155,7 @@ void RaidViewModel::mappingBoss(const Json& reply) {
     const Json& base = reply["base"];
     // An empty list leaves the blood unknown, which is not the same as 0.
     bossBlood = base[1].size() > 0 ? std::optional(BossBlood{base[1].amount(1), base[1].amount(2)}) : std::nullopt;
-    bossKiller.nickName = base[2].text(1);
+    bossKiller.nickName = killerOf(base[2][1]);
     bossKiller.strikers = base[2].integer(2);
     myInfo.place = base[3].integer(1);
     myInfo.damage = base[3].amount(2);
