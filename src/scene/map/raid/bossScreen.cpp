@@ -48,6 +48,7 @@ public:
                                                       .strikePlace = {0, -262},
                                                       .isFrameScaled = true,
                                                       .valueColor = gColor::deepYellow,
+                                                      .isPlateHiddenInStrike = true,
                                                       .onPick = {*this, [this] { openPicker(); }},
                                                       .onStrike = {*this, [this](int id) { strike(id); }}}),
                                     slotPlace);

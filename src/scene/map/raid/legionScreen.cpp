@@ -46,6 +46,7 @@ public:
                                           .platePlace = {0, 160},
                                           .strikePlace = {0, -262},
                                           .valueStyle = StrikeSlot::ValueStyle::large,
+                                          .isPlateHiddenInStrike = true,
                                           .onPick = {*this, [this] { openPicker(); }},
                                           .onStrike = {*this, [this](int id) { strike(id); }}}),
                         slotPlace);
