@@ -17,7 +17,7 @@ EndPlate::EndPlate(const Options& options) {
     add(newImage("assets/image/other/ironplate.png", {options.boxSize.width + 120, options.boxSize.height + 200}),
         {0, -30});
     add(particleLoader::newEmitter("assets/particle/3.json"), {0, headerY});
-    add(newImage(options.header), {0, headerY});
+    if (!options.header.empty()) add(newImage(options.header), {0, headerY});
     add(ui::newSprite9Image("assets/image/box/box21.png", options.boxSize, 20));
     box_ = add(newGroup());
     setPosition({options.place.x, options.place.y - slideHeight});

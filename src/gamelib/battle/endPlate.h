@@ -11,6 +11,7 @@ namespace tavorin {
 class EndPlate : public Group {
 public:
     struct Options {
+        /// None when empty.
         std::string header;
         Size boxSize{520, 200};
         /// Where it comes to rest, in its parent.
