@@ -94,6 +94,63 @@ TEST_F(Raid, EveryRankAwardReachesThePlayerOnceAndItsPointsOnlyThePoints) {
     EXPECT_EQ(userModel().getPropNumber(71), tokens + 4);
 }
 
+TEST_F(Raid, AStrikeThatCameAfterTheKillEarnsNothingWhileTheKillerEarnsItsShare) {
+    const auto model = make<RaidViewModel>();
+    const Amount gold = player.gold;
+    const auto strikeReply = [](int killFlag) {
+        return Json::object({{"stat", 1},
+                             {"info", Json::array({0, 60, killFlag, awardRows({{1, 4, 0, 300}})})},
+                             {"base", Json::array({Json::array({0, 100}), Json::array({"歐陽長風", 3}),
+                                                   Json::array({2, 50}), Json::array()})},
+                             {"rank", Json::array()}});
+    };
+    Awards shown;
+    client.wire().patches.emplace("140201", strikeReply(0));
+    model->reqBossFight(1, {*this, [&](const Awards& awards) { shown = awards; }});
+    wait(500ms);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(model->myPoint, 0);
+    EXPECT_EQ(player.gold, gold);
+    EXPECT_TRUE(model->showRank);
+    EXPECT_EQ(model->bossKiller.nickName, "歐陽長風");
+    EXPECT_EQ(model->myInfo.damage, 50);
+
+    client.wire().patches.emplace("140201", strikeReply(1));
+    model->reqBossFight(1, {});
+    wait(500ms);
+    EXPECT_EQ(model->myPoint, 60);
+    EXPECT_EQ(player.gold, gold + 300);
+    EXPECT_EQ(RaidViewModel::getPage(model->killBoss), 3);
+}
+
+TEST_F(Raid, ALegionStrikeTellsTheDamageOfTheWaveItStruck) {
+    const auto model = make<RaidViewModel>();
+    const LegionRow* wave = legionRow(1);
+    ASSERT_TRUE(wave);
+    const auto strikeReply = [](int wave, Amount damage, int killFlag) {
+        return Json::object({{"stat", 1},
+                             {"info", Json::array({wave, damage, Json::array(), Json::array()})},
+                             {"result", Json::array({killFlag, 10, Json::array()})}});
+    };
+    client.wire().patches.emplace("140101", strikeReply(1, 400, 0));
+    model->reqAttackCrops(1, 1, {});
+    wait(500ms);
+    StrikeOnWave hit = model->adkValue(1);
+    EXPECT_FALSE(hit.isKill);
+    EXPECT_EQ(hit.damage, 400);
+    EXPECT_DOUBLE_EQ(hit.percentLeft, static_cast<double>(wave->power - 400) / wave->power * 100);
+
+    client.wire().patches.emplace("140101", strikeReply(2, 0, 1));
+    model->reqAttackCrops(1, 2, {});
+    wait(500ms);
+    hit = model->adkValue(1);
+    EXPECT_TRUE(hit.isKill);
+    EXPECT_EQ(hit.damage, wave->power);
+    EXPECT_EQ(hit.percentLeft, 0);
+    EXPECT_EQ(model->intoCropsData.wave, 2);
+    EXPECT_EQ(model->myPoint, 20);
+}
+
 TEST_F(Raid, AnEmptyBloodIsUnknownAndADeadBossIsNotAskedForAgain) {
     const auto model = make<RaidViewModel>();
     const auto bossReply = [](Json blood) {
