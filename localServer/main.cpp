@@ -4,6 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <mutex>
 
+#include <unistd.h>
+
+#include "data/settings.h"
 #include "engine/io/files.h"
 #include "frame/server.h"
 
@@ -34,14 +37,27 @@ int bindPort(httplib::Server& listener, int port) {
 
 /// Keys that the user has added to the file, such as `device` or `patchPublicKey`, stay.
 void writeSettings(const Path& file, const Json& ours) {
-    Json settings = Json::parse(files::read(file).value_or("")).value_or(Json::object());
+    const std::optional<std::string> text = files::read(file, largestSettingsFile);
+    if (!text && files::exists(file)) {
+        throw std::runtime_error(
+            fmt::format("cannot read {}, or it is larger than {} bytes", file.string(), largestSettingsFile));
+    }
+    Json settings = Json::parse(text.value_or("")).value_or(Json::object());
     settings.merge(ours);
     if (!files::replace(file, settings.dump() + '\n', files::Access::ownerOnly)) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
 }
 
+/// The world is kept there, so a folder that cannot hold it stops the server before it takes a request.
+void prepareDataFolder(const Path& folder) {
+    if (folder.empty()) throw std::runtime_error("the data folder must be named");
+    if (!files::makeFolder(folder, files::Access::ownerOnly) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        throw std::runtime_error(fmt::format("cannot use {} as the data folder", folder.string()));
+}
+
 void serve(const Arguments& arguments) {
+    prepareDataFolder(arguments.dataFolder);
     httplib::Server listener;
     const std::string origin = fmt::format("http://{}:{}", loopback, bindPort(listener, arguments.port));
     const SystemClock clock;

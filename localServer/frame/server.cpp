@@ -19,6 +19,7 @@ namespace {
 constexpr int sessionLost = -6;
 constexpr std::size_t sessionBytes = 16;
 constexpr std::size_t cipherTextBytes = 12;  // Sixteen characters of Base64.
+constexpr std::size_t cipherTextSize = 16;
 constexpr std::string_view worldFile = "world.json";
 constexpr std::string_view cipherFile = "cipher.json";
 
@@ -45,7 +46,12 @@ Codec loadOrDrawCipher(const Path& folder) {
         cipher = Json::object({{"key", draw()}, {"iv", draw()}});
         keep(folder, cipherFile, *cipher);
     }
-    return {.key = cipher->text("key"), .iv = cipher->text("iv")};
+    Codec codec{.key = cipher->text("key"), .iv = cipher->text("iv")};
+    if (codec.key.size() != cipherTextSize || codec.iv.size() != cipherTextSize) {
+        throw std::runtime_error(fmt::format("{}: the key and the iv must have {} characters each",
+                                             (folder / cipherFile).string(), cipherTextSize));
+    }
+    return codec;
 }
 
 const FeatureParts::Command* findCommand(std::vector<FeatureParts::Command> FeatureParts::*kind, std::string_view cmd) {

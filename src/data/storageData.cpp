@@ -62,13 +62,26 @@ Json withoutPassword(const StoredAccount& account) {
     return Json::array({account.name, ""});
 }
 
+/// A store that does not decode is set aside rather than overwritten, for whoever can mend it.
+void setAsideDamaged(const Path& file) {
+    const Path kept = Path(file).concat(".damaged");
+    const bool isKept = files::move(file, kept);
+    logs::error(isKept ? fmt::format("the local store was damaged; it is kept as {}, and a new one begins",
+                                     kept.filename().string())
+                       : "the local store was damaged and cannot be set aside; a new one begins");
+}
+
 }  // namespace
 
 StorageData::StorageData(const Codec& codec) : codec_(codec.withoutCompression()) {
-    const std::optional<std::string> text = files::read(folders().documents / storeFile);
-    if (!text) writeDocument(storeFile, "");
+    const Path file = folders().documents / storeFile;
+    const std::optional<std::string> text = files::read(file);
+    std::optional<Json> store = codec_.decode(text.value_or(""));
+    if (text && !text->empty() && !(store && store->isObject())) setAsideDamaged(file);
+    if (!store || !store->isObject()) store = Json::object();
+    if (!text || !files::exists(file)) writeDocument(storeFile, "");
     // A password moved out of the file must not stay in it until the next save.
-    if (read(codec_.decode(text.value_or("")).value_or(Json::object()))) saveStroage();
+    if (read(*store)) saveStroage();
 
     systemEvents().suspend.connect({*this, [this] { saveStroage(); }});
     systemEvents().exit.connect({*this, [this] { saveStroage(); }});

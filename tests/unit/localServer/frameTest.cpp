@@ -131,6 +131,22 @@ TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
 
     server->handle({.path = "/FileUpload.aspx", .body = "trace", .info = "../error;1;2"});
     EXPECT_EQ(files::read(folder.path() / "uploads/---error-1-2.txt"), "trace");
+    // A log may hold the account's id, which alone logs its role in.
+    for (const char* written : {"uploads", "uploads/---error-1-2.txt", "world.json", "cipher.json"}) {
+        EXPECT_EQ(std::filesystem::status(folder.path() / written).permissions() &
+                      (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none)
+            << written;
+    }
+}
+
+TEST_F(LocalServer, RefusesACipherWhoseKeyOrIvIsNotSixteenCharacters) {
+    for (const char* cipher : {R"({"key": "short", "iv": "0123456789abcdef"})",
+                               R"({"key": "0123456789abcdef", "iv": "0123456789abcdefg"})"}) {
+        files::replace(folder.path() / "cipher.json", cipher);
+        EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("16 characters")))
+            << cipher;
+    }
 }
 
 TEST_F(LocalServer, AClientFetchesEachTableOnceAndAgainOnlyWhenItChanged) {
