@@ -1,14 +1,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <CLI/CLI.hpp>
-#include <mutex>
-
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include "data/settings.h"
 #include "engine/io/files.h"
-#include "frame/server.h"
+#include "frame/sharedServer.h"
 
 namespace tavorin::server {
 namespace {
@@ -64,10 +62,9 @@ void serve(const Arguments& arguments) {
     Server server(
         {.clock = clock, .origin = origin, .dataFolder = arguments.dataFolder, .seed = std::random_device()()});
 
-    std::mutex oneAtATime;
+    SharedServer shared(server);
     const auto respond = [&](const httplib::Request& request, std::string body, httplib::Response& response) {
-        const std::scoped_lock lock(oneAtATime);
-        const Response answer = server.handle({.method = request.method,
+        const Response answer = shared.handle({.method = request.method,
                                                .path = request.target,
                                                .body = std::move(body),
                                                .info = request.get_header_value("info")});
