@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
@@ -20,14 +21,16 @@ constexpr int sessionLost = -6;
 constexpr std::size_t sessionBytes = 16;
 constexpr std::size_t cipherTextBytes = 12;  // Sixteen characters of Base64.
 constexpr std::size_t cipherTextSize = 16;
+constexpr std::size_t largestCipherFile = 4096;
 constexpr std::string_view worldFile = "world.json";
 constexpr std::string_view cipherFile = "cipher.json";
 
-/// Nothing when there is no such file yet. A damaged one is never silently replaced.
-std::optional<Json> readKept(const Path& folder, std::string_view name) {
+/// Nothing when there is no such file yet. A damaged one, or one over the limit, is never silently replaced.
+std::optional<Json> readKept(const Path& folder, std::string_view name,
+                             std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     const Path file = folder / name;
     if (folder.empty() || !files::exists(file)) return std::nullopt;
-    std::optional<Json> content = Json::parse(files::read(file).value_or(""));
+    std::optional<Json> content = Json::parse(files::read(file, limit).value_or(""));
     if (!content || !content->isObject()) throw std::runtime_error(fmt::format("{} is damaged", file.string()));
     return content;
 }
@@ -40,7 +43,7 @@ void keep(const Path& folder, std::string_view name, const Json& content) {
 }
 
 Codec loadOrDrawCipher(const Path& folder) {
-    std::optional<Json> cipher = readKept(folder, cipherFile);
+    std::optional<Json> cipher = readKept(folder, cipherFile, largestCipherFile);
     if (!cipher) {
         const auto draw = [] { return crypto::toBase64(crypto::randomBytes(cipherTextBytes)); };
         cipher = Json::object({{"key", draw()}, {"iv", draw()}});

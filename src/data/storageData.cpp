@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view storeFile = "data.json";
 constexpr std::string_view lastAreaFile = "dataArea.jpg";  // JSON, despite its name.
+constexpr std::size_t largestLastAreaFile = 4096;          // It holds one number.
 constexpr std::size_t longestHistory = 20;
 
 void writeDocument(std::string_view name, std::string_view content) {
@@ -146,7 +147,7 @@ void StorageData::saveStroage() {
 }
 
 std::optional<int> StorageData::getLastArea() const {
-    const std::optional<std::string> text = files::read(folders().documents / lastAreaFile);
+    const std::optional<std::string> text = files::read(folders().documents / lastAreaFile, largestLastAreaFile);
     return text ? Json::parse(*text).value_or(Json()).optionalInteger("areaType") : userData.areaType;
 }
 

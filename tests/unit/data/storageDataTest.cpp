@@ -100,6 +100,8 @@ TEST_F(Store, LastAreaComesFromItsOwnFileBeforeUserData) {
     EXPECT_EQ(store.getLastArea(), 7);
     files::replace(documents.path() / "dataArea.jpg", "{");
     EXPECT_EQ(store.getLastArea(), std::nullopt);
+    files::replace(documents.path() / "dataArea.jpg", std::string(5000, ' ') + R"({"areaType": 9})");
+    EXPECT_EQ(store.getLastArea(), 3) << "a file too large to be one is not read";
 }
 
 TEST_F(Store, SurvivesBeingKilledWhileSaving) {

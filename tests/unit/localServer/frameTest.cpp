@@ -180,13 +180,15 @@ TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
     EXPECT_EQ(logIn("secret1")["info"].text(1), guid);
 }
 
-TEST_F(LocalServer, RefusesACipherWhoseKeyOrIvIsNotSixteenCharacters) {
+TEST_F(LocalServer, RefusesACipherWhoseKeyOrIvIsNotSixteenCharactersOrThatIsTooLarge) {
     for (const char* cipher : {R"({"key": "short", "iv": "0123456789abcdef"})",
                                R"({"key": "0123456789abcdef", "iv": "0123456789abcdefg"})"}) {
         files::replace(folder.path() / "cipher.json", cipher);
         EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("16 characters")))
             << cipher;
     }
+    files::replace(folder.path() / "cipher.json", std::string(5000, ' ') + "{}");
+    EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
 }
 
 TEST_F(LocalServer, AClientFetchesEachTableOnceAndAgainOnlyWhenItChanged) {
