@@ -77,7 +77,9 @@ Response receiveLog(const Server::Options& options, const Request& request) {
     std::string name = request.info.substr(0, longestUploadName);
     std::ranges::replace_if(
         name, [](unsigned char letter) { return std::isalnum(letter) == 0; }, '-');
-    const bool isKept = files::replace(options.dataFolder / "uploads" / (name + ".txt"), request.body);
+    // A log may hold the account's id, which alone logs its role in.
+    const bool isKept =
+        files::replace(options.dataFolder / "uploads" / (name + ".txt"), request.body, files::Access::ownerOnly);
     return {.status = isKept ? 200 : 500};
 }
 
