@@ -4,6 +4,7 @@
 
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "gamelib/gColor.h"
 #include "gamelib/gUI/maskedBar.h"
 
 namespace tavorin {
@@ -17,6 +18,9 @@ public:
         double width = 750;
         /// A picture for the trailing bar, which is otherwise plain yellow.
         std::string trailPath;
+        /// How long the trailing bar takes to follow.
+        Milliseconds trailTime = 1000ms;
+        Color labelColor = gColor::lightWhite;
     };
 
     explicit BloodBar(const Options& options);
@@ -28,6 +32,7 @@ public:
     void showPercent(double percent);
 
 private:
+    Milliseconds trailTime_;
     gUI::MaskedBar trail_;
     gUI::MaskedBar main_;
     Ref<Text> label_;
