@@ -103,9 +103,10 @@ Duelist ownDuelist(Call& call, const Json& fight) {
             .skillBonus = fight.number("skillAdd")};
 }
 
-Json newOffers(Call& call) {
+/// The kinds of buff on offer turn with every duel.
+Json newOffers(int duels) {
     Json offers = Json::array();
-    for (int level = 1; level <= 3; ++level) offers.push(Json::array({call.random(1, 3), 10 * level}));
+    for (int level = 1; level <= 3; ++level) offers.push(Json::array({(level - 1 + duels) % 3 + 1, 10 * level}));
     return offers;
 }
 
@@ -276,7 +277,7 @@ void startFight(Call& call, const FightOrder& order) {
     if (order.type == challenge) arena.set("lastChallenge", Json::array({rival.userID, rival.nickName}));
     const int servantID = order.servantID;
     const Json& servant = call.role["servants"][servantID];
-    const Amount maxHP = 8'000 + servant.integer("lv", 1) * 150 + bookTotal(call, booksOf(call, servantID, servant)) * 50;
+    const Amount maxHP = 20'000 + servant.integer("lv", 1) * 300 + bookTotal(call, booksOf(call, servantID, servant)) * 200;
     Json slots = Json::array();
     for (const RivalServant& each : rivalServants(call, rivalID))
         slots.push(Json::array({each.servantID, each.lv, each.frame}));
@@ -291,7 +292,7 @@ void startFight(Call& call, const FightOrder& order) {
                                      {"skillAdd", 0},
                                      {"star", 0},
                                      {"buyLevel", 0},
-                                     {"buff", newOffers(call)},
+                                     {"buff", newOffers(0)},
                                      {"slots", slots},
                                      {"dead", 0},
                                      {"count", slots.size()},
@@ -338,7 +339,8 @@ Json fightOne(Call& call, int slot) {
     fight.set("hp", outcome.ownHP);
     increase(fight, "star", stars);
     fight.set("buyLevel", 0);
-    fight.set("buff", newOffers(call));
+    increase(fight, "duels");
+    fight.set("buff", newOffers(fight.integer("duels")));
     if (isWon) {
         fight.edit("slots").edit(slot).set(1, 0);
         const int dead = static_cast<int>(increase(fight, "dead"));

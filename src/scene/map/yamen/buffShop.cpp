@@ -2,6 +2,7 @@
 
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/oneKey.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/textDialog.h"
@@ -96,10 +97,12 @@ private:
         const BuffPrice& price = prices.front();
         const bool isGold = price.gold != 0;
         if (!isGold && price.star == 0) return;
-        const auto label = row.add(newText("消耗：      ", {.size = 24}), {-170, 115}, anchor::left);
-        row.add(newImage(isGold ? "assets/image/res/4.png" : "assets/image/other/6.png"), {-170 + 90, 115});
+        const auto label = row.add(newText("消耗：", {.size = 24}), {-170, 115}, anchor::left);
+        // Six spaces' room for the icon, as the price line has always had.
+        const double iconX = -170 + label->width() + 24;
+        row.add(newImage(isGold ? "assets/image/res/4.png" : "assets/image/other/6.png"), {iconX, 115});
         row.add(newText(std::to_string(isGold ? price.gold : price.star), {.size = 24, .color = gColor::yellow}),
-                {-170 + label->width(), 115}, anchor::left);
+                {iconX + 30, 115}, anchor::left);
     }
 
     void addFooter() {
@@ -115,13 +118,12 @@ private:
         percent_ = panel().add(ui::newStrokeText(fmt::format("{}%", numlib::text(numlib::numPointTwo(hpPercent(side)))),
                                                  {.size = 20, .color = gColor::white, .strokeColor = gColor::black}),
                                {440, y + 50}, anchor::center);
-        const auto box = panel().insertWithTag(
-            "chkHide", ui::newCheckBox({.image = "assets/image/checkBox/chk1.png",
-                                        .over = "assets/image/checkBox/chk1_over.png",
-                                        .isChecked = screens_.model().data.isYaMenShow}),
-            {90, y + 100});
-        box->onRelease = gUI::withClick({*this, [this, box = box.get()] { screens_.model().data.isYaMenShow = box->isChecked(); }});
-        panel().add(newText("隱藏臨時屬性加成", {.size = 24}), {120, y + 100}, anchor::left);
+        // The choice lasts for the visit, and is not stored on the device.
+        panel().add(make<gUI::OneKeyBox>(gUI::OneKeyBox::Options{
+                        .text = "隱藏臨時屬性加成",
+                        .isChecked = screens_.model().data.isYaMenShow,
+                        .listener = {*this, [this](bool isChecked) { screens_.model().data.isYaMenShow = isChecked; }}}),
+                    {100, y + 100});
     }
 
     Ref<Text> addValue(std::string_view label, std::string_view value, Point at) {

@@ -43,8 +43,8 @@ public:
         add(ui::newMaskLayer(1))->blockTouches();
         add(newImage("assets/image/bg/yamen/yamen_bg6.jpg", {750, 1334}), screen::center);
         add(newImage("assets/image/bg/yamen/yamen_bg12.png"), screen::center);
-        rival_ = makeSide(two, {screen::center.x, 520}, 0.85, 20, true);
-        own_ = makeSide(one, {screen::center.x, 1300}, 1.45, screen::height - 20, false);
+        rival_ = makeSide(two, {screen::center.x, 400}, 0.85, 20, true);
+        own_ = makeSide(one, {screen::center.x, 1010}, 1.45, screen::height - 20, false);
         own_.servant = data.fightInfo.myInfo.sModel;
         rival_.servant = ServantModel(two.servantID);
         rival_.servant.lv = two.lv;
@@ -58,7 +58,7 @@ public:
         insertWithTag("btnSkip", ui::newButton({.image = "assets/image/button/btn33.png",
                                                 .over = "assets/image/button/btn33_over.png",
                                                 .onRelease = gUI::withClick({*this, [this] { end(); }})}),
-                      {650, 1180});
+                      {660, 1230});
         play(0);
     }
 
@@ -73,9 +73,9 @@ private:
                                                         .labelColor = gColor::white}),
                        {screen::center.x, barY});
         side.bar->setLabel(fmt::format("{}/{}", fighter.curHP, fighter.maxHP));
-        side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1150});
-        side.bubbleAt = isTop ? Point{520, 250} : Point{230, 760};
-        side.hurtAt = isTop ? Point{230, 300} : Point{520, 820};
+        side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1100});
+        side.bubbleAt = isTop ? Point{490, 260} : Point{260, 640};
+        side.hurtAt = isTop ? Point{190, 330} : Point{560, 820};
         return side;
     }
 
@@ -185,7 +185,7 @@ private:
     void hurt(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
         defender.figure->setColor(hit.isCrit ? gColor::red : Color{1, 0.4, 0.4});
         const auto effect = add(gUI::createEffectSprite({.name = hit.isCrit ? "bong6" : "bong7", .time = 700ms}),
-                                defender.figure->position() - Point(0, 250 * defender.scale));
+                                defender.figure->position());
         tween::chain(*defender.figure, {{.scale = defender.scale - 0.2, .time = 200ms, .tag = std::string(replayTag)},
                                         {.scale = defender.scale,
                                          .time = 200ms,
@@ -198,7 +198,7 @@ private:
     void land(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
         defender.figure->setColor(Color::grey(1));
         const auto number = add(gUI::createNumImg("-" + std::to_string(hit.damage), {.imgType = 19}),
-                                defender.figure->position() - Point(60, 300 * defender.scale));
+                                defender.figure->position() - Point(60, 150 * defender.scale));
         animations::upToDisappera(*number);
         const Amount before = defender.hp;
         defender.hp = std::max<Amount>(before - hit.damage, 0);

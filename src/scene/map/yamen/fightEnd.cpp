@@ -20,9 +20,10 @@ constexpr double bandHeight = 220;
 /// "衙門分數" and its value, side by side about the middle.
 Ref<Group> gainLine(std::string_view label, std::string_view value, Color color) {
     const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 26}), {0, 0}, anchor::left);
-    const auto amount = line->add(newText(value, {.size = 26, .color = color}), {head->width() + 12, 0}, anchor::left);
-    line->x = -(head->width() + 12 + amount->width()) / 2;
+    const auto inner = line->add(newGroup());
+    const auto head = inner->add(newText(label, {.size = 26}), {0, 0}, anchor::left);
+    const auto amount = inner->add(newText(value, {.size = 26, .color = color}), {head->width() + 12, 0}, anchor::left);
+    inner->x = -(head->width() + 12 + amount->width()) / 2;
     return line;
 }
 

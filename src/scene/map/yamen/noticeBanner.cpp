@@ -54,7 +54,7 @@ private:
         if (notices().size() == 0) return;
         const Json& first = notices()[1];
         const auto name = textArea_->add(newText(first.text(2), {.size = 24, .color = gColor::orange}), {0, 14}, anchor::left);
-        if (const Ref<Node> honour = honourOf(first)) textArea_->add(honour, {name->width() + 50, 14});
+        if (const Ref<Node> honour = honourOf(first)) textArea_->add(honour, {name->width() + honour->width() / 2 + 10, 14});
         const auto line = textArea_->add(ui::newMultiText({.texts = noticeLine(first, NoticeWording::banner),
                                                            .size = 22,
                                                            .width = 440,
@@ -190,7 +190,7 @@ void NoticeBanner::fillRow(Group& row, int index) {
     const Json& notice = notices()[index];
     row.add(gUI::createPlaceBadge(index, {.hasMedals = false, .color = gColor::orange}), {-320, 50});
     const auto name = row.add(newText(notice.text(2), {.size = 26, .color = gColor::orange}), {-270, 30}, anchor::left);
-    if (const Ref<Node> honour = honourOf(notice)) row.add(honour, {-270 + name->width() + 50, 30});
+    if (const Ref<Node> honour = honourOf(notice)) row.add(honour, {-270 + name->width() + honour->width() / 2 + 10, 30});
     row.add(ui::newMultiText({.texts = noticeLine(notice, NoticeWording::list),
                               .size = 22,
                               .width = 690 - 160,

@@ -129,7 +129,7 @@ private:
         panel.add(newText(scoreLine(userModel().data.nickName, model().data.yamenIntegral),
                           {.size = 26, .color = gColor::yellow}),
                   {30, panelTop + 40}, anchor::left);
-        const auto body = panel.add(servantFigure::createFullBody(own.sModel.servantID), {220, 1270});
+        const auto body = panel.add(servantFigure::createFullBody(own.sModel.servantID), {210, 1010});
         body->setScale(1.1);
         panel.add(newText(fmt::format("{}（等級：{}）", own.sModel.name, own.sModel.lv), {.size = 26}), {30, panelTop + 90},
                   anchor::left);
