@@ -158,7 +158,7 @@ private:
         const auto body = clip->add(playerFigure::createBody({.figureID = target.integer(3, 1),
                                                               .officeLV = target.integer(4, 1),
                                                               .honorID = target.integer(2)}),
-                                    {150, 470});
+                                    {150, 300});
         body->setScale(0.9);
         const std::optional<int> honorID = pictureID(target[2]);
         const auto& honours = UserModel::getAllHonorProps();

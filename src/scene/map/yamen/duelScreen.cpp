@@ -237,9 +237,9 @@ private:
         const Json& hits = screens_.model().data.sequence[4];
         const Json& row = hits[static_cast<int>(index) + 1];
         if (!row.has(4)) {
-            logs::warning(fmt::format("yamen hit {} is missing from the server's list; computed {}", index + 1, hit.damage));
+            logs::debug(fmt::format("yamen hit {} is missing from the server's list; computed {}", index + 1, hit.damage));
         } else if (row.amount(4) != hit.damage) {
-            logs::warning(fmt::format("yamen hit {} differs: server {}, computed {}", index + 1, row.amount(4), hit.damage));
+            logs::debug(fmt::format("yamen hit {} differs: server {}, computed {}", index + 1, row.amount(4), hit.damage));
         }
     }
 

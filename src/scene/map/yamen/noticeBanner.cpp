@@ -193,7 +193,7 @@ void NoticeBanner::fillRow(Group& row, int index) {
     if (const Ref<Node> honour = honourOf(notice)) row.add(honour, {-270 + name->width() + honour->width() / 2 + 10, 30});
     row.add(ui::newMultiText({.texts = noticeLine(notice, NoticeWording::list),
                               .size = 22,
-                              .width = 690 - 160,
+                              .width = 460,
                               .yDis = 5,
                               .defaultColor = gColor::grayYellow}),
             {-270, 60});
