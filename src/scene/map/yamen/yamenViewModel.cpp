@@ -349,34 +349,39 @@ void YamenViewModel::reqEnemy(Amount goalUserID, Action done) {
 
 void YamenViewModel::reqOneKeyFight(int servantID, Action done) {
     send(11, {}, {*this, [this, servantID, done](const Json& reply) {
-                      const Json& info = reply["info"];
-                      data.myServantID = info.integer(1);
-                      data.noReadVisitNum = info.integer(2);
-                      if (info.has(3)) data.nextFightTime = info.amount(3);
-                      if (info.has(4)) data.fightTimes = info.integer(4);
-                      OneKeyFightInfo& oneKey = data.oneKeyFightInfo;
-                      oneKey.num = info.integer(5);
-                      const Json& result = reply["result"];
-                      oneKey.bookExp = result.amount(1);
-                      oneKey.score = result.amount(2);
-                      oneKey.waterNum = result.amount(3);
-                      oneKey.skillExp = 0;
-                      Amount props = 0;
-                      for (const AwardTuple& tuple : parseAwards(listOr(reply["lotteryReward"]).elements())) {
-                          if (tuple.is(ServantAward::bookExp)) oneKey.bookExp += tuple.amount;
-                          if (tuple.is(ServantAward::skillExp)) oneKey.skillExp += tuple.amount;
-                          // Every prize of the combos comes as one token.
-                          if (tuple.kind == AwardKind::prop) ++props;
-                      }
-                      oneKey.reward = AwardTuple::prop(extraCaseToken, props);
-                      data.noticeInfo = listOr(reply["notice"]);
-                      data.haveAccept = 0;
-                      data.yamenIntegral += oneKey.score;
-                      userModel().award(oneKey.reward);
-                      userModel().award(AwardTuple::of(servantID, ServantAward::bookExp, oneKey.bookExp));
-                      userModel().award(AwardTuple::of(servantID, ServantAward::skillExp, oneKey.skillExp));
+                      mappingOneKeyFight(reply, servantID);
                       done();
                   }});
+}
+
+void YamenViewModel::mappingOneKeyFight(const Json& reply, int servantID) {
+    const Json& info = reply["info"];
+    data.myServantID = info.integer(1);
+    data.noReadVisitNum = info.integer(2);
+    if (info.has(3)) data.nextFightTime = info.amount(3);
+    if (info.has(4)) data.fightTimes = info.integer(4);
+    OneKeyFightInfo& oneKey = data.oneKeyFightInfo;
+    oneKey.num = info.integer(5);
+    const Json& result = reply["result"];
+    oneKey.bookExp = result.amount(1);
+    oneKey.score = result.amount(2);
+    oneKey.waterNum = result.amount(3);
+    oneKey.skillExp = 0;
+    Amount props = 0;
+    for (const AwardTuple& tuple : parseAwards(listOr(reply["lotteryReward"]).elements())) {
+        if (tuple.is(ServantAward::bookExp)) oneKey.bookExp += tuple.amount;
+        if (tuple.is(ServantAward::skillExp)) oneKey.skillExp += tuple.amount;
+        // Every prize of the combos comes as one token.
+        if (tuple.kind == AwardKind::prop) ++props;
+    }
+    oneKey.reward = AwardTuple::prop(extraCaseToken, props);
+    data.noticeInfo = listOr(reply["notice"]);
+    data.haveAccept = 0;
+    // As a duel's does, the score of the fight counts at once.
+    data.yamenIntegral += oneKey.score;
+    userModel().award(oneKey.reward);
+    userModel().award(AwardTuple::of(servantID, ServantAward::bookExp, oneKey.bookExp));
+    userModel().award(AwardTuple::of(servantID, ServantAward::skillExp, oneKey.skillExp));
 }
 
 }  // namespace tavorin::yamen

@@ -172,6 +172,8 @@ public:
     void mappingPreFightData(const Json& reply);
     /// Whether the fight is over.
     bool mappingFightData(const Json& reply);
+    /// Credits the awards of a one-key capture to the servant that fought.
+    void mappingOneKeyFight(const Json& reply, int servantID);
     /// The duel that the last fight reply describes.
     DuelScript replayLastDuel() const;
 
