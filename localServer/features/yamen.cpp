@@ -22,8 +22,10 @@ Json enter(Call& call) {
     requireArenaOpen(call);
     Json& arena = arenaOf(call);
     const Json& fight = arena["fight"];
+    // While a fight runs, the servant in it stands in the hall.
+    const int inHall = fight.isNull() ? dutyServant(call) : fight.integer("servantID");
     return Json::object(
-        {{"info", Json::array({dutyServant(call), arena.integer("unread"), casesToday(call), arena.amount("nextFightTime"),
+        {{"info", Json::array({inHall, arena.integer("unread"), casesToday(call), arena.amount("nextFightTime"),
                                fight.isNull() ? 0 : 1, arena.amount("score"), arena.integer("fightType"),
                                arena.integer("haveReceive", 1), sentToday(call),
                                notices(call), arena.integer("lastCombo"), noticeConditions, extraCases,
