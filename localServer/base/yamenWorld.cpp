@@ -1,8 +1,8 @@
 #include "base/yamenWorld.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "base/allowances.h"
 #include "base/awards.h"
@@ -104,6 +104,14 @@ Duelist ownDuelist(Call& call, const Json& fight) {
 }
 
 /// The kinds of buff on offer turn with every duel.
+Duelist rivalDuelist(const Call& call, const RivalServant& rival) {
+    return {.lv = rival.lv,
+            .hp = rival.hp,
+            .bookTotal = bookTotal(call, rival.books),
+            .critChance = static_cast<double>(rival.critChance),
+            .critBonus = static_cast<double>(rival.critBonus)};
+}
+
 Json newOffers(int duels) {
     Json offers = Json::array();
     for (int level = 1; level <= 3; ++level) offers.push(Json::array({(level - 1 + duels) % 3 + 1, 10 * level}));
@@ -201,9 +209,7 @@ int rivalOf(Call& call, const FightOrder& order) {
             takeToken(call, extraCaseToken);
             increase(dailyArena(call), "cases");
             return pickRival(call);
-        case revenge:
-            require(isEnemy(call, order.rivalID), "仇人不存在");
-            break;
+        case revenge: require(isEnemy(call, order.rivalID), "仇人不存在"); break;
         case challenge:
             require(isOnBoard(call, order.rivalID) || arena["lastChallenge"].integer(1) == order.rivalID,
                     "對手不在榜上");
@@ -277,7 +283,8 @@ void startFight(Call& call, const FightOrder& order) {
     if (order.type == challenge) arena.set("lastChallenge", Json::array({rival.userID, rival.nickName}));
     const int servantID = order.servantID;
     const Json& servant = call.role["servants"][servantID];
-    const Amount maxHP = 20'000 + servant.integer("lv", 1) * 300 + bookTotal(call, booksOf(call, servantID, servant)) * 200;
+    const Amount maxHP =
+        20'000 + servant.integer("lv", 1) * 300 + bookTotal(call, booksOf(call, servantID, servant)) * 200;
     Json slots = Json::array();
     for (const RivalServant& each : rivalServants(call, rivalID))
         slots.push(Json::array({each.servantID, each.lv, each.frame}));
@@ -322,13 +329,7 @@ Json fightOne(Call& call, int slot) {
     const int rivalID = fight.integer("rivalID");
     const RivalServant rival = rivalServants(call, rivalID).at(static_cast<std::size_t>(slot - 1));
     const auto seed = static_cast<std::int64_t>(call.random(1, 40'000'000));
-    const DuelOutcome outcome = fightDuel(ownDuelist(call, fight),
-                                          {.lv = rival.lv,
-                                           .hp = rival.hp,
-                                           .bookTotal = bookTotal(call, rival.books),
-                                           .critChance = static_cast<double>(rival.critChance),
-                                           .critBonus = static_cast<double>(rival.critBonus)},
-                                          seed);
+    const DuelOutcome outcome = fightDuel(ownDuelist(call, fight), rivalDuelist(call, rival), seed);
     const bool isWon = outcome.ownHP > 0;
     const int servantID = fight.integer("servantID");
     const Amount bookExp = isWon ? 60 : 20;
@@ -427,7 +428,8 @@ Json rankReply(Call& call) {
         Amount score;
     };
     std::vector<Entry> entries;
-    for (const Player& player : computerPlayers(call.areaType)) entries.push_back({player, scoreOf(call, player.userID)});
+    for (const Player& player : computerPlayers(call.areaType))
+        entries.push_back({player, scoreOf(call, player.userID)});
     const Player self = playerOf(call, call.role);
     entries.push_back({self, arenaOf(call).amount("score")});
     std::ranges::stable_sort(entries, std::greater{}, &Entry::score);
@@ -471,13 +473,8 @@ Json fightRest(Call& call) {
     for (int slot = 1; slot <= std::ssize(rivals) && fight.amount("hp") > 0; ++slot) {
         if (fight["slots"][slot].integer(1) == 0) continue;
         const RivalServant& rival = rivals[static_cast<std::size_t>(slot - 1)];
-        const DuelOutcome outcome = fightDuel(ownDuelist(call, fight),
-                                              {.lv = rival.lv,
-                                               .hp = rival.hp,
-                                               .bookTotal = bookTotal(call, rival.books),
-                                               .critChance = static_cast<double>(rival.critChance),
-                                               .critBonus = static_cast<double>(rival.critBonus)},
-                                              call.random(1, 40'000'000));
+        const DuelOutcome outcome =
+            fightDuel(ownDuelist(call, fight), rivalDuelist(call, rival), call.random(1, 40'000'000));
         fight.set("hp", outcome.ownHP);
         const bool isWon = outcome.ownHP > 0;
         bookExp += isWon ? 60 : 20;
@@ -505,8 +502,8 @@ Json fightRest(Call& call) {
     increase(arena, "score", score);
     arena.set("haveReceive", 1);
     endFight(call);
-    return Json::object({{"info", Json::array({dutyServant(call), arena.integer("unread"), arena.amount("nextFightTime"),
-                                               casesToday(call), beaten})},
+    return Json::object({{"info", Json::array({dutyServant(call), arena.integer("unread"),
+                                               arena.amount("nextFightTime"), casesToday(call), beaten})},
                          {"result", Json::array({bookExp, score, stars})},
                          {"lotteryReward", lottery},
                          {"notice", notices(call)}});
@@ -521,10 +518,10 @@ void seedVisits(Call& call) {
         const Player& attacker = players[static_cast<std::size_t>(5 + k * 4)];
         const int type = k + 1 == 4 ? chase : k + 1;
         defence.push(Json::array({attacker.nickName, scoreOf(call, attacker.userID), 6 + k, k == 3 ? 0 : k + 1,
-                                  call.now - (k * 2 + 1) * hour, k == 3 ? 2 : -(4 + k) * (type == chase ? 2 : 1),
-                                  type, k == 1 ? 1 : 0, k == 2 ? 3 : 1}));
-        enemies.push(Json::array({attacker.userID, attacker.nickName, scoreOf(call, attacker.userID),
-                                  attacker.officeLV, attacker.attributes.total(), call.now - (k * 2 + 1) * hour}));
+                                  call.now - (k * 2 + 1) * hour, k == 3 ? 2 : -(4 + k) * (type == chase ? 2 : 1), type,
+                                  k == 1 ? 1 : 0, k == 2 ? 3 : 1}));
+        enemies.push(Json::array({attacker.userID, attacker.nickName, scoreOf(call, attacker.userID), attacker.officeLV,
+                                  attacker.attributes.total(), call.now - (k * 2 + 1) * hour}));
     }
     arena.set("defence", defence);
     arena.set("enemies", enemies);
@@ -534,7 +531,8 @@ void seedVisits(Call& call) {
 void openArena(Call& call) {
     call.role.edit("switches").set("isOneKeyYamen", 1);
     call.role.edit("switches").set("isOpenYamenChase", 1);
-    give(call, {AwardTuple::prop(challengeToken, 5), AwardTuple::prop(extraCaseToken, 3), AwardTuple::prop(chaseToken, 3)});
+    give(call,
+         {AwardTuple::prop(challengeToken, 5), AwardTuple::prop(extraCaseToken, 3), AwardTuple::prop(chaseToken, 3)});
     arenaOf(call).set("score", 1'200);
 }
 

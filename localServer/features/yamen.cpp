@@ -27,8 +27,8 @@ Json enter(Call& call) {
     return Json::object(
         {{"info", Json::array({inHall, arena.integer("unread"), casesToday(call), arena.amount("nextFightTime"),
                                fight.isNull() ? 0 : 1, arena.amount("score"), arena.integer("fightType"),
-                               arena.integer("haveReceive", 1), sentToday(call),
-                               notices(call), arena.integer("lastCombo"), noticeConditions, extraCases,
+                               arena.integer("haveReceive", 1), sentToday(call), notices(call),
+                               arena.integer("lastCombo"), noticeConditions, extraCases,
                                call.role["switches"].flag("isOneKeyYamen") ? 1 : 0, oneKeyVIP})}});
 }
 
@@ -115,8 +115,8 @@ const Feature yamen({.commands = {{"130100", enter},
                                   {"130109", rank},
                                   {"130110", lookUp},
                                   {"130111", oneKey}},
-                     .tables = {writtenTable("yamenBuff"), writtenTable("yamenBuff_first"),
-                                writtenTable("yamenCombo"), writtenTable("yamenCombo_reward")},
+                     .tables = {writtenTable("yamenBuff"), writtenTable("yamenBuff_first"), writtenTable("yamenCombo"),
+                                writtenTable("yamenCombo_reward")},
                      .newRole = seedVisits,
                      .veteran = openArena});
 

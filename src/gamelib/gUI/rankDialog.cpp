@@ -22,7 +22,10 @@ RankDialog::RankDialog(const Options& options) : Popup(0.7) {
         return {entry.name, entry.score};
     };
     const std::vector<RankColumn> columns =
-        hasOffice ? std::vector<RankColumn>{{"排名", -235}, {"玩家昵稱", -85}, {options.officeName, 70}, {options.scoreName, 215}}
+        hasOffice ? std::vector<RankColumn>{{"排名", -235},
+                                            {"玩家昵稱", -85},
+                                            {options.officeName, 70},
+                                            {options.scoreName, 215}}
                   : std::vector<RankColumn>{{"排名", -235}, {"玩家昵稱", -30}, {options.scoreName, 200}};
     box->add(make<RankList>({.size = {630, 710},
                              .columns = columns,

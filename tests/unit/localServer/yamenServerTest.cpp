@@ -28,15 +28,24 @@ TEST(YamenDuels, TheClientReplaysTheServersHits) {
                             .critBonus = static_cast<double>(pick(0, 90))};
         const std::int64_t seed = pick(1, 40'000'000);
         const DuelOutcome outcome = fightDuel(own, rival, seed);
-        const yamen::DuelScript script = yamen::replayDuel(
-            {.lv = own.lv, .curHP = own.hp, .maxHP = own.hp, .totalBookAttr = own.bookTotal, .critRatio = own.critChance,
-             .critAdd = own.critBonus},
-            {.lv = rival.lv, .curHP = rival.hp, .maxHP = rival.hp, .totalBookAttr = rival.bookTotal,
-             .critRatio = rival.critChance, .critAdd = rival.critBonus},
-            {.fightAdd = own.attackBonus, .skillAdd = own.skillBonus}, seed);
+        const yamen::DuelScript script =
+            yamen::replayDuel({.lv = own.lv,
+                               .curHP = own.hp,
+                               .maxHP = own.hp,
+                               .totalBookAttr = own.bookTotal,
+                               .critRatio = own.critChance,
+                               .critAdd = own.critBonus},
+                              {.lv = rival.lv,
+                               .curHP = rival.hp,
+                               .maxHP = rival.hp,
+                               .totalBookAttr = rival.bookTotal,
+                               .critRatio = rival.critChance,
+                               .critAdd = rival.critBonus},
+                              {.fightAdd = own.attackBonus, .skillAdd = own.skillBonus}, seed);
         ASSERT_EQ(std::ssize(script.hits), outcome.hits.size()) << "seed " << seed;
         for (int k = 1; k <= outcome.hits.size(); ++k)
-            ASSERT_EQ(script.hits[static_cast<std::size_t>(k - 1)].damage, outcome.hits[k].amount(4)) << "seed " << seed;
+            ASSERT_EQ(script.hits[static_cast<std::size_t>(k - 1)].damage, outcome.hits[k].amount(4))
+                << "seed " << seed;
     }
 }
 

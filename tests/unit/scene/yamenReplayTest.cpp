@@ -28,9 +28,8 @@ TEST(YamenReplay, OwnFirstUpToTheLevelShareOfTheDraw) {
 // The seed was chosen backwards through the generator so that its draws are 26 (the own servant first), any crit
 // draw, and a factor draw of 500,000: 0.95.
 TEST(YamenReplay, TheWorkedExampleOfOneHit) {
-    const DuelScript script =
-        replayDuel({.lv = 60, .curHP = 9'000, .maxHP = 9'000, .totalBookAttr = 10}, {.lv = 60, .curHP = 1'000}, {},
-                   18'369'214);
+    const DuelScript script = replayDuel({.lv = 60, .curHP = 9'000, .maxHP = 9'000, .totalBookAttr = 10},
+                                         {.lv = 60, .curHP = 1'000}, {}, 18'369'214);
     ASSERT_TRUE(script.isOwnFirst);
     ASSERT_THAT(script.hits, ElementsAre(hitOf(Side::own, 1'045, false)));
     EXPECT_DOUBLE_EQ(script.hits[0].factor, 0.95);
@@ -47,10 +46,9 @@ TEST(YamenReplay, DuelsWorkedByHand) {
                                         hitOf(Side::rival, 589, false), hitOf(Side::own, 1'061, false)));
 
     // Against a rival of twice the level the draw 29 still lies under 33.3; every own hit crits, with both boosts.
-    const DuelScript boosted =
-        replayDuel({.lv = 60, .curHP = 5'000, .maxHP = 5'000, .totalBookAttr = 10, .critRatio = 100, .critAdd = 50},
-                   {.lv = 120, .curHP = 4'000, .maxHP = 4'000, .totalBookAttr = 20}, {.fightAdd = 10, .skillAdd = 20},
-                   777);
+    const DuelScript boosted = replayDuel(
+        {.lv = 60, .curHP = 5'000, .maxHP = 5'000, .totalBookAttr = 10, .critRatio = 100, .critAdd = 50},
+        {.lv = 120, .curHP = 4'000, .maxHP = 4'000, .totalBookAttr = 20}, {.fightAdd = 10, .skillAdd = 20}, 777);
     EXPECT_TRUE(boosted.isOwnFirst);
     EXPECT_THAT(boosted.hits, ElementsAre(hitOf(Side::own, 2'351, true), hitOf(Side::rival, 1'958, false),
                                           hitOf(Side::own, 2'246, true)));

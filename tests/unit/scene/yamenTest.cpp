@@ -75,7 +75,8 @@ TEST_F(YamenRules, TheDecoysRefillTheirPoolWhenItRunsOut) {
     data.tAward = AwardTuple::prop(46);
     const Awards awards = model->getAwardTable(3);
     ASSERT_EQ(awards.size(), 6u);
-    const Awards pool = {AwardTuple::prop(46), AwardTuple::of(PlayerValue::gold, 30), AwardTuple::of(PlayerValue::money, 500)};
+    const Awards pool = {AwardTuple::prop(46), AwardTuple::of(PlayerValue::gold, 30),
+                         AwardTuple::of(PlayerValue::money, 500)};
     EXPECT_EQ(awards[0], AwardTuple::prop(46));
     EXPECT_THAT(Awards(awards.begin() + 1, awards.begin() + 4), UnorderedElementsAreArray(pool));
     for (auto decoy = awards.begin() + 4; decoy != awards.end(); ++decoy) EXPECT_THAT(pool, testing::Contains(*decoy));
@@ -145,13 +146,17 @@ TEST_F(YamenRules, TheDispatchListPutsTheServantsSentTodayLast) {
 
 TEST(YamenPictures, OnlyWholeNumbersNamePictures) {
     EXPECT_EQ(pictureID(Json(12)), 12);
-    for (const Json& bad : {Json("../x"), Json("12"), Json(1.5), Json(-3), Json()}) EXPECT_EQ(pictureID(bad), std::nullopt);
+    for (const Json& bad : {Json("../x"), Json("12"), Json(1.5), Json(-3), Json()})
+        EXPECT_EQ(pictureID(bad), std::nullopt);
 }
 
 TEST(YamenVariants, AnotherArenaSpeaksItsOwnCommands) {
     const ArenaVariant across{.cmdPrefix = "0101",
                               .cmdSuffix = "_RC",
-                              .commonFields = [] { return Json::Members{{"areaType", 22}}; },
+                              .commonFields =
+                                  [] {
+                                      return Json::Members{{"areaType", 22}};
+                                  },
                               .areaLabel = [](int area) { return fmt::format("({}區)", area); }};
     EXPECT_EQ(across.cmd(4), "010104_RC");
     EXPECT_EQ(ownServerArena().cmd(11), "130111");

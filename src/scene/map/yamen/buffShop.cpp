@@ -53,12 +53,13 @@ private:
 
     void refreshRows() {
         rows_->clear();
-        rows_->add(gUI::createRowView({.width = 680,
-                                       .height = 560,
-                                       .rowHeight = 170,
-                                       .rowNum = 3,
-                                       .createItemFunc = {*this, [this](Group& row, int level) { fillRow(row, level); }}}),
-                   {screen::center.x, screen::center.y - 20});
+        rows_->add(
+            gUI::createRowView({.width = 680,
+                                .height = 560,
+                                .rowHeight = 170,
+                                .rowNum = 3,
+                                .createItemFunc = {*this, [this](Group& row, int level) { fillRow(row, level); }}}),
+            {screen::center.x, screen::center.y - 20});
     }
 
     void fillRow(Group& row, int level) {
@@ -67,7 +68,8 @@ private:
         const BuffOffer& offer = side.buff[static_cast<std::size_t>(level - 1)];
         row.add(ui::newSprite9Image("assets/image/image9/image23.png", {660, 150}), {0, 75});
         if (offer.buffType >= 1 && offer.buffType <= 3)
-            row.add(newImage(fmt::format("assets/image/props/yamen_skill/{}_{}.png", offer.buffType, level)), {-250, 75});
+            row.add(newImage(fmt::format("assets/image/props/yamen_skill/{}_{}.png", offer.buffType, level)),
+                    {-250, 75});
         row.add(newText(fmt::format("{}{}", levelNames[static_cast<std::size_t>(level - 1)], typeName(offer.buffType)),
                         {.size = 26, .color = gColor::orange}),
                 {-170, 35}, anchor::left);
@@ -112,23 +114,27 @@ private:
         skill_ = addValue("技能加成:", fmt::format("{}%", numlib::text(side.skillAdd)), {400, y});
         panel().add(newText("血量:", {.size = 24}), {70, y + 50}, anchor::left);
         panel().add(ui::newSprite9Image("assets/image/progress/progress10_bg.png", {barWidth + 6, 29}), {440, y + 50});
-        bar_ = panel().add(ui::newProgress({.path = "assets/image/progress/progress10.png", .value = hpPercent(side), .width = barWidth}),
-                           {440, y + 50});
+        bar_ = panel().add(
+            ui::newProgress(
+                {.path = "assets/image/progress/progress10.png", .value = hpPercent(side), .width = barWidth}),
+            {440, y + 50});
         bar_->setAnchor(anchor::center);
         percent_ = panel().add(ui::newStrokeText(fmt::format("{}%", numlib::text(numlib::numPointTwo(hpPercent(side)))),
                                                  {.size = 20, .color = gColor::white, .strokeColor = gColor::black}),
                                {440, y + 50}, anchor::center);
         // The choice lasts for the visit, and is not stored on the device.
-        panel().add(make<gUI::OneKeyBox>(gUI::OneKeyBox::Options{
-                        .text = "隱藏臨時屬性加成",
-                        .isChecked = screens_.model().data.isYaMenShow,
-                        .listener = {*this, [this](bool isChecked) { screens_.model().data.isYaMenShow = isChecked; }}}),
-                    {100, y + 100});
+        panel().add(
+            make<gUI::OneKeyBox>(gUI::OneKeyBox::Options{
+                .text = "隱藏臨時屬性加成",
+                .isChecked = screens_.model().data.isYaMenShow,
+                .listener = {*this, [this](bool isChecked) { screens_.model().data.isYaMenShow = isChecked; }}}),
+            {100, y + 100});
     }
 
     Ref<Text> addValue(std::string_view label, std::string_view value, Point at) {
         const auto head = panel().add(newText(label, {.size = 24}), at, anchor::left);
-        return panel().add(newText(value, {.size = 24, .color = gColor::green}), at + Point(head->width() + 6, 0), anchor::left);
+        return panel().add(newText(value, {.size = 24, .color = gColor::green}), at + Point(head->width() + 6, 0),
+                           anchor::left);
     }
 
     void onBuy(int level) {
@@ -139,7 +145,8 @@ private:
         }
         const BuffOffer& offer = own().buff[static_cast<std::size_t>(level - 1)];
         if (offer.buffType == 3 && hpPercent(own()) + offer.value > 100) {
-            gUI::showTextOption({.texts = {"血量超出上限，是否購買？"}, .okListener = {*this, [this, level] { buy(level); }}});
+            gUI::showTextOption(
+                {.texts = {"血量超出上限，是否購買？"}, .okListener = {*this, [this, level] { buy(level); }}});
             return;
         }
         buy(level);

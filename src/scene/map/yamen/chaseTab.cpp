@@ -28,27 +28,33 @@ Ref<Group> pair(std::string_view label, std::string_view value) {
 class ChaseList final : public Group {
 public:
     ChaseList(ArenaScreens& screens, gUI::Popup& visitPanel, std::string name, Amount goalUserID)
-        : screens_(screens), visitPanel_(visitPanel), goalUserID_(goalUserID),
-          servants_(screens.model().getServantChase()), sent_(screens.model().isBattle()) {
+        : screens_(screens),
+          visitPanel_(visitPanel),
+          goalUserID_(goalUserID),
+          servants_(screens.model().getServantChase()),
+          sent_(screens.model().isBattle()) {
         add(ui::newMaskLayer(0.01))->blockTouches();
         box_ = add(newGroup());
         const auto frame = box_->add(gUI::createCommonBox(730, 960), screen::center);
         frame->addTitle("assets/image/scene/yamen/titleChase.png");
-        frame->btnClose->onRelease = gUI::withClick({*this, [this] {
-                                                         animations::popOut(*box_, {.onComplete = {*this, [this] { remove(); }}});
-                                                     }});
+        frame->btnClose->onRelease =
+            gUI::withClick({*this, [this] {
+                                animations::popOut(*box_, {.onComplete = {*this, [this] { remove(); }}});
+                            }});
         const auto target = box_->add(newGroup(), {60, top - 60});
         const auto label = target->add(newText("追捕對象：", {.size = 24}), {0, 0}, anchor::left);
         target->add(newText(name, {.size = 24, .color = gColor::orange}), {label->width(), 0}, anchor::left);
-        box_->add(newText(fmt::format("追捕令：{}", userModel().getPropNumber(YamenViewModel::chaseToken)), {.size = 24}),
-                  {690, top - 60}, anchor::right);
-        box_->add(gUI::createRowView({.width = 650,
-                                      .height = 780,
-                                      .rowHeight = 200,
-                                      .rowNum = static_cast<int>(servants_.size()),
-                                      .isTableView = true,
-                                      .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
-                  {screen::center.x, screen::center.y + 40});
+        box_->add(
+            newText(fmt::format("追捕令：{}", userModel().getPropNumber(YamenViewModel::chaseToken)), {.size = 24}),
+            {690, top - 60}, anchor::right);
+        box_->add(
+            gUI::createRowView({.width = 650,
+                                .height = 780,
+                                .rowHeight = 200,
+                                .rowNum = static_cast<int>(servants_.size()),
+                                .isTableView = true,
+                                .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
+            {screen::center.x, screen::center.y + 40});
         animations::popIn(*box_);
     }
 
@@ -105,28 +111,31 @@ public:
     ChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) : screens_(screens), visitPanel_(visitPanel) {
         add(newImage("assets/image/scene/yamen/chaseInputLabel.png"), {screen::center.x, top});
         add(ui::newSprite9Image("assets/image/scene/yamen/inputBox.png", {520, 70}), {320, top + 60});
-        input_ = insertWithTag("chaseNumber", ui::newInputField({.width = 480,
-                                                                 .height = 55,
-                                                                 .textColor = gColor::lightWhite,
-                                                                 .holder = "請輸入玩家編號",
-                                                                 .size = 30,
-                                                                 .align = Align::center}),
+        input_ = insertWithTag("chaseNumber",
+                               ui::newInputField({.width = 480,
+                                                  .height = 55,
+                                                  .textColor = gColor::lightWhite,
+                                                  .holder = "請輸入玩家編號",
+                                                  .size = 30,
+                                                  .align = Align::center}),
                                {320, top + 60});
         input_->setAnchor(anchor::center);
-        insertWithTag("btnLookUp", ui::newButton({.image = "assets/image/button/btn6.png",
-                                                  .over = "assets/image/button/btn6_over.png",
-                                                  .text = "查詢",
-                                                  .size = 26,
-                                                  .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
+        insertWithTag("btnLookUp",
+                      ui::newButton({.image = "assets/image/button/btn6.png",
+                                     .over = "assets/image/button/btn6_over.png",
+                                     .text = "查詢",
+                                     .size = 26,
+                                     .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
                       {640, top + 60});
         add(newImage("assets/image/scene/yamen/chaseTargetLabel.png"), {screen::center.x, top + 130});
         add(ui::newSprite9Image("assets/image/image9/image24.png", {640, 480}), {screen::center.x, top + 390});
         card_ = add(newGroup(), {screen::center.x, top + 390});
-        insertWithTag("btnChase", ui::newButton({.image = "assets/image/button/btn6.png",
-                                                 .over = "assets/image/button/btn6_over.png",
-                                                 .text = "追捕",
-                                                 .size = 26,
-                                                 .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
+        insertWithTag("btnChase",
+                      ui::newButton({.image = "assets/image/button/btn6.png",
+                                     .over = "assets/image/button/btn6_over.png",
+                                     .text = "追捕",
+                                     .size = 26,
+                                     .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
                       {screen::center.x, top + 680});
         add(newText("*被追捕者將被扣除雙倍衙門分數", {.size = 22, .color = gColor::grayYellow}),
             {screen::center.x, top + 730}, anchor::center);
@@ -155,17 +164,17 @@ private:
         card_->clear();
         const Json& target = screens_.model().data.chaseInfo;
         const auto clip = card_->add(newContainer({300, 450}), {-160, 0}, anchor::center);
-        const auto body = clip->add(playerFigure::createBody({.figureID = target.integer(3, 1),
-                                                              .officeLV = target.integer(4, 1),
-                                                              .honorID = target.integer(2)}),
-                                    {150, 300});
+        const auto body = clip->add(
+            playerFigure::createBody(
+                {.figureID = target.integer(3, 1), .officeLV = target.integer(4, 1), .honorID = target.integer(2)}),
+            {0, 60});
         body->setScale(0.9);
         const std::optional<int> honorID = pictureID(target[2]);
         const auto& honours = UserModel::getAllHonorProps();
         if (honorID && std::ranges::count(honours, *honorID) > 0) {
-            card_->add(newImage(fmt::format("assets/image/user/palace/title/{}.png", *honorID)), {-60, -180});
+            card_->add(newImage(fmt::format("assets/image/user/palace/title/{}.png", *honorID)), {-40, -110});
         } else {
-            card_->add(playerFigure::createOfficeStamp(target.integer(4, 1)), {-60, -180})->setScale(0.7);
+            card_->add(playerFigure::createOfficeStamp(target.integer(4, 1)), {-40, -110})->setScale(0.7);
         }
         card_->add(ui::newSprite9Image("assets/image/scene/yamen/namePlate.png", {260, 56}), {150, -160});
         card_->add(newText(target.text(1), {.size = 26, .color = gColor::yellow}), {150, -160}, anchor::center);

@@ -37,10 +37,10 @@ ComboAwardFlip::ComboAwardFlip(YamenViewModel& model, int kills, Action done)
     for (int card = 0; card < cardCount; ++card) {
         const auto holder = panel_->add(newGroup(), cardPlace(card));
         cards_.push_back(holder);
-        const auto button = holder->insertWithTag(
-            fmt::format("comboCard{}", card + 1),
-            ui::newButton({.image = "assets/image/button/btn32.png",
-                           .onRelease = gUI::withClick({*this, [this, card] { pick(card); }})}));
+        const auto button =
+            holder->insertWithTag(fmt::format("comboCard{}", card + 1),
+                                  ui::newButton({.image = "assets/image/button/btn32.png",
+                                                 .onRelease = gUI::withClick({*this, [this, card] { pick(card); }})}));
         button->setScale(cardScale);
     }
     isOpen_.assign(cardCount, false);
@@ -55,12 +55,12 @@ void ComboAwardFlip::fall() {
                          panel_->setPosition(panelPlace);
                          discard(catcher_);
                      }});
-    tween::chain(*panel_, {{.y = panelPlace.y + 60, .time = 200ms, .ease = easing::inQuad},
-                           {.y = panelPlace.y - 60, .time = 80ms, .ease = easing::outCubic},
-                           {.y = panelPlace.y,
-                            .time = 80ms,
-                            .ease = easing::inQuad,
-                            .onComplete = {*this, [this] { discard(catcher_); }}}});
+    tween::chain(*panel_,
+                 {{.y = panelPlace.y + 60, .time = 200ms, .ease = easing::inQuad},
+                  {.y = panelPlace.y - 60, .time = 80ms, .ease = easing::outCubic},
+                  {.y = panelPlace.y, .time = 80ms, .ease = easing::inQuad, .onComplete = {*this, [this] {
+                                                                                               discard(catcher_);
+                                                                                           }}}});
 }
 
 void ComboAwardFlip::close() {
@@ -71,7 +71,8 @@ void ComboAwardFlip::close() {
 
 void ComboAwardFlip::pick(int card) {
     if (awards_.size() > 0) return;
-    model_.reqAward({*this, [this, card] {
+    model_.reqAward({*this,
+                     [this, card] {
                          awards_ = model_.getAwardTable(kills_);
                          picked_ = card;
                          blocker_ = panel_->add(ui::newMaskLayer(0.01));
@@ -136,7 +137,7 @@ void ComboAwardFlip::finishAll() {
     for (int card = 0; card < cardCount; ++card) {
         Group& holder = *cards_[static_cast<std::size_t>(card)];
         const bool isPicked = card == picked_;
-        const AwardTuple award = isPicked ? awards_.front()
+        const AwardTuple award = isPicked                      ? awards_.front()
                                  : decoy < std::ssize(awards_) ? awards_[static_cast<std::size_t>(decoy)]
                                                                : AwardTuple{};
         if (!isPicked) ++decoy;

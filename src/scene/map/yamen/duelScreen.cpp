@@ -55,9 +55,10 @@ public:
         own_.banner = addBanner();
         rival_.banner = addBanner();
         steps_ = add(newGroup());
-        insertWithTag("btnSkip", ui::newButton({.image = "assets/image/button/btn33.png",
-                                                .over = "assets/image/button/btn33_over.png",
-                                                .onRelease = gUI::withClick({*this, [this] { end(); }})}),
+        insertWithTag("btnSkip",
+                      ui::newButton({.image = "assets/image/button/btn33.png",
+                                     .over = "assets/image/button/btn33_over.png",
+                                     .onRelease = gUI::withClick({*this, [this] { end(); }})}),
                       {660, 1230});
         play(0);
     }
@@ -84,8 +85,8 @@ private:
     }
 
     Ref<Image> addBanner() {
-        const auto banner = add(newImage("assets/image/bg/yamen/yamen_bg13.png"), {screen::width, screen::center.y},
-                                anchor::left);
+        const auto banner =
+            add(newImage("assets/image/bg/yamen/yamen_bg13.png"), {screen::width, screen::center.y}, anchor::left);
         banner->xScale = 6;
         banner->yScale = 1.6;
         banner->isVisible = false;
@@ -104,9 +105,7 @@ private:
     }
 
     /// A step of the replay that is dropped when the replay is skipped.
-    void wait(Milliseconds time, std::function<void()> then) {
-        after(time, {*steps_, std::move(then)});
-    }
+    void wait(Milliseconds time, std::function<void()> then) { after(time, {*steps_, std::move(then)}); }
 
     void move(Node& node, TweenOptions options) {
         options.tag = replayTag;
@@ -120,13 +119,14 @@ private:
         const bool isOwn = hit.attacker == Side::own;
         Corner& attacker = isOwn ? own_ : rival_;
         Corner& defender = isOwn ? rival_ : own_;
-        logs::debug(fmt::format("yamen hit {}: side {} hp {}/{} damage {} crit {} threshold {} draw {} books {} factor {}",
-                                index + 1, static_cast<int>(hit.attacker), hit.ownHPBefore, hit.rivalHPBefore,
-                                hit.damage, hit.isCrit, hit.critThreshold, hit.critDraw,
-                                (isOwn ? screens_.model().data.fightInfo.fightData.roleOne
-                                       : screens_.model().data.fightInfo.fightData.roleTwo)
-                                    .totalBookAttr,
-                                hit.factor));
+        logs::debug(
+            fmt::format("yamen hit {}: side {} hp {}/{} damage {} crit {} threshold {} draw {} books {} factor {}",
+                        index + 1, static_cast<int>(hit.attacker), hit.ownHPBefore, hit.rivalHPBefore, hit.damage,
+                        hit.isCrit, hit.critThreshold, hit.critDraw,
+                        (isOwn ? screens_.model().data.fightInfo.fightData.roleOne
+                               : screens_.model().data.fightInfo.fightData.roleTwo)
+                            .totalBookAttr,
+                        hit.factor));
         defender.figure->setColor(Color::grey(0.5));
         const auto bubble = talk(attacker, hit.isCrit);
         move(*attacker.figure, {.scale = attacker.scale + 0.3,
@@ -146,11 +146,11 @@ private:
         const std::string line = std::string(spaces) + attacker.servant.getRandomChat();
         if (isCrit) {
             bubble->add(newImage("assets/image/chat/chat3.png"));
-            bubble->add(ui::newStrokeText(line, {.size = 28,
-                                                 .color = gColor::hex("713500"),
-                                                 .strokeColor = gColor::hex("ffeeb1"),
-                                                 .width = 460}),
-                        {0, 0}, anchor::center);
+            bubble->add(
+                ui::newStrokeText(
+                    line,
+                    {.size = 28, .color = gColor::hex("713500"), .strokeColor = gColor::hex("ffeeb1"), .width = 460}),
+                {0, 0}, anchor::center);
             gMusic().playEffect("raidHit2");
         } else {
             bubble->add(newImage("assets/image/chat/chat4.png", {500, 200}));
@@ -173,12 +173,10 @@ private:
         Image& banner = *attacker.banner;
         banner.isVisible = true;
         banner.toFront();
-        move(banner, {.x = -banner.width() * banner.xScale,
-                      .time = 1000ms,
-                      .onComplete = {banner, [&banner] {
-                                         banner.x = screen::width;
-                                         banner.isVisible = false;
-                                     }}});
+        move(banner, {.x = -banner.width() * banner.xScale, .time = 1000ms, .onComplete = {banner, [&banner] {
+                                                                                               banner.x = screen::width;
+                                                                                               banner.isVisible = false;
+                                                                                           }}});
         wait(800ms, [this, &attacker, &defender, hit, index] { hurt(attacker, defender, hit, index); });
     }
 
@@ -204,12 +202,13 @@ private:
         defender.hp = std::max<Amount>(before - hit.damage, 0);
         defender.bar->setValue(percent(defender.hp, defender.maxHP));
         const Amount maxHP = defender.maxHP;
-        animations::changeValue(*defender.bar, {.fromValue = static_cast<double>(before),
-                                                .toValue = static_cast<double>(defender.hp),
-                                                .time = 500ms,
-                                                .onChange = {*defender.bar, [bar = defender.bar.get(), maxHP](double hp) {
-                                                                 bar->setLabel(fmt::format("{}/{}", static_cast<Amount>(hp), maxHP));
-                                                             }}});
+        animations::changeValue(*defender.bar,
+                                {.fromValue = static_cast<double>(before),
+                                 .toValue = static_cast<double>(defender.hp),
+                                 .time = 500ms,
+                                 .onChange = {*defender.bar, [bar = defender.bar.get(), maxHP](double hp) {
+                                                  bar->setLabel(fmt::format("{}/{}", static_cast<Amount>(hp), maxHP));
+                                              }}});
         const auto bubble = add(newGroup(), defender.hurtAt);
         bubble->add(newImage("assets/image/chat/chat4.png", {270, 140}));
         bubble->add(newText(std::string(spaces) + screens_.model().getHurtText(),
@@ -218,13 +217,12 @@ private:
         animations::popIn(*bubble);
         wait(1000ms, [this, bubble, &attacker, &defender, hit, index] {
             bubble->remove();
-            move(*attacker.figure, {.scale = attacker.scale,
-                                    .time = 200ms,
-                                    .onComplete = {*steps_, [this, &defender, hit, index] {
-                                                       if (hit.isCrit) shade_->isVisible = false;
-                                                       if (defender.hp <= 0) return die(defender);
-                                                       play(index + 1);
-                                                   }}});
+            move(*attacker.figure,
+                 {.scale = attacker.scale, .time = 200ms, .onComplete = {*steps_, [this, &defender, hit, index] {
+                                                                             if (hit.isCrit) shade_->isVisible = false;
+                                                                             if (defender.hp <= 0) return die(defender);
+                                                                             play(index + 1);
+                                                                         }}});
         });
     }
 
@@ -237,9 +235,11 @@ private:
         const Json& hits = screens_.model().data.sequence[4];
         const Json& row = hits[static_cast<int>(index) + 1];
         if (!row.has(4)) {
-            logs::debug(fmt::format("yamen hit {} is missing from the server's list; computed {}", index + 1, hit.damage));
+            logs::debug(
+                fmt::format("yamen hit {} is missing from the server's list; computed {}", index + 1, hit.damage));
         } else if (row.amount(4) != hit.damage) {
-            logs::debug(fmt::format("yamen hit {} differs: server {}, computed {}", index + 1, row.amount(4), hit.damage));
+            logs::debug(
+                fmt::format("yamen hit {} differs: server {}, computed {}", index + 1, row.amount(4), hit.damage));
         }
     }
 
@@ -252,15 +252,15 @@ private:
         const bool isOver = isOver_;
         const int servantID = screens.model().data.fightInfo.fightData.roleOne.servantID;
         add(createFightEndView(screens, {*this, [this, &screens, isOver, servantID] {
-                                            remove();
-                                            if (isOver) {
-                                                gMusic().rePlayBGM("yamen");
-                                                screens.createMainView();
-                                                screens.createRivalView(servantID, true);
-                                            } else {
-                                                screens.preFightView(screens.model().data.isYaMenShow);
-                                            }
-                                        }}));
+                                             remove();
+                                             if (isOver) {
+                                                 gMusic().rePlayBGM("yamen");
+                                                 screens.createMainView();
+                                                 screens.createRivalView(servantID, true);
+                                             } else {
+                                                 screens.preFightView(screens.model().data.isYaMenShow);
+                                             }
+                                         }}));
     }
 
     ArenaScreens& screens_;

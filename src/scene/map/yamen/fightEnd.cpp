@@ -75,7 +75,8 @@ Ref<Group> createFightEndView(ArenaScreens& screens, Action done) {
     double y = 80;
     if (isWon) {
         if (isChase) {
-            card->body().add(newText("追捕加成：敵方扣分翻倍", {.size = 24, .color = gColor::red}), {0, y}, anchor::center);
+            card->body().add(newText("追捕加成：敵方扣分翻倍", {.size = 24, .color = gColor::red}), {0, y},
+                             anchor::center);
             y += 40;
         }
         card->body().add(gainLine("衙門分數", fmt::format("+{}", at(1)), gColor::green), {0, y});
@@ -116,17 +117,18 @@ void showOneKeyResult(ArenaScreens& screens, Group& board, int servantID) {
     const bool isWon = oneKey.num > 0;
     const bool hasReward = oneKey.reward.amount > 0;
     const auto card = screens.view().insertWithTag(
-        "oneKeyResult",
-        make<ResultCard>(ResultCard::Options{.isWin = isWon, .shade = shade, .height = isWon && hasReward ? 433.0 : 260.0}));
+        "oneKeyResult", make<ResultCard>(ResultCard::Options{
+                            .isWin = isWon, .shade = shade, .height = isWon && hasReward ? 433.0 : 260.0}));
     Group& body = card->body();
     if (!isWon) {
         body.add(gainLine("衙門分數", std::to_string(oneKey.score), gColor::red), {0, 90});
         body.add(newText("請官老爺再接再厲哦", {.size = 26}), {0, 140}, anchor::center);
     } else {
-        const auto multi = ui::newMultiText(
-            {.texts = {"大人屬下門客" + ServantModel::getName(servantID) + "戰勝敵方", {std::to_string(oneKey.num), gColor::red}, "名門客"},
-             .size = 26,
-             .width = 700});
+        const auto multi = ui::newMultiText({.texts = {"大人屬下門客" + ServantModel::getName(servantID) + "戰勝敵方",
+                                                       {std::to_string(oneKey.num), gColor::red},
+                                                       "名門客"},
+                                             .size = 26,
+                                             .width = 700});
         body.add(multi, {-multi->width() / 2, 60});
         body.add(gainLine("衙門分數", fmt::format("+{}", oneKey.score), gColor::green), {-170, 120});
         body.add(gainLine("技能經驗", fmt::format("+{}", oneKey.skillExp), gColor::green), {170, 120});
@@ -151,10 +153,12 @@ Ref<Group> createOneKeyView(ArenaScreens& screens, Group& board, int servantID) 
     layer->add(mask)->blockTouches();
     YamenViewModel& model = screens.model();
     gUI::showCusOption({.obj = confirmLines(model),
-                        .okListener = {board, [&screens, &board, &model, layer, servantID] {
+                        .okListener = {board,
+                                       [&screens, &board, &model, layer, servantID] {
                                            layer->remove();
                                            model.reqOneKeyFight(servantID, {board, [&screens, &board, servantID] {
-                                                                                showOneKeyResult(screens, board, servantID);
+                                                                                showOneKeyResult(screens, board,
+                                                                                                 servantID);
                                                                             }});
                                        }},
                         .cancelListener = {*layer, [layer] { layer->remove(); }}});

@@ -19,6 +19,8 @@ void openRivalView(ArenaScreens& screens, int servantID, bool isResult);
 enum class DispatchKind { challenge = 1, revenge = 2 };
 /// The servants that may be sent, best first; a row's button picks one.
 Ref<Group> createDispatchView(ArenaScreens& screens, Callback<void(int servantID)> onPick, DispatchKind kind);
+/// Opens the dispatch list in a panel; the servant picked starts the fight, the panel goes and the board opens.
+void openDispatch(ArenaScreens& screens, Group& panel, ReadyOrder order, DispatchKind kind);
 
 // The fight.
 void openPreFightBoard(ArenaScreens& screens, std::optional<bool> showShop);

@@ -33,8 +33,9 @@ public:
         textArea_ = add(newGroup(), {30, bannerTop + 14});
         if (notices().size() == 0) return;
         refresh(false);
-        toggle_ = insertWithTag("btnNotice", ui::newButton({.image = "assets/image/scene/yamen/noticeToggle.png",
-                                                            .onRelease = gUI::withClick({*this, [this] { onToggle(); }})}),
+        toggle_ = insertWithTag("btnNotice",
+                                ui::newButton({.image = "assets/image/scene/yamen/noticeToggle.png",
+                                               .onRelease = gUI::withClick({*this, [this] { onToggle(); }})}),
                                 {690, bannerTop + bannerHeight / 2});
         arrow_ = add(newImage("assets/image/scene/yamen/noticeArrow.png"), {690, bannerTop + bannerHeight / 2 - 45});
         animations::upDownAction(*arrow_);
@@ -46,15 +47,18 @@ private:
     void refresh(bool isOpen) {
         textArea_->clear();
         if (isOpen) {
-            textArea_->add(newText(fmt::format("上榜條件：擊敗≥{}名門客", screens_.model().data.noticeConditions), {.size = 26}),
-                           {0, 40}, anchor::left);
+            textArea_->add(
+                newText(fmt::format("上榜條件：擊敗≥{}名門客", screens_.model().data.noticeConditions), {.size = 26}),
+                {0, 40}, anchor::left);
             textArea_->toFront();
             return;
         }
         if (notices().size() == 0) return;
         const Json& first = notices()[1];
-        const auto name = textArea_->add(newText(first.text(2), {.size = 24, .color = gColor::orange}), {0, 14}, anchor::left);
-        if (const Ref<Node> honour = honourOf(first)) textArea_->add(honour, {name->width() + honour->width() / 2 + 10, 14});
+        const auto name =
+            textArea_->add(newText(first.text(2), {.size = 24, .color = gColor::orange}), {0, 14}, anchor::left);
+        if (const Ref<Node> honour = honourOf(first))
+            textArea_->add(honour, {name->width() + honour->width() / 2 + 10, 14});
         const auto line = textArea_->add(ui::newMultiText({.texts = noticeLine(first, NoticeWording::banner),
                                                            .size = 22,
                                                            .width = 440,
@@ -88,13 +92,11 @@ private:
         }
         list_ = add(buildList(), {0, 0});
         list_->y = screen::height + listTotal_;
-        tween::to(*list_, {.y = bannerTop,
-                           .time = slideTime,
-                           .onComplete = {*this, [this, layer] {
-                                              layer->remove();
-                                              isOpen_ = true;
-                                              refresh(true);
-                                          }}});
+        tween::to(*list_, {.y = bannerTop, .time = slideTime, .onComplete = {*this, [this, layer] {
+                                                                                 layer->remove();
+                                                                                 isOpen_ = true;
+                                                                                 refresh(true);
+                                                                             }}});
         arrow_->rotation = 180;
         toggle_->toFront();
         arrow_->toFront();
@@ -102,15 +104,13 @@ private:
 
     void close(const Ref<Node>& layer) {
         textArea_->clear();
-        tween::to(*list_, {.y = screen::height + listTotal_,
-                           .time = slideTime,
-                           .onComplete = {*this, [this, layer] {
-                                              refresh(false);
-                                              discard(list_);
-                                              arrow_->rotation = 0;
-                                              layer->remove();
-                                              isOpen_ = false;
-                                          }}});
+        tween::to(*list_, {.y = screen::height + listTotal_, .time = slideTime, .onComplete = {*this, [this, layer] {
+                                                                                                   refresh(false);
+                                                                                                   discard(list_);
+                                                                                                   arrow_->rotation = 0;
+                                                                                                   layer->remove();
+                                                                                                   isOpen_ = false;
+                                                                                               }}});
     }
 
     Ref<Group> buildList();
@@ -158,15 +158,17 @@ void NoticeBanner::addLastChallenge(Group& list, double& y) {
     list.add(ui::newSprite9Image("assets/image/image9/image65.png", {700, 70}), {screen::center.x, y + 45});
     list.add(newImage("assets/image/scene/yamen/lastChallenge.png"), {120, y + 45});
     list.add(newText(last.text(2), {.size = 26, .color = gColor::orange}), {230, y + 45}, anchor::left);
-    list.insertWithTag("btnLastChallenge",
-                       ui::newButton({.image = "assets/image/button/btn6.png",
-                                      .over = "assets/image/button/btn6_over.png",
-                                      .text = "挑戰",
-                                      .size = 26,
-                                      .onRelease = gUI::withClick({*this, [this, userID = last.amount(1)] {
-                                                                       challenge(userID, screens_.model().getNoticeInfoIndex(userID));
-                                                                   }})}),
-                       {630, y + 45});
+    list.insertWithTag(
+        "btnLastChallenge",
+        ui::newButton({.image = "assets/image/button/btn6.png",
+                       .over = "assets/image/button/btn6_over.png",
+                       .text = "挑戰",
+                       .size = 26,
+                       .onRelease = gUI::withClick({*this,
+                                                    [this, userID = last.amount(1)] {
+                                                        challenge(userID, screens_.model().getNoticeInfoIndex(userID));
+                                                    }})}),
+        {630, y + 45});
     y += 90;
 }
 
@@ -190,7 +192,8 @@ void NoticeBanner::fillRow(Group& row, int index) {
     const Json& notice = notices()[index];
     row.add(gUI::createPlaceBadge(index, {.hasMedals = false, .color = gColor::orange}), {-320, 50});
     const auto name = row.add(newText(notice.text(2), {.size = 26, .color = gColor::orange}), {-270, 30}, anchor::left);
-    if (const Ref<Node> honour = honourOf(notice)) row.add(honour, {-270 + name->width() + honour->width() / 2 + 10, 30});
+    if (const Ref<Node> honour = honourOf(notice))
+        row.add(honour, {-270 + name->width() + honour->width() / 2 + 10, 30});
     row.add(ui::newMultiText({.texts = noticeLine(notice, NoticeWording::list),
                               .size = 22,
                               .width = 460,
@@ -200,34 +203,20 @@ void NoticeBanner::fillRow(Group& row, int index) {
     row.add(newText("時間：" + notice.text(7), {.size = 22, .color = gColor::grayYellow}), {-270, 170}, anchor::left);
     row.add(newImage("assets/image/other/line1.png", {700, 2}), {0, 198});
     if (notice.amount(1) == userModel().data.userID) return;
-    row.insertWithTag(fmt::format("btnChallenge{}", index),
-                      ui::newButton({.image = "assets/image/button/btn6.png",
-                                     .over = "assets/image/button/btn6_over.png",
-                                     .text = "挑戰",
-                                     .size = 26,
-                                     .onRelease = gUI::withClick({*this, [this, index, userID = notice.amount(1)] {
-                                                                      challenge(userID, index);
-                                                                  }})}),
-                      {280, 100});
+    row.insertWithTag(
+        fmt::format("btnChallenge{}", index),
+        ui::newButton({.image = "assets/image/button/btn6.png",
+                       .over = "assets/image/button/btn6_over.png",
+                       .text = "挑戰",
+                       .size = 26,
+                       .onRelease = gUI::withClick(
+                           {*this, [this, index, userID = notice.amount(1)] { challenge(userID, index); }})}),
+        {280, 100});
 }
 
 void NoticeBanner::challenge(Amount userID, std::optional<int> index) {
-    YamenViewModel& model = screens_.model();
-    if (model.data.haveAccept == 1) return void(gUI::toast("已有門客正在戰斗中！"));
-    ArenaScreens& screens = screens_;
-    add(createDispatchView(screens_,
-                           {*this,
-                            [this, &screens, &model, userID, index](int servantID) {
-                                model.reqReady({.fightType = FightType::challenge,
-                                                .enemyUserID = userID,
-                                                .servantID = servantID,
-                                                .index = index},
-                                               {*this, [this, &screens] {
-                                                    remove();
-                                                    screens.preFightView();
-                                                }});
-                            }},
-                           DispatchKind::challenge));
+    openDispatch(screens_, *this, {.fightType = FightType::challenge, .enemyUserID = userID, .index = index},
+                 DispatchKind::challenge);
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ private:
         add(newImage("assets/image/box/box39.png", {screen::width, 110}), {screen::center.x, 0}, anchor::top);
         add(newImage("assets/image/bg/bg125.png", {screen::width, 16}), {screen::center.x, 110}, anchor::top);
         add(newImage("assets/image/title/title78.png"), {screen::center.x, 52});
-        insertWithTag("btnBack", ui::newButton({.image = "assets/image/button/btn67.png",
-                                                .onRelease = gUI::withClick({*this, [this] { back(); }})}),
+        insertWithTag("btnBack",
+                      ui::newButton({.image = "assets/image/button/btn67.png",
+                                     .onRelease = gUI::withClick({*this, [this] { back(); }})}),
                       {694, 52});
     }
 
@@ -63,16 +64,18 @@ private:
     }
 
     void addStage() {
-        add(newImage("assets/image/bg/yamen/yamen_bg1.jpg", {screen::width, 560}), {screen::center.x, 110}, anchor::top);
+        add(newImage("assets/image/bg/yamen/yamen_bg1.jpg", {screen::width, 560}), {screen::center.x, 110},
+            anchor::top);
         add(newImage("assets/image/bg/yamen/yamen_bg11.png", {screen::width, 560}), {screen::center.x, 110},
             anchor::top);
         const auto glow = add(newImage("assets/image/bg/yamen/yamen_bg2.png"), {screen::center.x, 400});
         animations::breathingScale(*glow, {.showScale = 1, .hideScale = 0.9});
         add(newImage("assets/image/bg/yamen/yamen_bg10.png", {screen::width, 700}), {screen::center.x, panelTop},
             anchor::top);
-        add(ui::newSprite9Image("assets/image/image9/image63.png", {screen::width, 80}), {screen::center.x, 150})->alpha = 0.3;
-        add(ui::newSprite9Image("assets/image/image9/image62.png", {screen::width, 60}), {screen::center.x, panelTop})->alpha =
-            0.3;
+        add(ui::newSprite9Image("assets/image/image9/image63.png", {screen::width, 80}), {screen::center.x, 150})
+            ->alpha = 0.3;
+        add(ui::newSprite9Image("assets/image/image9/image62.png", {screen::width, 60}), {screen::center.x, panelTop})
+            ->alpha = 0.3;
     }
 
     void addRival() {
@@ -92,8 +95,8 @@ private:
     void addCard(int slot, const RivalSlot& servant) {
         const auto card = insertWithTag(fmt::format("rivalCard{}", slot), newGroup(),
                                         {cardX[static_cast<std::size_t>(slot - 1)], cardY});
-        card->add(newImage(fmt::format("assets/image/servant/cardBg/{}.png", std::clamp(servant.frameID, 1, 3)),
-                           {240, 250}));
+        card->add(
+            newImage(fmt::format("assets/image/servant/cardBg/{}.png", std::clamp(servant.frameID, 1, 3)), {240, 250}));
         const auto body = card->add(servantFigure::createHalfBody(servant.servantID), {0, 10});
         body->setColor(Color::grey(0.9));
         const auto frame = card->add(ui::newSprite9Image("assets/image/image9/image64.png", {244, 254}));
@@ -131,8 +134,8 @@ private:
                   {30, panelTop + 40}, anchor::left);
         const auto body = panel.add(servantFigure::createFullBody(own.sModel.servantID), {210, 1010});
         body->setScale(1.1);
-        panel.add(newText(fmt::format("{}（等級：{}）", own.sModel.name, own.sModel.lv), {.size = 26}), {30, panelTop + 90},
-                  anchor::left);
+        panel.add(newText(fmt::format("{}（等級：{}）", own.sModel.name, own.sModel.lv), {.size = 26}),
+                  {30, panelTop + 90}, anchor::left);
         addBuffButton(panel, own);
         if (userModel().data.isOneKeyYamen && model().variant.hasOneKey) addOneKey(panel);
         if (fight.enemyInfo.deadServantNum > 0) {
@@ -143,9 +146,12 @@ private:
         panel.add(valueLine("綜合資質：", std::to_string(own.sModel.getBookTotalAttr())), {430, panelTop + 130});
         panel.add(valueLine("攻擊加成：", fmt::format("{}%", own.fightAdd)), {430, panelTop + 170});
         panel.add(valueLine("技能加成：", fmt::format("{}%", own.skillAdd)), {430, panelTop + 210});
-        const double percent = own.maxHP > 0 ? static_cast<double>(own.curHP) * 100 / static_cast<double>(own.maxHP) : 0;
+        const double percent =
+            own.maxHP > 0 ? static_cast<double>(own.curHP) * 100 / static_cast<double>(own.maxHP) : 0;
         panel.add(newImage("assets/image/progress/progress9_bg.png"), {screen::center.x, 1300});
-        panel.add(ui::newProgress({.path = "assets/image/progress/progress9.png", .value = percent}), {screen::center.x, 1300})
+        panel
+            .add(ui::newProgress({.path = "assets/image/progress/progress9.png", .value = percent}),
+                 {screen::center.x, 1300})
             ->setAnchor(anchor::center);
         panel.add(ui::newStrokeText(fmt::format("{}/{}", own.curHP, own.maxHP),
                                     {.size = 22, .color = gColor::white, .strokeColor = gColor::black}),
@@ -154,11 +160,12 @@ private:
 
     void addBuffButton(Group& panel, const OwnSide& own) {
         const Point place{620, panelTop + 320};
-        const auto button = panel.insertWithTag(
-            "btnBuff", ui::newButton({.image = "assets/image/button/btn30.png",
-                                      .over = "assets/image/button/btn30_over.png",
-                                      .onRelease = gUI::withClick({*this, [this] { openShop(); }})}),
-            place);
+        const auto button =
+            panel.insertWithTag("btnBuff",
+                                ui::newButton({.image = "assets/image/button/btn30.png",
+                                               .over = "assets/image/button/btn30_over.png",
+                                               .onRelease = gUI::withClick({*this, [this] { openShop(); }})}),
+                                place);
         if (own.buyLevel == 0) {
             const auto lit = panel.add(newImage("assets/image/button/btn30_over.png"), place);
             tween::chain(*lit, {{.alpha = 0, .time = 800ms}, {.alpha = 1, .time = 800ms}}, endless);
@@ -169,11 +176,12 @@ private:
     void addOneKey(Group& panel) {
         const YamenData& data = model().data;
         const bool isLocked = data.isOpenOnekey == 0 || userModel().data.vipLV < data.oneKeyNeedVIP.value_or(0);
-        const auto button = panel.insertWithTag(
-            "btnOneKey", ui::newButton({.image = "assets/image/button/btn123.png",
-                                        .over = "assets/image/button/btn123_over.png",
-                                        .onRelease = gUI::withClick({*this, [this] { onOneKey(); }})}),
-            {620, panelTop + 460});
+        const auto button =
+            panel.insertWithTag("btnOneKey",
+                                ui::newButton({.image = "assets/image/button/btn123.png",
+                                               .over = "assets/image/button/btn123_over.png",
+                                               .onRelease = gUI::withClick({*this, [this] { onOneKey(); }})}),
+                                {620, panelTop + 460});
         button->setGray(isLocked);
     }
 
@@ -181,7 +189,8 @@ private:
         const YamenData& data = model().data;
         if (data.isOpenOnekey == 0) return void(gUI::toast("沖榜即將結束，一鍵功能無法使用"));
         const int needVIP = data.oneKeyNeedVIP.value_or(0);
-        if (userModel().data.vipLV < needVIP) return void(gUI::toast(fmt::format("解鎖條件：VIP等級達到VIP{}", needVIP)));
+        if (userModel().data.vipLV < needVIP)
+            return void(gUI::toast(fmt::format("解鎖條件：VIP等級達到VIP{}", needVIP)));
         add(createOneKeyView(screens_, *this, data.fightInfo.myInfo.sModel.servantID));
     }
 

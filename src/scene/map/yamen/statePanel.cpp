@@ -19,10 +19,10 @@ class StatePanel final : public Group {
 public:
     explicit StatePanel(ArenaScreens& screens) : screens_(screens) {
         plate_ = add(ui::newSprite9Image("assets/image/scene/yamen/plate.png", {plateWidth, 130}));
-        bubble_ = insertWithTag("stateBubble",
-                                ui::newButton({.image = "assets/image/scene/yamen/bubble.png",
-                                               .over = "assets/image/scene/yamen/bubble_over.png",
-                                               .onRelease = gUI::withClick({*this, [this] { onBubble(); }})}));
+        bubble_ =
+            insertWithTag("stateBubble", ui::newButton({.image = "assets/image/scene/yamen/bubble.png",
+                                                        .over = "assets/image/scene/yamen/bubble_over.png",
+                                                        .onRelease = gUI::withClick({*this, [this] { onBubble(); }})}));
         texts_ = add(newGroup());
         animations::breathingScale(*bubble_, {.showScale = 1, .hideScale = 0.95});
         animations::breathingScale(*texts_, {.showScale = 1, .hideScale = 0.95});
@@ -59,8 +59,10 @@ private:
         const ServantModel* servant = userModel().servant(screens_.model().data.myServantID);
         const std::string name = servant ? servant->name : ServantModel::getName(screens_.model().data.myServantID);
         const auto row = texts_->add(newGroup());
-        const auto first = row->add(newText("大人門下", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
-        const auto who = row->add(newText(name, {.size = 28, .color = gColor::orange}), {first->width(), 0}, anchor::left);
+        const auto first =
+            row->add(newText("大人門下", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
+        const auto who =
+            row->add(newText(name, {.size = 28, .color = gColor::orange}), {first->width(), 0}, anchor::left);
         row->add(newText("前來參見!", {.size = 28, .color = gColor::deepCoffee}), {first->width() + who->width(), 0},
                  anchor::left);
         const double width = first->width() + who->width() + 28 * 5;
@@ -97,10 +99,11 @@ private:
         line("今日審案已達上限", -22);
         const int left = data.propTimes - (data.fightTimes - data.normalTimes);
         const auto row = texts_->add(newGroup(), {0, 22});
-        const auto ask = row->add(newText("是否增加額外次數?", {.size = 26, .color = gColor::deepCoffee}), {0, 0},
-                                  anchor::left);
-        const auto count = row->add(newText(fmt::format("({}/{})", left, data.propTimes), {.size = 26, .color = gColor::green}),
-                                    {ask->width(), 0}, anchor::left);
+        const auto ask =
+            row->add(newText("是否增加額外次數?", {.size = 26, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
+        const auto count =
+            row->add(newText(fmt::format("({}/{})", left, data.propTimes), {.size = 26, .color = gColor::green}),
+                     {ask->width(), 0}, anchor::left);
         row->x = -(ask->width() + count->width()) / 2;
     }
 

@@ -28,18 +28,17 @@ void createYamenRankView(ArenaScreens& screens) {
                        for (const Json& row : model.data.playerRank.elements())
                            entries.push_back({.name = row.text(1), .score = row.text(3), .office = officeOf(row)});
                        screens.view().insertWithTag(
-                           "yamenRank",
-                           make<gUI::RankDialog>(gUI::RankDialog::Options{
-                               .titlePath = "assets/image/scene/yamen/titleRank.png",
-                               .scoreName = "衙門分數",
-                               .entries = std::move(entries),
-                               .ownPlace = std::to_string(model.data.myRank),
-                               .ownScore = std::to_string(model.data.myScore),
-                               .officeName = "官品",
-                               .look = {.rowHeight = 70,
-                                        .colors = {{gColor::red, gColor::deepYellow, gColor::deepGreen}},
-                                        .headColor = gColor::yellow,
-                                        .rowColor = gColor::hex("080d18")}}));
+                           "yamenRank", make<gUI::RankDialog>(gUI::RankDialog::Options{
+                                            .titlePath = "assets/image/scene/yamen/titleRank.png",
+                                            .scoreName = "衙門分數",
+                                            .entries = std::move(entries),
+                                            .ownPlace = std::to_string(model.data.myRank),
+                                            .ownScore = std::to_string(model.data.myScore),
+                                            .officeName = "官品",
+                                            .look = {.rowHeight = 70,
+                                                     .colors = {{gColor::red, gColor::deepYellow, gColor::deepGreen}},
+                                                     .headColor = gColor::yellow,
+                                                     .rowColor = gColor::hex("080d18")}}));
                    }});
 }
 

@@ -16,9 +16,8 @@ constexpr int openingServants = 15;
 constexpr int dispatchLevel = 60;
 constexpr int decoys = 5;
 
-constexpr std::array hurtLines = {"一派胡言！",   "竟敢強詞奪理！", "可惡！",         "沒想到……",
-                                  "唔……",         "這家伙！",       "豈有此理！",     "怎么會這樣……",
-                                  "讓我再想想……", "不知所謂……"};
+constexpr std::array hurtLines = {"一派胡言！", "竟敢強詞奪理！", "可惡！",       "沒想到……",     "唔……",
+                                  "這家伙！",   "豈有此理！",     "怎么會這樣……", "讓我再想想……", "不知所謂……"};
 
 }  // namespace
 

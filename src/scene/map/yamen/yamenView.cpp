@@ -54,7 +54,8 @@ public:
 
         Ref<Group> figure;
         if (state != ArenaState::noServant && model_->data.myServantID > 0) {
-            figure = hall.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID), servantPlace);
+            figure = hall.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID),
+                                        servantPlace);
             figure->setScale(1.2);
             figure->setColor(Color::grey(servantTint));
             gFunc::touchRelease(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
@@ -66,7 +67,8 @@ public:
         hall.add(createStateView(*this), {560, 560});
         hall.insertWithTag("btnClose",
                            ui::newButton({.image = "assets/image/button/btn67.png",
-                                          .onRelease = gUI::withClick({*this, [this] {
+                                          .onRelease = gUI::withClick({*this,
+                                                                       [this] {
                                                                            gMusic().stopChannel(greeting_);
                                                                            gUI::homeORmap();
                                                                        }})}),
@@ -116,13 +118,15 @@ private:
 
     void addBottomButtons(Group& hall) {
         if (model_->variant.hasRank) {
-            hall.insertWithTag("btnRank",
-                               ui::newButton({.image = "assets/image/scene/yamen/btnRank.png",
-                                              .onRelease = gUI::withClick({*this, [this] { createYamenRankView(*this); }})}),
-                               {640, 1130});
+            hall.insertWithTag(
+                "btnRank",
+                ui::newButton({.image = "assets/image/scene/yamen/btnRank.png",
+                               .onRelease = gUI::withClick({*this, [this] { createYamenRankView(*this); }})}),
+                {640, 1130});
         }
-        hall.insertWithTag("btnVisit", ui::newButton({.image = "assets/image/scene/yamen/btnVisit.png",
-                                                      .onRelease = gUI::withClick({*this, [this] { openVisits(); }})}),
+        hall.insertWithTag("btnVisit",
+                           ui::newButton({.image = "assets/image/scene/yamen/btnVisit.png",
+                                          .onRelease = gUI::withClick({*this, [this] { openVisits(); }})}),
                            {110, 1130});
         marker_ = hall.add(newGroup(), {150, 1080});
         refreshMarker();
@@ -161,7 +165,8 @@ private:
     std::optional<int> greeting_;
 };
 
-const SceneEntry<YamenView> entry{"map.yamenView"};
+// An arena whose state outlives the visit keeps its view-model for the run.
+const SceneEntry<YamenView> entry{"map.yamenView", {.keepInstance = ownServerArena().lastsForRun}};
 
 }  // namespace
 }  // namespace tavorin::yamen

@@ -143,7 +143,8 @@ bool YamenViewModel::mappingFightData(const Json& reply) {
 
     const Json& enemyServant = reply["enemyServant"];
     const int slot = fight.fightEnemyIndex;
-    const RivalSlot rivalSlot = slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
+    const RivalSlot rivalSlot =
+        slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
     ServantModel rivalRecord(rivalSlot.servantID);
     rivalRecord.lv = rivalSlot.lv;
     rivalRecord.initBooks(pairsOf(enemyServant[3]));
@@ -209,11 +210,13 @@ void YamenViewModel::acceptRival(const Json& reply) {
 
 void YamenViewModel::reqRival(Callback<void(const Json&)> done) {
     if (data.isCallData) {
-        call({.cmd = variant.cmd(1), .ackFunc = {*this, [this, done](const Json&) {
-                                                     const Json held = data.isCallData.value_or(Json());
-                                                     acceptRival(held);
-                                                     done(held);
-                                                 }},
+        call({.cmd = variant.cmd(1),
+              .ackFunc = {*this,
+                          [this, done](const Json&) {
+                              const Json held = data.isCallData.value_or(Json());
+                              acceptRival(held);
+                              done(held);
+                          }},
               .isSend = false});
         return;
     }
@@ -297,16 +300,15 @@ void YamenViewModel::reqBuff(int level, Action done) {
 }
 
 void YamenViewModel::reqAward(Action done, Action onFailure) {
-    send(
-        6, {},
-        {*this,
-         [this, done](const Json& reply) {
-             // The reply's `reward` is one tuple.
-             data.tAward = parseAward(reply["reward"]);
-             userModel().award(data.tAward);
-             done();
-         }},
-        std::move(onFailure));
+    send(6, {},
+         {*this,
+          [this, done](const Json& reply) {
+              // The reply's `reward` is one tuple.
+              data.tAward = parseAward(reply["reward"]);
+              userModel().award(data.tAward);
+              done();
+          }},
+         std::move(onFailure));
 }
 
 void YamenViewModel::reqVisit(Action done) {
@@ -319,16 +321,15 @@ void YamenViewModel::reqVisit(Action done) {
 }
 
 void YamenViewModel::reqNotice(Action done, Action onEnd) {
-    send(
-        8, {},
-        {*this,
-         [this, done](const Json& reply) {
-             data.noticeInfo = listOr(reply["info"]);
-             data.killInfo = listOr(reply["canRankList"]);
-             if (variant.hasLastChallenge) data.lastChallenge = listOr(reply["lastChallenge"]);
-             done();
-         }},
-        std::move(onEnd));
+    send(8, {},
+         {*this,
+          [this, done](const Json& reply) {
+              data.noticeInfo = listOr(reply["info"]);
+              data.killInfo = listOr(reply["canRankList"]);
+              if (variant.hasLastChallenge) data.lastChallenge = listOr(reply["lastChallenge"]);
+              done();
+          }},
+         std::move(onEnd));
 }
 
 void YamenViewModel::reqRank(Action done) {
