@@ -48,7 +48,7 @@ public:
         hall.add(ui::newMaskLayer(0.01))->blockTouches();
         hall.add(newImage("assets/image/bg/bg104.jpg", {screen::width, 1294}), {0, 0}, anchor::topLeft);
         hall.add(newImage("assets/image/box/box39.png", {screen::width, 110}), {screen::center.x, 0}, anchor::top);
-        const auto backdrop = hall.add(newImage("assets/image/bg/bg124.png"), servantPlace - Point(0, 330));
+        const auto backdrop = hall.add(newImage("assets/image/bg/bg124.png"), servantPlace);
         hall.add(newImage("assets/image/title/title78.png"), {screen::center.x, 52});
         hall.add(gUI::createRuleBtn(RulesPage::yamen), {60, 52});
 
@@ -57,8 +57,7 @@ public:
             figure = hall.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID),
                                         servantPlace);
             figure->setScale(1.2);
-            figure->setColor(Color::grey(servantTint));
-            gFunc::touchRelease(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
+            pressable(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
         }
         revealWhenDue(hall, backdrop, figure, isPresent);
 
@@ -92,6 +91,17 @@ private:
             case ArenaState::extraCases: startExtraCase(*this); break;
             default: actOnState(*this);
         }
+    }
+
+    /// The figure is a button: tinted at rest, in its own colours under the finger.
+    static void pressable(Group& figure, Action action) {
+        figure.setColor(Color::grey(servantTint));
+        figure.onTouch({figure, [&figure, action](const Touch& touch) {
+                            const bool isInside = figure.contentBounds().contains(touch.at);
+                            figure.setColor(Color::grey(touch.isOver() || !isInside ? servantTint : 1));
+                            if (touch.phase == TouchPhase::ended && isInside) action();
+                            return true;
+                        }});
     }
 
     void revealWhenDue(Group& hall, const Ref<Image>& backdrop, const Ref<Group>& figure, bool isPresent) {
