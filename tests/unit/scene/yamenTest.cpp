@@ -6,6 +6,8 @@
 #include "model/userModel.h"
 #include "scene/map/yamen/arenaScreens.h"
 #include "scene/map/yamen/yamenViewModel.h"
+#include "engine/loop/tween.h"
+#include "support/clientTest.h"
 #include "support/smallTables.h"
 #include "support/widgetTest.h"
 #include "tools/timelib.h"
@@ -180,6 +182,28 @@ TEST_F(YamenRules, OneKeyCaptureCountsEachPropAsATokenAndAddsItsScore) {
     EXPECT_EQ(data.oneKeyFightInfo.num, 2);
     EXPECT_EQ(data.yamenIntegral, 125);
     EXPECT_EQ(data.haveAccept, 0);
+}
+
+using YamenScreens = ClientTest;
+
+// Skipping a duel stops its own animation and no one else's, and opens the fight end at once.
+TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    tap(named("dutyServant")->contentBounds().centre());
+    wait(1200ms);
+    tap("1.準奏");
+    tap(named("rivalCard1")->contentBounds().centre());
+    tap("確定");
+    ASSERT_TRUE(named("btnSkip"));
+    const auto bystander = scenes().current()->add(newRect({10, 10}));
+    tween::to(*bystander, {.x = 500, .time = 5000ms, .tag = "elsewhere"});
+    wait(300ms);
+    tap(named("btnSkip")->contentBounds().centre());
+    wait(600ms);
+    EXPECT_TRUE(sees("衙門分數"));
+    EXPECT_FALSE(Tweens::instance().tagged("elsewhere").empty());
+    EXPECT_GT(bystander->x, 0);
 }
 
 }  // namespace
