@@ -43,8 +43,8 @@ public:
         add(ui::newMaskLayer(1))->blockTouches();
         add(newImage("assets/image/bg/yamen/yamen_bg6.jpg", {750, 1334}), screen::center);
         add(newImage("assets/image/bg/yamen/yamen_bg12.png"), screen::center);
-        rival_ = makeSide(two, {screen::center.x, 400}, 0.85, 20, true);
-        own_ = makeSide(one, {screen::center.x, 1010}, 1.45, screen::height - 20, false);
+        rival_ = makeSide(two, {screen::center.x, 350}, 0.85, 20, true);
+        own_ = makeSide(one, {screen::center.x, 1070}, 1.45, screen::height - 20, false);
         own_.servant = data.fightInfo.myInfo.sModel;
         rival_.servant = ServantModel(two.servantID);
         rival_.servant.lv = two.lv;
