@@ -75,7 +75,7 @@ private:
                        {screen::center.x, barY});
         side.bar->setLabel(fmt::format("{}/{}", fighter.curHP, fighter.maxHP));
         side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1100});
-        side.bubbleAt = isTop ? Point{490, 260} : Point{260, 640};
+        side.bubbleAt = isTop ? Point{480, 470} : Point{470, 790};
         side.hurtAt = isTop ? Point{190, 330} : Point{560, 820};
         return side;
     }
@@ -153,8 +153,8 @@ private:
                 {0, 0}, anchor::center);
             gMusic().playEffect("raidHit2");
         } else {
-            bubble->add(newImage("assets/image/chat/chat4.png", {500, 200}));
-            bubble->add(newText(line, {.size = 26, .color = gColor::lightWhite, .width = 440}), {0, 0}, anchor::center);
+            bubble->add(newImage("assets/image/chat/chat4.png", {460, 170}));
+            bubble->add(newText(line, {.size = 26, .color = gColor::lightWhite, .width = 400}), {0, 0}, anchor::center);
         }
         return bubble;
     }
