@@ -205,13 +205,13 @@ std::span<const TableEntry> tableEntries() {
         // The cost of wives' skill levels.
         {"9078", {"wifeSkillExp"}},
         // The buffs of a yamen fight.
-        {"9079", {"yamenBuff"}},
+        {"9079", {"yamenBuff", {"buffType", "levelID", "star", "gold"}}},
         // The opening buffs of a yamen fight.
-        {"9080", {"yamenBuff_first"}},
+        {"9080", {"yamenBuff_first", {"buffType", "levelID", "star", "gold"}}},
         // Yamen combos.
-        {"9081", {"yamenCombo"}},
+        {"9081", {"yamenCombo", {"WinTimes", "levelID"}}},
         // Awards of yamen combos.
-        {"9082", {"yamenCombo_reward"}},
+        {"9082", {"yamenCombo_reward", {"levelID", "reward"}, byFirstColumn}},
     };
     // clang-format on
     return entries;
