@@ -52,7 +52,7 @@ void FeastHall::addHost() {
     const auto host = insertWithTag("btnHost", newImage("assets/image/button/btn88.png"), hostPlace);
     gFunc::setTap(*host, gUI::withClick({*this, [this] { pressHost(); }}), {.pressedScale = 1.05});
 
-    const auto bubble = add(newGroup(), hostPlace - Point(0, 95));
+    const auto bubble = add(newGroup(), hostPlace - Point(0, 82));
     bubble->add(ui::newSprite9Image("assets/image/image9/image119.png", {200, 52}));
     bubble->add(newImage("assets/image/chat/chat13.png"), {0, 30});
     hostBubble_ = bubble->add(newText("", {.size = 22, .color = gColor::hex("431c02")}), {0, -2});

@@ -145,7 +145,7 @@ void FeastHouse::refDesk() {
 
 Ref<Group> FeastHouse::drawSeat(Group& band, int seat, const Guest* guest) {
     const int type = std::max(info_.type, 1);
-    const auto box = band.add(newSeatBox(type, seat, guest), {seat % 2 == 1 ? -seatX : seatX, 0});
+    const auto box = band.add(newSeatBox(type, seat, guest), {screen::center.x + (seat % 2 == 1 ? -seatX : seatX), 0});
     if (guest || !mayJoin_) return box;
     const auto hand = box->add(newImage("assets/image/other/guide.png"), {0, -70});
     animations::upDownAction(*hand, 300ms);

@@ -77,7 +77,8 @@ Ref<Group> HostingDialog::newPanel(const FeastBaseRow& row, int position) {
         panel->add(newImage("assets/image/box/box122.png"), {170, -10});
         panel->add(newText("公開宴會", {.size = 22}), {150, -10});
         panel->add(ui::newCheckBox({.image = "assets/image/checkBox/chk1.png",
-                                    .over = "assets/image/checkBox/chk1_over.png",
+                                    .over = "assets/image/checkBox/chk1.png",
+                                    .check = "assets/image/checkBox/chk1_over.png",
                                     .isChecked = true,
                                     .onRelease = {*this, [this] { isOpen_ = 1 - isOpen_; }}}),
                    {230, -10});
