@@ -2,7 +2,9 @@
 #include "data/serverData.h"
 #include "gamelib/cache/gFileCache.h"
 #include "gamelib/gUI/awardEffect.h"
+#include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/countDialog.h"
 #include "gamelib/gUI/exchangeCell.h"
 #include "gamelib/gUI/itemFrame.h"
@@ -97,6 +99,44 @@ TEST_F(AwardWidgets, AwardsRiseInTurn) {
     EXPECT_EQ(told(), "fast");
     EXPECT_FALSE(isExist(fast));
     EXPECT_TRUE(isExist(slow));
+}
+
+TEST_F(AwardWidgets, AClaimStampsThenRaisesItsAwardsAndFreesTheScreenAfterItsHold) {
+    root.add(newSensor(screen::size), screen::center)->onTap(tell("tap"));
+    const auto panel = root.add(newGroup(), {100, 100});
+    const auto stamp = panel->add(gUI::newClaimStamp(), {50, 50});
+    stamp->stampWithAwards({silver}, {.hold = 1000ms, .onLanded = tell("landed"), .done = tell("free")});
+    wait(400ms);
+    EXPECT_EQ(told(), "landed");
+    EXPECT_TRUE(shows("+250000"));
+    tap({10, 10});
+    wait(1000ms);
+    EXPECT_EQ(told(), "free");
+    tap({10, 10});
+    EXPECT_EQ(told(), "tap");
+    // The awards stand above the panel, not in it, so that no list clips them.
+    EXPECT_EQ(panel->children().size(), 1U);
+}
+
+TEST_F(AwardWidgets, AGridMakesUpItsLastRowWithEmptyFramesAndGlowsUntilPutOut) {
+    const Awards seven(7, silver);
+    const struct {
+        int count, perRow, rows, frames;
+    } cases[] = {{7, 5, 2, 10}, {5, 5, 1, 5}, {7, 4, 2, 8}, {0, 5, 0, 0}, {1, 4, 1, 4}};
+    for (const auto& each : cases) {
+        const auto grid = root.add(gUI::createAwardGrid(Awards(seven.begin(), seven.begin() + each.count),
+                                                        {.perRow = each.perRow, .pitch = {130, 133}}));
+        EXPECT_EQ(std::tuple(grid->rows(), grid->height(), grid->numChildren()),
+                  std::tuple(each.rows, each.rows * 133.0, each.frames + each.count))
+            << each.count << " in rows of " << each.perRow;
+        grid->putOutLights();
+        EXPECT_EQ(grid->numChildren(), each.frames);
+        grid->remove();
+    }
+    const auto dark = root.add(gUI::createAwardGrid(seven, {.glow = false}));
+    EXPECT_EQ(dark->numChildren(), 10);
+    // The first row is centred on the origin.
+    EXPECT_EQ(dark->children()[0]->x, -260);
 }
 
 TEST_F(AwardWidgets, TheItemFrameAsksInOneSentence) {
