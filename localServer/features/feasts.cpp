@@ -30,14 +30,16 @@ enum JoinKind { goldGift = 1, richGoldGift, propGift, disruption };
 
 Json feastBaseTable(const TableSetup&) {
     return Json::array(
-        {Json::array({1, "家宴", 200, Json::array({Json::array({2, 23, 0, 1}), Json::array({2, 24, 0, 1})}), 10, 3 * hour}),
-         Json::array({2, "官宴", 500, Json::array({Json::array({2, 56, 0, 1}), Json::array({2, 57, 0, 1})}), 20,
-                      6 * hour})});
+        {Json::array(
+             {1, "家宴", 200, Json::array({Json::array({2, 23, 0, 1}), Json::array({2, 24, 0, 1})}), 10, 3 * hour}),
+         Json::array(
+             {2, "官宴", 500, Json::array({Json::array({2, 56, 0, 1}), Json::array({2, 57, 0, 1})}), 20, 6 * hour})});
 }
 
 Json feastJoinTable(const TableSetup&) {
     const auto row = [](int type, std::string_view name, Json cost, int score, Amount silver) {
-        return Json::array({type, name, Json::array({std::move(cost)}), score, Json::array({Json::array({1, 2, 0, silver})})});
+        return Json::array(
+            {type, name, Json::array({std::move(cost)}), score, Json::array({Json::array({1, 2, 0, silver})})});
     };
     return Json::array({row(goldGift, "薄禮赴宴", Json::array({1, 4, 0, 50}), 10, 20'000),
                         row(richGoldGift, "厚禮赴宴", Json::array({1, 4, 0, 200}), 50, 100'000),
@@ -59,7 +61,8 @@ Json exchangeTable(const TableSetup&) {
                                                         {10, 55, 1, 120}}};
     Json rows = Json::array();
     for (const auto& [id, prop, count, points] : items) {
-        rows.push(Json::array({id, Json::array({Json::array({2, prop, 0, count})}), Json::array({Json::array({0, 0, 0, points})})}));
+        rows.push(Json::array(
+            {id, Json::array({Json::array({2, prop, 0, count})}), Json::array({Json::array({0, 0, 0, points})})}));
     }
     return rows;
 }
@@ -112,7 +115,9 @@ Feast streetFeast(const Call& call, int place) {
 std::optional<Feast> ownFeast(const Call& call, const Json& role) {
     const Json& feast = role["feast"];
     if (!feast.isObject()) return std::nullopt;
-    return Feast{.host = playerOf(call, role), .kind = kindOf(call, feast.integer("type")), .openTime = feast.amount("openTime")};
+    return Feast{.host = playerOf(call, role),
+                 .kind = kindOf(call, feast.integer("type")),
+                 .openTime = feast.amount("openTime")};
 }
 
 /// The guests who came by themselves: one seat in three stays free at the street's feasts; at a player's own feast
@@ -120,7 +125,8 @@ std::optional<Feast> ownFeast(const Call& call, const Json& role) {
 std::vector<std::pair<Time, Json>> computedGuests(const Call& call, const Feast& feast) {
     std::vector<std::pair<Time, Json>> guests;
     const std::vector<Player> players = computerPlayers(call.areaType);
-    const int hostIndex = static_cast<int>(std::ranges::find(players, feast.host.userID, &Player::userID) - players.begin());
+    const int hostIndex =
+        static_cast<int>(std::ranges::find(players, feast.host.userID, &Player::userID) - players.begin());
     for (int seat = 1; seat <= feast.kind.seats; ++seat) {
         Time arrival = 0;
         int joinType = 0;
@@ -152,7 +158,9 @@ std::vector<Json> guestsOf(Call& call, const Feast& feast) {
     for (const Json& row : joinedOf(call, feast).elements()) guests.push_back(row);
     for (const auto& [arrival, row] : computedGuests(call, feast)) {
         if (arrival > until) continue;
-        const auto taken = [&](const Json& other) { return other.integer(2) == row.integer(2) && other.amount(8) <= arrival; };
+        const auto taken = [&](const Json& other) {
+            return other.integer(2) == row.integer(2) && other.amount(8) <= arrival;
+        };
         if (std::ranges::any_of(guests, taken)) continue;
         Json timed = row;
         guests.push_back(timed.push(arrival));
@@ -180,7 +188,8 @@ Json feastInfo(const Feast& feast) {
 
 Json streetRecord(const Feast& feast, Time now) {
     if (feast.isOver(now)) return Json::array();
-    return Json::array({feast.host.nickName, feast.host.userID, feast.kind.type, feast.openTime, feast.host.vipLV > 0 ? 1 : 0});
+    return Json::array(
+        {feast.host.nickName, feast.host.userID, feast.kind.type, feast.openTime, feast.host.vipLV > 0 ? 1 : 0});
 }
 
 /// The street as the player last saw it leaves the feasts that have since gone as the replaced ones.
@@ -240,7 +249,8 @@ Json enemiesOf(Call& call) {
     if (const std::optional<Feast> own = ownFeast(call, call.role)) {
         for (const Json& guest : guestsOf(call, *own)) {
             if (guest.integer(4) != disruption) continue;
-            enemies.push(Json::array({guest.amount(3), guest.text(1), joinRow(call, disruption)["joinFormat"], guest.amount(8)}));
+            enemies.push(Json::array(
+                {guest.amount(3), guest.text(1), joinRow(call, disruption)["joinFormat"], guest.amount(8)}));
         }
     }
     Json shown = Json::array();
@@ -256,7 +266,8 @@ Json enemiesOf(Call& call) {
 Json enter(Call& call) {
     requireOffice(call);
     const std::optional<Feast> own = ownFeast(call, call.role);
-    const bool enemyHosts = std::ranges::any_of(enemiesOf(call).elements(), [](const Json& enemy) { return enemy.integer(5) > 0; });
+    const bool enemyHosts =
+        std::ranges::any_of(enemiesOf(call).elements(), [](const Json& enemy) { return enemy.integer(5) > 0; });
     return Json::object({{"info", Json::array({Json::array({visitsAllowed, visitsUsed(call)}), own ? 1 : 0,
                                                own ? own->openTime : 0, 0, enemyHosts ? 1 : 0})},
                          {"list", streetList(call)}});
@@ -353,7 +364,8 @@ Json rankList(Call& call) {
         entries.push_back({players[place].nickName, players[place].userID, 3000 - static_cast<Amount>(place) * 140});
     }
     for (const auto& [account, role] : call.area["roles"].members()) {
-        if (role.amount("feastScore") > 0) entries.push_back({role.text("nickName"), role.integer("userID"), role.amount("feastScore")});
+        if (role.amount("feastScore") > 0)
+            entries.push_back({role.text("nickName"), role.integer("userID"), role.amount("feastScore")});
     }
     std::ranges::stable_sort(entries, std::greater{}, &Entry::score);
     Json rows = Json::array();
@@ -362,8 +374,9 @@ Json rankList(Call& call) {
         rows.push(Json::array({entries[index].name, entries[index].userID, entries[index].score}));
         if (entries[index].userID == call.role.integer("userID")) own = static_cast<int>(index) + 1;
     }
-    return Json::object({{"partyScore", rows},
-                         {"rank", Json::array({own > 0 ? std::to_string(own) : "未上榜", call.role.amount("feastScore")})}});
+    return Json::object(
+        {{"partyScore", rows},
+         {"rank", Json::array({own > 0 ? std::to_string(own) : "未上榜", call.role.amount("feastScore")})}});
 }
 
 // Looking up, entering and joining.
@@ -385,8 +398,7 @@ Json inquire(Call& call) {
 
 Json intoFeast(Call& call) {
     requireOffice(call);
-    const std::optional<Feast> feast =
-        findFeast(call, call.request.integer("userID"), call.request.amount("holdTime"));
+    const std::optional<Feast> feast = findFeast(call, call.request.integer("userID"), call.request.amount("holdTime"));
     const bool isOpen = feast && !feast->isOver(call.now);
     // From the street an ended feast only redraws the street; any other road to it is closed.
     require(isOpen || call.request.has("seatID"), feastOver);
@@ -408,7 +420,8 @@ Json joinFeast(Call& call) {
     require(feast && !feast->isOver(call.now), feastOver);
     require(seat >= 1 && seat <= feast->kind.seats, "席位不存在");
     const std::vector<Json> guests = guestsOf(call, *feast);
-    require(std::ranges::none_of(guests, [&](const Json& guest) { return guest.integer(3) == self; }), "你已在此宴會入座");
+    require(std::ranges::none_of(guests, [&](const Json& guest) { return guest.integer(3) == self; }),
+            "你已在此宴會入座");
     require(visitsUsed(call) < visitsAllowed, "赴宴次數不足！");
 
     const bool isTaken = std::ranges::any_of(guests, [&](const Json& guest) { return guest.integer(2) == seat; });
@@ -446,19 +459,21 @@ void closeOwnFeast(Call& call, const Feast& feast, const std::vector<Json>& gues
     const Amount score = scoreOf(call, guests);
     call.role.set("feastPoints", call.role.number("feastPoints") + static_cast<double>(std::max<Amount>(score, 0)));
     increase(call.role, "feastScore", std::max<Amount>(score, 0));
-    const int disrupters =
-        static_cast<int>(std::ranges::count_if(guests, [](const Json& guest) { return guest.integer(4) == disruption; }));
+    const int disrupters = static_cast<int>(
+        std::ranges::count_if(guests, [](const Json& guest) { return guest.integer(4) == disruption; }));
     Json& history = call.role.edit("feastHistory");
     if (!history.isArray()) history = Json::array();
     const Time open = feast.openTime;
     const std::string holdTime = fmt::format("{:02}:{:02}", open % day / hour, open % hour / minute);
-    history.editElements().insert(history.editElements().begin(),
-                                  Json::array({holdTime, feast.kind.type, static_cast<int>(guests.size()), score, disrupters}));
+    history.editElements().insert(
+        history.editElements().begin(),
+        Json::array({holdTime, feast.kind.type, static_cast<int>(guests.size()), score, disrupters}));
     Json& enemies = call.role.edit("feastEnemies");
     if (!enemies.isArray()) enemies = Json::array();
     for (const Json& guest : guests) {
         if (guest.integer(4) != disruption) continue;
-        enemies.push(Json::array({guest.amount(3), guest.text(1), joinRow(call, disruption)["joinFormat"], guest.amount(8)}));
+        enemies.push(
+            Json::array({guest.amount(3), guest.text(1), joinRow(call, disruption)["joinFormat"], guest.amount(8)}));
     }
     call.area.edit("feastGuests").erase(feast.key());
     call.role.erase("feast");
@@ -487,26 +502,25 @@ Json goMyFeast(Call& call) {
     return reply;
 }
 
-const Feature feasts({.commands = {{"190100", enter},
-                                   {"190101", intoExchange},
-                                   {"190102", refreshExchange},
-                                   {"190103", exchange},
-                                   {"190104", visitMessages},
-                                   {"190105", inquire},
-                                   {"190106", intoFeast},
-                                   {"190107", joinFeast},
-                                   {"190108", openFeast},
-                                   {"190109", rankList},
-                                   {"190110", goMyFeast}},
-                      .tables = {{"feastBase", feastBaseTable},
-                                 {"feastJoin", feastJoinTable},
-                                 {"feastExchangeDic", exchangeTable}},
-                      .veteran = [](Call& call) {
-                          call.role.set("feastPoints", 300);
-                          for (const int prop : {23, 24, 56, 57, 58, disruptionProp}) {
-                              increase(call.role.edit("props"), keyOf(prop), 5);
-                          }
-                      }});
+const Feature feasts(
+    {.commands = {{"190100", enter},
+                  {"190101", intoExchange},
+                  {"190102", refreshExchange},
+                  {"190103", exchange},
+                  {"190104", visitMessages},
+                  {"190105", inquire},
+                  {"190106", intoFeast},
+                  {"190107", joinFeast},
+                  {"190108", openFeast},
+                  {"190109", rankList},
+                  {"190110", goMyFeast}},
+     .tables = {{"feastBase", feastBaseTable}, {"feastJoin", feastJoinTable}, {"feastExchangeDic", exchangeTable}},
+     .veteran = [](Call& call) {
+         call.role.set("feastPoints", 300);
+         for (const int prop : {23, 24, 56, 57, 58, disruptionProp}) {
+             increase(call.role.edit("props"), keyOf(prop), 5);
+         }
+     }});
 
 }  // namespace
 }  // namespace tavorin::server

@@ -30,6 +30,8 @@ public:
         std::string ownScore;
         /// Stands in the middle of a list without rows.
         std::string emptyText;
+        /// A single tab over the list, chosen at once; none when empty.
+        std::string tabName;
         RankLook look{.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")};
     };
 

@@ -38,11 +38,10 @@ ExchangeShop::ExchangeShop(FeastScene& scene) : Popup(0.7), scene_(scene) {
     gFunc::displayCountdown({.txtObj = clock,
                              .iCountSeconds = gFunc::secondsUntil(info.refreshInfo[0] + info.refreshInfo[1]),
                              .onComplete = {*this, [this] { announceRefresh(); }}});
-    box->add(gUI::createCommonButton({.text = "刷新",
-                                      .width = 150,
-                                      .height = 60,
-                                      .onRelease = gUI::withClick({*this, [this] { refresh(); }})}),
-             {240, 480});
+    box->add(
+        gUI::createCommonButton(
+            {.text = "刷新", .width = 150, .height = 60, .onRelease = gUI::withClick({*this, [this] { refresh(); }})}),
+        {240, 480});
     items_ = box->add(newGroup());
     drawItems();
     popIn();
@@ -58,7 +57,8 @@ void ExchangeShop::drawItems() {
     const std::vector<Amount>& refreshes = scene_.model.data().exchangeInfo.exchangeRefNumInfo;
     const Amount left = refreshes[0] - refreshes[1];
     const auto label = items_->add(newText("元寶刷新：", {.size = 24}), {60, -480}, anchor::left);
-    items_->add(newText(fmt::format("{}/{}", left, refreshes[0]), {.size = 24, .color = left > 0 ? gColor::green : gColor::red}),
+    items_->add(newText(fmt::format("{}/{}", left, refreshes[0]),
+                        {.size = 24, .color = left > 0 ? gColor::green : gColor::red}),
                 {60 + label->width(), -480}, anchor::left);
 
     const auto list = items_->add(newScrollView({.size = listSize}), {0, 0});
@@ -69,16 +69,15 @@ void ExchangeShop::drawItems() {
         const AwardTuple cost = props.costs.contains(slot.slot) ? props.costs.at(slot.slot) : AwardTuple{};
         const double price = exchangePrice(cost, slot.discount);
         const double whole = std::floor(slot.discount);
-        const Point place = layout::gridOffset(index++, perRow, cellPitch) +
-                            Point(cellPitch.width / 2, cellPitch.height / 2);
-        cells_[slot.slot] = list->add(
-            make<gUI::ExchangeCell>(gUI::ExchangeCell::Options{
-                .item = item,
-                .price = priceText(price),
-                .discount = whole == slot.discount ? static_cast<int>(whole) : 10,
-                .isBought = slot.isBought,
-                .onExchange = {*this, [this, slot, price] { exchange(slot, price); }}}),
-            place);
+        const Point place =
+            layout::gridOffset(index++, perRow, cellPitch) + Point(cellPitch.width / 2, cellPitch.height / 2);
+        cells_[slot.slot] = list->add(make<gUI::ExchangeCell>(gUI::ExchangeCell::Options{
+                                          .item = item,
+                                          .price = priceText(price),
+                                          .discount = whole == slot.discount ? static_cast<int>(whole) : 10,
+                                          .isBought = slot.isBought,
+                                          .onExchange = {*this, [this, slot, price] { exchange(slot, price); }}}),
+                                      place);
     }
 }
 
@@ -94,7 +93,8 @@ void ExchangeShop::exchange(const ExchangeSlot& slot, double price) {
     const auto bought = [this, number = slot.slot](const Awards& reward) {
         const Ref<gUI::ExchangeCell> cell = cells_.at(number);
         const AwardTuple item = scene_.model.getExchangeProp().items[number];
-        const auto effect = box_->add(gUI::createAwardEffect(item), box_->contentToLocal(cell->icon().localToContent()));
+        const auto effect =
+            box_->add(gUI::createAwardEffect(item), box_->contentToLocal(cell->icon().localToContent()));
         gMusic().playEffect("get1");
         animations::upToDisappera(*effect, {.y = 60, .onComplete = {*effect, [effect] { effect->remove(); }}});
         showPoints();

@@ -60,20 +60,26 @@ void FeastHall::addHost() {
 }
 
 void FeastHall::addServants() {
-    const auto messages = add(newServantSign("消息", {*this, [this] {
-                                                  scene_.model.reqVisitMessage(
-                                                      {*this, [this] { scene_.view.add(make<FeastMessages>(scene_)); }});
-                                              }}),
-                              {375, 640});
+    const auto messages =
+        add(newServantSign(
+                "消息",
+                {*this,
+                 [this] {
+                     scene_.model.reqVisitMessage({*this, [this] { scene_.view.add(make<FeastMessages>(scene_)); }});
+                 }}),
+            {375, 640});
     messages->name = "btnMessages";
     const auto warning = messages->add(newImage("assets/image/other/warn.png"), {52, -66});
     warning->isVisible = scene_.model.data().joinFeastInfo.isHaveEnemyFeast == 1;
 
-    const auto shop = add(newServantSign("積分兌換", {*this, [this] {
-                                                      scene_.model.reqIntoExchange(
-                                                          {*this, [this] { scene_.view.add(make<ExchangeShop>(scene_)); }});
-                                                  }}),
-                          {375, 960});
+    const auto shop =
+        add(newServantSign(
+                "積分兌換",
+                {*this,
+                 [this] {
+                     scene_.model.reqIntoExchange({*this, [this] { scene_.view.add(make<ExchangeShop>(scene_)); }});
+                 }}),
+            {375, 960});
     shop->name = "btnExchange";
 }
 
@@ -99,17 +105,17 @@ void FeastHall::addCorners() {
                                                                    .entries = data.feastScoreRank,
                                                                    .ownPlace = data.myRankInfo[0],
                                                                    .ownScore = data.myRankInfo[1],
-                                                                   .emptyText = "暫無相關信息"}));
+                                                                   .emptyText = "暫無相關信息",
+                                                                   .tabName = "宴會榜"}));
                                   }});
     };
-    const auto button =
-        insertWithTag("btnRank", gUI::createCommonButton({.btnType = 31, .onRelease = gUI::withClick({*this, rank})}),
-                      {70, 60});
+    const auto button = insertWithTag(
+        "btnRank", gUI::createCommonButton({.btnType = 31, .onRelease = gUI::withClick({*this, rank})}), {70, 60});
     button->setScale(0.75);
-    insertWithTag("btnClose",
-                  ui::newButton({.image = "assets/image/button/btn67.png",
-                                 .onRelease = gUI::withClick({*this, gUI::homeORmap})}),
-                  {700, 46});
+    insertWithTag(
+        "btnClose",
+        ui::newButton({.image = "assets/image/button/btn67.png", .onRelease = gUI::withClick({*this, gUI::homeORmap})}),
+        {700, 46});
     add(newPicture("title/2.png"), {375, 46});
 }
 

@@ -36,8 +36,9 @@ FeastHouse::FeastHouse(FeastScene& scene) : scene_(scene), info_(scene.model.dat
     down_ = add(newGroup(), {screen::center.x, pictureSize.height});
     top_ = add(newGroup(), {screen::center.x, 170});
     add(newPicture(info_.type == 2 ? "title/4.png" : "title/5.png"), {screen::center.x, 40});
-    insertWithTag("btnClose", ui::newButton({.image = "assets/image/button/btn67.png",
-                                             .onRelease = gUI::withClick({*this, [this] { close(); }})}),
+    insertWithTag("btnClose",
+                  ui::newButton({.image = "assets/image/button/btn67.png",
+                                 .onRelease = gUI::withClick({*this, [this] { close(); }})}),
                   {700, 46});
     addDancers();
     refresh();
@@ -45,7 +46,8 @@ FeastHouse::FeastHouse(FeastScene& scene) : scene_(scene), info_(scene.model.dat
     if (mayJoin_ && firstFreeBand_) gFunc::scrollToItem(*picture_, *firstFreeBand_, {.isToDown = true});
     if (ownBand_) {
         gFunc::scrollToItem(*picture_, *ownBand_, {.isToDown = true});
-        tween::chain(*ownSeat_, {{.scale = 1.04, .time = 800ms}, {.scale = 0.97, .time = 800ms}, {.scale = 1, .time = 400ms}});
+        tween::chain(*ownSeat_,
+                     {{.scale = 1.04, .time = 800ms}, {.scale = 0.97, .time = 800ms}, {.scale = 1, .time = 400ms}});
     }
     if (info_.hostID == userModel().data.userID) showOwnFeast();
     if (mayJoin_) walkIn();
@@ -66,11 +68,10 @@ void FeastHouse::buildPicture() {
 void FeastHouse::addDancers() {
     const int seats = config_ ? config_->seatNum : 0;
     for (int dancer = 0; dancer < seats / 4; ++dancer) {
-        picture_->content().add(gUI::createEffectSprite({.name = "dance",
-                                                         .time = 2000ms,
-                                                         .loop = endless,
-                                                         .loopDirection = gUI::LoopDirection::bounce}),
-                                {screen::center.x, 475.0 + dancer * 520});
+        picture_->content().add(
+            gUI::createEffectSprite(
+                {.name = "dance", .time = 2000ms, .loop = endless, .loopDirection = gUI::LoopDirection::bounce}),
+            {screen::center.x, 475.0 + dancer * 520});
     }
 }
 
@@ -91,13 +92,15 @@ void FeastHouse::refTop(bool pulse) {
     top_->add(gUI::createLabelledValue("宴會席位：", fmt::format("{}/{}", data.tNotice.size(), seats), gColor::green,
                                        gColor::lightWhite, size),
               {-300, -20}, anchor::left);
-    top_->add(gUI::createLabelledValue("玩家編號：", std::to_string(info_.hostID), gColor::green, gColor::lightWhite, size),
-              {40, -20}, anchor::left);
+    top_->add(
+        gUI::createLabelledValue("玩家編號：", std::to_string(info_.hostID), gColor::green, gColor::lightWhite, size),
+        {40, -20}, anchor::left);
 
     const Amount score = scene_.model.getFeastCalInfo();
     const auto label = top_->add(newText("宴會分數：", {.size = size}), {-300, 22}, anchor::left);
-    txtValue = top_->add(newText(std::to_string(score), {.size = size, .color = score < 0 ? gColor::red : gColor::green}),
-                         {-300 + label->width(), 22}, anchor::left);
+    txtValue =
+        top_->add(newText(std::to_string(score), {.size = size, .color = score < 0 ? gColor::red : gColor::green}),
+                  {-300 + label->width(), 22}, anchor::left);
     if (pulse) tween::chain(*txtValue, {{.scale = 1.6, .time = 500ms}, {.scale = 1, .time = 500ms}});
 
     const auto clockLabel = top_->add(newText("倒計時：", {.size = size}), {40, 22}, anchor::left);
@@ -106,9 +109,8 @@ void FeastHouse::refTop(bool pulse) {
     const bool isOwn = info_.hostID == userModel().data.userID;
     if (isOwn && scene_.model.isResultDue()) return;
     const GameTime end = info_.openTime + (config_ ? config_->expiredSeconds : 0);
-    gFunc::displayCountdown({.txtObj = clock,
-                             .iCountSeconds = gFunc::secondsUntil(end),
-                             .onComplete = {*this, [this] { announceEnd(); }}});
+    gFunc::displayCountdown(
+        {.txtObj = clock, .iCountSeconds = gFunc::secondsUntil(end), .onComplete = {*this, [this] { announceEnd(); }}});
 }
 
 void FeastHouse::refDown() {
@@ -174,10 +176,12 @@ void FeastHouse::showOwnFeast() {
     const auto countUp = [this, score] {
         const Ref<Text> value = txtValue;
         after(300ms, {*value, [value, score] {
-                          tween::to(*value, {.scale = 1.6, .time = 600ms, .onComplete = {*value, [value, score] {
-                                                                                             value->setText(std::to_string(score));
-                                                                                             tween::to(*value, {.scale = 1, .time = 500ms});
-                                                                                         }}});
+                          tween::to(*value, {.scale = 1.6,
+                                             .time = 600ms,
+                                             .onComplete = {*value, [value, score] {
+                                                                value->setText(std::to_string(score));
+                                                                tween::to(*value, {.scale = 1, .time = 500ms});
+                                                            }}});
                       }});
     };
     if (const auto report = showOfflineReport(*this, scene_.model, {*this, countUp})) {
@@ -192,9 +196,8 @@ void FeastHouse::walkIn() {
 }
 
 void FeastHouse::announceEnd() {
-    gUI::showTextOption({.texts = {"宴會已結束"},
-                         .showType = gUI::ShowType::okOnly,
-                         .okListener = {*this, [this] { close(); }}});
+    gUI::showTextOption(
+        {.texts = {"宴會已結束"}, .showType = gUI::ShowType::okOnly, .okListener = {*this, [this] { close(); }}});
 }
 
 void FeastHouse::close() {

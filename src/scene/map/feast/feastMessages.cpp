@@ -34,9 +34,8 @@ FeastMessages::FeastMessages(FeastScene& scene) : Popup(0.7), scene_(scene) {
     box->btnClose->onRelease = closeAction();
     box->add(ui::newSprite9Image("assets/image/image9/image27.png", {650, 740}), {0, 40});
     list_ = box->add(newGroup(), {0, 40});
-    const auto tabs = box->add(make<gUI::TabBar>(gUI::TabBar::Options{.listener = {*this, [this](int page) {
-                                                                           showPage(page);
-                                                                       }}}));
+    const auto tabs =
+        box->add(make<gUI::TabBar>(gUI::TabBar::Options{.listener = {*this, [this](int page) { showPage(page); }}}));
     tabs->addTab("我的宴會", {-110, -375});
     tabs->addTab("仇人信息", {110, -375});
     tabs->check(1);
@@ -77,9 +76,10 @@ void FeastMessages::drawPastFeast(Group& row, int index) {
     row.add(newText("舉辦時間：" + feast.holdTime, {.size = 22, .color = gColor::grayYellow}), {textX, 10},
             anchor::left);
     const SignedScore score = signedScore(feast.score);
-    row.add(ui::newMultiText({.texts = {"宴會信息：宴會分數", {score.text, score.color}, "   宴會積分", {score.text, score.color}},
-                              .size = 22,
-                              .width = 500}),
+    row.add(ui::newMultiText(
+                {.texts = {"宴會信息：宴會分數", {score.text, score.color}, "   宴會積分", {score.text, score.color}},
+                 .size = 22,
+                 .width = 500}),
             {textX, 35});
 }
 
@@ -94,17 +94,17 @@ void FeastMessages::drawEnemy(Group& row, int index) {
     row.add(newText("竟然在我的宴會中放" + prop + "搗亂，把賓客都嚇跑了！", {.size = 24, .width = 500}), {textX, -40},
             anchor::topLeft);
     const bool isHosting = enemy.feastType > 0;
-    row.add(ui::newMultiText({.texts = {"當前開宴信息：",
-                                        isHosting ? ui::TextPiece{"正在舉辦" + FeastViewModel::getFeastTypeName(enemy.feastType),
-                                                                  gColor::green}
-                                                  : ui::TextPiece{"無"}},
-                              .size = 22,
-                              .width = 360}),
+    row.add(ui::newMultiText(
+                {.texts = {"當前開宴信息：",
+                           isHosting ? ui::TextPiece{"正在舉辦" + FeastViewModel::getFeastTypeName(enemy.feastType),
+                                                     gColor::green}
+                                     : ui::TextPiece{"無"}},
+                 .size = 22,
+                 .width = 360}),
             {textX, 40});
     if (!isHosting) return;
-    row.add(gUI::createCommonButton({.text = "前往",
-                                     .btnType = 36,
-                                     .onRelease = gUI::withClick({*this, [this, enemy] { visit(enemy); }})}),
+    row.add(gUI::createCommonButton(
+                {.text = "前往", .btnType = 36, .onRelease = gUI::withClick({*this, [this, enemy] { visit(enemy); }})}),
             {220, 52})
         ->setScale(0.8);
 }

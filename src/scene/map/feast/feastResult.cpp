@@ -13,7 +13,8 @@ namespace {
 Ref<Node> newPlaceBadge(int number) {
     auto badge = newGroup();
     badge->add(newImage("assets/image/other/rank4.png"));
-    badge->add(ui::newStrokeText(std::to_string(number), {.size = 32, .color = gColor::yellow2, .strokeColor = gColor::black}));
+    badge->add(ui::newStrokeText(std::to_string(number),
+                                 {.size = 32, .color = gColor::yellow2, .strokeColor = gColor::black}));
     return badge;
 }
 
@@ -35,24 +36,25 @@ ResultDialog::ResultDialog(FeastScene& scene, int feastType, Action done)
     box_->add(newPicture(feastType == 1 ? "tip/9.png" : "tip/6.png"), {0, -340});
 
     const FeastData& data = scene.model.data();
-    box_->add(ui::newMultiText({.texts = {"共有", {std::to_string(data.tNotice.size()), gColor::green}, "名玩家進行赴宴"},
-                                .size = 26}),
-              {-150, -290});
+    box_->add(
+        ui::newMultiText(
+            {.texts = {"共有", {std::to_string(data.tNotice.size()), gColor::green}, "名玩家進行赴宴"}, .size = 26}),
+        {-150, -290});
     box_->add(newPicture("tip/7.png"), {0, -220});
     const SignedScore score = signedScore(scene.model.getFeastCalInfo());
     scoreLines_.push_back(box_->add(newScoreLine("宴會分數", score, 26), {-230, -165}));
     scoreLines_.push_back(box_->add(newScoreLine("宴會積分", score, 26), {60, -165}));
     box_->add(newPicture("tip/8.png"), {0, -105});
     addGuests(*box_);
-    box_->add(gUI::createCommonButton({.text = "確定", .onRelease = {*this, [this] { confirm(); }}}), {0, 385});
+    box_->add(gUI::createCommonButton({.text = "確定", .onRelease = {*this, [this] { confirm(); }}}), {0, 412});
     popIn();
 }
 
 void ResultDialog::addGuests(Group& box) {
     const std::vector<Guest>& guests = scene_.model.data().tNotice;
-    box.add(newText("序號", {.size = 24, .color = gColor::deepYellow}), {-250, -60});
-    box.add(newText("玩家昵稱", {.size = 24, .color = gColor::deepYellow}), {0, -60});
-    box.add(newText("宴會分數", {.size = 24, .color = gColor::deepYellow}), {230, -60});
+    box.add(newText("序號", {.size = 24, .color = gColor::deepYellow}), {-250, -85});
+    box.add(newText("玩家昵稱", {.size = 24, .color = gColor::deepYellow}), {0, -85});
+    box.add(newText("宴會分數", {.size = 24, .color = gColor::deepYellow}), {230, -85});
     if (guests.empty()) {
         box.add(newImage("assets/image/other/empty.png"), {0, 60});
         box.add(newText("本次宴會無人赴宴", {.size = 26}), {0, 140});
@@ -72,7 +74,7 @@ void ResultDialog::addGuests(Group& box) {
                                 .rowHeight = 70,
                                 .rowNum = static_cast<int>(guests.size()),
                                 .createItemFunc = {*this, drawRow}}),
-            {0, 150});
+            {0, 160});
 }
 
 void ResultDialog::confirm() {
@@ -81,19 +83,18 @@ void ResultDialog::confirm() {
     const SignedScore score = signedScore(scene_.model.getFeastCalInfo());
     const char* labels[] = {"宴會分數", "宴會積分"};
     for (std::size_t index = 0; index < scoreLines_.size(); ++index) {
-        const auto rising =
-            box_->add(newScoreLine(labels[index], score, 28), scoreLines_[index]->position());
+        const auto rising = box_->add(newScoreLine(labels[index], score, 28), scoreLines_[index]->position());
         const bool isLast = index + 1 == scoreLines_.size();
-        animations::upToDisappera(*rising, {.y = 200, .time = 900ms, .onComplete = {*this, [this, isLast] {
-                                                                                       if (!isLast) return;
-                                                                                       const Action done = done_;
-                                                                                       const Action refOpenFeast =
-                                                                                           scene_.refOpenFeast;
-                                                                                       popOut({*parent(), [done, refOpenFeast] {
-                                                                                                   refOpenFeast();
-                                                                                                   done();
-                                                                                               }});
-                                                                                   }}});
+        animations::upToDisappera(
+            *rising, {.y = 200, .time = 900ms, .onComplete = {*this, [this, isLast] {
+                                                                  if (!isLast) return;
+                                                                  const Action done = done_;
+                                                                  const Action refOpenFeast = scene_.refOpenFeast;
+                                                                  popOut({*parent(), [done, refOpenFeast] {
+                                                                              refOpenFeast();
+                                                                              done();
+                                                                          }});
+                                                              }}});
     }
 }
 

@@ -65,7 +65,8 @@ void FeastStreet::drawPlace(const StreetPlace& place, int position) {
     tween::to(*replaced, {.x = away,
                           .time = 300ms,
                           .delay = 200ms,
-                          .onComplete = {*replaced, [replaced, slideIn] {
+                          .onComplete = {*replaced,
+                                         [replaced, slideIn] {
                                              replaced->isVisible = false;
                                              slideIn();
                                          }},

@@ -16,7 +16,8 @@ class FeastView final : public View<FeastViewModel> {
     void create() override {
         gMusic().rePlayBGM("feast");
         add(ui::newMaskLayer());
-        scene_.emplace(FeastScene{.model = *model_, .view = *this, .refOpenFeast = {*this, [this] { refOpenFeast(); }}});
+        scene_.emplace(
+            FeastScene{.model = *model_, .view = *this, .refOpenFeast = {*this, [this] { refOpenFeast(); }}});
         createMainView();
     }
 

@@ -1,7 +1,7 @@
 #include "scene/map/feast/feastViewModel.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "data/serverData.h"
 #include "gamelib/gFunc/formats.h"
@@ -25,7 +25,8 @@ StreetPlace parsePlace(const Row& row) {
 }
 
 playerFigure::Look lookAt(const Row& row, int first) {
-    return {.figureID = row.integer(first, 1), .officeLV = row.integer(first + 1, 1), .honorID = row.integer(first + 2)};
+    return {
+        .figureID = row.integer(first, 1), .officeLV = row.integer(first + 1, 1), .honorID = row.integer(first + 2)};
 }
 
 FeastInfo parseFeastInfo(const Row& row) {
@@ -302,7 +303,8 @@ FeastViewModel::ExchangeProps FeastViewModel::getExchangeProp() const {
     ExchangeProps props;
     const auto& table = serverData().table<FeastExchangeRow>();
     for (const ExchangeSlot& slot : data_.exchangeList) {
-        const FeastExchangeRow* row = table.findIf([&](const FeastExchangeRow& r) { return r.exchangeID == slot.exchangeID; });
+        const FeastExchangeRow* row =
+            table.findIf([&](const FeastExchangeRow& r) { return r.exchangeID == slot.exchangeID; });
         if (!row) continue;
         props.items[slot.slot] = row->exchangeFormat.empty() ? AwardTuple{} : row->exchangeFormat.front();
         props.costs[slot.slot] = row->costFormat.empty() ? AwardTuple{} : row->costFormat.front();

@@ -38,12 +38,11 @@ Ref<Node> createGuestMessages(const FeastViewModel& model) {
     int number = 0;
     for (const Guest& guest : guests) {
         const Color ink = guest.joinType == static_cast<int>(JoinType::disruption) ? gColor::red : gColor::green;
-        const auto name =
-            list->add(newText(fmt::format("{}. {}", ++number, guest.name), {.size = 24, .color = ink}), {20, y},
-                      anchor::topLeft);
-        const auto message = list->add(
-            newText(guestMessage(model, guest.joinType), {.size = 22, .color = ink, .width = messageWidth}),
-            {std::max(name->width() + 30, 220.0), y + 2}, anchor::topLeft);
+        const auto name = list->add(newText(fmt::format("{}. {}", ++number, guest.name), {.size = 24, .color = ink}),
+                                    {20, y}, anchor::topLeft);
+        const auto message =
+            list->add(newText(guestMessage(model, guest.joinType), {.size = 22, .color = ink, .width = messageWidth}),
+                      {std::max(name->width() + 30, 220.0), y + 2}, anchor::topLeft);
         y += std::max(name->height(), message->height()) + 10;
     }
     return list;

@@ -24,7 +24,8 @@ void swingOnce(Node& seat, double home, int counted, Action done) {
         if (counted + 1 >= swings) return done();
         swingOnce(seat, home, counted + 1, done);
     };
-    tween::chain(seat, {{.x = home - swing, .time = 50ms}, {.x = home + swing, .time = 50ms, .onComplete = {seat, back}}});
+    tween::chain(seat,
+                 {{.x = home - swing, .time = 50ms}, {.x = home + swing, .time = 50ms, .onComplete = {seat, back}}});
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ Ref<Group> showReadyNotice(Group& parent, int feastType) {
                      {.size = 26, .color = gColor::yellow, .width = 550}),
              {0, -15});
     box->add(gUI::createLabelledValue("玩家編號：", std::to_string(userModel().data.userID), gColor::green,
-                                       gColor::lightWhite, 28),
+                                      gColor::lightWhite, 28),
              {0, 75}, anchor::center);
     const auto close = [notice] { notice->remove(); };
     notice->shade().onTap({*notice, close});

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/awardTuple.h"
-#include "gamelib/figures/playerFigure.h"
 #include "engine/display/group.h"
+#include "gamelib/figures/playerFigure.h"
 
 namespace tavorin::feast {
 

@@ -60,7 +60,8 @@ void addGreeters(Group& greeters) {
         int figure;
         const char* line;
     };
-    constexpr Greeter places[] = {{145, 2, "歡迎光臨"}, {240, 1, "恭迎老爺"}, {520, 1, "恭迎老爺"}, {615, 2, "歡迎光臨"}};
+    constexpr Greeter places[] = {
+        {145, 2, "歡迎光臨"}, {240, 1, "恭迎老爺"}, {520, 1, "恭迎老爺"}, {615, 2, "歡迎光臨"}};
     for (const Greeter& greeter : places) {
         const auto figure = greeters.add(newPicture(fmt::format("role/{}.png", greeter.figure)), {greeter.x, entranceY},
                                          anchor::bottom);

@@ -83,10 +83,11 @@ Ref<Group> HostingDialog::newPanel(const FeastBaseRow& row, int position) {
                                     .onRelease = {*this, [this] { isOpen_ = 1 - isOpen_; }}}),
                    {230, -10});
     }
-    panel->add(gUI::createCommonButton({.text = "舉辦",
-                                        .btnType = 36,
-                                        .onRelease = gUI::withClick({*this, [this, row, isMet] { host(row, isMet); }})}),
-               {170, 75});
+    panel->add(
+        gUI::createCommonButton({.text = "舉辦",
+                                 .btnType = 36,
+                                 .onRelease = gUI::withClick({*this, [this, row, isMet] { host(row, isMet); }})}),
+        {170, 75});
     return panel;
 }
 

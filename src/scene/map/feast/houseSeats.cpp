@@ -1,10 +1,10 @@
 #include "scene/map/feast/houseSeats.h"
 
+#include "engine/core/utf8.h"
 #include "gamelib/figures/playerFigure.h"
 #include "scene/map/feast/feastScene.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
-#include "engine/core/utf8.h"
 
 namespace tavorin::feast {
 namespace {

@@ -70,8 +70,8 @@ Ref<Group> SeatDialog::newRow(const FeastJoinRow& row, int position) {
     const auto label = costLine->add(newText("花費：", {.size = 22}), {0, 0}, anchor::left);
     if (costsGold(position)) {
         const auto gold = costLine->add(newImage("assets/image/res/4.png"), {label->width() + 20, 0});
-        costLine->add(newText(std::to_string(cost.amount), {.size = 22, .color = amountInk}),
-                      {gold->x + 26, 0}, anchor::left);
+        costLine->add(newText(std::to_string(cost.amount), {.size = 22, .color = amountInk}), {gold->x + 26, 0},
+                      anchor::left);
     } else {
         costLine->add(newText(fmt::format("{} x{}", PropModel::getPropName(cost.id), cost.amount),
                               {.size = 22, .color = amountInk}),
@@ -81,8 +81,9 @@ Ref<Group> SeatDialog::newRow(const FeastJoinRow& row, int position) {
     const auto effect = plate->add(newText("效果：", {.size = 22}), {-130, 50}, anchor::left);
     const std::string score = isDisruption ? "宴會分數 " : "宴會分數 +";
     const auto scoreLabel = plate->add(newText(score, {.size = 22}), {-130 + effect->width(), 50}, anchor::left);
-    plate->add(newText(std::to_string(row.holdScore), {.size = 22, .color = isDisruption ? gColor::red : gColor::green}),
-               {scoreLabel->x + scoreLabel->width(), 50}, anchor::left);
+    plate->add(
+        newText(std::to_string(row.holdScore), {.size = 22, .color = isDisruption ? gColor::red : gColor::green}),
+        {scoreLabel->x + scoreLabel->width(), 50}, anchor::left);
 
     plate->add(gUI::createCommonButton({.text = isDisruption ? "搗亂" : "赴宴",
                                         .width = 151,
@@ -110,14 +111,13 @@ void SeatDialog::join(int position) {
         gUI::toast("赴宴次數不足！");
         return;
     }
-    scene_.model.reqJoinFeast({.deskIndex = options_.deskIndex,
-                               .iFoodType = position,
-                               .userID = options_.userID,
-                               .holdTime = options_.holdTime,
-                               .consumeFormort = row->joinFormat},
-                              {*this, [this, position](bool isMine, const Awards& awards) {
-                                   joined(position, isMine, awards);
-                               }});
+    scene_.model.reqJoinFeast(
+        {.deskIndex = options_.deskIndex,
+         .iFoodType = position,
+         .userID = options_.userID,
+         .holdTime = options_.holdTime,
+         .consumeFormort = row->joinFormat},
+        {*this, [this, position](bool isMine, const Awards& awards) { joined(position, isMine, awards); }});
 }
 
 void SeatDialog::joined(int position, bool isMine, const Awards& awards) {
@@ -136,9 +136,9 @@ void SeatDialog::joined(int position, bool isMine, const Awards& awards) {
     if (position == static_cast<int>(JoinType::disruption)) {
         hand->isVisible = false;
         shakeSeat(house, *seat, {house, [done] {
-                                             gUI::toast("搗亂成功！");
-                                             done();
-                                         }});
+                                     gUI::toast("搗亂成功！");
+                                     done();
+                                 }});
         return;
     }
     showThanks(house, {.name = host.hostName, .look = host.look, .tAward = awards}, done);
