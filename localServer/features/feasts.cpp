@@ -20,7 +20,6 @@ constexpr int visitsAllowed = 5;
 constexpr int paidRefreshes = 5;
 constexpr Amount refreshStep = 20;
 constexpr Time shopPeriod = 4 * hour;
-constexpr Time streetGap = 10 * minute;
 constexpr Time guestInterval = 15 * minute;
 constexpr int shopSlots = 6;
 constexpr int disruptionProp = 271;
@@ -105,10 +104,12 @@ Json guestRow(const Player& guest, int seat, int joinType) {
 Feast streetFeast(const Call& call, int place) {
     const std::vector<Player> players = computerPlayers(call.areaType);
     const Kind kind = kindOf(call, place % 2 == 1 ? 1 : 2);
-    const Time cycle = kind.length + streetGap;
+    // A place stays empty for a twelfth of a feast before its next host opens.
+    const Time cycle = kind.length + kind.length / 12;
     const Time offset = place * 37 * minute - cycle;
     const Time round = (call.now - offset) / cycle;
-    const int host = static_cast<int>((place * 5 + round * 3) % std::ssize(players));
+    // Each place has hosts of its own, so that nobody holds two feasts at once.
+    const int host = static_cast<int>((place - 1 + places * (round % places)) % std::ssize(players));
     return {.host = players[host], .kind = kind, .openTime = offset + round * cycle, .isComputer = true};
 }
 
