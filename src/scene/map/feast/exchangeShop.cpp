@@ -111,8 +111,8 @@ void ExchangeShop::refresh() {
         gUI::toast("刷新次數已達上限！");
         return;
     }
+    // The frame's OK has clicked already.
     const auto confirm = [this, price] {
-        gMusic().playEffect("button");
         if (price > userModel().data.gold) {
             gUI::gotoRecharge();
             return;

@@ -2,6 +2,7 @@
 
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "model/userModel.h"
 #include "scene/map/feast/feastHouse.h"
@@ -14,15 +15,8 @@ constexpr Size listSize{630, 720};
 constexpr double rowHeight = 180;
 constexpr double textX = -225;
 
-Ref<Node> newPlaceBadge(int number) {
-    auto badge = newGroup();
-    badge->add(newImage("assets/image/other/rank4.png"));
-    badge->add(ui::newStrokeText(std::to_string(number), {.size = 32, .strokeColor = gColor::black}));
-    return badge;
-}
-
 void frameRow(Group& row, int index) {
-    row.add(newPlaceBadge(index), {-275, -40});
+    row.add(gUI::createPlaceBadge(index, {.hasMedals = false}), {-275, -40});
     row.add(newImage("assets/image/other/line.png"), {0, rowHeight / 2 - 4});
 }
 

@@ -3,20 +3,13 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
 
 namespace tavorin::feast {
 namespace {
-
-Ref<Node> newPlaceBadge(int number) {
-    auto badge = newGroup();
-    badge->add(newImage("assets/image/other/rank4.png"));
-    badge->add(ui::newStrokeText(std::to_string(number),
-                                 {.size = 32, .color = gColor::yellow2, .strokeColor = gColor::black}));
-    return badge;
-}
 
 /// "宴會分數+30", its label in the game's colour and the score in its own.
 Ref<Group> newScoreLine(std::string_view label, const SignedScore& score, double size) {
@@ -65,7 +58,7 @@ void ResultDialog::addGuests(Group& box) {
         const Guest& guest = guests[index - 1];
         const Amount score = scoreOfJoinType(guest.joinType);
         const Color ink = score > 0 ? gColor::green : gColor::red;
-        row.add(newPlaceBadge(index), {-250, 0});
+        row.add(gUI::createPlaceBadge(index, {.hasMedals = false, .color = gColor::yellow2}), {-250, 0});
         row.add(newText(guest.name, {.size = 24, .color = ink}), {0, 0});
         row.add(newText(std::to_string(score), {.size = 24, .color = ink}), {230, 0});
     };

@@ -65,8 +65,10 @@ void addGreeters(Group& greeters) {
     for (const Greeter& greeter : places) {
         const auto figure = greeters.add(newPicture(fmt::format("role/{}.png", greeter.figure)), {greeter.x, entranceY},
                                          anchor::bottom);
-        const auto bubble = greeters.add(newGroup(), {greeter.x, entranceY - figure->height() - 30});
-        bubble->add(ui::newSprite9Image("assets/image/image9/image114.png", {130, 50}));
+        // The inner two speak from higher up, so that neighbours' bubbles do not overlap.
+        const double lift = greeter.figure == 1 ? 50 : 0;
+        const auto bubble = greeters.add(newGroup(), {greeter.x, entranceY - figure->height() - 24 - lift});
+        bubble->add(ui::newSprite9Image("assets/image/image9/image114.png", {104, 44}));
         bubble->add(newText(greeter.line, {.size = 20, .color = gColor::hex("431c02")}), {0, -2});
         bubble->isVisible = false;
         speakNowAndThen(*bubble, Milliseconds(rng().between(500, 1000)));

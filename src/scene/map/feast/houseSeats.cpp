@@ -57,7 +57,7 @@ Ref<Group> newSeatBox(int feastType, int seat, const Guest* guest) {
         box->add(newPicture(fmt::format("desk/{}.png", guest->joinType)), {0, 20});
     }
     const Color ink = isDisrupted ? gColor::hex("ff0000") : gColor::lightWhite;
-    box->add(newNamePlate(guest->name, ink), {isLeft ? 90 : -90, 10});
+    box->add(newNamePlate(guest->name, ink), {isLeft ? -95 : 95, 10});
     box->add(newHead(*guest, isLeft), {0, -65});
     return box;
 }
