@@ -8,9 +8,7 @@
 #include "base/household.h"
 #include "base/players.h"
 
-// A player hosts one feast at a time, of a kind of `feastBase`; others take its seats by a way of `feastJoin`. The
-// street is kept by the computer-made players, whose feasts follow one another at each place; guests come to every
-// feast as the clock moves, and those who take a seat themselves are kept under "feastGuests" of the area.
+// The feasts, the street and the keys under which they are kept are described in docs/protocol/feasts.md.
 namespace tavorin::server {
 namespace {
 

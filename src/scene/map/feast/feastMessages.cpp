@@ -67,14 +67,14 @@ void FeastMessages::drawPastFeast(Group& row, int index) {
                               .size = 26,
                               .width = 500}),
             {textX, -70});
-    row.add(newText("舉辦時間：" + feast.holdTime, {.size = 22, .color = gColor::grayYellow}), {textX, 10},
+    row.add(newText("舉辦時間：" + feast.holdTime, {.size = 22, .color = gColor::grayYellow}), {textX, 24},
             anchor::left);
     const SignedScore score = signedScore(feast.score);
     row.add(ui::newMultiText(
                 {.texts = {"宴會信息：宴會分數", {score.text, score.color}, "   宴會積分", {score.text, score.color}},
                  .size = 22,
                  .width = 500}),
-            {textX, 35});
+            {textX, 48});
 }
 
 void FeastMessages::drawEnemy(Group& row, int index) {
