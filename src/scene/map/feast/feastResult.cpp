@@ -37,17 +37,17 @@ ResultDialog::ResultDialog(FeastScene& scene, int feastType, Action done)
     const SignedScore score = signedScore(scene.model.getFeastCalInfo());
     scoreLines_.push_back(box_->add(newScoreLine("宴會分數", score, 26), {-230, -165}));
     scoreLines_.push_back(box_->add(newScoreLine("宴會積分", score, 26), {60, -165}));
-    box_->add(newPicture("tip/8.png"), {0, -105});
+    box_->add(newPicture("tip/8.png"), {0, -110});
     addGuests(*box_);
-    box_->add(gUI::createCommonButton({.text = "確定", .onRelease = {*this, [this] { confirm(); }}}), {0, 412});
+    box_->add(gUI::createCommonButton({.text = "確定", .onRelease = {*this, [this] { confirm(); }}}), {0, 420});
     popIn();
 }
 
 void ResultDialog::addGuests(Group& box) {
     const std::vector<Guest>& guests = scene_.model.data().tNotice;
-    box.add(newText("序號", {.size = 24, .color = gColor::deepYellow}), {-250, -85});
-    box.add(newText("玩家昵稱", {.size = 24, .color = gColor::deepYellow}), {0, -85});
-    box.add(newText("宴會分數", {.size = 24, .color = gColor::deepYellow}), {230, -85});
+    box.add(newText("序號", {.size = 24, .color = gColor::deepYellow}), {-250, -62});
+    box.add(newText("玩家昵稱", {.size = 24, .color = gColor::deepYellow}), {0, -62});
+    box.add(newText("宴會分數", {.size = 24, .color = gColor::deepYellow}), {230, -62});
     if (guests.empty()) {
         box.add(newImage("assets/image/other/empty.png"), {0, 60});
         box.add(newText("本次宴會無人赴宴", {.size = 26}), {0, 140});
@@ -67,7 +67,7 @@ void ResultDialog::addGuests(Group& box) {
                                 .rowHeight = 70,
                                 .rowNum = static_cast<int>(guests.size()),
                                 .createItemFunc = {*this, drawRow}}),
-            {0, 160});
+            {0, 175});
 }
 
 void ResultDialog::confirm() {
