@@ -137,11 +137,11 @@ std::span<const TableEntry> tableEntries() {
         // The price of each exile seat.
         {"9044", {"exileSeatConsumeConfig", {"seatID", "gold"}}},
         // The kinds of feast.
-        {"9045", {"feastBase"}},
+        {"9045", {"feastBase", {"feastType", "name", "holdGold", "holdFormat", "seatNum", "expiredSeconds"}}},
         // The feast shop.
-        {"9046", {"feastExchangeDic"}},
+        {"9046", {"feastExchangeDic", {"exchangeID", "exchangeFormat", "costFormat"}}},
         // The ways to join a feast.
-        {"9047", {"feastJoin"}},
+        {"9047", {"feastJoin", {"joinType", "name", "joinFormat", "holdScore", "joinRewardFormat"}}},
         // The raid's legion waves.
         {"9048", {"legion", {"name", "power"}}},
         // The prisoners.

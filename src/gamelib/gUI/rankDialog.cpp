@@ -1,6 +1,7 @@
 #include "gamelib/gUI/rankDialog.h"
 
 #include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/tabs.h"
 #include "model/userModel.h"
 
 namespace tavorin::gUI {
@@ -35,6 +36,11 @@ RankDialog::RankDialog(const Options& options) : Popup(0.7) {
                              .look = options.look}),
              {0, -453});
     addOwnLine(*box, options);
+    if (!options.tabName.empty()) {
+        const auto tabs = box->add(make<TabBar>(TabBar::Options{}));
+        tabs->addTab(options.tabName, {-200, -490});
+        tabs->check(1);
+    }
     popIn();
 }
 

@@ -34,6 +34,8 @@ public:
         std::string emptyText;
         /// Heads a column of the entries' offices, between the name and the score; empty for none.
         std::string officeName;
+        /// A single tab over the list, chosen at once; none when empty.
+        std::string tabName;
         RankLook look{.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")};
     };
 
