@@ -19,6 +19,7 @@ struct Settings {
     std::string patchPublicKey;  ///< Without one no code patch is used.
     std::string supportMail;     ///< Shown in the contact box, as is `supportPage`.
     std::string supportPage;
+    std::string fanPageUrl;  ///< The game's page on a social network, for the welfare centre; empty hides its button.
     bool isOurSDK = true;   ///< Own accounts instead of a distribution channel's.
     bool canPrint = false;  ///< The debug build: logging, no cipher, no compression.
     bool testNet = false;
