@@ -57,13 +57,14 @@ void addSignColumn(Hub& hub, ScrollView& grid, int column) {
     icons->setScale(0.8);
     std::vector<Ref<Node>> lights;
     for (int k = 0; k < std::ssize(awards); ++k) {
-        const Point place{0, 700 + 150.0 * k - 450};
+        const Point place{0, 700 + 150.0 * k};
         icons->add(gUI::createIconWithNum(awards[k]), place);
         if (isToday) lights.push_back(glowAt(*icons, place));
     }
     const auto seal = group->add(newImage("assets/image/other/seal.png"), {0, 40});
     seal->isVisible = false;
-    group->add(gUI::createNumImg(day, {.imgType = 11}), {-18, -columnSize.height / 2 + 160});
+    const auto number = group->add(gUI::createNumImg(day, {.imgType = 11}), {0, -columnSize.height / 2 + 90});
+    number->x = -number->bounds().width() / 2;
     const auto cover = group->add(newRect(columnSize, gColor::black));
     cover->alpha = 0;
 
@@ -151,14 +152,14 @@ void createFirstCharge(Hub& hub, int index) {
     ActiveViewModel& model = hub.model;
     addTitle(hub, "assets/image/title/title34.png");
     addBackground(hub, "assets/image/bg/bg76.jpg");
-    const auto figure = hub.page.add(servantFigure::createFullBody(24), {pageSize.width / 2, 820}, anchor::bottom);
+    const auto figure = hub.page.add(servantFigure::createFullBody(24), {pageSize.width / 2, 480});
     figure->setScale(1.3);
     figure->setMask("assets/image/other/mask2.jpg").y = 220;
 
     const Awards awards = firstRechargeAwards();
     auto lights = std::make_shared<std::vector<Ref<Node>>>();
     addAwardRow(hub.page, awards, 930, *lights);
-    const Point claimPlace{pageSize.width / 2, 1040};
+    const Point claimPlace{pageSize.width / 2, 1045};
 
     if (!model.hasRecharged()) {
         const auto button = hub.page.add(

@@ -128,7 +128,7 @@ void groupWelfare(Hub& hub, int index) {
     page.add(newImage("assets/image/light/light9.png"), {375, 420});
     page.add(newImage("assets/image/bg/bg179.png"), {375, 200});
     page.add(newImage(isFan ? "assets/image/tip/faceBook.png" : "assets/image/tip/tip119.png"), {375, 150});
-    page.add(servantFigure::createFullBody(23), {375, 760}, anchor::bottom)->setScale(1.2);
+    page.add(servantFigure::createFullBody(23), {375, 470})->setScale(1.2);
     page.add(newImage("assets/image/bg/bg161.png"), {375, 790});
     const auto servants = page.add(newImage("assets/image/tip/tip120.png"), {320, 790});
     page.add(gUI::createNumImg(24, {.imgType = 28}), {servants->x + servants->bounds().width() / 2 + 5, 790});
@@ -161,7 +161,7 @@ void weChatWelfare(Hub& hub, int index) {
     addTitle(hub, isFan ? "assets/image/title/titleFacebook.png" : "assets/image/title/title188.png");
     Group& page = hub.page;
     addBackground(hub, "assets/image/bg/bg257.jpg");
-    const auto wife = page.add(wifeFigure::createFullBody(25), {375, 860}, anchor::bottom);
+    const auto wife = page.add(wifeFigure::createFullBody(25), {375, 480});
     wife->setScale(0.65);
     wife->setMask("assets/image/other/mask2.jpg").y = 450;
     page.add(newImage(isFan ? "assets/image/tip/faceBook_1.png" : "assets/image/tip/tip177.png"), {375, 150});

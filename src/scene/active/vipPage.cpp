@@ -45,22 +45,22 @@ void addFigures(Hub& hub, const VipUnlock& unlock, int level) {
     const auto masked = [](Node& figure, double maskY) { figure.setMask("assets/image/other/mask2.jpg").y = maskY; };
     switch (unlock.kind) {
         case VipUnlock::servant: {
-            const auto servant = page.add(servantFigure::createFullBody(unlock.id), {375, 830}, anchor::bottom);
+            const auto servant = page.add(servantFigure::createFullBody(unlock.id), {375, 480});
             servant->setScale(1.3);
             masked(*servant, 230);
             break;
         }
         case VipUnlock::wife: {
-            const auto wife = page.add(wifeFigure::createFullBody(unlock.id), {375, 830}, anchor::bottom);
+            const auto wife = page.add(wifeFigure::createFullBody(unlock.id), {375, 480});
             wife->setScale(0.76);
             masked(*wife, 440);
             break;
         }
         case VipUnlock::servantAndWife: {
-            const auto wife = page.add(wifeFigure::createFullBody(unlock.secondID), {250, 830}, anchor::bottom);
+            const auto wife = page.add(wifeFigure::createFullBody(unlock.secondID), {250, 480});
             wife->setScale(0.64);
             masked(*wife, 460);
-            const auto servant = page.add(servantFigure::createFullBody(unlock.id), {500, 830}, anchor::bottom);
+            const auto servant = page.add(servantFigure::createFullBody(unlock.id), {500, 480});
             servant->setScale(1.36);
             masked(*servant, 230);
             page.add(newImage(fmt::format("assets/image/other/txtleft{}.png", level)), {90, 330});
@@ -96,7 +96,7 @@ void VIPWelfare(Hub& hub, int index) {
     const Awards awards = vipWelfareAwards(level);
     auto lights = std::make_shared<std::vector<Ref<Node>>>();
     addAwardRow(hub.page, awards, level >= 9 ? 920 : 930, *lights);
-    const Point claimPlace{375, 1040};
+    const Point claimPlace{375, 1050};
     const auto stamp = hub.page.add(gUI::newClaimStamp(), claimPlace);
 
     if (!hub.model.getVipAward(level)) {
@@ -110,7 +110,7 @@ void VIPWelfare(Hub& hub, int index) {
     const auto line = group->add(
         newText(fmt::format("距離VIP{}還需充值CNY：{}{}", level, missing, givesWife(kind) ? "（官品達到正九品可領取）" : ""),
                 {.size = 26, .color = gColor::grayYellow}),
-        {375, 990});
+        {375, 1000});
     if (level > 2 && player.vipLV < level - 1) {
         line->isVisible = false;
         group->y += 20;
@@ -131,7 +131,7 @@ void VIPWelfare(Hub& hub, int index) {
                                       return void(gUI::toast("官品達到正九品即可領取"));
                                   const auto claimed = [&hub, awards, lights, group, stamp](const VipClaim& claim) {
                                       hub.listener();
-                                      const Point from = group->localToContent({375, 1040});
+                                      const Point from = group->localToContent({375, 1050});
                                       group->remove();
                                       stamp->stampWithAwards(awards, {.from = from,
                                                                       .hold = 2000ms,
