@@ -82,8 +82,8 @@ private:
                   {tierListSize.width / 2, 34});
         const auto grid = group.add(gUI::createAwardGrid(tier.rewardFormat, {.pitch = {130, 130}, .glow = !isClaimed}),
                                     {tierListSize.width / 2, 60});
-        addTierBar(group, {30, height - 60}, model_.data.totalCharge.first, tier.totalDay);
-        const Point buttonPlace{590, height - 75};
+        addTierBar(group, {20, height - 60}, model_.data.totalCharge.first, tier.totalDay);
+        const Point buttonPlace{612, height - 75};
         const auto stamp = group.add(gUI::newClaimStamp(isClaimed, 0.8), buttonPlace);
         if (isClaimed) return;
         const bool isReached = model_.getIsAward(tier.totalDay);

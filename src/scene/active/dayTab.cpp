@@ -87,8 +87,8 @@ private:
         const double bottom = panel.height;
         panel.countdown = group.add(newText("", {.size = 22, .color = gColor::lightWhite}), {30, bottom - 100},
                                     anchor::left);
-        addTierBar(group, {30, bottom - 50}, today, tier.RMB);
-        const Point buttonPlace{590, bottom - 70};
+        addTierBar(group, {20, bottom - 50}, today, tier.RMB);
+        const Point buttonPlace{612, bottom - 70};
         const auto stamp = group.add(gUI::newClaimStamp(isClaimed, 0.8), buttonPlace);
         if (isClaimed) return panel;
         if (tier.RMB <= today) {

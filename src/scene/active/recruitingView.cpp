@@ -80,19 +80,19 @@ class RecruitingView final : public View<RecruitingViewModel> {
         panel.add(newImage(art(kind, "panel.png")), {0, 0}, anchor::top)->setSize({panelWidth, height});
         panel.add(ui::newSprite9Image(art(kind, "frame.png"), {panelWidth, height}, 24), {0, 0}, anchor::top);
         panel.add(newRect({panelWidth - 30, 44}, gColor::hex("000000")), {0, 36})->alpha = 0.55;
-        panel.add(newText("活動日期：" + window.dateSpan(timelib::formatDate), {.size = 22, .color = gColor::lightWhite}),
-                  {-330, 36}, anchor::left);
-        const auto label = panel.add(newText("倒計時：", {.size = 22, .color = gColor::lightWhite}), {130, 36},
+        panel.add(newText("活動日期：" + window.dateSpan(timelib::formatDate), {.size = 19, .color = gColor::lightWhite}),
+                  {-335, 36}, anchor::left);
+        const auto label = panel.add(newText("倒計時：", {.size = 19, .color = gColor::lightWhite}), {120, 36},
                                      anchor::left);
-        const auto count = panel.add(newText("", {.size = 22, .color = gColor::hex("11be15")}),
+        const auto count = panel.add(newText("", {.size = 19, .color = gColor::hex("11be15")}),
                                      {130 + label->bounds().width(), 36}, anchor::left);
         countdowns_.push_back({label, count, window.aEnd});
 
         const auto figure = panel.add(servantFigure::createFullBody(servantID), {-200, 400}, anchor::bottom);
         figure->setScale(0.8);
-        panel.add(servantFigure::createImageInfo(servantID), {120, 110});
-        panel.add(servantFigure::createImageName(servantID), {-320, 130});
-        panel.add(gUI::createNumImg(static_cast<double>(servant.getBookTotalAttr()), {.imgType = 12}), {40, 190});
+        panel.add(servantFigure::createImageName(servantID), {20, 110});
+        panel.add(servantFigure::createImageInfo(servantID), {-40, 230});
+        panel.add(gUI::createNumImg(static_cast<double>(servant.getBookTotalAttr()), {.imgType = 12}), {0, 200});
 
         for (int index = 0; index < std::ssize(servant.books); ++index) {
             const BookModel& book = servant.books[index];
@@ -104,7 +104,7 @@ class RecruitingView final : public View<RecruitingViewModel> {
                       star->position() + Point(18, 0), anchor::left);
         }
 
-        const Point buttonPlace{200, 320};
+        const Point buttonPlace{220, 250};
         const ServantModel* own = userModel().servant(servantID);
         if (!own || !own->isLock) {
             panel.add(newImage("assets/image/tip/tip52.png"), buttonPlace);
