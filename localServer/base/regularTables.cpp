@@ -174,8 +174,8 @@ Json familyWindows(const TableSetup& setup, Amount family) {
         case 7: return Json::array({window(setup, 35, -1, 6), window(setup, 36, -1, 6)});
         case 10: return Json::array({window(setup, 0, -1, 7)});
         case 11:
-            return Json::array({window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10),
-                                window(setup, 4, 0, 3)});
+            return Json::array(
+                {window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10), window(setup, 4, 0, 3)});
         default: return Json::array();
     }
 }

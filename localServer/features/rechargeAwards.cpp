@@ -68,9 +68,11 @@ Json& dailyClaims(Call& call) {
 }
 
 Json enter(Call& call) {
-    const Json rebateClaims = call.role["rechargeAwards"]["rebate"].isArray() ? call.role["rechargeAwards"]["rebate"] : Json::array();
+    const Json rebateClaims =
+        call.role["rechargeAwards"]["rebate"].isArray() ? call.role["rechargeAwards"]["rebate"] : Json::array();
     const Json dayClaims = dailyClaims(call);
-    const Json totalClaims = call.role["rechargeAwards"]["total"].isArray() ? call.role["rechargeAwards"]["total"] : Json::array();
+    const Json totalClaims =
+        call.role["rechargeAwards"]["total"].isArray() ? call.role["rechargeAwards"]["total"] : Json::array();
     return Json::object({{"info", Json::array({rechargedIn(call, rebateFamily), rebateClaims})},
                          {"day", Json::array({rechargedToday(call), dayClaims})},
                          {"totalCharge", Json::array({daysRechargedIn(call, accumulatedFamily), totalClaims})}});
@@ -107,12 +109,10 @@ Json claimAccumulated(Call& call) {
     return Json::object({{"reward", give(call, parseAwards(tier.list("rewardFormat")))}});
 }
 
-const Feature feature({.commands = {{"090001", enter},
-                                    {"090801", claimDaily},
-                                    {"090901", claimRebate},
-                                    {"091400", claimAccumulated}},
-                       .tables = {writtenTable("activityDayRecharge"), writtenTable("activityRecharge"),
-                                  writtenTable("accumulativeRechargeConfig")}});
+const Feature feature(
+    {.commands = {{"090001", enter}, {"090801", claimDaily}, {"090901", claimRebate}, {"091400", claimAccumulated}},
+     .tables = {writtenTable("activityDayRecharge"), writtenTable("activityRecharge"),
+                writtenTable("accumulativeRechargeConfig")}});
 
 }  // namespace
 }  // namespace tavorin::server

@@ -25,15 +25,8 @@ struct VipUnlock {
     int wifeID;
 };
 
-constexpr auto vipUnlocks = std::to_array<VipUnlock>({{2, 0, 16},
-                                                      {3, 22, 0},
-                                                      {4, 0, 17},
-                                                      {5, 46, 0},
-                                                      {6, 0, 18},
-                                                      {7, 47, 0},
-                                                      {8, 0, 19},
-                                                      {9, 48, 24},
-                                                      {10, 49, 26}});
+constexpr auto vipUnlocks = std::to_array<VipUnlock>(
+    {{2, 0, 16}, {3, 22, 0}, {4, 0, 17}, {5, 46, 0}, {6, 0, 18}, {7, 47, 0}, {8, 0, 19}, {9, 48, 24}, {10, 49, 26}});
 
 /// The tab order, the welfare pages last.
 Json tabOrder(const Json& role) {
@@ -89,7 +82,8 @@ Json vipWelfare(Call& call) {
     require(call.role.integer("vipLV") >= level, "VIP等級不足");
     require(!unlock->wifeID || call.role.integer("officeLV") >= wifeOfficeLV, "官品達到正九品即可領取");
     Json& claimed = call.role.edit("welfare").edit("vipClaimed");
-    const bool isClaimed = std::ranges::any_of(claimed.elements(), [level](const Json& each) { return each.asInteger() == level; });
+    const bool isClaimed =
+        std::ranges::any_of(claimed.elements(), [level](const Json& each) { return each.asInteger() == level; });
     require(!isClaimed, "該福利已領取");
     claimed.push(level);
     if (unlock->servantID) addServant(call, unlock->servantID);
@@ -139,13 +133,15 @@ const RedDot claimedLevels({RedSlot::vipWelfare, [](Call& call) {
                                 const Json& claimed = welfare(call.role)["vipClaimed"];
                                 return claimed.isArray() ? claimed : Json::array();
                             }});
-const RedDot firstTaken({RedSlot::firstRechargeTaken, [](Call& call) { return Json(welfare(call.role).flag("firstTaken")); }});
+const RedDot firstTaken({RedSlot::firstRechargeTaken,
+                         [](Call& call) { return Json(welfare(call.role).flag("firstTaken")); }});
 const RedDot welfareWaiting({RedSlot::welfare, [](Call& call) { return Json(!call.role["daily"].flag("signed")); }});
 
-const Feature feature({.commands = {{"090000", enter}, {"090201", signIn}, {"090300", firstRecharge}, {"091100", vipWelfare}},
-                       .tables = {writtenTable("signReward"), writtenTable("rechargeReward"), {"welfareConfig", welfarePages}},
-                       .downloads = {{archivePrefix, welfareArchive, "application/zip"}},
-                       .newRole = newRole});
+const Feature feature(
+    {.commands = {{"090000", enter}, {"090201", signIn}, {"090300", firstRecharge}, {"091100", vipWelfare}},
+     .tables = {writtenTable("signReward"), writtenTable("rechargeReward"), {"welfareConfig", welfarePages}},
+     .downloads = {{archivePrefix, welfareArchive, "application/zip"}},
+     .newRole = newRole});
 
 }  // namespace
 }  // namespace tavorin::server

@@ -20,8 +20,8 @@ struct Settings {
     std::string supportMail;     ///< Shown in the contact box, as is `supportPage`.
     std::string supportPage;
     std::string fanPageUrl;  ///< The game's page on a social network, for the welfare centre; empty hides its button.
-    bool isOurSDK = true;   ///< Own accounts instead of a distribution channel's.
-    bool canPrint = false;  ///< The debug build: logging, no cipher, no compression.
+    bool isOurSDK = true;    ///< Own accounts instead of a distribution channel's.
+    bool canPrint = false;   ///< The debug build: logging, no cipher, no compression.
     bool testNet = false;
     bool testLordBox = false;  ///< Test payments.
     DeviceKind device = DeviceKind::desktop;

@@ -77,8 +77,8 @@ private:
         const bool isClaimed = model_.getIsToReceive(row);
         group.add(ui::newSprite9Image("assets/image/image9/image28.png", {tierListSize.width, height - 10}, 20),
                   {tierListSize.width / 2, 0}, anchor::top);
-        group.add(ui::newStrokeText(tier.title, {.size = 28, .color = gColor::hex("FFD700"),
-                                                 .strokeColor = gColor::hex("781306")}),
+        group.add(ui::newStrokeText(tier.title,
+                                    {.size = 28, .color = gColor::hex("FFD700"), .strokeColor = gColor::hex("781306")}),
                   {tierListSize.width / 2, 34});
         const auto grid = group.add(gUI::createAwardGrid(tier.rewardFormat, {.pitch = {130, 130}, .glow = !isClaimed}),
                                     {tierListSize.width / 2, 60});
@@ -99,16 +99,16 @@ private:
 
     void claim(int row, Node& button, const Ref<gUI::ClaimStamp>& stamp, const Ref<gUI::AwardGrid>& grid) {
         const AccumulatedRow tier = *serverData().table<AccumulatedRow>().at(row);
-        model_.reqAccumulativeRechargeAward(tier.totalDay, {button, [this, &button, stamp, grid, tier] {
-                                                                button.isVisible = false;
-                                                                const auto cover = add(ui::newMaskLayer());
-                                                                stamp->stampWithAwards(
-                                                                    tier.rewardFormat,
-                                                                    {.from = screen::center + Point(0, -60),
-                                                                     .hold = 300ms,
-                                                                     .onLanded = {*grid, [grid] { grid->putOutLights(); }},
-                                                                     .done = {*this, [this, cover] { afterClaim(cover); }}});
-                                                            }});
+        model_.reqAccumulativeRechargeAward(
+            tier.totalDay, {button, [this, &button, stamp, grid, tier] {
+                                button.isVisible = false;
+                                const auto cover = add(ui::newMaskLayer());
+                                stamp->stampWithAwards(tier.rewardFormat,
+                                                       {.from = screen::center + Point(0, -60),
+                                                        .hold = 300ms,
+                                                        .onLanded = {*grid, [grid] { grid->putOutLights(); }},
+                                                        .done = {*this, [this, cover] { afterClaim(cover); }}});
+                            }});
     }
 
     void afterClaim(const Ref<Node>& cover) {

@@ -62,8 +62,8 @@ class ActiveView final : public View<ActiveViewModel> {
             }
             Group& tab = *tabs_[index - 1];
             tab.clear();
-            const auto button = tab.add(ui::newButton({.image = "assets/image/button/btn19.png",
-                                                       .over = "assets/image/button/btn19_over.png"}));
+            const auto button = tab.add(ui::newButton(
+                {.image = "assets/image/button/btn19.png", .over = "assets/image/button/btn19_over.png"}));
             button->onRelease = {*this, [this, index] {
                                      gMusic().playEffect("button");
                                      select(index);
@@ -71,20 +71,20 @@ class ActiveView final : public View<ActiveViewModel> {
             buttons_.resize(hub_->tabs.size());
             buttons_[index - 1] = button;
             const auto label = tab.add(newGroup());
-            const Action redrawLabel{*label, [this, label = label.get(), row] {
-                                         if (!overlay_ || !overlay_->parent()) return;
-                                         label->clear();
-                                         overlay_->clear();
-                                         if (row.sub > 1000) {
-                                             const std::string tip = gFileCache().welfarePicture(row.sub, "tip.png");
-                                             label->add(newImage(gFileCache().isWelfareSame(
-                                                                     row.sub, welfareVersion(row.sub))
-                                                                     ? tip
-                                                                     : "assets/image/tip/tip_new.png"));
-                                         } else {
-                                             label->add(newImage(row.label));
-                                         }
-                                     }};
+            const Action redrawLabel{
+                *label, [this, label = label.get(), row] {
+                    if (!overlay_ || !overlay_->parent()) return;
+                    label->clear();
+                    overlay_->clear();
+                    if (row.sub > 1000) {
+                        const std::string tip = gFileCache().welfarePicture(row.sub, "tip.png");
+                        label->add(newImage(gFileCache().isWelfareSame(row.sub, welfareVersion(row.sub))
+                                                ? tip
+                                                : "assets/image/tip/tip_new.png"));
+                    } else {
+                        label->add(newImage(row.label));
+                    }
+                }};
             hub_->tRefreshTip[row.sub] = redrawLabel;
             redrawLabel();
             if (index == hub_->current) showSelected(*button, true);

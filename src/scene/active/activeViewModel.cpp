@@ -19,8 +19,9 @@ namespace {
 constexpr int fanPageGameID = 2003;
 constexpr std::string_view redDot = "assets/image/other/red.png";
 
+/// The channel's game id, as the channel layer reports it.
 bool isFanPageGame() {
-    return sdk().getGameID() == fanPageGameID;
+    return runtimeData().gameID == fanPageGameID;
 }
 
 /// The seventeen fixed tabs, by id.
@@ -80,11 +81,15 @@ bool isMet(const UnlockCondition& condition) {
 
 }  // namespace
 
-const std::map<int, VipUnlock> ActiveViewModel::vipUnlockFormat = {
-    {2, {VipUnlock::wife, 16, 0}},         {3, {VipUnlock::servant, 22, 0}}, {4, {VipUnlock::wife, 17, 0}},
-    {5, {VipUnlock::servant, 46, 0}},      {6, {VipUnlock::wife, 18, 0}},    {7, {VipUnlock::servant, 47, 0}},
-    {8, {VipUnlock::wife, 19, 0}},         {9, {VipUnlock::servantAndWife, 48, 24}},
-    {10, {VipUnlock::servantAndWife, 49, 26}}};
+const std::map<int, VipUnlock> ActiveViewModel::vipUnlockFormat = {{2, {VipUnlock::wife, 16, 0}},
+                                                                   {3, {VipUnlock::servant, 22, 0}},
+                                                                   {4, {VipUnlock::wife, 17, 0}},
+                                                                   {5, {VipUnlock::servant, 46, 0}},
+                                                                   {6, {VipUnlock::wife, 18, 0}},
+                                                                   {7, {VipUnlock::servant, 47, 0}},
+                                                                   {8, {VipUnlock::wife, 19, 0}},
+                                                                   {9, {VipUnlock::servantAndWife, 48, 24}},
+                                                                   {10, {VipUnlock::servantAndWife, 49, 26}}};
 
 void ActiveViewModel::reqEnter(Action done) {
     call({.cmd = "090000", .ackFunc = {*this, [this, done](const Json& reply) {
@@ -231,6 +236,5 @@ void ActiveViewModel::reqMonthCardInfo(int rechargeIndex, Callback<void(bool vip
     };
     recharge::RechargeViewModel::lordCard(rechargeIndex, {sdk(), paid});
 }
-
 
 }  // namespace tavorin::active

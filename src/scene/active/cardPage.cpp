@@ -26,11 +26,23 @@ struct Card {
 
 Card cardOf(bool isYearCard) {
     if (isYearCard) {
-        return {"assets/image/title/title156.png", "assets/image/bg/bg211.jpg", false, 2880, "C288", 8,
-                "*年卡元寶請到任務列表中領取", gColor::yellow};
+        return {"assets/image/title/title156.png",
+                "assets/image/bg/bg211.jpg",
+                false,
+                2880,
+                "C288",
+                8,
+                "*年卡元寶請到任務列表中領取",
+                gColor::yellow};
     }
-    return {"assets/image/title/title37.png", "assets/image/bg/bg87.jpg", true, 280, "C28", 7,
-            "*月卡元寶請到任務列表中領取", gColor::red};
+    return {"assets/image/title/title37.png",
+            "assets/image/bg/bg87.jpg",
+            true,
+            280,
+            "C28",
+            7,
+            "*月卡元寶請到任務列表中領取",
+            gColor::red};
 }
 
 /// The gold of the card, rising from the middle of the screen.
@@ -39,10 +51,9 @@ void showGold(Scene& screen, Amount gold) {
     gMusic().playEffect("get1");
     tween::from(*effect, {.alpha = 0, .time = 200ms});
     tween::to(*effect, {.y = screen::center.y - 100, .time = 1000ms, .delay = 200ms});
-    tween::to(*effect, {.alpha = 0,
-                        .time = 200ms,
-                        .delay = 1000ms,
-                        .onComplete = {*effect, [effect = effect.get()] { effect->remove(); }}});
+    tween::to(*effect, {.alpha = 0, .time = 200ms, .delay = 1000ms, .onComplete = {*effect, [effect = effect.get()] {
+                                                                                       effect->remove();
+                                                                                   }}});
 }
 
 }  // namespace

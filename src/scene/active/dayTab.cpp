@@ -44,14 +44,13 @@ public:
     void build() {
         const ActiveWindow* window = activeTime::firstWindow(ActiveFamily::dayRecharge);
         if (RechargeAwardViewModel::checkDayRechargeOpen() && window) {
-            add(newText(fmt::format("活動日期：{}（注：充值金額每日凌晨重置）",
-                                                 window->dateSpan(timelib::formatMonthDay)),
-                                     {.size = 24, .color = gColor::yellow}),
-                             {375, tabContentTop + 20});
+            add(newText(
+                    fmt::format("活動日期：{}（注：充值金額每日凌晨重置）", window->dateSpan(timelib::formatMonthDay)),
+                    {.size = 24, .color = gColor::yellow}),
+                {375, tabContentTop + 20});
         }
-        add(newText(fmt::format("本日充值：{}元", model_.data.rechargeRMB),
-                                 {.size = 24, .color = gColor::lightWhite}),
-                         {375, tabContentTop + 55});
+        add(newText(fmt::format("本日充值：{}元", model_.data.rechargeRMB), {.size = 24, .color = gColor::lightWhite}),
+            {375, tabContentTop + 55});
         list_ = add(newScrollView({.size = tierListSize}), {375, listTop}, anchor::top);
         midnight_ = timelib::nextMidnight(timelib::getCurTime());
 
@@ -80,13 +79,13 @@ private:
         group.isVisible = tier.unLockRMB == 0 || model_.getIsPreAward(row);
         group.add(ui::newSprite9Image("assets/image/image9/image28.png", {tierListSize.width, panel.height}, 20),
                   {tierListSize.width / 2, 0}, anchor::top);
-        group.add(ui::newStrokeText(tier.title, {.size = 28, .color = gColor::hex("FFD700"),
-                                                 .strokeColor = gColor::hex("781306")}),
+        group.add(ui::newStrokeText(tier.title,
+                                    {.size = 28, .color = gColor::hex("FFD700"), .strokeColor = gColor::hex("781306")}),
                   {tierListSize.width / 2, 34});
         group.add(grid, {tierListSize.width / 2, 64});
         const double bottom = panel.height;
-        panel.countdown = group.add(newText("", {.size = 22, .color = gColor::lightWhite}), {30, bottom - 100},
-                                    anchor::left);
+        panel.countdown =
+            group.add(newText("", {.size = 22, .color = gColor::lightWhite}), {30, bottom - 100}, anchor::left);
         addTierBar(group, {20, bottom - 50}, today, tier.RMB);
         const Point buttonPlace{612, bottom - 70};
         const auto stamp = group.add(gUI::newClaimStamp(isClaimed, 0.8), buttonPlace);
@@ -95,9 +94,8 @@ private:
             const auto button = group.add(gUI::createCommonButton({.text = "領取獎勵"}), buttonPlace);
             panel.button = button;
             panel.isClaimable = true;
-            button->btn->onRelease = {group, [this, row, stamp, grid, button = button.get()] {
-                                          claim(row, *button, stamp, grid);
-                                      }};
+            button->btn->onRelease = {
+                group, [this, row, stamp, grid, button = button.get()] { claim(row, *button, stamp, grid); }};
         } else {
             panel.button = addRechargeButton(group, buttonPlace);
         }
@@ -113,9 +111,8 @@ private:
     }
 
     void bringFirstIntoView() {
-        const auto first = std::ranges::find_if(panels_, [](const DayPanel& panel) {
-            return panel.group->isVisible && panel.isClaimable;
-        });
+        const auto first = std::ranges::find_if(
+            panels_, [](const DayPanel& panel) { return panel.group->isVisible && panel.isClaimable; });
         const auto target = first != panels_.end() ? first : std::ranges::find_if(panels_, [](const DayPanel& panel) {
             return panel.group->isVisible && panel.button;
         });
@@ -140,7 +137,8 @@ private:
         model_.reqRechargeAward(tier.RMB, {button, [this, row, &button, stamp, grid, awards = tier.rewardFormat] {
                                                button.isVisible = false;
                                                stamp->stampWithAwards(
-                                                   awards, {.onLanded = {*stamp, [this, grid] {
+                                                   awards, {.onLanded = {*stamp,
+                                                                         [this, grid] {
                                                                              grid->putOutLights();
                                                                              tab_.refreshRed();
                                                                          }},
@@ -157,12 +155,11 @@ private:
         group->isVisible = true;
         group->alpha = 0;
         list_->setScrollSize({0, shownHeight()});
-        gFunc::scrollToItem(*list_, *group,
-                            {.onComplete = {*group, [group, cover] {
-                                                tween::to(*group, {.alpha = 1, .time = 200ms});
-                                                cover->remove();
-                                                gUI::toast("恭喜你解鎖新的檔次");
-                                            }}});
+        gFunc::scrollToItem(*list_, *group, {.onComplete = {*group, [group, cover] {
+                                                                tween::to(*group, {.alpha = 1, .time = 200ms});
+                                                                cover->remove();
+                                                                gUI::toast("恭喜你解鎖新的檔次");
+                                                            }}});
     }
 
     RechargeTab& tab_;

@@ -89,25 +89,24 @@ void addSignColumn(Hub& hub, ScrollView& grid, int column) {
     }
     if (!isToday || model.data.isSign == 1) return;
 
-    button->onRelease = {*group, [&hub, group = group.get(), button = button.get(), highlight = highlight.get(),
-                                  icons = icons.get(), seal = seal.get(), awards] {
-                             gMusic().playEffect("button");
-                             hub.model.reqSignInfo({*group, [&hub, group, button, highlight, icons, seal, awards] {
-                                                        hub.listener();
-                                                        icons->isVisible = false;
-                                                        button->setEnabled(false);
-                                                        tween::cancel(*highlight);
-                                                        highlight->alpha = 1;
-                                                        const auto loose = group->add(gUI::newClaimStamp(),
-                                                                                      seal->position());
-                                                        loose->setPicture("assets/image/other/seal.png");
-                                                        loose->stampWithAwards(
-                                                            awards, {.onLanded = {*group, [seal, loose] {
-                                                                                      seal->isVisible = true;
-                                                                                      loose->isVisible = false;
-                                                                                  }}});
-                                                    }});
-                         }};
+    button->onRelease = {
+        *group, [&hub, group = group.get(), button = button.get(), highlight = highlight.get(), icons = icons.get(),
+                 seal = seal.get(), awards] {
+            gMusic().playEffect("button");
+            hub.model.reqSignInfo({*group, [&hub, group, button, highlight, icons, seal, awards] {
+                                       hub.listener();
+                                       icons->isVisible = false;
+                                       button->setEnabled(false);
+                                       tween::cancel(*highlight);
+                                       highlight->alpha = 1;
+                                       const auto loose = group->add(gUI::newClaimStamp(), seal->position());
+                                       loose->setPicture("assets/image/other/seal.png");
+                                       loose->stampWithAwards(awards, {.onLanded = {*group, [seal, loose] {
+                                                                                        seal->isVisible = true;
+                                                                                        loose->isVisible = false;
+                                                                                    }}});
+                                   }});
+        }};
 }
 
 }  // namespace
@@ -139,9 +138,9 @@ void createSign(Hub& hub, int index) {
     (void)index;
     addTitle(hub, "assets/image/title/title39.png");
     hub.page.add(newImage("assets/image/bg/bg85.png"), {pageSize.width / 2, 0}, anchor::top);
-    const auto grid = hub.page.add(
-        newScrollView({.size = {750, 1000}, .axes = ScrollAxes::horizontal, .padding = {0, 0, 10, 10}}),
-        {pageSize.width / 2, signTop}, anchor::top);
+    const auto grid =
+        hub.page.add(newScrollView({.size = {750, 1000}, .axes = ScrollAxes::horizontal, .padding = {0, 0, 10, 10}}),
+                     {pageSize.width / 2, signTop}, anchor::top);
     grid->setMask("assets/image/other/mask3.jpg");
     for (int column = 1; column <= ActiveViewModel::signColumns; ++column) addSignColumn(hub, *grid, column);
     grid->setViewPosition({signStart(hub.model.data.curDay), 0});
@@ -176,25 +175,21 @@ void createFirstCharge(Hub& hub, int index) {
         return;
     }
     const auto button = hub.page.add(gUI::createCommonButton({.text = "領取獎勵"}), claimPlace);
-    button->btn->onRelease = gUI::withClick({*button, [&hub, button = button.get(), stamp, awards, lights] {
-                                                 hub.model.reqFirstChargeInfo({*button, [&hub, button, stamp, awards,
-                                                                                         lights] {
-                                                                                   hub.listener();
-                                                                                   button->isVisible = false;
-                                                                                   stamp->stampWithAwards(
-                                                                                       awards,
-                                                                                       {.hold = 2000ms,
-                                                                                        .onLanded = {*stamp, [lights] {
-                                                                                                         for (auto& light :
-                                                                                                              *lights)
-                                                                                                             discard(light);
-                                                                                                     }},
-                                                                                        .done = {*stamp, [] {
-                                                                                                     gUI::showUnLockServant(
-                                                                                                         {.showTitle = true});
-                                                                                                 }}});
-                                                                               }});
-                                             }});
+    button->btn->onRelease = gUI::withClick(
+        {*button, [&hub, button = button.get(), stamp, awards, lights] {
+             hub.model.reqFirstChargeInfo(
+                 {*button, [&hub, button, stamp, awards, lights] {
+                      hub.listener();
+                      button->isVisible = false;
+                      stamp->stampWithAwards(awards,
+                                             {.hold = 2000ms,
+                                              .onLanded = {*stamp,
+                                                           [lights] {
+                                                               for (auto& light : *lights) discard(light);
+                                                           }},
+                                              .done = {*stamp, [] { gUI::showUnLockServant({.showTitle = true}); }}});
+                  }});
+         }});
 }
 
 }  // namespace tavorin::active

@@ -34,9 +34,9 @@ bool isFanPageGame() {
 void addFanPageBox(Group& page, Point place) {
     page.add(ui::newSprite9Image("assets/image/image9/image108.png", {150, 160}, 10), place);
     page.add(ui::newButton({.image = "assets/image/button/btnFaceBook.png",
-                            .onRelease = gUI::withClick({page, [] {
-                                                             const std::string& url =
-                                                                 runtimeData().settings.fanPageUrl;
+                            .onRelease = gUI::withClick({page,
+                                                         [] {
+                                                             const std::string& url = runtimeData().settings.fanPageUrl;
                                                              if (!url.empty()) device().openUrl(url);
                                                          }})}),
              place + Point(0, -15));
@@ -61,8 +61,8 @@ void addUnlockRow(ScrollView& view, const SceneUnlock& row, bool isMet, double& 
         name->setColor(gColor::orange);
     }
     const auto label = view.add(newText("系統簡介：", {.size = 22}), {50, textY}, anchor::left);
-    const auto text = view.add(newText(row.text, {.size = 22, .width = 520}),
-                               {50 + label->bounds().width(), textY}, anchor::left);
+    const auto text =
+        view.add(newText(row.text, {.size = 22, .width = 520}), {50 + label->bounds().width(), textY}, anchor::left);
     if (isMet) text->setColor(gColor::deepYellow);
     if (!isMet) label->setGray(), text->setGray();
     view.add(newImage("assets/image/other/line2.png"), {375, isMet ? y + 90 : y + 115});
@@ -71,8 +71,8 @@ void addUnlockRow(ScrollView& view, const SceneUnlock& row, bool isMet, double& 
 
 /// A plate behind a run of rows, from `top` to `bottom`.
 void addPlate(ScrollView& view, double top, double bottom, bool isDimmed) {
-    const auto plate = view.add(ui::newSprite9Image("assets/image/box/box52.png", {750, bottom - top}, 30),
-                                {375, top}, anchor::top);
+    const auto plate =
+        view.add(ui::newSprite9Image("assets/image/box/box52.png", {750, bottom - top}, 30), {375, top}, anchor::top);
     plate->toBack();
     if (isDimmed) {
         const auto shade = view.add(newRect({750, bottom - top}, gColor::black), {375, top}, anchor::top);
@@ -98,22 +98,21 @@ void createMiracle(Hub& hub, int index) {
          .rowHeight = 200,
          .rowNum = static_cast<int>(rows.size()),
          .topPadding = 30,
-         .createItemFunc = {hub.page, [rows, count](Group& item, int position) {
-                                const MiracleRow& row = *rows[position - 1];
-                                item.add(newImage("assets/image/box/box52.png"), {0, 95});
-                                item.add(newImage(fmt::format("assets/image/tip/miracle/{}.png", row.miracleID)),
-                                         {-250, 95});
-                                item.add(newImage("assets/image/other/rule6.png"), {-40, 45});
-                                item.add(newImage("assets/image/other/rule6.png"), {300, 45})->xScale = -1;
-                                const auto head = item.add(newText("每日觸發：", {.size = 24}), {-150, 70}, anchor::left);
-                                item.add(newText(fmt::format("{}次", count), {.size = 26, .color = gColor::deepYellow}),
-                                         {-150 + head->bounds().width(), 70}, anchor::left);
-                                const auto effect = item.add(newText("神跡效果：", {.size = 24}), {-150, 120},
-                                                             anchor::left);
-                                item.add(newText(common::replaceAll(row.explain, "times", std::to_string(count)),
-                                                 {.size = 24, .color = gColor::deepYellow, .width = 380}),
-                                         {-150 + effect->bounds().width(), 120}, anchor::left);
-                            }}});
+         .createItemFunc = {
+             hub.page, [rows, count](Group& item, int position) {
+                 const MiracleRow& row = *rows[position - 1];
+                 item.add(newImage("assets/image/box/box52.png"), {0, 95});
+                 item.add(newImage(fmt::format("assets/image/tip/miracle/{}.png", row.miracleID)), {-250, 95});
+                 item.add(newImage("assets/image/other/rule6.png"), {-40, 45});
+                 item.add(newImage("assets/image/other/rule6.png"), {300, 45})->xScale = -1;
+                 const auto head = item.add(newText("每日觸發：", {.size = 24}), {-150, 70}, anchor::left);
+                 item.add(newText(fmt::format("{}次", count), {.size = 26, .color = gColor::deepYellow}),
+                          {-150 + head->bounds().width(), 70}, anchor::left);
+                 const auto effect = item.add(newText("神跡效果：", {.size = 24}), {-150, 120}, anchor::left);
+                 item.add(newText(common::replaceAll(row.explain, "times", std::to_string(count)),
+                                  {.size = 24, .color = gColor::deepYellow, .width = 380}),
+                          {-150 + effect->bounds().width(), 120}, anchor::left);
+             }}});
     hub.page.add(list, {375, 545});
     hub.page.add(newText("*提升VIP等級可額外獲得次數", {.size = 24}), {375, 1075});
 }
@@ -179,8 +178,8 @@ void createUnlock(Hub& hub, int index) {
     (void)index;
     addTitle(hub, "assets/image/title/title168.png");
     addBackground(hub, "assets/image/bg/bg168.jpg");
-    const auto view = hub.page.add(newScrollView({.size = {750, 1000}, .padding = {0, 20, 0, 0}}), {375, 80},
-                                   anchor::top);
+    const auto view =
+        hub.page.add(newScrollView({.size = {750, 1000}, .padding = {0, 20, 0, 0}}), {375, 80}, anchor::top);
     const ActiveViewModel::UnlockTable table = hub.model.getUnlockTable();
     double y = 50;
     if (!table.locked.empty()) {

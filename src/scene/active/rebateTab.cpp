@@ -44,9 +44,8 @@ public:
             panels_.push_back(panel);
         }
         list_->setScrollSize({0, shownHeight()});
-        const auto first = std::ranges::find_if(panels_, [this](const Ref<Group>& panel) {
-            return panel->isVisible && isClaimable(indexOf(*panel));
-        });
+        const auto first = std::ranges::find_if(
+            panels_, [this](const Ref<Group>& panel) { return panel->isVisible && isClaimable(indexOf(*panel)); });
         if (first != panels_.end()) gFunc::scrollToItem(*list_, **first, {.isNoScroll = true});
     }
 
@@ -61,9 +60,8 @@ private:
     }
 
     double shownHeight() const {
-        return static_cast<double>(std::ranges::count_if(panels_, [](const Ref<Group>& panel) {
-                   return panel->isVisible;
-               })) *
+        return static_cast<double>(
+                   std::ranges::count_if(panels_, [](const Ref<Group>& panel) { return panel->isVisible; })) *
                (panelHeight + panelGap);
     }
 
@@ -101,14 +99,13 @@ private:
         button.isVisible = false;
         list_->stopFling();
         const RebateRow tier = *serverData().table<RebateRow>().at(row);
-        model_.reqRechargeRebateGetAward(tier.RMB, {*stamp, [this, row, stamp, tier] {
-                                                        tab_.refreshRed();
-                                                        const Point from = stamp->localToContent() + Point(0, -50);
-                                                        stamp->stampWithAwards(
-                                                            {AwardTuple::of(PlayerValue::gold, tier.gold)},
-                                                            {.from = from,
-                                                             .done = {*list_, [this, row] { unlockNext(row); }}});
-                                                    }});
+        model_.reqRechargeRebateGetAward(
+            tier.RMB, {*stamp, [this, row, stamp, tier] {
+                           tab_.refreshRed();
+                           const Point from = stamp->localToContent() + Point(0, -50);
+                           stamp->stampWithAwards({AwardTuple::of(PlayerValue::gold, tier.gold)},
+                                                  {.from = from, .done = {*list_, [this, row] { unlockNext(row); }}});
+                       }});
     }
 
     void unlockNext(int row) {

@@ -31,7 +31,8 @@ class RechargeAwardView final : public View<RechargeAwardViewModel> {
             const std::string art = std::string("assets/image/active/tab_") + names[page - 1];
             const auto button = add(ui::newButton({.image = art + ".png",
                                                    .over = art + "_over.png",
-                                                   .onRelease = {*this, [this, page] {
+                                                   .onRelease = {*this,
+                                                                 [this, page] {
                                                                      gMusic().playEffect("button");
                                                                      choose(static_cast<Page>(page));
                                                                  }}}),

@@ -47,7 +47,8 @@ void addTierBar(Group& panel, Point place, Amount amount, Amount goal) {
     const auto fill = panel.add(newImage("assets/image/progress/progress2.png"), place + Point(5, 0), anchor::left);
     const double share = goal > 0 ? 100.0 * static_cast<double>(amount) / static_cast<double>(goal) : 100;
     gUI::pakProgress(fill, std::clamp(share, 0.0, 100.0));
-    panel.add(ui::newStrokeText(fmt::format("{}/{}", amount, goal), {.size = 20, .color = gColor::lightWhite, .strokeColor = gColor::black}),
+    panel.add(ui::newStrokeText(fmt::format("{}/{}", amount, goal),
+                                {.size = 20, .color = gColor::lightWhite, .strokeColor = gColor::black}),
               place + Point(250, 0));
 }
 

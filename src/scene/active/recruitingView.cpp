@@ -49,8 +49,7 @@ class RecruitingView final : public View<RecruitingViewModel> {
         add(newImage(art(kind, "title.png")), {screen::width / 2, 200});
         add(newImage(art(kind, "bottom.png")), {screen::width / 2, screen::height}, anchor::bottom);
         const std::string close = kind == 6 ? art(kind, "btnClose.png") : "assets/image/button/btn18.png";
-        add(ui::newButton({.image = close,
-                           .onRelease = gUI::withClick({*this, [] { gUI::homeORmap(); }})}),
+        add(ui::newButton({.image = close, .onRelease = gUI::withClick({*this, [] { gUI::homeORmap(); }})}),
             {screen::width - 50, 60});
         rows_ = RecruitingViewModel::getOpenAcctive(kind_);
         list_ = add(newScrollView({.size = listSize, .padding = {15, 30, 0, 0}}), {screen::width / 2, listTop},
@@ -80,10 +79,11 @@ class RecruitingView final : public View<RecruitingViewModel> {
         panel.add(newImage(art(kind, "panel.png")), {0, 0}, anchor::top)->setSize({panelWidth, height});
         panel.add(ui::newSprite9Image(art(kind, "frame.png"), {panelWidth, height}, 24), {0, 0}, anchor::top);
         panel.add(newRect({panelWidth - 30, 44}, gColor::hex("000000")), {0, 36})->alpha = 0.55;
-        panel.add(newText("活動日期：" + window.dateSpan(timelib::formatDate), {.size = 19, .color = gColor::lightWhite}),
-                  {-335, 36}, anchor::left);
-        const auto label = panel.add(newText("倒計時：", {.size = 19, .color = gColor::lightWhite}), {120, 36},
-                                     anchor::left);
+        panel.add(
+            newText("活動日期：" + window.dateSpan(timelib::formatDate), {.size = 19, .color = gColor::lightWhite}),
+            {-335, 36}, anchor::left);
+        const auto label =
+            panel.add(newText("倒計時：", {.size = 19, .color = gColor::lightWhite}), {120, 36}, anchor::left);
         const auto count = panel.add(newText("", {.size = 19, .color = gColor::hex("11be15")}),
                                      {130 + label->bounds().width(), 36}, anchor::left);
         countdowns_.push_back({label, count, window.aEnd});
@@ -97,8 +97,8 @@ class RecruitingView final : public View<RecruitingViewModel> {
         for (int index = 0; index < std::ssize(servant.books); ++index) {
             const BookModel& book = servant.books[index];
             const Point place{-300 + 230.0 * (index % 3), 440 + bookRowHeight * (index / 3)};
-            const auto name = panel.add(newText(book.name, {.size = 22, .color = gColor::lightWhite}), place,
-                                        anchor::left);
+            const auto name =
+                panel.add(newText(book.name, {.size = 22, .color = gColor::lightWhite}), place, anchor::left);
             const auto star = panel.add(bookIcon::createStar(1), place + Point(name->bounds().width() + 20, 0));
             panel.add(newText(fmt::format("x{}", book.star), {.size = 22, .color = gColor::deepYellow}),
                       star->position() + Point(18, 0), anchor::left);
@@ -113,11 +113,12 @@ class RecruitingView final : public View<RecruitingViewModel> {
         const AwardTuple price = RecruitingViewModel::priceOf(servantID);
         const Amount held = userModel().getCurNumber(price);
         const auto button = panel.add(ui::newButton({.image = art(kind, "btnRecruit.png")}), buttonPlace);
-        const auto counts = panel.add(ui::newStrokeText(fmt::format("{}/{}", held, price.amount),
-                                                        {.size = 28,
-                                                         .color = gColor::hex(held < price.amount ? "df320a" : "11be15"),
-                                                         .strokeColor = gColor::hex("220600")}),
-                                      buttonPlace + Point(0, 70));
+        const auto counts =
+            panel.add(ui::newStrokeText(fmt::format("{}/{}", held, price.amount),
+                                        {.size = 28,
+                                         .color = gColor::hex(held < price.amount ? "df320a" : "11be15"),
+                                         .strokeColor = gColor::hex("220600")}),
+                      buttonPlace + Point(0, 70));
         button->onRelease = {panel, [this, servantID, price, &panel, button = button.get(), counts = counts.get()] {
                                  ask(servantID, price, panel, *button, *counts);
                              }};
@@ -134,17 +135,18 @@ class RecruitingView final : public View<RecruitingViewModel> {
             }
             list_->stopFling();
             gMusic().playEffect("button");
-            model_->reqRecruit(servantID, kind_, {panel, [this, &panel, &button, &counts, cover] {
-                                                      const Point place = button.position();
-                                                      button.remove();
-                                                      counts.remove();
-                                                      const auto mark = panel.add(newImage("assets/image/tip/tip52.png"),
-                                                                                  place);
-                                                      animations::seal(*mark, {.onComplete = {*this, [this, cover] {
-                                                                                                  cover->remove();
-                                                                                                  celebrate();
-                                                                                              }}});
-                                                  }},
+            model_->reqRecruit(servantID, kind_,
+                               {panel,
+                                [this, &panel, &button, &counts, cover] {
+                                    const Point place = button.position();
+                                    button.remove();
+                                    counts.remove();
+                                    const auto mark = panel.add(newImage("assets/image/tip/tip52.png"), place);
+                                    animations::seal(*mark, {.onComplete = {*this, [this, cover] {
+                                                                                cover->remove();
+                                                                                celebrate();
+                                                                            }}});
+                                }},
                                {*cover, [cover] { cover->remove(); }});
         };
         gUI::createItemFrame({.prop = token,

@@ -35,16 +35,16 @@ class SpecialFundsView final : public View<SpecialFundsViewModel> {
                     {.size = 24, .color = headColor}),
             {screen::width / 2, 225});
         const auto left = add(newText("剩余時間：", {.size = 24, .color = headColor}), {200, 265}, anchor::left);
-        const auto count = add(newText("", {.size = 24, .color = headColor}),
-                               {200 + left->bounds().width(), 265}, anchor::left);
-        gFunc::displayCountdown(
-            {.txtObj = count,
-             .iCountSeconds = gFunc::secondsUntil(end),
-             .onComplete = {*this, [] {
-                                gUI::showTextOption({.texts = {"超值基金活動已結束"},
-                                                     .showType = gUI::ShowType::okOnly,
-                                                     .okListener = {userModel(), [] { gUI::homeORmap(); }}});
-                            }}});
+        const auto count =
+            add(newText("", {.size = 24, .color = headColor}), {200 + left->bounds().width(), 265}, anchor::left);
+        gFunc::displayCountdown({.txtObj = count,
+                                 .iCountSeconds = gFunc::secondsUntil(end),
+                                 .onComplete = {*this, [] {
+                                                    gUI::showTextOption(
+                                                        {.texts = {"超值基金活動已結束"},
+                                                         .showType = gUI::ShowType::okOnly,
+                                                         .okListener = {userModel(), [] { gUI::homeORmap(); }}});
+                                                }}});
         add(newText(fmt::format("當前元寶：{}", userModel().data.gold), {.size = 24, .color = headColor}),
             {screen::width / 2, 305});
 
@@ -103,20 +103,20 @@ class SpecialFundsView final : public View<SpecialFundsViewModel> {
         const PlayerData& player = userModel().data;
         if (player.vipLV < fund.VIPLimit) return void(gUI::toast("VIP未達到購買要求"));
         if (player.gold < fund.nowValue) return void(gUI::gotoRecharge());
-        model_->reqBuy(fund.founID, {button, [&button, stamp] {
-                                         button.isVisible = false;
-                                         stamp->stampWithAwards(
-                                             {}, {.hold = 300ms, .done = {userModel(), [] {
-                                                                              gUI::showTextOption(
-                                                                                  {.texts = {"購買成功，請大人前往任務/基金中領取"},
-                                                                                   .showType = gUI::ShowType::okOnly,
-                                                                                   .okText = "前往",
-                                                                                   .okListener = {userModel(), [] {
-                                                                                                      gFunc::gotoScene(
-                                                                                                          "home.missionView");
-                                                                                                  }}});
-                                                                          }}});
-                                     }});
+        model_->reqBuy(
+            fund.founID,
+            {button, [&button, stamp] {
+                 button.isVisible = false;
+                 stamp->stampWithAwards(
+                     {}, {.hold = 300ms,
+                          .done = {userModel(), [] {
+                                       gUI::showTextOption(
+                                           {.texts = {"購買成功，請大人前往任務/基金中領取"},
+                                            .showType = gUI::ShowType::okOnly,
+                                            .okText = "前往",
+                                            .okListener = {userModel(), [] { gFunc::gotoScene("home.missionView"); }}});
+                                   }}});
+             }});
     }
 };
 

@@ -24,10 +24,10 @@ void SpecialFundsViewModel::mappingEnter(const Json& reply) {
 
 void SpecialFundsViewModel::reqBuy(int founID, Action done) {
     call({.cmd = "091501", .data = {{"founID", founID}}, .ackFunc = {*this, [this, founID, done](const Json& reply) {
-                                                                          data.tBuy.push_back(founID);
-                                                                          userModel().data.gold = reply.amount("info");
-                                                                          done();
-                                                                      }}});
+                                                                         data.tBuy.push_back(founID);
+                                                                         userModel().data.gold = reply.amount("info");
+                                                                         done();
+                                                                     }}});
 }
 
 std::vector<ActiveWindow> SpecialFundsViewModel::getOpenAcctive() {
@@ -44,7 +44,8 @@ void SpecialFundsViewModel::getFundsConfig() {
 }
 
 void SpecialFundsViewModel::getSortFundsIndex() {
-    std::ranges::stable_partition(data.tInfo, [this](const SpecialFundRow& fund) { return !getIsBuyFoun(fund.founID); });
+    std::ranges::stable_partition(data.tInfo,
+                                  [this](const SpecialFundRow& fund) { return !getIsBuyFoun(fund.founID); });
 }
 
 std::pair<GameTime, GameTime> SpecialFundsViewModel::getActiveTime() {

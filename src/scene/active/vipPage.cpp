@@ -2,9 +2,9 @@
 
 #include "data/tables/playerTables.h"
 #include "gamelib/celebrations.h"
-#include "gamelib/gColor.h"
 #include "gamelib/figures/familyFigures.h"
 #include "gamelib/figures/servantFigure.h"
+#include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/commonButton.h"
@@ -107,10 +107,10 @@ void VIPWelfare(Hub& hub, int index) {
     const auto group = hub.page.add(newGroup());
     const VipRow* vip = userModel().getVipConfig(level);
     const Amount missing = std::max<Amount>((vip ? vip->minRMB : 0) - player.RMB, 0);
-    const auto line = group->add(
-        newText(fmt::format("距離VIP{}還需充值CNY：{}{}", level, missing, givesWife(kind) ? "（官品達到正九品可領取）" : ""),
-                {.size = 26, .color = gColor::grayYellow}),
-        {375, 1000});
+    const auto line = group->add(newText(fmt::format("距離VIP{}還需充值CNY：{}{}", level, missing,
+                                                     givesWife(kind) ? "（官品達到正九品可領取）" : ""),
+                                         {.size = 26, .color = gColor::grayYellow}),
+                                 {375, 1000});
     if (level > 2 && player.vipLV < level - 1) {
         line->isVisible = false;
         group->y += 20;
@@ -133,13 +133,15 @@ void VIPWelfare(Hub& hub, int index) {
                                       hub.listener();
                                       const Point from = group->localToContent({375, 1050});
                                       group->remove();
-                                      stamp->stampWithAwards(awards, {.from = from,
-                                                                      .hold = 2000ms,
-                                                                      .onLanded = {*stamp, [lights] {
-                                                                                       for (auto& light : *lights)
-                                                                                           discard(light);
-                                                                                   }},
-                                                                      .done = {userModel(), [claim] { celebrate(claim); }}});
+                                      stamp->stampWithAwards(awards,
+                                                             {.from = from,
+                                                              .hold = 2000ms,
+                                                              .onLanded = {*stamp,
+                                                                           [lights] {
+                                                                               for (auto& light : *lights)
+                                                                                   discard(light);
+                                                                           }},
+                                                              .done = {userModel(), [claim] { celebrate(claim); }}});
                                   };
                                   hub.model.reqVIP3(level, awards, {*group, claimed});
                               }};

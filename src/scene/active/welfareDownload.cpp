@@ -60,29 +60,29 @@ void loadWelfarePage(Hub& hub, int index) {
     hub.loading.insert(id);
     // Weak handles: a redraw of the tab bar empties the overlay, and the events must not write to what it held.
     auto bar = std::make_shared<Weak<DownloadProgress>>();
-    const DownloadListener listener{hub.overlay, [&hub, index, id, bar](const DownloadEvent& event) {
-                                        switch (event.phase) {
-                                            case DownloadPhase::progress:
-                                                if (*bar && event.bytesEstimated > 0)
-                                                    (*bar)->setProgressValue(100.0 * event.bytesTransferred /
-                                                                             event.bytesEstimated);
-                                                return;
-                                            case DownloadPhase::ended:
-                                                if (*bar) (*bar)->setProgressValue(100);
-                                                gUI::toast(" 下载完成！");
-                                                return;
-                                            case DownloadPhase::complete:
-                                                hub.loading.erase(id);
-                                                gUI::toast(" 加载完成！");
-                                                redrawLabel(hub, id);
-                                                return buildIfSelected(hub, index);
-                                            case DownloadPhase::failed:
-                                                // The next selection tries again.
-                                                hub.loading.erase(id);
-                                                redrawLabel(hub, id);
-                                                return;
-                                        }
-                                    }};
+    const DownloadListener listener{
+        hub.overlay, [&hub, index, id, bar](const DownloadEvent& event) {
+            switch (event.phase) {
+                case DownloadPhase::progress:
+                    if (*bar && event.bytesEstimated > 0)
+                        (*bar)->setProgressValue(100.0 * event.bytesTransferred / event.bytesEstimated);
+                    return;
+                case DownloadPhase::ended:
+                    if (*bar) (*bar)->setProgressValue(100);
+                    gUI::toast(" 下载完成！");
+                    return;
+                case DownloadPhase::complete:
+                    hub.loading.erase(id);
+                    gUI::toast(" 加载完成！");
+                    redrawLabel(hub, id);
+                    return buildIfSelected(hub, index);
+                case DownloadPhase::failed:
+                    // The next selection tries again.
+                    hub.loading.erase(id);
+                    redrawLabel(hub, id);
+                    return;
+            }
+        }};
     const bool isDownloading = gFileCache().loadWelfareZip(row->welfareUrl, id, row->welfareVer, listener);
     if (!isDownloading) return;
     gUI::toast(" 准备下载！");
