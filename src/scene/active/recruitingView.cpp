@@ -41,9 +41,10 @@ std::string art(int kind, std::string_view name) {
 
 class RecruitingView final : public View<RecruitingViewModel> {
     void create() override {
-        kind_ = static_cast<ActiveFamily>(params_.openType);
+        // Opened without a kind, it shows the first kind's frame, with whatever that kind offers.
+        const int kind = RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType : 4;
+        kind_ = static_cast<ActiveFamily>(kind);
         model_->getIsOpen(kind_);
-        const int kind = params_.openType;
         add(newRect(screen::size, backdropOf(kind)), screen::center);
         add(newImage(art(kind, "top.png")), {screen::width / 2, 0}, anchor::top);
         add(newImage(art(kind, "title.png")), {screen::width / 2, 200});
@@ -71,7 +72,7 @@ class RecruitingView final : public View<RecruitingViewModel> {
 
     /// Gives the panel's height.
     double fill(Group& panel, const ActiveWindow& window) {
-        const int kind = params_.openType;
+        const int kind = static_cast<int>(kind_);
         const int servantID = window.smallType;
         const ServantModel servant(servantID);
         const int bookRows = std::max(1, (static_cast<int>(servant.books.size()) + 2) / 3);
