@@ -42,7 +42,8 @@ std::string art(int kind, std::string_view name) {
 class RecruitingView final : public View<RecruitingViewModel> {
     void create() override {
         // Opened without a kind, it shows the first kind's frame, with whatever that kind offers.
-        const int kind = RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType : 4;
+        const int kind =
+            RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType : 4;
         kind_ = static_cast<ActiveFamily>(kind);
         model_->getIsOpen(kind_);
         add(newRect(screen::size, backdropOf(kind)), screen::center);
