@@ -36,10 +36,13 @@ Ref<ScrollView> newTable(const RowViewOptions& options) {
 
 Ref<ScrollView> newList(const RowViewOptions& options) {
     auto list = newScrollView({.size = {options.width, options.height}, .padding = paddingOf(options)});
-    const auto addRow = [&list = *list, options](int index) {
-        const Point place(options.width / 2, (index - 1 + options.rowAnchor.y) * options.rowHeight);
+    const auto top = std::make_shared<double>(0);
+    const auto addRow = [&list = *list, options, top](int index) {
+        const double height = options.rowHeightOf ? options.rowHeightOf(index) : options.rowHeight;
+        const Point place(options.width / 2, *top + options.rowAnchor.y * height);
         fillRow(*list.add(newGroup(), place), index, options.rowAnchor, options);
-        list.setScrollSize({0, index * options.rowHeight});
+        *top += height;
+        list.setScrollSize({0, *top});
     };
     addRows(*list, options, {*list, addRow});
     return list;
@@ -51,6 +54,13 @@ Ref<ScrollView> createRowView(const RowViewOptions& options) {
     auto view = options.isTableView ? newTable(options) : newList(options);
     if (!options.hideBackground) view->insert(newRect(view->size()), 0);
     return view;
+}
+
+bool isRowVisible(const ScrollView& list, int index, double rowHeight) {
+    if (const auto* table = dynamic_cast<const TableView*>(&list)) return table->isRowVisible(index);
+    const double top = -list.getContentPosition().y - list.content().y;
+    const double rowTop = (index - 1) * rowHeight;
+    return index >= 1 && rowTop < top + list.height() && rowTop + rowHeight > top;
 }
 
 }  // namespace tavorin::gUI

@@ -18,11 +18,16 @@ struct RowViewOptions {
     bool hideBackground = true;
     /// Where what a row holds sits within its slot. A table view keeps to the top.
     Anchor rowAnchor = anchor::top;
+    /// Rows of differing heights, in a list that is not a table view; `rowHeight` is then unused.
+    Callback<double(int index)> rowHeightOf;
     /// Fills a row, around any origin it likes. Rows count from 1.
     Callback<void(Group& row, int index)> createItemFunc;
 };
 
 /// A vertical list of equal rows, placed by its middle.
 Ref<ScrollView> createRowView(const RowViewOptions& options);
+
+/// Whether row `index` of a list made by `createRowView` shows now, wholly or in part, within its visible part.
+bool isRowVisible(const ScrollView& list, int index, double rowHeight);
 
 }  // namespace tavorin::gUI
