@@ -4,6 +4,7 @@
 
 #include "engine/display/image.h"
 #include "engine/display/stage.h"
+#include "engine/loop/timers.h"
 #include "engine/loop/tween.h"
 #include "gamelib/gNet.h"
 #include "gamelib/roleReport.h"
@@ -53,10 +54,16 @@ bool Guide::checkRun(std::initializer_list<int> ids) {
     return true;
 }
 
-bool Guide::standAside() {
-    const bool wasShowing = group->numChildren() > 0;
+void Guide::standAsideFor(Node& dialog, const Owner& screen) {
+    if (!current() || group->numChildren() == 0) return;
     group->clear();
-    return wasShowing;
+    const std::size_t step = *guideIndex_;
+    const std::size_t action = shownAction_;
+    const auto comeBack = [this, step, action] {
+        if (guideIndex_ == step && group->numChildren() == 0) runAction(action);
+    };
+    // Later rather than at once, so that a dialog that goes with the whole screen does not bring the step back.
+    dialog.onRemove({screen, [&screen, comeBack] { after(0ms, {screen, comeBack}); }});
 }
 
 const GuideStep* Guide::current() const {
@@ -75,6 +82,7 @@ void Guide::runAction(std::size_t position) {
     group->clear();
     if (!current()) return;
     if (position >= current()->actions.size()) return goNext();
+    shownAction_ = position;
     const GuideAction& action = current()->actions[position];
     if (const auto* spotlight = std::get_if<Spotlight>(&action)) {
         group->add(newSpotlight(*spotlight));

@@ -42,9 +42,10 @@ public:
     /// Finishes the current step if it is one of these, and tells whether it was. A step with a save point stays
     /// current until the server has answered.
     bool checkRun(std::initializer_list<int> ids);
-    /// Takes the current step off the display but keeps it current, for a dialog that would open beneath it; the screen
-    /// shows it again with `checkTrigger`. Tells whether a step was showing.
-    bool standAside();
+    /// For a dialog that the showing step's own control has opened, which the step would otherwise cover: the step
+    /// leaves the display while `dialog` is open, stays current, and comes back as it was a moment after the dialog
+    /// closes, unless `screen` closed with it.
+    void standAsideFor(Node& dialog, const Owner& screen);
 
 private:
     /// Null before the first login and after the last step.
@@ -58,6 +59,7 @@ private:
 
     std::vector<GuideStep> steps_;
     std::optional<std::size_t> guideIndex_;  // Past the end once the tutorial is over.
+    std::size_t shownAction_ = 0;            // Of the current step, while the group shows it.
     std::size_t serverNext_ = 0;             // The first step that the server did not hold at login.
 };
 

@@ -3,13 +3,22 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/loop/systemEvents.h"
+#include "model/userModel.h"
 
 namespace tavorin {
 namespace {
 
 /// Filled as the program and its patches are loaded, and constant from then on.
+struct Kept {
+    Ref<ViewModel> model;
+    /// The player state of the login that made it; another one means that it belongs to an ended login.
+    const UserModel* user = nullptr;
+};
+
 struct Registry {
     std::map<std::string, SceneFactory, std::less<>> factories;
+    std::map<std::string, Kept, std::less<>> kept;
     std::string_view (*redirect)(std::string_view) = [](std::string_view name) { return name; };
 };
 
@@ -25,15 +34,38 @@ const SceneFactory* findScene(std::string_view name) {
     return nullptr;
 }
 
+const UserModel* currentUser() {
+    return UserModel::exists() ? &userModel() : nullptr;
+}
+
+Ref<ViewModel> keptModel(const std::string& name, const SceneFactory& factory) {
+    auto& kept = registry().kept;
+    const auto found = kept.find(name);
+    if (found != kept.end() && found->second.user == currentUser()) return found->second.model;
+    const Ref<ViewModel> model = factory.makeModel();
+    kept.insert_or_assign(name, Kept{model, currentUser()});
+    // The listeners belong to the instance, so they go with it.
+    const Action drop{*model, [name, model = model.get()] {
+                          const auto entry = registry().kept.find(name);
+                          if (entry != registry().kept.end() && entry->second.model.get() == model)
+                              registry().kept.erase(entry);
+                      }};
+    if (UserModel::exists()) userModel().roleEntered.connect(drop);
+    if (SystemEvents::exists()) systemEvents().memoryWarning.connect(drop);
+    return model;
+}
+
 }  // namespace
 
 std::optional<SceneFactory> registerScene(std::string_view name, SceneFactory factory) {
     const auto [entry, isNew] = registry().factories.try_emplace(std::string(name), factory);
+    registry().kept.erase(std::string(name));
     return isNew ? std::nullopt : std::optional(std::exchange(entry->second, factory));
 }
 
 void unregisterScene(std::string_view name) {
     registry().factories.erase(std::string(name));
+    registry().kept.erase(std::string(name));
 }
 
 SceneRedirect::SceneRedirect(std::string_view (*redirect)(std::string_view)) {
@@ -44,7 +76,7 @@ namespace gFunc {
 
 void gotoScene(std::string_view askedName, SceneParams params, SceneEffect effect) {
     const std::string name(registry().redirect(askedName));
-    const Ref<ViewModel> model = getModel(name);
+    const Ref<ViewModel> model = sceneModel(name);
     if (!model) return;
     model->reqEnter({*model, [name, model = model.get(), params = std::move(params), effect] {
                          openScene(name, model, params, effect);
@@ -61,6 +93,16 @@ void openScene(std::string_view name, const Ref<ViewModel>& model, const ScenePa
 Ref<ViewModel> getModel(std::string_view name) {
     const SceneFactory* factory = findScene(name);
     return factory ? factory->makeModel() : nullptr;
+}
+
+Ref<ViewModel> sceneModel(std::string_view name) {
+    const SceneFactory* factory = findScene(name);
+    if (!factory) return nullptr;
+    return factory->keepInstance ? keptModel(std::string(name), *factory) : factory->makeModel();
+}
+
+void dropKeptModels() {
+    registry().kept.clear();
 }
 
 bool hasScene(std::string_view name) {

@@ -47,6 +47,13 @@ private:
 struct SceneFactory {
     Ref<ViewModel> (*makeModel)();
     Ref<Scene> (*makeView)(const Ref<ViewModel>& model, const SceneParams& params);
+    /// The screen keeps one view-model for the run: its entry request refills it at every visit, and what that leaves
+    /// alone stays from the visit before. A login or a memory warning drops it. `getModel` still gives fresh ones.
+    bool keepInstance = false;
+};
+
+struct SceneOptions {
+    bool keepInstance = false;
 };
 
 /// A later registration of a name, as from a code patch, replaces the earlier, which is returned.
@@ -57,16 +64,17 @@ template <class ViewClass>
 struct SceneEntry {
     using Model = typename ViewClass::Model;
 
-    explicit SceneEntry(std::string_view name) { registerScene(name, factory()); }
+    explicit SceneEntry(std::string_view name, SceneOptions options = {}) { registerScene(name, factory(options)); }
 
-    static SceneFactory factory() {
+    static SceneFactory factory(SceneOptions options = {}) {
         return {[]() -> Ref<ViewModel> { return make<Model>(); },
                 [](const Ref<ViewModel>& model, const SceneParams& params) -> Ref<Scene> {
                     const auto view = make<ViewClass>();
                     view->model_ = static_cast<Model*>(model.get());
                     view->params_ = params;
                     return view;
-                }};
+                },
+                options.keepInstance};
     }
 };
 
@@ -84,6 +92,10 @@ void openScene(std::string_view name, const Ref<ViewModel>& model, const ScenePa
                SceneEffect effect = SceneEffect::none);
 /// A fresh view-model, or nothing for a scene that does not exist.
 Ref<ViewModel> getModel(std::string_view name);
+/// The view-model that a visit uses: the kept one of a screen that keeps its instance, else a fresh one.
+Ref<ViewModel> sceneModel(std::string_view name);
+/// Forgets every kept view-model.
+void dropKeptModels();
 bool hasScene(std::string_view name);
 std::vector<std::string> sceneNames();
 

@@ -1,5 +1,8 @@
 #include "gamelib/battle/bloodBar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gamelib/gColor.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
@@ -23,6 +26,19 @@ void BloodBar::setValue(double value) {
 
 void BloodBar::showPercent(double percent) {
     setLabel("血量：" + numlib::text(percent) + "%");
+}
+
+double BloodBar::shareOf(Amount current, Amount full) {
+    return full > 0 ? std::clamp(static_cast<double>(current) / static_cast<double>(full), 0.0, 1.0) : 0;
+}
+
+void BloodBar::showBlood(Amount current, Amount full, const BloodText& text) {
+    const double share = shareOf(current, full);
+    setValue(share * 100);
+    if (text.kind == BloodText::Kind::number) return setLabel("血量：" + std::to_string(std::max<Amount>(current, 0)));
+    double percent = std::floor(share * 10'000) / 100;
+    if (share > 0) percent = std::max(percent, text.leastPercent);
+    showPercent(percent);
 }
 
 }  // namespace tavorin

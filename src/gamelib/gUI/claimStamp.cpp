@@ -1,6 +1,9 @@
 #include "gamelib/gUI/claimStamp.h"
 
+#include "engine/display/scenes.h"
 #include "engine/display/stage.h"
+#include "engine/loop/timers.h"
+#include "gamelib/gUI/awardEffect.h"
 #include "tools/animations.h"
 #include "ui/module/maskLayer.h"
 
@@ -17,16 +20,40 @@ void ClaimStamp::stamp(Action onLanded) {
 }
 
 void ClaimStamp::stampOverScreen(Action onLanded) {
+    stampUnderCover(0ms, std::move(onLanded), {});
+}
+
+void ClaimStamp::stampUnderCover(Milliseconds hold, Action onLanded, Action onFreed) {
     const auto cover = stage().add(newGroup());
     cover->add(ui::newMaskLayer());
     onRemove({*cover, [cover] { cover->remove(); }});
-    // The cover owns this, so a stamp that was removed before the call still frees the screen.
-    const Action land{*cover, [self = Ref<Node>(this), cover, onLanded] {
+    const Action free{*cover, [cover, onFreed] {
                           cover->remove();
+                          onFreed();
+                      }};
+    // The cover owns this, so a stamp that was removed before the call still frees the screen.
+    const Action land{*cover, [self = Ref<Node>(this), cover, hold, onLanded, free] {
                           self->isVisible = true;
                           onLanded();
+                          if (hold > 0ms) {
+                              after(hold, free);
+                          } else {
+                              free();
+                          }
                       }};
     animations::sealEffect(*cover, *this, {.path = std::string(path()), .onListener = land});
+}
+
+void ClaimStamp::stampWithAwards(const Awards& awards, AwardsOptions options) {
+    const Action rise{*this, [this, awards, from = options.from, onLanded = options.onLanded] {
+                          onLanded();
+                          // Above the whole screen, so that no list clips them, and gone with it.
+                          Node* screen = this;
+                          while (screen->parent() && !dynamic_cast<Scene*>(screen)) screen = screen->parent();
+                          if (auto* scene = dynamic_cast<Group*>(screen))
+                              scene->add(createAwardFullEffect(awards), from.value_or(localToContent()));
+                      }};
+    stampUnderCover(options.hold, rise, options.done);
 }
 
 Ref<ClaimStamp> newClaimStamp(bool isClaimed, double scale) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "data/awardTuple.h"
+#include "engine/core/time.h"
 #include "engine/display/image.h"
 
 namespace tavorin::gUI {
@@ -13,6 +17,22 @@ public:
     void stamp(Action onLanded = {});
     /// The same with the screen blocked meanwhile, and above everything, so that no list clips it on its way down.
     void stampOverScreen(Action onLanded = {});
+
+    struct AwardsOptions {
+        /// Where the awards rise from, in content coordinates; the stamp's own place when unset.
+        std::optional<Point> from;
+        /// How long the screen stays blocked once the stamp has landed.
+        Milliseconds hold = 0ms;
+        /// Runs as the stamp lands, before the first award rises: the moment to put out the awards' lights.
+        Action onLanded;
+        /// Runs when the screen is free again.
+        Action done;
+    };
+    /// A claim's whole show: stamped over the blocked screen, then the awards rise above the screen that holds it.
+    void stampWithAwards(const Awards& awards, AwardsOptions options);
+
+private:
+    void stampUnderCover(Milliseconds hold, Action onLanded, Action onFreed);
 };
 
 Ref<ClaimStamp> newClaimStamp(bool isClaimed = false, double scale = 1);

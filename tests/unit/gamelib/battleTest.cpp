@@ -1,4 +1,5 @@
 #include "gamelib/battle/battlefield.h"
+#include "gamelib/battle/bloodBar.h"
 #include "gamelib/battle/strikeRoster.h"
 #include "support/clientTest.h"
 
@@ -40,6 +41,27 @@ TEST(ArmyFigures, TiersFollowTheSoldiersHeld) {
 }
 
 using Battle = ClientTest;
+
+TEST_F(Battle, ABossBarReadsItsBloodFlooredAndNeverDividesByZero) {
+    const BloodText opening{.leastPercent = 0.01};
+    const BloodText number{.kind = BloodText::Kind::number};
+    const struct {
+        Amount current, full;
+        BloodText text;
+        const char* shown;
+    } cases[] = {{4, 100'000, opening, "血量：0.01%"},  {4, 100'000, {}, "血量：0%"},
+                 {0, 100'000, opening, "血量：0%"},     {123'456, 1'000'000, {}, "血量：12.34%"},
+                 {5, 0, opening, "血量：0%"},           {-3, 100, {}, "血量：0%"},
+                 {8'765, 10'000, number, "血量：8765"}, {-3, 100, number, "血量：0"}};
+    Scene& screen = openEmptyScreen();
+    for (const auto& [current, full, text, shown] : cases) {
+        const auto bar = screen.add(make<BloodBar>({}), screen::center);
+        bar->showBlood(current, full, text);
+        wait(100ms);
+        EXPECT_TRUE(sees(shown)) << current << " of " << full;
+        bar->remove();
+    }
+}
 
 TEST_F(Battle, AnOutnumberedWinnerStrikesEachLoserExactlyOnce) {
     int losersStruck = 0;

@@ -100,16 +100,7 @@ class ProducingView final : public View<ProducingViewModel> {
         } else if (userModel().sceneData.oneKeySwitch.oneKeyRestorePruducing) {
             const auto dialog = add(make<gUI::CountDialog>(
                 {.propID = restorePropID, .maximum = std::min<Amount>(held, item.maximum()), .onUse = restore}));
-            // A tutorial step that asks for a collect would cover the dialog; it comes back once the dialog is gone,
-            // a moment later, so that it does not come back when the dialog goes with the whole screen.
-            if (gGuide().standAside()) {
-                dialog->onRemove(
-                    {*this, [this] {
-                         after(0ms, {*this, [] {
-                                         gGuide().checkTrigger({guideIDs::silver, guideIDs::food, guideIDs::soldiers});
-                                     }});
-                     }});
-            }
+            gGuide().standAsideFor(*dialog, *this);
         } else {
             gUI::createItemFrame(
                 {.prop = restorePropID, .text1 = "是否使用", .text2 = "恢復次數？", .okListener = {*this, [restore] {

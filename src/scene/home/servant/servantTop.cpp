@@ -115,7 +115,7 @@ void ServantTop::levelUp() {
     if (isAtCap(servant)) {
         gUI::showTextOption({.texts = {"已達等級上限！"}, .showType = gUI::ShowType::okOnly});
     } else if (userModel().data.money <= 0) {
-        training_.screen.add(gUI::showWarmHint(getWarmHintText()));
+        gGuide().standAsideFor(*training_.screen.add(gUI::showWarmHint(getWarmHintText())), training_.screen);
         gUI::toast("銀兩不足，無法升級");
     } else {
         // Any silver will do: the server takes what there is towards the level.

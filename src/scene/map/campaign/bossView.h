@@ -5,7 +5,8 @@
 
 namespace tavorin {
 class BloodBar;
-}
+class StrikeSlot;
+}  // namespace tavorin
 
 namespace tavorin::campaign {
 
@@ -17,28 +18,21 @@ public:
 
 private:
     void addBoss();
-    void addChat();
-    /// 0 empties the slot.
-    void refreshServant(int servantID);
     void offerNextServant();
     void openPicker();
 
     void strike(int servantID);
     void playStrike(const FightOutcome& outcome);
-    void showBlood(Amount blood, double leastPercent);
+    void showResult(const FightOutcome& outcome);
     void goOn(const FightOutcome& outcome);
     void close();
-    double shareOf(Amount blood) const;
 
     Ref<FightViewModel> model_;
     Action onClosed_;
     Amount fullBlood_;
     Ref<Node> boss_;
     Ref<BloodBar> bloodBar_;
-    Ref<Group> slot_;
-    Ref<Node> servant_;
-    Ref<Node> plateTexts_;
-    Ref<Node> btnStrike_;
+    Ref<StrikeSlot> slot_;
 };
 
 }  // namespace tavorin::campaign

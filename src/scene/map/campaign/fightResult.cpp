@@ -40,12 +40,6 @@ void addWin(ResultCard& card, const FightOutcome& outcome) {
     layout::centerInX(0, icons, 30);
 }
 
-void addDamage(ResultCard& card, Amount damage) {
-    const MapRow* map = FightViewModel::getCurMapConfg();
-    card.body().add(newText(fmt::format("對 {} 造成 {} 傷害", map ? map->bossName : "", damage), {.size = 30}),
-                    {0, 130});
-}
-
 void addLoss(ResultCard& card) {
     card.body().add(newText("戰斗失敗", {.size = 30}), {0, 100});
     card.body().add(newText("請官老爺再接再厲哦！", {.size = 26}), {0, 156});
@@ -58,8 +52,6 @@ Ref<Group> createFightResult(FightKind kind, const FightOutcome& outcome, Action
     const auto card = make<ResultCard>(lookOf(kind, outcome));
     if (outcome.isWin()) {
         addWin(*card, outcome);
-    } else if (kind == FightKind::boss) {
-        addDamage(*card, outcome.damage);
     } else {
         addLoss(*card);
     }

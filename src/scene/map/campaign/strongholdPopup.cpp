@@ -112,7 +112,7 @@ void StrongholdPopup::showArmies() {
 
 void StrongholdPopup::start() {
     if (userModel().getFightValue() <= 0) {
-        add(gUI::showWarmHint(model_->getWarmHintText()));
+        gGuide().standAsideFor(*add(gUI::showWarmHint(model_->getWarmHintText())), *this);
         gUI::toast("兵力不足，無法開戰！");
         return;
     }

@@ -2,8 +2,11 @@
 #include "data/serverData.h"
 #include "gamelib/cache/gFileCache.h"
 #include "gamelib/gUI/awardEffect.h"
+#include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/countDialog.h"
+#include "gamelib/gUI/exchangeCell.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "model/userModel.h"
 #include "support/smallTables.h"
@@ -98,6 +101,44 @@ TEST_F(AwardWidgets, AwardsRiseInTurn) {
     EXPECT_TRUE(isExist(slow));
 }
 
+TEST_F(AwardWidgets, AClaimStampsThenRaisesItsAwardsAndFreesTheScreenAfterItsHold) {
+    root.add(newSensor(screen::size), screen::center)->onTap(tell("tap"));
+    const auto panel = root.add(newGroup(), {100, 100});
+    const auto stamp = panel->add(gUI::newClaimStamp(), {50, 50});
+    stamp->stampWithAwards({silver}, {.hold = 1000ms, .onLanded = tell("landed"), .done = tell("free")});
+    wait(400ms);
+    EXPECT_EQ(told(), "landed");
+    EXPECT_TRUE(shows("+250000"));
+    tap({10, 10});
+    wait(1000ms);
+    EXPECT_EQ(told(), "free");
+    tap({10, 10});
+    EXPECT_EQ(told(), "tap");
+    // The awards stand above the panel, not in it, so that no list clips them.
+    EXPECT_EQ(panel->children().size(), 1U);
+}
+
+TEST_F(AwardWidgets, AGridMakesUpItsLastRowWithEmptyFramesAndGlowsUntilPutOut) {
+    const Awards seven(7, silver);
+    const struct {
+        int count, perRow, rows, frames;
+    } cases[] = {{7, 5, 2, 10}, {5, 5, 1, 5}, {7, 4, 2, 8}, {0, 5, 0, 0}, {1, 4, 1, 4}};
+    for (const auto& each : cases) {
+        const auto grid = root.add(gUI::createAwardGrid(Awards(seven.begin(), seven.begin() + each.count),
+                                                        {.perRow = each.perRow, .pitch = {130, 133}}));
+        EXPECT_EQ(std::tuple(grid->rows(), grid->height(), grid->numChildren()),
+                  std::tuple(each.rows, each.rows * 133.0, each.frames + each.count))
+            << each.count << " in rows of " << each.perRow;
+        grid->putOutLights();
+        EXPECT_EQ(grid->numChildren(), each.frames);
+        grid->remove();
+    }
+    const auto dark = root.add(gUI::createAwardGrid(seven, {.glow = false}));
+    EXPECT_EQ(dark->numChildren(), 10);
+    // The first row is centred on the origin.
+    EXPECT_EQ(dark->children()[0]->x, -260);
+}
+
 TEST_F(AwardWidgets, TheItemFrameAsksInOneSentence) {
     const auto frame =
         gUI::createItemFrame({.prop = 1, .text1 = "是否消耗", .text2 = "恢復精力", .okListener = tell("ok")});
@@ -124,6 +165,38 @@ TEST_F(AwardWidgets, TheCountDialogHandsOverTheChosenCount) {
     tap("使用");
     EXPECT_EQ(told(), "5");
     EXPECT_FALSE(isExist(dialog));
+}
+
+TEST_F(AwardWidgets, AnExchangeCellShowsItsDiscountAndLosesItsBadgeOnceBought) {
+    const auto cell =
+        root.add(make<gUI::ExchangeCell>(
+                     {.item = AwardTuple::prop(1, 2), .price = "10.5", .discount = 7, .onExchange = tell("exchange")}),
+                 {200, 300});
+    const auto gold = root.add(make<gUI::ExchangeCell>({.item = AwardTuple::prop(1),
+                                                        .price = "80",
+                                                        .priceUnit = "",
+                                                        .priceImage = "assets/image/res/4.png",
+                                                        .badgeCount = 3,
+                                                        .limitText = "限購：3"}),
+                               {420, 300});
+    shot("exchangeCells");
+    EXPECT_TRUE(shows("精力丹"));
+    EXPECT_TRUE(shows("10.5積分"));
+    EXPECT_TRUE(shows("80"));
+    EXPECT_TRUE(shows("限購：3"));
+    EXPECT_TRUE(shows("1"));
+    EXPECT_TRUE(shows("3"));
+    tap(Point(200, 404));
+    EXPECT_EQ(told(), "exchange");
+
+    cell->setBought();
+    EXPECT_FALSE(shows("1"));
+    EXPECT_TRUE(shows("3"));
+    shot("exchangeCellBought");
+
+    EXPECT_EQ(gUI::discountBadgePath(8), "assets/image/other/8zhe.png");
+    EXPECT_EQ(gUI::discountBadgePath(10), "");
+    EXPECT_EQ(gUI::discountBadgePath(0), "");
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "gamelib/gUI/awardGrid.h"
+
+#include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/sprites.h"
+#include "tools/grid.h"
+
+namespace tavorin::gUI {
+
+AwardGrid::AwardGrid(const Awards& awards, AwardGridOptions options)
+    : options_(options), rows_(rowsFor(static_cast<int>(awards.size()), options.perRow)) {
+    for (int index = 0; index < rows_ * options.perRow; ++index) {
+        const Point place = layout::gridCentre(index, options.perRow, options.pitch);
+        const bool isAward = index < std::ssize(awards);
+        add(isAward ? createIconWithNum(awards[index]) : createIconWithNumNotTap(), place)->setScale(options.iconScale);
+        if (isAward && options.glow)
+            lights_.push_back(add(createEffectSprite({.name = "box_light", .time = 600ms, .loop = endless}), place));
+    }
+}
+
+void AwardGrid::putOutLights() {
+    for (Ref<Node>& light : lights_) discard(light);
+    lights_.clear();
+}
+
+Ref<AwardGrid> createAwardGrid(const Awards& awards, AwardGridOptions options) {
+    return make<AwardGrid>(awards, options);
+}
+
+}  // namespace tavorin::gUI

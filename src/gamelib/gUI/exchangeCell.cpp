@@ -1,0 +1,92 @@
+#include "gamelib/gUI/exchangeCell.h"
+
+#include <fmt/format.h>
+
+#include "gamelib/gColor.h"
+#include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/commonButton.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/redDot.h"
+#include "model/propModel.h"
+#include "model/userModel.h"
+#include "ui/ui.h"
+
+namespace tavorin::gUI {
+namespace {
+
+constexpr double iconY = -38;
+
+std::string nameOf(const AwardTuple& item) {
+    return item.kind == AwardKind::prop ? PropModel::getPropName(item.id) : userModel().getFormatName(item);
+}
+
+/// The price and its unit, or its picture, centred about the origin.
+Ref<Group> newPrice(const ExchangeCell::Options& options) {
+    auto line = newGroup();
+    double x = 0;
+    if (!options.priceImage.empty()) {
+        const auto picture = line->add(newImage(options.priceImage), {0, 0}, anchor::left);
+        picture->setScale(28 / std::max(picture->height(), 1.0));
+        x += picture->width() * picture->xScale + 4;
+    }
+    const auto price = line->add(newText(options.price + options.priceUnit, {.size = 22, .color = gColor::deepYellow}),
+                                 {x, 0}, anchor::left);
+    x += price->width();
+    for (const auto& child : line->children()) child->x -= x / 2;
+    return line;
+}
+
+}  // namespace
+
+std::string discountBadgePath(int discount) {
+    if (discount < 1 || discount >= 10) return "";
+    return fmt::format("assets/image/other/{}zhe.png", discount);
+}
+
+ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCount) {
+    add(ui::newSprite9Image("assets/image/image9/image89.png", {190, 270}, 20));
+    add(newText(nameOf(options.item), {.size = 22, .color = gColor::lightWhite, .width = 176, .align = Align::center}),
+        {0, -112});
+    limit_ = add(newText(options.limitText, {.size = 18, .color = gColor::yellow}), {0, 30});
+
+    const auto icon = createIconWithNum(options.item);
+    if (icon->txtNum) icon->txtNum->isVisible = false;
+    icon_ = add(icon, {0, iconY});
+    if (const std::string path = discountBadgePath(options.discount); !path.empty()) {
+        discount_ = add(newImage(path), {-44, iconY - 34});
+    }
+    badgeSlot_ = add(newGroup(), {44, iconY - 44});
+
+    add(newPrice(options), {0, 62});
+    add(createCommonButton({.text = options.buttonText,
+                            .width = 140,
+                            .height = 62,
+                            .btnType = 36,
+                            .colorHex = "e0f4fe",
+                            .onRelease = withClick(options.onExchange)}),
+        {0, 104});
+    setBought(options.isBought);
+}
+
+void ExchangeCell::setBought(bool isBought) {
+    isBought_ = isBought;
+    icon_->setGray(isBought);
+    if (discount_) discount_->setGray(isBought);
+    showBadge();
+}
+
+void ExchangeCell::setBadgeCount(Amount count) {
+    badgeCount_ = count;
+    showBadge();
+}
+
+void ExchangeCell::setLimitText(std::string_view text) {
+    limit_->setText(text);
+}
+
+void ExchangeCell::showBadge() {
+    badgeSlot_->clear();
+    if (!isBought_ && badgeCount_ > 0) badgeSlot_->add(newRedBadge(badgeCount_));
+}
+
+}  // namespace tavorin::gUI

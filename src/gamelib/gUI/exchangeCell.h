@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/awardTuple.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+
+namespace tavorin::gUI {
+
+/// A card of a points shop, 190 × 270 about its centre: the item's name and icon, a discount badge, a badge with the
+/// purchases left, the price and the button "兌換".
+///
+///     add(make<gUI::ExchangeCell>({.item = item, .price = "80", .discount = 8, .onExchange = {*this, buy}}));
+class ExchangeCell : public Group {
+public:
+    struct Options {
+        AwardTuple item;
+        /// As it is shown: "10.5".
+        std::string price;
+        /// Follows the price: "積分". Empty where a picture stands before the price instead.
+        std::string priceUnit = "積分";
+        /// Stands before the price, such as the gold "assets/image/res/4.png"; none by default.
+        std::string priceImage;
+        /// In tenths of the full price; from 10 on no badge is shown.
+        int discount = 10;
+        /// The purchases left, on the icon's upper right; 0 shows no badge.
+        Amount badgeCount = 1;
+        /// A line under the name, such as "限購：3"; none when empty.
+        std::string limitText;
+        bool isBought = false;
+        std::string buttonText = "兌換";
+        Action onExchange;
+    };
+
+    explicit ExchangeCell(const Options& options);
+
+    /// A bought card has a grey icon and badge, and no count badge.
+    void setBought(bool isBought = true);
+    void setBadgeCount(Amount count);
+    void setLimitText(std::string_view text);
+    /// Where an award effect of the item rises from.
+    Node& icon() const { return *icon_; }
+
+private:
+    void showBadge();
+
+    Amount badgeCount_ = 0;
+    bool isBought_ = false;
+    Ref<Node> icon_;
+    Ref<Node> discount_;
+    Ref<Group> badgeSlot_;
+    Ref<Text> limit_;
+};
+
+/// The path of a discount badge, such as "assets/image/other/8zhe.png"; empty from 10 on or below 1.
+std::string discountBadgePath(int discount);
+
+}  // namespace tavorin::gUI
