@@ -8,6 +8,7 @@
 #include "gamelib/taps.h"
 #include "tools/animations.h"
 #include "tools/particleLoader.h"
+#include "tools/layout.h"
 #include "ui/ui.h"
 
 namespace tavorin::alliance {
@@ -80,7 +81,7 @@ Ref<Group> newCelebrationPopup(Celebration type, Action onComplete) {
                                                                      popup->stopOnClose(gMusic().playEffect("up_bgm"));
                                                                  }}});
     animations::circle(*body.add(newImage("assets/image/scene/alliance/other/glow.png")), 6000ms);
-    body.add(newEmitter("assets/particle/12_1.json"));
+    body.add(particleLoader::newEmitter("assets/particle/12_1.json"));
     animations::breathingScale(*body.add(newImage(celebrationPicture(type))), {.hideScale = 0.95});
     if (type == Celebration::founded) submitExtraData(RoleReport::allianceJoined);
     return popup;

@@ -1,5 +1,7 @@
 #include "scene/map/alliance/allianceRecords.h"
 
+#include <cmath>
+
 namespace tavorin::alliance {
 namespace {
 
@@ -8,6 +10,12 @@ AlliancePosition positionOf(int position) {
 }
 
 }  // namespace
+
+std::optional<int> pictureNumber(const Json& value) {
+    const std::optional<double> number = value.isNumber() ? value.toNumber() : std::nullopt;
+    if (!number || *number < 1 || *number > 1e6 || *number != std::floor(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
 
 AllianceRecord parseAllianceRecord(const Row& row) {
     return {.allianceID = row.integer(1),
@@ -38,7 +46,7 @@ PersonRow parseMember(const Row& row) {
             .honorID = row.integer(5),
             .figureID = row.integer(11),
             .position = positionOf(row.integer(6)),
-            .buildID = row.integer(7),
+            .buildID = pictureNumber(row[7]).value_or(0),
             .contribution = row.amount(8),
             .contributionAll = row.amount(9),
             .loginTime = row.amount(10)};

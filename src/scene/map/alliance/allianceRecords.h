@@ -54,6 +54,9 @@ struct AllianceRecord {
 
 AllianceRecord parseAllianceRecord(const Row& row);
 
+/// A value that becomes part of a picture's path: a whole number above 0, else nothing.
+std::optional<int> pictureNumber(const Json& value);
+
 /// A line of the alliance log. Its arguments keep the forms in which they came, since each type reads its own.
 struct LogEntry {
     int type = -1;

@@ -1,5 +1,7 @@
 #include "scene/map/alliance/allianceTables.h"
 
+#include "scene/map/alliance/allianceRecords.h"
+
 namespace tavorin::alliance {
 
 BuildRow BuildRow::parse(const Json& record) {
@@ -19,7 +21,7 @@ ExchangeRow ExchangeRow::parse(const Json& record) {
 BossRow BossRow::parse(const Json& record) {
     return {.bossLV = record.integer("bossLV"),
             .bossName = record.text("bossName"),
-            .imageID = record.integer("imageID"),
+            .imageID = pictureNumber(record["imageID"]).value_or(0),
             .maxBlood = record.amount("maxBlood"),
             .wealth = record.amount("wealth"),
             .gold = record.amount("gold"),

@@ -14,6 +14,7 @@
 #include "model/userModel.h"
 #include "scene/map/alliance/hallPages.h"
 #include "tools/animations.h"
+#include "tools/layout.h"
 #include "ui/ui.h"
 
 namespace tavorin::alliance {

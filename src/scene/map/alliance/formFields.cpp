@@ -17,7 +17,7 @@ Ref<ui::InputField> addFormField(Group& parent, Point place, const FormField& fi
     return parent.add(ui::newInputField({.width = field.size.width,
                                          .height = field.size.height,
                                          .text = field.text,
-                                         .textColor = gColor::hex("3a2614"),
+                                         .textColor = gColor::lightWhite,
                                          .holder = field.holder,
                                          .holderColor = Color::grey(0.55),
                                          .size = 24,

@@ -8,6 +8,7 @@
 #include "gamelib/taps.h"
 #include "scene/map/alliance/formFields.h"
 #include "scene/map/alliance/noAlliance.h"
+#include "tools/layout.h"
 #include "ui/ui.h"
 
 namespace tavorin::alliance {
@@ -21,6 +22,7 @@ constexpr double liftedCentre = screen::center.y - 530;
 class FoundForm final : public gUI::Popup {
 public:
     explicit FoundForm(AllianceStage& stage) : Popup(0.7), stage_(stage) {
+        restY_ = panel().y;
         const auto box = panel().add(gUI::createCommonBox(650, 1000));
         box->addTitle("assets/image/scene/alliance/title/title3.png");
         box->btnClose->onRelease = gUI::withClick({*this, [this] {
@@ -63,10 +65,10 @@ public:
 private:
     void liftForKeyboard(EditPhase phase) {
         if (phase == EditPhase::began) {
-            tween::to(panel(), {.y = liftedCentre - screen::center.y, .time = 100ms});
+            tween::to(panel(), {.y = restY_ + liftedCentre - screen::center.y, .time = 100ms});
             after(100ms, {*this, [this] { gFunc::touchRelease(shade(), {*this, [] { AllianceViewModel::keyBoardNil(); }}); }});
         } else if (phase == EditPhase::ended || phase == EditPhase::submitted) {
-            tween::to(panel(), {.y = 0, .time = 100ms});
+            tween::to(panel(), {.y = restY_, .time = 100ms});
         }
     }
 
@@ -93,6 +95,7 @@ private:
     AllianceStage& stage_;
     std::vector<Ref<ui::InputField>> fields_;
     bool isRandom_ = true;
+    double restY_ = 0;
 };
 
 }  // namespace

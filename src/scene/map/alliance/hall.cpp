@@ -26,7 +26,7 @@ namespace tavorin::alliance {
 namespace {
 
 constexpr Point circlePlace{92, 205};
-constexpr Point bubblePlace{470, 470};
+constexpr Point bubblePlace{480, 500};
 constexpr Point figurePlace{190, 760};
 constexpr double figureLift = 220;
 constexpr Point noticePlace{375, 990};
@@ -158,10 +158,11 @@ void Hall::refreshBubble() {
     } else {
         text = "\u3000大人有何吩咐？可點擊小人進行操作！";
     }
-    const auto plate = bubble_->add(newImage(art));
-    bubble_->add(newText(text, {.size = 24, .color = ink, .width = 300}), {0, -8}, anchor::center);
+    const auto breathing = bubble_->add(newGroup());
+    const auto plate = breathing->add(newImage(art));
+    breathing->add(newText(text, {.size = 24, .color = ink, .width = 320}), {0, -8}, anchor::center);
     gFunc::touchRelease(*plate, gUI::withClick(onTap));
-    animations::breathingScale(*bubble_, {.hideScale = 0.9});
+    animations::breathingScale(*breathing, {.hideScale = 0.9});
 }
 
 void Hall::addBottom() {

@@ -24,7 +24,7 @@ constexpr double liftedY = 267;
 
 class InfoPage final : public gUI::Popup {
 public:
-    InfoPage(AllianceStage& stage, Action onClosed) : Popup(0.7), stage_(stage) {
+    InfoPage(AllianceStage& stage, Action onClosed) : Popup(0.7), stage_(stage), onClosed_(onClosed) {
         const auto box = panel().add(gUI::createCommonBox(650, 1125));
         box->addTitle("assets/image/scene/alliance/title/title7.png");
         box->btnClose->onRelease = gUI::withClick({*this, [this, onClosed] {
@@ -32,6 +32,7 @@ public:
                                                        popOut(onClosed);
                                                    }});
         gFunc::touchRelease(shade(), {*this, [] { AllianceViewModel::keyBoardNil(); }});
+        restY_ = panel().y;
         rows_ = panel().add(newGroup());
         drawRows();
         const AllianceInfo& info = stage.model().allianceInfo;
@@ -90,8 +91,8 @@ private:
     }
 
     void liftForKeyboard(EditPhase phase) {
-        if (phase == EditPhase::began) tween::to(panel(), {.y = liftedY - screen::center.y, .time = 100ms});
-        if (phase == EditPhase::ended || phase == EditPhase::submitted) tween::to(panel(), {.y = 0, .time = 100ms});
+        if (phase == EditPhase::began) tween::to(panel(), {.y = restY_ + liftedY - screen::center.y, .time = 100ms});
+        if (phase == EditPhase::ended || phase == EditPhase::submitted) tween::to(panel(), {.y = restY_, .time = 100ms});
     }
 
     void save() {
@@ -105,7 +106,7 @@ private:
                                                gUI::toast("保存成功！");
                                                stage.refresh();
                                                stage.refreshNotice();
-                                               popOut();
+                                               popOut(onClosed_);
                                            }});
     }
 
@@ -126,9 +127,11 @@ private:
     }
 
     AllianceStage& stage_;
+    Action onClosed_;
     Ref<Group> rows_;
     std::vector<Ref<ui::InputField>> fields_;
     Ref<Group> dialog_;
+    double restY_ = 0;
 };
 
 }  // namespace

@@ -102,10 +102,10 @@ gUI::Record createNoticeItem(const LogEntry& entry) {
                 if (isOpen) return item;
                 if (width <= 0) width = defaultWidth;
                 const LogLine described = describeLogEntry(entry);
-                item->insertWithTag("txtName",
-                                    newText(described.speaker,
-                                            {.size = 22, .color = described.isSystem ? gColor::red : gColor::orange}),
-                                    {}, anchor::topLeft);
+                const auto name = item->insertWithTag(
+                    "txtName",
+                    newText(described.speaker, {.size = 22, .color = described.isSystem ? gColor::red : gColor::orange}));
+                name->setAnchor(anchor::topLeft);
                 item->insertWithTag("txtMultiInfo", ui::newMultiText({.texts = described.line, .width = width}),
                                     {0, 30});
                 return item;

@@ -2,6 +2,7 @@
 
 #include "gamelib/gUI/recordList.h"
 #include "scene/map/alliance/allianceRecords.h"
+#include "ui/module/multiText.h"
 
 namespace tavorin::alliance {
 

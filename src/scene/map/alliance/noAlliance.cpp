@@ -52,7 +52,7 @@ private:
         if (left < 0) {
             countdown_->isVisible = false;
             words_->setText(std::string(firstWords));
-            timelib::cancel(timer_);
+            timer_.cancel();
             return;
         }
         countdown_->setText(timelib::format(left));

@@ -119,6 +119,7 @@ private:
     }
 
     AllianceStage& stage_;
+    Ref<Group> buttons_;
     Amount userID_;
     std::vector<PersonRow> memberList_;
     MemberChange listener_;

@@ -17,6 +17,7 @@
 #include "gamelib/gUI/toast.h"
 #include "gamelib/taps.h"
 #include "model/userModel.h"
+#include "tools/layout.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
 
@@ -92,10 +93,10 @@ private:
         row.add(newText("人數：" + getMemberCountText(alliance.memberCount, alliance.lv), style), {40, 105},
                 anchor::left);
         if (stage_.model().allianceInfo.allianceID != 0) return;
-        const bool isApplied = std::ranges::contains(stage_.model().tApplyID, alliance.allianceID);
-        const auto applied = row.add(newText("已申請", {.size = 26, .color = gColor::red}), {220, 140}, anchor::center);
+        const bool isApplied = std::ranges::find(stage_.model().tApplyID, alliance.allianceID) != stage_.model().tApplyID.end();
+        const auto applied = row.add(newText("已申請", {.size = 26, .color = gColor::red}), {230, 155}, anchor::center);
         const auto button = row.add(gUI::createCommonButton({.text = "申請入盟", .width = 140, .height = 60, .size = 22}),
-                                    {220, 140});
+                                    {230, 155});
         applied->isVisible = isApplied;
         button->isVisible = !isApplied;
         button->btn->onRelease = gUI::withClick({*this, [this, alliance, button, applied] {

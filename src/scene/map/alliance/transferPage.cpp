@@ -10,6 +10,7 @@
 #include "scene/map/alliance/managePages.h"
 #include "scene/map/alliance/passwordBox.h"
 #include "scene/map/alliance/personRow.h"
+#include "tools/layout.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
 
