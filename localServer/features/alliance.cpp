@@ -91,9 +91,9 @@ Json found(Call& call) {
                                   {"applications", Json::array()},
                                   {"members", Json::array()}});
     setPassword(alliance, pwd);
-    // Three of the area's players ask to join a new alliance at once.
+    // Five of the area's players ask to join a new alliance at once.
     const std::vector<Player> players = computerPlayers(call.areaType);
-    for (int index = 20; index < 23; ++index) alliance.edit("applications").push(players.at(index).userID);
+    for (int index = 20; index < 25; ++index) alliance.edit("applications").push(players.at(index).userID);
     alliances.push(std::move(alliance));
     Json& created = alliances.editElements().back();
     join(call, created, leader);

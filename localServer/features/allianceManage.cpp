@@ -8,7 +8,7 @@ namespace tavorin::server::alliance {
 namespace {
 
 constexpr std::size_t stripLog = 5;
-constexpr Amount transferPrice = 1000;
+constexpr Amount transferPrice = 100;
 constexpr int transferDays = 7;
 
 Json withLog(const Json& alliance) {

@@ -92,7 +92,7 @@ Json strike(Call& call) {
     if (boss.integer("state") == open) {
         const int servantID = call.request.integer("servantID");
         const Amount damage = spendStrike(call, StrikeFight::allianceBoss, servantID);
-        const Amount contribution = 10 + damage / 1000;
+        const Amount contribution = 10 + damage / 100'000;
         const Amount blood = std::max<Amount>(boss.amount("blood") - damage, 0);
         boss.set("blood", blood);
         Json& notices = boss.edit("notices");

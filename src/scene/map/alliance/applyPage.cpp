@@ -31,7 +31,7 @@ public:
                                                        popOut(onClosed);
                                                    }});
         panel().add(newText("允許其他玩家隨機加入：", {.size = 24}), {80, 190}, anchor::left);
-        switch_ = panel().add(gUI::createSwitch({.isON = stage.model().allianceInfo.isRandom,
+        switch_ = panel().insertWithTag("switchRandom", gUI::createSwitch({.isON = stage.model().allianceInfo.isRandom,
                                                   .listener = {*this, [this](bool) { flipRandom(); }}}),
                               {600, 190});
         list_ = panel().add(newScrollView({.size = listSize}), listPlace);

@@ -162,9 +162,9 @@ private:
         for (int index = 0; const auto& choice : choices) {
             const double y = 590 + index++ * 120;
             panel.add(newImage(choice.icon), {110, y});
-            panel.add(newText(choice.name, {.size = 26, .color = gColor::orange}), {160, y - 30}, anchor::left);
-            panel.add(newText(choice.need, {.size = 22}), {160, y + 5}, anchor::left);
-            panel.add(newText(choice.held, {.size = 22, .color = gColor::green}), {160, y + 35}, anchor::left);
+            panel.add(newText(choice.name, {.size = 26, .color = gColor::orange}), {190, y - 30}, anchor::left);
+            panel.add(newText(choice.need, {.size = 22}), {190, y + 5}, anchor::left);
+            panel.add(newText(choice.held, {.size = 22, .color = gColor::green}), {190, y + 35}, anchor::left);
             const int openType = choice.openType;
             panel.insertWithTag(fmt::format("btnChoose{}", openType),
                                 gUI::createCommonButton({.text = "選擇", .width = 140, .height = 62,

@@ -27,7 +27,7 @@
 namespace tavorin::alliance {
 namespace {
 
-constexpr Point bossPlace{375, 520};
+constexpr Point bossPlace{375, 400};
 constexpr Point slotPlace{375, 1010};
 
 std::string killerLine(const BossEntry& boss) {
@@ -76,7 +76,7 @@ public:
             panel().add(newText("無人擊殺", {.size = 26, .color = gColor::yellow}), {375, 215}, anchor::center);
         }
         panel().add(make<gUI::RankList>(gUI::RankList::Options{
-                        .size = {610, 740},
+                        .size = {610, 700},
                         .columns = {{"排行", -230}, {"玩家昵稱", -70}, {"總傷害", 100}, {"貢獻", 230}},
                         .rowCount = static_cast<std::ptrdiff_t>(rows_.size()),
                         .cellsOf = {*this, [this](int place) -> gUI::RankCells {
@@ -87,14 +87,14 @@ public:
                     {375, 250});
         const auto own = std::ranges::find(rows_, userModel().data.userID, &DamageRow::userID);
         const bool isIn = own != rows_.end();
-        const auto place = isIn ? std::to_string(own - rows_.begin() + 1) : "無";
-        const auto ownLine = panel().add(newGroup(), {70, 1140});
-        layout::leftInX(0,
-                        {ownLine->add(gUI::createLabelledValue("昵稱：", userModel().data.nickName, gColor::yellow)),
-                         ownLine->add(gUI::createLabelledValue("排名：", place, gColor::green)),
-                         ownLine->add(gUI::createLabelledValue("總傷害：", isIn ? std::to_string(own->damage) : "無", gColor::green)),
-                         ownLine->add(gUI::createLabelledValue("貢獻：", isIn ? std::to_string(own->contribution) : "無", gColor::green))},
-                        18);
+        const std::string place = isIn ? std::to_string(own - rows_.begin() + 1) : "無";
+        const std::pair<Point, Ref<Group>> pieces[] = {
+            {{70, 1090}, gUI::createLabelledValue("昵稱：", userModel().data.nickName, gColor::yellow)},
+            {{400, 1090}, gUI::createLabelledValue("排名：", place, gColor::green)},
+            {{70, 1135}, gUI::createLabelledValue("總傷害：", isIn ? std::to_string(own->damage) : "無", gColor::green)},
+            {{400, 1135}, gUI::createLabelledValue("貢獻：", isIn ? std::to_string(own->contribution) : "無", gColor::green)},
+        };
+        for (const auto& [at, piece] : pieces) panel().add(piece, at);
         popIn();
     }
 
@@ -133,13 +133,15 @@ private:
         const std::string aura = config && config->imageID > 3 ? "allianceBoss3" : "allianceBoss1";
         fight_->add(gUI::createEffectSprite({.name = aura, .time = 600ms, .loop = endless}), bossPlace);
         boss_ = fight_->add(newOptionalImage(config ? bossPicture(*config, "fight") : ""), bossPlace);
+        boss_->setScale(0.85);
         fight_->add(newImage("assets/image/bg/bg140.png", {360, 56}), {375, 140});
         fight_->add(newText(config ? config->bossName : "", {.size = 30, .color = gColor::yellow3}), {375, 140},
                     anchor::center);
         bloodBar_ = fight_->add(make<BloodBar>({.width = 600, .trailPath = "assets/image/scene/alliance/other/bloodTrail.png"}),
                                 {375, 200});
         showBlood();
-        slot_ = fight_->add(make<StrikeSlot>({.onPick = {*this, [this] { openPicker(); }},
+        slot_ = fight_->add(make<StrikeSlot>({.platePlace = {0, 170},
+                                              .onPick = {*this, [this] { openPicker(); }},
                                               .onStrike = {*this, [this](int id) { strike(id); }}}),
                             slotPlace);
         refreshServant(servantID);
@@ -197,10 +199,12 @@ private:
             {.card = {.isWin = true,
                       .background = "assets/image/bg/bg57.png",
                       .title = isKill ? "assets/image/tip/tip65.png" : "assets/image/tip/tip67.png",
-                      .particles = "assets/particle/3.json"},
+                      .particles = "assets/particle/3.json",
+                      .height = 300},
              .caption = isKill ? "恭喜大人成功擊殺" + name : fmt::format("對{}造成了{}點傷害", name, result.my.damage),
              .gains = {{"個人貢獻+", {std::to_string(result.my.contribution), gColor::green}}},
              .awards = awards,
+             .awardsY = 250,
              .onClosed = onClosed}));
     }
 

@@ -21,7 +21,7 @@ namespace tavorin::alliance {
 namespace {
 
 constexpr double rowHeight = 195;
-constexpr Point buttonPlace{230, 0};
+constexpr Point buttonPlace{235, -45};
 constexpr Milliseconds floatStep = 300ms;
 
 class BuildPage final : public gUI::Popup {
@@ -62,19 +62,17 @@ private:
         row.add(newText(build->buildName, {.size = 28, .color = gColor::orange}), {-160, -55}, anchor::left);
         const auto label = row.add(newText("費用：", {.size = 22}), {-160, -12}, anchor::left);
         if (isGold) {
-            const layout::Nodes price{row.add(newImage("assets/image/res/4.png")),
-                                      row.add(newText(std::to_string(build->costFormat.amount), {.size = 22}))};
-            price[0]->setScale(0.6);
-            layout::leftInX(label->x + label->width(), price, 4);
-            layout::setY(-12, price);
+            const double right = label->x + label->width();
+            row.add(newImage("assets/image/res/4.png"), {right + 16, -12})->setScale(0.6);
+            row.add(newText(std::to_string(build->costFormat.amount), {.size = 22}), {right + 34, -12}, anchor::left);
         } else {
             row.add(newText(fmt::format("{}x{}", userModel().getFormatName(build->costFormat), build->costFormat.amount),
                             {.size = 22}),
                     {label->x + label->width(), -12}, anchor::left);
         }
-        row.add(newText("效果：", {.size = 22}), {-160, 28}, anchor::left);
+        row.add(newText("效果：", {.size = 22}), {-160, 32}, anchor::left);
         row.add(newText(gFunc::getAwardToStr(build->rewardFormat), {.size = 22, .color = gColor::green, .width = 380}),
-                {-95, 16}, anchor::topLeft);
+                {-95, 18}, anchor::topLeft);
         const int done = stage_.model().allianceInfo.buildID;
         if (done == 0) {
             buttons_.push_back(row.add(gUI::createCommonButton(

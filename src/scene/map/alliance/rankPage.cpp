@@ -131,21 +131,13 @@ private:
         const AllianceInfo& own = stage_.model().allianceInfo;
         const bool hasPlace = rank_.warPlace.has_value();
         const std::string none = "暫無名次";
-        const auto ownLine = content_->add(newGroup(), {90, stripY});
-        layout::leftInX(0,
-                        {ownLine->add(gUI::createLabelledValue("我的聯盟：", hasPlace ? own.name : none, gColor::color3)),
-                         ownLine->add(gUI::createLabelledValue(
-                             "區服：", hasPlace ? gFunc::getPlatString(runtimeData().areaType) : none, gColor::green))},
-                        30);
-        const auto ownPlace = content_->add(newGroup(), {90, stripY + 36});
-        layout::leftInX(0,
-                        {ownPlace->add(gUI::createLabelledValue(
-                             "當前排名：", hasPlace ? std::to_string(*rank_.warPlace) : none, gColor::green)),
-                         ownPlace->add(gUI::createLabelledValue(
-                             "盟戰分數：", hasPlace ? std::to_string(rank_.warScore) : none, gColor::green))},
-                        30);
-        ownLine->y -= 18;
-        ownPlace->y -= 18;
+        const std::pair<Point, Ref<Group>> pieces[] = {
+            {{90, stripY - 36}, gUI::createLabelledValue("我的聯盟：", hasPlace ? own.name : none, gColor::color3)},
+            {{400, stripY - 36}, gUI::createLabelledValue("區服：", hasPlace ? gFunc::getPlatString(runtimeData().areaType) : none, gColor::green)},
+            {{90, stripY + 8}, gUI::createLabelledValue("當前排名：", hasPlace ? std::to_string(*rank_.warPlace) : none, gColor::green)},
+            {{400, stripY + 8}, gUI::createLabelledValue("盟戰分數：", hasPlace ? std::to_string(rank_.warScore) : none, gColor::green)},
+        };
+        for (const auto& [at, piece] : pieces) content_->add(piece, at);
         content_->add(make<gUI::RankList>(gUI::RankList::Options{
                           .size = {610, 750},
                           .columns = {{"排名", -230}, {"聯盟名稱", -70}, {"區服", 90}, {"盟戰分數", 220}},

@@ -27,7 +27,6 @@ constexpr Size listSize{750, 900};
 constexpr double blockGap = 10;
 constexpr double blockBase = 330;
 constexpr double awardRowHeight = 132;
-constexpr Point buttonPlace{250, 0};
 
 /// One tier: its awards, its progress and its button.
 class TierBlock final : public Group {
@@ -43,18 +42,18 @@ public:
                                 {720, height_}, 30),
             {0, height_ / 2});
         add(newImage(isAmount ? "assets/image/title/title193.png" : "assets/image/title/title194.png"), {0, 30});
-        grid_ = add(gUI::createAwardGrid(tier.rewardFormat, {.pitch = {130, awardRowHeight}}), {-40, 70});
-        const double barY = height_ - 110;
-        add(newText(isAmount ? "聯盟充值金額達到：" : "聯盟充值人數達到：", {.size = 22}), {-330, barY - 30}, anchor::left);
+        grid_ = add(gUI::createAwardGrid(tier.rewardFormat, {.pitch = {122, awardRowHeight}}), {0, 62});
+        const double barY = height_ - 55;
+        add(newText(isAmount ? "聯盟充值金額達到：" : "聯盟充值人數達到：", {.size = 22}), {-330, barY - 36}, anchor::left);
         add(ui::newSprite9Image("assets/image/progress/progress1_bg1.png", {420, 28}, 14), {-120, barY + 5});
         const double share = tier.rechargeMoney > 0 ? 100.0 * static_cast<double>(value) / tier.rechargeMoney : 100;
         gUI::pakProgress(add(newImage("assets/image/scene/alliance/other/expBar.png", {410, 20}), {-120, barY + 5}),
                          std::min(share, 100.0));
         add(newText(fmt::format("{}/{}", value, tier.rechargeMoney), {.size = 20}), {-120, barY + 5}, anchor::center);
-        const auto record = add(newImage("assets/image/box/box131.png"), {250, barY - 60});
-        add(newText("領取記錄", {.size = 22}), {250, barY - 60}, anchor::center);
+        const auto record = add(newImage("assets/image/box/box131.png"), {250, barY - 62});
+        add(newText("領取記錄", {.size = 22}), {250, barY - 62}, anchor::center);
         gFunc::setTap(*record, gUI::withClick({*this, [this] { openRecord(); }}));
-        place_ = {buttonPlace.x, barY + 20};
+        place_ = {250, barY - 2};
         const auto claim = stage.model().isGetAward(tier.rechargeLevel);
         if (claim == TierClaim::claimed) {
             grid_->putOutLights();

@@ -29,7 +29,7 @@ public:
             panel().add(newText("該檔次暫未解鎖", {.size = 28}), middle, anchor::center);
         } else {
             panel().add(newText(fmt::format("領取人數: {}/{}", record_.info->taken, record_.info->limit), {.size = 24}),
-                        {70, 235}, anchor::left);
+                        {95, 240}, anchor::left);
             if (record_.info->taken == 0) panel().add(newText("暫無成員前來領取獎勵", {.size = 28}), middle, anchor::center);
         }
         panel().add(gUI::createRowView({.width = 645,

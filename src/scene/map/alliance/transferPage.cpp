@@ -27,11 +27,9 @@ public:
         const auto box = panel().add(gUI::createCommonBox(680, 1060));
         box->addTitle("assets/image/scene/alliance/title/title23.png");
         box->btnClose->onRelease = closeAction(onClosed);
-        const layout::Nodes wealth{panel().add(newText("聯盟財富：", {.size = 26})),
-                                   panel().add(newText(std::to_string(userModel().data.alliance.wealth),
-                                                       {.size = 26, .color = gColor::green}))};
-        layout::leftInX(70, wealth);
-        layout::setY(220, wealth);
+        const auto label = panel().add(newText("聯盟財富：", {.size = 26}), {70, 220}, anchor::left);
+        panel().add(newText(std::to_string(userModel().data.alliance.wealth), {.size = 26, .color = gColor::green}),
+                    {70 + label->width(), 220}, anchor::left);
         const auto list = panel().add(newScrollView({.size = listSize}), {375, 670});
         for (int index = 0; const PersonRow& candidate : model.transferList) {
             const auto row = list->add(
