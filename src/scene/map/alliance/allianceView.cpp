@@ -25,6 +25,7 @@ class AllianceView final : public View<AllianceViewModel>, public AllianceStage 
     void allianceView() override {
         content_->clear();
         hall_ = content_->add(make<Hall>(*this));
+        hall_->open();
     }
 
     void noAllianceView() override {

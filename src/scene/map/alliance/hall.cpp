@@ -51,6 +51,9 @@ Hall::Hall(AllianceStage& stage) : stage_(stage), model_(stage.model()) {
     addBottom();
     addRechargeEntry();
     addLog();
+}
+
+void Hall::open() {
     refresh();
     animations::popIn(*bubble_);
     showAssignment();

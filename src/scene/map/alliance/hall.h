@@ -11,6 +11,9 @@ class Hall final : public Group {
 public:
     explicit Hall(AllianceStage& stage);
 
+    /// Once it is in the content: fills it, and shows what celebrates, above it.
+    void open();
+
     /// The bar (with any level-up celebration), the panel in view, the bubble and the log's newest line.
     void refresh();
     void refreshNotice();
