@@ -210,11 +210,11 @@ std::optional<int> AllianceViewModel::isCheck(std::string_view text) {
         gUI::toast("請輸入大于0的數字");
         return std::nullopt;
     }
-    if (!gFunc::isCheck(text)) {
+    if (!gFunc::isCheck(text.starts_with('+') ? digits : text)) {
         gUI::toast("聯盟不存在");
         return std::nullopt;
     }
-    return static_cast<int>(Json(text).asAmount());
+    return static_cast<int>(Json(digits).asAmount());
 }
 
 void AllianceViewModel::keyBoardNil() {
