@@ -168,8 +168,9 @@ Json allianceRechargeWindows(const TableSetup& setup) {
 Json activityWindows(const TableSetup& setup) {
     constexpr int allianceRecharge = 13;
     return numbered(activityFamilies, [&setup](Amount family) {
-        return Json::object({{"activeType", family},
-                             {"activeDetail", family == allianceRecharge ? allianceRechargeWindows(setup) : Json::array()}});
+        return Json::object(
+            {{"activeType", family},
+             {"activeDetail", family == allianceRecharge ? allianceRechargeWindows(setup) : Json::array()}});
     });
 }
 

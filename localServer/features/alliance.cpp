@@ -27,7 +27,8 @@ Json enterReply(Call& call) {
     Json& alliance = ownAlliance(call);
     reply.set("info", infoRow(call));
     reply.set("aBase", baseRow(call, alliance));
-    reply.set("exchange", call.role["alliance"]["exchange"].isArray() ? call.role["alliance"]["exchange"] : Json::array());
+    reply.set("exchange",
+              call.role["alliance"]["exchange"].isArray() ? call.role["alliance"]["exchange"] : Json::array());
     reply.set("notice", logOf(alliance, stripLog));
     return reply;
 }
@@ -59,9 +60,8 @@ Json enter(Call& call) {
 
 bool isNameUsed(Call& call, std::string_view name) {
     seedAlliances(call);
-    return std::ranges::any_of(call.area["alliances"].elements(), [&](const Json& alliance) {
-        return alliance.text("name") == name;
-    });
+    return std::ranges::any_of(call.area["alliances"].elements(),
+                               [&](const Json& alliance) { return alliance.text("name") == name; });
 }
 
 Json found(Call& call) {

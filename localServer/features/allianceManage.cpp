@@ -55,7 +55,8 @@ Json answerApplication(Call& call) {
         return withLog(alliance);
     }
     const Json userID = call.request["requestUserID"];
-    const auto found = std::ranges::find_if(waiting, [&](const Json& id) { return id.asInteger() == userID.asInteger(); });
+    const auto found =
+        std::ranges::find_if(waiting, [&](const Json& id) { return id.asInteger() == userID.asInteger(); });
     require(found != waiting.end(), "該玩家已不在申請列表");
     waiting.erase(found);
     if (opType == 1) admit(call, alliance, userID.asInteger());
@@ -121,8 +122,8 @@ Json candidates(Call& call) {
         if (member.integer("position") != deputy) continue;
         const Json row = memberRow(call, member);
         const bool isRecent = call.now - member.amount("loginTime") <= transferDays * day;
-        rows.push(Json::array({row[1], row[2], row[3], row[4], row[5], row[6], row[8], row[9], row[10], row[11],
-                               isRecent ? 1 : 0}));
+        rows.push(Json::array(
+            {row[1], row[2], row[3], row[4], row[5], row[6], row[8], row[9], row[10], row[11], isRecent ? 1 : 0}));
     }
     return Json::object({{"admins", rows}, {"attach", Json::array({transferPrice, transferDays})}});
 }
@@ -136,9 +137,7 @@ Json verifyPassword(Call& call) {
 Json transfer(Call& call) {
     requirePosition(call, ownPosition(call) == leader);
     Json& alliance = ownAlliance(call);
-    const auto refused = [](std::string_view why) {
-        return Json::object({{"assignState", Json::array({0, why})}});
-    };
+    const auto refused = [](std::string_view why) { return Json::object({{"assignState", Json::array({0, why})}}); };
     if (!isPassword(alliance, call.request.text("pwd"))) return refused("密碼錯誤");
     Json* target = findRow(alliance.edit("members"), "userID", call.request["goalUserID"]);
     if (!target || target->integer("position") != deputy) return refused("該玩家不是副盟主");
@@ -184,15 +183,16 @@ Json appoint(Call& call) {
     require(was != position, "已是該職位");
     const Json& level = call.table("alliance")[alliance.integer("lv", 1)];
     const auto count = [&](int wanted) {
-        return std::ranges::count_if(alliance.list("members"), [&](const Json& row) { return row.integer("position") == wanted; });
+        return std::ranges::count_if(alliance.list("members"),
+                                     [&](const Json& row) { return row.integer("position") == wanted; });
     };
     if (position == deputy) require(count(deputy) < level.integer("deputyNum"), "副盟主已滿");
     if (position == elite) require(count(elite) < level.integer("eliteNum"), "精英已滿");
     const Amount needed = baseInfo(call)[5][position].amount(2);
     require(target.amount("contributionAll") >= needed, "被變更者個人貢獻不足");
     target.set("position", position);
-    addLog(call, alliance, 5, Json::array({nickNameOf(call, target.integer("userID")), position,
-                                           call.role["nickName"], own}));
+    addLog(call, alliance, 5,
+           Json::array({nickNameOf(call, target.integer("userID")), position, call.role["nickName"], own}));
     return withLog(alliance);
 }
 

@@ -17,11 +17,13 @@ const Json& bossTable(const Call& call) {
     return call.table("allianceBoss");
 }
 
-/// The boss of that level as it stands now: a boss of an earlier day is closed again, and one still open at 23:30 has fled.
+/// The boss of that level as it stands now: a boss of an earlier day is closed again, and one still open at 23:30 has
+/// fled.
 Json& bossOf(Call& call, Json& alliance, int level) {
     Json& boss = alliance.edit("bosses").edit(std::to_string(level));
     if (!boss.isObject() || boss.amount("day") != startOfDay(call.now)) {
-        boss = Json::object({{"state", closed}, {"day", startOfDay(call.now)}, {"blood", bossTable(call)[level].amount("maxBlood")}});
+        boss = Json::object(
+            {{"state", closed}, {"day", startOfDay(call.now)}, {"blood", bossTable(call)[level].amount("maxBlood")}});
     }
     if (boss.integer("state") == open && call.now % day >= fleesAt) {
         boss.set("state", fled);
@@ -43,7 +45,8 @@ int requireLevel(Call& call) {
 Json raidList(Call& call) {
     Json& alliance = ownAlliance(call);
     Json rows = Json::array();
-    for (int level = 1; level <= bossTable(call).size(); ++level) rows.push(bossRow(level, bossOf(call, alliance, level)));
+    for (int level = 1; level <= bossTable(call).size(); ++level)
+        rows.push(bossRow(level, bossOf(call, alliance, level)));
     return Json::object({{"boss", rows}, {"servant", strikeRows(call, StrikeFight::allianceBoss)}});
 }
 
@@ -80,7 +83,8 @@ Json openRaid(Call& call) {
 Json enterRaid(Call& call) {
     const int level = requireLevel(call);
     Json& boss = bossOf(call, ownAlliance(call), level);
-    return Json::object({{"boss", bossRow(level, boss)}, {"firstNotice", boss["notices"].isArray() ? boss["notices"] : Json::array()}});
+    return Json::object(
+        {{"boss", bossRow(level, boss)}, {"firstNotice", boss["notices"].isArray() ? boss["notices"] : Json::array()}});
 }
 
 Json strike(Call& call) {
@@ -112,7 +116,8 @@ Json strike(Call& call) {
             boss.set("killer", call.role["nickName"]);
             give(call, award);
             giveInAlliance(call, {AwardTuple::of(PlayerValue::allianceExp, config.amount("exp"))});
-            for (Json& member : alliance.edit("members").editElements()) increase(member, "contributionAll", config.amount("contribution"));
+            for (Json& member : alliance.edit("members").editElements())
+                increase(member, "contributionAll", config.amount("contribution"));
             my = Json::array({1, damage, contribution, toJson(award)});
             addLog(call, alliance, 8, Json::array({call.role["nickName"], config.integer("bossLV"), toJson(award)}));
         }
@@ -133,7 +138,8 @@ Json damageRank(Call& call) {
     std::ranges::stable_sort(rows, std::greater(), [](const auto& row) { return row.second->amount("damage"); });
     Json list = Json::array();
     for (const auto& [userID, row] : rows) {
-        list.push(Json::array({std::stoll(userID), row->text("nickName"), row->amount("damage"), row->amount("contribution")}));
+        list.push(Json::array(
+            {std::stoll(userID), row->text("nickName"), row->amount("damage"), row->amount("contribution")}));
     }
     return Json::object({{"damage", list}});
 }

@@ -65,9 +65,8 @@ Json enter(Call& call) {
         const Amount paid = isSelf ? call.role.amount("RMB") : othersRecharge;
         if (paid > 0) payers.push(Json::array({nickNameOf(call, member.integer("userID")), paid, member["position"]}));
     }
-    return Json::object({{"info", Json::array({totals.amount, totals.payers, claimed})},
-                         {"receiveInfo", states},
-                         {"rank", payers}});
+    return Json::object(
+        {{"info", Json::array({totals.amount, totals.payers, claimed})}, {"receiveInfo", states}, {"rank", payers}});
 }
 
 Json claim(Call& call) {

@@ -17,8 +17,8 @@ constexpr Amount renameCost = 200;
 constexpr int saltBytes = 16;
 
 /// By position, the least total contribution of an appointment.
-const Json appointmentRules = Json::array({Json::array({1, 0}), Json::array({2, 2000}), Json::array({3, 500}),
-                                           Json::array({4, 0})});
+const Json appointmentRules =
+    Json::array({Json::array({1, 0}), Json::array({2, 2000}), Json::array({3, 500}), Json::array({4, 0})});
 
 Json newMember(int userID, Position position, Time now) {
     return Json::object({{"userID", userID},
@@ -122,8 +122,8 @@ Time coolTimeOf(const Call& call) {
 }
 
 Json baseInfo(Call& call) {
-    return Json::array({call.role["alliance"].amount("exitTime"), createCost, renameCost, coolTimeOf(call),
-                        appointmentRules, 3});
+    return Json::array(
+        {call.role["alliance"].amount("exitTime"), createCost, renameCost, coolTimeOf(call), appointmentRules, 3});
 }
 
 void join(Call& call, Json& alliance, Position position) {

@@ -12,8 +12,9 @@ AwardGrid::AwardGrid(const Awards& awards, AwardGridOptions options)
         const Point place = layout::gridCentre(index, options.perRow, options.pitch);
         const bool isAward = index < std::ssize(awards);
         add(isAward && options.isTappable ? createIconWithNum(awards[index])
-                                                : createIconWithNumNotTap(isAward ? awards[index] : AwardTuple{}),
-            place)->setScale(options.iconScale);
+                                          : createIconWithNumNotTap(isAward ? awards[index] : AwardTuple{}),
+            place)
+            ->setScale(options.iconScale);
         if (isAward && options.glow)
             lights_.push_back(add(createEffectSprite({.name = "box_light", .time = 600ms, .loop = endless}), place));
     }

@@ -28,32 +28,33 @@ public:
         plate_->add(ui::newSprite9Image("assets/image/image9/image28.png", {plateWidth, height}, 20));
         banner_ = plate_->add(newImage("assets/image/bg/bg140.png", {520, 60}), {0, -height / 2 + 40});
         const auto title = add(newImage("assets/image/title/title50.png"), titlePlace);
-        animations::seal(*title, {.time = 800ms, .onComplete = {*this, [this, height, rows] {
-                                                                    after(200ms, {*this, [this, height, rows] {
-                                                                                      showPlate(height, rows);
-                                                                                  }});
-                                                                }}});
+        animations::seal(
+            *title,
+            {.time = 800ms, .onComplete = {*this, [this, height, rows] {
+                                               after(200ms, {*this, [this, height, rows] { showPlate(height, rows); }});
+                                           }}});
         gFunc::touchRelease(*shade, {*this, [this] { close(); }});
     }
 
 private:
     void showPlate(double height, int rows) {
         plate_->isVisible = true;
-        animations::slideIn(*banner_, {.time = 300ms, .onComplete = {*this, [this, height, rows] {
-                                                                         plate_->add(newText(options_.line, {.size = 26}), {0, -height / 2 + 40},
-                                                                                     anchor::center);
-                                                                         const auto grid = plate_->add(
-                                                                             createAwardGrid(options_.awards,
-                                                                                             {.pitch = {122, rowHeight},
-                                                                                              .glow = false,
-                                                                                              .iconScale = 0.9,
-                                                                                              .isTappable = false}),
-                                                                             {0, -height / 2 + 90});
-                                                                         (void)grid;
-                                                                         (void)rows;
-                                                                         plate_->add(particleLoader::newEmitter("assets/particle/4.json"));
-                                                                         isReady_ = true;
-                                                                     }}});
+        animations::slideIn(
+            *banner_,
+            {.time = 300ms,
+             .onComplete = {
+                 *this, [this, height, rows] {
+                     plate_->add(newText(options_.line, {.size = 26}), {0, -height / 2 + 40}, anchor::center);
+                     const auto grid = plate_->add(
+                         createAwardGrid(
+                             options_.awards,
+                             {.pitch = {122, rowHeight}, .glow = false, .iconScale = 0.9, .isTappable = false}),
+                         {0, -height / 2 + 90});
+                     (void)grid;
+                     (void)rows;
+                     plate_->add(particleLoader::newEmitter("assets/particle/4.json"));
+                     isReady_ = true;
+                 }}});
     }
 
     void close() {

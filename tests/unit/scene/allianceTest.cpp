@@ -54,9 +54,10 @@ TEST_F(AllianceChecks, ATypedIdMustBeAWholeNumberInRange) {
         std::optional<int> id;
         std::string toast;
     } cases[] = {
-        {"0", {}, "聯盟不存在"},          {"-5", {}, "聯盟不存在"},       {"2147483648", {}, "聯盟不存在"},
-        {"abc", {}, "請輸入大于0的數字"}, {"1e3", {}, "請輸入大于0的數字"}, {"", {}, "請輸入大于0的數字"},
-        {"2147483647", 2147483647, ""},  {"+12", 12, ""},
+        {"0", {}, "聯盟不存在"},          {"-5", {}, "聯盟不存在"},
+        {"2147483648", {}, "聯盟不存在"}, {"abc", {}, "請輸入大于0的數字"},
+        {"1e3", {}, "請輸入大于0的數字"}, {"", {}, "請輸入大于0的數字"},
+        {"2147483647", 2147483647, ""},   {"+12", 12, ""},
     };
     for (const auto& [text, id, toast] : cases) {
         wait(1500ms);
@@ -78,7 +79,8 @@ TEST(AllianceNames, NameTheFieldOfTheFirstFault) {
 
 TEST_F(Alliance, MappingFillsWhatIsMissingWithDefaults) {
     const auto model = make<AllianceViewModel>();
-    model->mappingEnter(*Json::parse(R"({"info": [1, "公告", 2, 5, 9, 3, 0, 0], "base": [10, 500, 200, 60, [[1, 0], [2, 100]]],
+    model->mappingEnter(
+        *Json::parse(R"({"info": [1, "公告", 2, 5, 9, 3, 0, 0], "base": [10, 500, 200, 60, [[1, 0], [2, 100]]],
                                           "aBase": [7, "甲盟", 3], "isAssign": 1})"));
     EXPECT_EQ(model->allianceInfo.allianceID, 7);
     EXPECT_EQ(model->allianceInfo.position, AlliancePosition::deputy);

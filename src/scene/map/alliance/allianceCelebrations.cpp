@@ -7,8 +7,8 @@
 #include "gamelib/roleReport.h"
 #include "gamelib/taps.h"
 #include "tools/animations.h"
-#include "tools/particleLoader.h"
 #include "tools/layout.h"
+#include "tools/particleLoader.h"
 #include "ui/ui.h"
 
 namespace tavorin::alliance {

@@ -15,7 +15,8 @@ bool anyOpen(const std::vector<BossEntry>& bosses) {
 
 void AllianceViewModel::reqRaid(Action done, Action onFailure) {
     baseCall({.cmd = "180500",
-              .ackFunc = {*this, [this, done](const Json& reply) {
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
                               mappintAllianceBaseInfo(reply["aBase"]);
                               bossList = reply.each("boss", parseBossEntry);
                               roster = StrikeRoster(reply.list("servant"));
@@ -49,7 +50,8 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Action done) {
 void AllianceViewModel::reqEnterRaid(int bossLV, Action done, Action onFailure) {
     baseCall({.cmd = "180502",
               .data = {{"bossLV", bossLV}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
                               mappintAllianceBaseInfo(reply["aBase"]);
                               boss = parseBossEntry(reply["boss"]);
                               tBossRecord = reply.each("firstNotice", parseBossRecord);
@@ -61,7 +63,8 @@ void AllianceViewModel::reqEnterRaid(int bossLV, Action done, Action onFailure) 
 void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const Strike&)> done, Action onFailure) {
     baseCall({.cmd = "180505",
               .data = {{"bossLV", bossLV}, {"servantID", servantID}},
-              .ackFunc = {*this, [this, bossLV, servantID, done](const Json& reply) {
+              .ackFunc = {*this,
+                          [this, bossLV, servantID, done](const Json& reply) {
                               const ServantModel* servant = userModel().servant(servantID);
                               Strike strike{.fightValue = servant ? servant->getFightValue() : 0, .bossLV = bossLV};
                               boss = parseBossEntry(reply["boss"]);
@@ -71,9 +74,8 @@ void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const 
                               strike.blood = boss.blood;
                               roster.recordStrike(servantID);
                               const Json& my = reply["my"];
-                              strike.my = {.isKill = my.integer(1) == 1,
-                                           .damage = my.amount(2),
-                                           .contribution = my.amount(3)};
+                              strike.my = {
+                                  .isKill = my.integer(1) == 1, .damage = my.amount(2), .contribution = my.amount(3)};
                               // A kill's award may be missing or empty; then nothing is given.
                               if (my[4].size() >= 4) strike.my.award = parseAward(my[4]);
                               if (strike.my.isKill && strike.my.award) userModel().award(*strike.my.award);
@@ -87,35 +89,36 @@ void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const 
 }
 
 void AllianceViewModel::reqBossRank(int bossLV, Callback<void(std::vector<DamageRow>)> done) {
-    baseCall({.cmd = "180503", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                           done(reply.each("damage", [](const Row& row) {
-                                                                               return DamageRow{
-                                                                                   .userID = row.amount(1),
-                                                                                   .nickName = row.text(2),
-                                                                                   .damage = row.amount(3),
-                                                                                   .contribution = row.amount(4)};
-                                                                           }));
-                                                                       }}});
+    baseCall(
+        {.cmd = "180503", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [done](const Json& reply) {
+                                                                        done(reply.each("damage", [](const Row& row) {
+                                                                            return DamageRow{
+                                                                                .userID = row.amount(1),
+                                                                                .nickName = row.text(2),
+                                                                                .damage = row.amount(3),
+                                                                                .contribution = row.amount(4)};
+                                                                        }));
+                                                                    }}});
 }
 
 void AllianceViewModel::reqTranNotice(int bossLV, Action done) {
     baseCall({.cmd = "180504", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                           tBossRecord = reply.each("bossNotice",
-                                                                                                    parseBossRecord);
-                                                                           done();
-                                                                       }}});
+                                                                             tBossRecord = reply.each("bossNotice",
+                                                                                                      parseBossRecord);
+                                                                             done();
+                                                                         }}});
 }
 
 void AllianceViewModel::reqIntoAllianceRecharge(Action done, Action onFailure) {
     call({.cmd = "181000",
-          .ackFunc = {*this, [this, done](const Json& reply) {
+          .ackFunc = {*this,
+                      [this, done](const Json& reply) {
                           RechargeState state;
                           state.amount = reply["info"].amount(1);
                           state.payers = reply["info"].integer(2);
                           for (const int tier : reply["info"].integers(3)) state.tGetAward[tier] = true;
                           for (const Json& row : reply.list("receiveInfo")) {
-                              state.tLevelGetState[row.integer(1)] = {.taken = row.integer(2),
-                                                                      .limit = row.integer(3)};
+                              state.tLevelGetState[row.integer(1)] = {.taken = row.integer(2), .limit = row.integer(3)};
                           }
                           for (const Json& row : reply.list("rank")) {
                               state.rank.push_back(
@@ -130,7 +133,8 @@ void AllianceViewModel::reqIntoAllianceRecharge(Action done, Action onFailure) {
 void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<void(const Awards&)> done, Action onFailure) {
     call({.cmd = "181001",
           .data = {{"levelID", levelID}},
-          .ackFunc = {*this, [done](const Json& reply) {
+          .ackFunc = {*this,
+                      [done](const Json& reply) {
                           const Awards reward = parseAwards(reply.list("reward"));
                           userModel().award(reward);
                           done(reward);
@@ -139,21 +143,20 @@ void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<void(const Awa
 }
 
 void AllianceViewModel::reqGetRecord(int levelID, Action done) {
-    call({.cmd = "181003", .data = {{"levelID", levelID}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                         ClaimRecord record;
-                                                                         if (reply["info"].size() > 0) {
-                                                                             record.info = TierState{
-                                                                                 .taken = reply["info"].integer(1),
-                                                                                 .limit = reply["info"].integer(2)};
-                                                                         }
-                                                                         for (const Json& row : reply.list("receive")) {
-                                                                             record.receive.push_back(
-                                                                                 {.nickName = row.text(1),
-                                                                                  .time = row.amount(3)});
-                                                                         }
-                                                                         lookGetInfo = std::move(record);
-                                                                         done();
-                                                                     }}});
+    call({.cmd = "181003",
+          .data = {{"levelID", levelID}},
+          .ackFunc = {*this, [this, done](const Json& reply) {
+                          ClaimRecord record;
+                          if (reply["info"].size() > 0) {
+                              record.info =
+                                  TierState{.taken = reply["info"].integer(1), .limit = reply["info"].integer(2)};
+                          }
+                          for (const Json& row : reply.list("receive")) {
+                              record.receive.push_back({.nickName = row.text(1), .time = row.amount(3)});
+                          }
+                          lookGetInfo = std::move(record);
+                          done();
+                      }}});
 }
 
 }  // namespace tavorin::alliance

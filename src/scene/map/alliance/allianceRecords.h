@@ -167,7 +167,7 @@ struct TierState {
 struct RechargeState {
     Amount amount = 0;  ///< What the alliance has recharged.
     int payers = 0;
-    std::map<int, bool> tGetAward;        ///< The tiers that the player has claimed.
+    std::map<int, bool> tGetAward;  ///< The tiers that the player has claimed.
     std::map<int, TierState> tLevelGetState;
     std::vector<PayerRow> rank;
 };

@@ -13,7 +13,6 @@ namespace {
 constexpr Milliseconds queryCacheLife = 10'000ms;
 constexpr GameTime randomJoinPause = 10;
 
-
 }  // namespace
 
 void AllianceViewModel::reqEnter(Action done) {
@@ -69,14 +68,14 @@ void AllianceViewModel::answerQuery(int allianceID, const Json& reply,
 void AllianceViewModel::reqCheck(int allianceID, Callback<void(const AllianceRecord&, bool isApplied)> done) {
     constexpr int byID = 2;
     const Milliseconds now = deviceClock().uptime();
-    if (const auto cached = tAllianceQueryCache_.find(allianceID);
-        cached != tAllianceQueryCache_.end() && now - cached->second.time < queryCacheLife) {
+    if (const auto cached = tAllianceQueryCache.find(allianceID);
+        cached != tAllianceQueryCache.end() && now - cached->second.time < queryCacheLife) {
         return answerQuery(allianceID, cached->second.reply, done);
     }
     baseCall({.cmd = "180102",
               .data = {{"allianceID", allianceID}, {"queryType", byID}},
               .ackFunc = {*this, [this, allianceID, done](const Json& reply) {
-                              tAllianceQueryCache_[allianceID] = {reply, deviceClock().uptime()};
+                              tAllianceQueryCache[allianceID] = {reply, deviceClock().uptime()};
                               answerQuery(allianceID, reply, done);
                           }}});
 }
@@ -86,8 +85,8 @@ void AllianceViewModel::reqApply(int allianceID, Callback<void(bool isAdmitted)>
     baseCall({.cmd = "180103",
               .data = {{"allianceID", allianceID}},
               .ackFunc = {*this, [this, allianceID, done](const Json& reply) {
-                              if (const auto cached = tAllianceQueryCache_.find(allianceID);
-                                  cached != tAllianceQueryCache_.end()) {
+                              if (const auto cached = tAllianceQueryCache.find(allianceID);
+                                  cached != tAllianceQueryCache.end()) {
                                   cached->second.reply.set("request", Json::array({1}));
                               }
                               mappingEnter(reply);
@@ -124,7 +123,8 @@ void AllianceViewModel::reqCheckApply(Callback<void(std::vector<PersonRow>)> don
 void AllianceViewModel::reqApplyOption(Amount requestUserID, ApplyOption option, Action done, Action onFailure) {
     baseCall({.cmd = "180201",
               .data = {{"requestUserID", requestUserID}, {"opType", static_cast<int>(option)}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
                               mappintAllianceBaseInfo(reply["aBase"]);
                               readLog(reply);
                               done();
@@ -134,7 +134,8 @@ void AllianceViewModel::reqApplyOption(Amount requestUserID, ApplyOption option,
 
 void AllianceViewModel::reqIsON(Action done, Action onFailure) {
     baseCall({.cmd = "180202",
-              .ackFunc = {*this, [this, done](const Json& reply) {
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
                               mappintAllianceBaseInfo(reply["aBase"]);
                               readLog(reply);
                               allianceInfo.isRandom = !allianceInfo.isRandom;
@@ -157,29 +158,27 @@ void AllianceViewModel::reqChangeInfo(const std::array<std::string, 4>& texts, A
 void AllianceViewModel::reqChangeName(const std::string& name, Action done) {
     if (name == allianceInfo.name) return void(gUI::toast("請輸入不同的聯盟名"));
     if (const auto fault = checkNickName(name)) return void(gUI::toast(*fault));
-    baseCall({.cmd = "180204",
-              .data = {{"name", name}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              userModel().data.gold -= renameCost;
-                              readLog(reply);
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              done();
-                          }}});
+    baseCall({.cmd = "180204", .data = {{"name", name}}, .ackFunc = {*this, [this, done](const Json& reply) {
+                                                                         userModel().data.gold -= renameCost;
+                                                                         readLog(reply);
+                                                                         mappintAllianceBaseInfo(reply["aBase"]);
+                                                                         done();
+                                                                     }}});
 }
 
 void AllianceViewModel::reqClose(const std::string& pwd, Action done) {
     if (!checkField(pwd, FieldType::password)) return;
     baseCall({.cmd = "180205", .data = {{"pwd", pwd}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                     takeLeaving(reply);
-                                                                     done();
-                                                                 }}});
+                                                                       takeLeaving(reply);
+                                                                       done();
+                                                                   }}});
 }
 
 void AllianceViewModel::reqTransferList(Action done) {
     baseCall({.cmd = "180206", .ackFunc = {*this, [this, done](const Json& reply) {
                                                transferList = reply.each("admins", parseCandidate);
-                                               transferPrice = reply["attach"].amount(1);
-                                               transferDays = reply["attach"].integer(2);
+                                               transferAttach = {.price = reply["attach"].amount(1),
+                                                                 .days = reply["attach"].integer(2)};
                                                done();
                                            }}});
 }
@@ -204,15 +203,15 @@ void AllianceViewModel::reqAllianceTransfer(Amount goalUserID, const std::string
 void AllianceViewModel::reqPassWordVerify(const std::string& pwd, Callback<void(const Outcome&)> done) {
     if (!checkField(pwd, FieldType::password)) return;
     baseCall({.cmd = "180208", .data = {{"pwd", pwd}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                     done(parseOutcome(reply["pwdMsg"]));
-                                                                 }}});
+                                                                       done(parseOutcome(reply["pwdMsg"]));
+                                                                   }}});
 }
 
 void AllianceViewModel::reqResetPassWord(const std::string& pwd, Callback<void(const Outcome&)> done) {
     if (!checkField(pwd, FieldType::password)) return;
     baseCall({.cmd = "180209", .data = {{"pwd", pwd}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                     done(parseOutcome(reply["pwdMsg"]));
-                                                                 }}});
+                                                                       done(parseOutcome(reply["pwdMsg"]));
+                                                                   }}});
 }
 
 void AllianceViewModel::reqMember(Callback<void(std::vector<PersonRow>)> done) {
@@ -233,13 +232,12 @@ void AllianceViewModel::reqPosition(Amount goalUserID, AlliancePosition position
 }
 
 void AllianceViewModel::reqOut(Amount goalUserID, Action done) {
-    baseCall({.cmd = "180302",
-              .data = {{"goalUserID", goalUserID}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              readLog(reply);
-                              done();
-                          }}});
+    baseCall(
+        {.cmd = "180302", .data = {{"goalUserID", goalUserID}}, .ackFunc = {*this, [this, done](const Json& reply) {
+                                                                                mappintAllianceBaseInfo(reply["aBase"]);
+                                                                                readLog(reply);
+                                                                                done();
+                                                                            }}});
 }
 
 void AllianceViewModel::reqQuit(Action done) {
@@ -251,17 +249,16 @@ void AllianceViewModel::reqQuit(Action done) {
 
 void AllianceViewModel::reqExchange(const ExchangeRow& row, Action done) {
     if (row.contribution > userModel().data.alliance.contribution) return void(gUI::toast("貢獻值不足"));
-    baseCall({.cmd = "180400",
-              .data = {{"exchangeID", row.exchangeID}},
-              .ackFunc = {*this, [this, row, done](const Json&) {
-                              const auto held = std::ranges::find(exchange, row.exchangeID,
-                                                                  &std::pair<int, int>::first);
-                              held != exchange.end() ? void(++held->second)
-                                                     : void(exchange.emplace_back(row.exchangeID, 1));
-                              userModel().award(row.rewardFormat);
-                              userModel().data.alliance.contribution -= row.contribution;
-                              done();
-                          }}});
+    baseCall(
+        {.cmd = "180400",
+         .data = {{"exchangeID", row.exchangeID}},
+         .ackFunc = {*this, [this, row, done](const Json&) {
+                         const auto held = std::ranges::find(exchange, row.exchangeID, &std::pair<int, int>::first);
+                         held != exchange.end() ? void(++held->second) : void(exchange.emplace_back(row.exchangeID, 1));
+                         userModel().award(row.rewardFormat);
+                         userModel().data.alliance.contribution -= row.contribution;
+                         done();
+                     }}});
 }
 
 void AllianceViewModel::reqAllianceRank(Callback<void(const RankReply&)> done) {
@@ -291,16 +288,12 @@ void AllianceViewModel::reqAllianceRank(Callback<void(const RankReply&)> done) {
 
 void AllianceViewModel::reqInfo(int allianceID,
                                 Callback<void(const AllianceCard&, const std::vector<AllianceCardMember>&)> done) {
-    baseCall({.cmd = "180801", .data = {{"allianceID", allianceID}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                                     if (reply["alliance"].size() == 0)
-                                                                                         return void(gUI::toast(
-                                                                                             "聯盟不存在"));
-                                                                                     done(parseAllianceCard(
-                                                                                              reply["alliance"]),
-                                                                                          reply.each(
-                                                                                              "member",
-                                                                                              parseAllianceCardMember));
-                                                                                 }}});
+    baseCall({.cmd = "180801",
+              .data = {{"allianceID", allianceID}},
+              .ackFunc = {*this, [done](const Json& reply) {
+                              if (reply["alliance"].size() == 0) return void(gUI::toast("聯盟不存在"));
+                              done(parseAllianceCard(reply["alliance"]), reply.each("member", parseAllianceCardMember));
+                          }}});
 }
 
 }  // namespace tavorin::alliance

@@ -28,7 +28,7 @@ public:
     virtual void refreshNotice() = 0;
 
     virtual void createJoinedPopup() = 0;
-    virtual void createCelebrationPopup(Celebration type, Action onComplete = {}) = 0;
+    virtual void createCelebrationPopup(Celebration iEffectType, Action ionComplete = {}) = 0;
     virtual void createRankPage(int rankType) = 0;
 };
 

@@ -44,8 +44,8 @@ class AllianceView final : public View<AllianceViewModel>, public AllianceStage 
 
     void createJoinedPopup() override { content_->add(newJoinedPopup(model_->allianceInfo.name)); }
 
-    void createCelebrationPopup(Celebration type, Action onComplete) override {
-        content_->add(newCelebrationPopup(type, std::move(onComplete)));
+    void createCelebrationPopup(Celebration iEffectType, Action ionComplete) override {
+        content_->add(newCelebrationPopup(iEffectType, std::move(ionComplete)));
     }
 
     void createRankPage(int rankType) override { openRankPage(*this, rankType); }

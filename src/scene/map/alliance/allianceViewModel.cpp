@@ -62,8 +62,7 @@ bool fails(std::string_view toast) {
 
 }  // namespace
 
-AllianceViewModel::AllianceViewModel()
-    : upDown_(strikeOrderOf(storageData().userData.raidViewUpDown)) {}
+AllianceViewModel::AllianceViewModel() : upDown_(strikeOrderOf(storageData().userData.raidViewUpDown)) {}
 
 bool AllianceViewModel::getIsOpen() const {
     return userModel().data.officeLV > firstLogLevel;
@@ -138,22 +137,22 @@ void AllianceViewModel::readLog(const Json& reply, std::string_view field) {
 }
 
 void AllianceViewModel::baseCall(NetCall request) {
-    request.ackFunc = {*this, [this, ack = std::move(request.ackFunc)](const Json& reply) {
-                           const Json& myMsg = reply["myMsg"];
-                           if (myMsg.size() > 0) {
-                               const int kind = myMsg.integer(1);
-                               const auto [line, endsVisit] = noticeLine(kind, myMsg[2]);
-                               if (kind != 5) {
-                                   gUI::showTextOption(
-                                       {.texts = {line},
-                                        .showType = gUI::ShowType::okOnly,
-                                        .okListener = endsVisit ? Action{*this, [] { gUI::homeORmap(); }} : Action{}});
-                               }
-                               if (endsVisit) return;
-                           }
-                           if (reply.has("aBase")) mappintAllianceBaseInfo(reply["aBase"]);
-                           ack(reply);
-                       }};
+    request.ackFunc = {
+        *this, [this, ack = std::move(request.ackFunc)](const Json& reply) {
+            const Json& myMsg = reply["myMsg"];
+            if (myMsg.size() > 0) {
+                const int kind = myMsg.integer(1);
+                const auto [line, endsVisit] = noticeLine(kind, myMsg[2]);
+                if (kind != 5) {
+                    gUI::showTextOption({.texts = {line},
+                                         .showType = gUI::ShowType::okOnly,
+                                         .okListener = endsVisit ? Action{*this, [] { gUI::homeORmap(); }} : Action{}});
+                }
+                if (endsVisit) return;
+            }
+            if (reply.has("aBase")) mappintAllianceBaseInfo(reply["aBase"]);
+            ack(reply);
+        }};
     call(std::move(request));
 }
 

@@ -46,8 +46,11 @@ public:
     std::vector<LogEntry> tRecord;  ///< Newest first.
     std::vector<BossRecord> tBossRecord;
     std::vector<PersonRow> transferList;
-    Amount transferPrice = 0;
-    int transferDays = 0;
+    struct TransferTerms {
+        Amount price = 0;  ///< In alliance wealth.
+        int days = 0;      ///< Within which a candidate must have logged in.
+    };
+    TransferTerms transferAttach;
     std::vector<int> tApplyID;
     std::vector<BossEntry> bossList;
     BossEntry boss;
@@ -168,7 +171,7 @@ private:
         Json reply;
         Milliseconds time{};
     };
-    std::map<int, CachedQuery> tAllianceQueryCache_;
+    std::map<int, CachedQuery> tAllianceQueryCache;
 };
 
 }  // namespace tavorin::alliance

@@ -31,15 +31,15 @@ public:
                                                        popOut(onClosed);
                                                    }});
         panel().add(newText("允許其他玩家隨機加入：", {.size = 24}), {80, 190}, anchor::left);
-        switch_ = panel().insertWithTag("switchRandom", gUI::createSwitch({.isON = stage.model().allianceInfo.isRandom,
-                                                  .listener = {*this, [this](bool) { flipRandom(); }}}),
-                              {600, 190});
+        switch_ = panel().insertWithTag("switchRandom",
+                                        gUI::createSwitch({.isON = stage.model().allianceInfo.isRandom,
+                                                           .listener = {*this, [this](bool) { flipRandom(); }}}),
+                                        {600, 190});
         list_ = panel().add(newScrollView({.size = listSize}), listPlace);
         count_ = panel().add(newText("", {.size = 24}), {60, 1175}, anchor::left);
         panel().insertWithTag("btnRefuseAll",
-                              gUI::createCommonButton({.text = "一鍵拒絕", .onRelease = gUI::withClick({*this, [this] {
-                                                                                       refuseAll();
-                                                                                   }})}),
+                              gUI::createCommonButton(
+                                  {.text = "一鍵拒絕", .onRelease = gUI::withClick({*this, [this] { refuseAll(); }})}),
                               {570, 1175});
         drawList();
         popIn();
@@ -57,26 +57,37 @@ private:
         rows_.clear();
         count_->setText(fmt::format("申請人數：{}", applicants_.size()));
         if (applicants_.empty()) {
-            list_->add(newText("暫時無玩家申請", {.size = 35}), {listSize.width / 2, listSize.height / 2}, anchor::center);
+            list_->add(newText("暫時無玩家申請", {.size = 35}), {listSize.width / 2, listSize.height / 2},
+                       anchor::center);
             return;
         }
         for (int index = 0; const PersonRow& applicant : applicants_) {
             const auto row = list_->add(
-                newPersonRow(applicant, {.size = {630, 170},
-                                         .title = applicant.nickName,
-                                         .titleColor = gColor::hex("ffe5b2"),
-                                         .titleBadge = playerFigure::createVipOrHonrImg(applicant.vipLV, applicant.honorID),
-                                         .lines = {{"勢力：", std::to_string(applicant.influence)},
-                                                   {"官品：", UserModel::getOfficeName(applicant.officeLV)}},
-                                         .labelColor = gColor::blueGray,
-                                         .valueColor = gColor::green}),
+                newPersonRow(applicant,
+                             {.size = {630, 170},
+                              .title = applicant.nickName,
+                              .titleColor = gColor::hex("ffe5b2"),
+                              .titleBadge = playerFigure::createVipOrHonrImg(applicant.vipLV, applicant.honorID),
+                              .lines = {{"勢力：", std::to_string(applicant.influence)},
+                                        {"官品：", UserModel::getOfficeName(applicant.officeLV)}},
+                              .labelColor = gColor::blueGray,
+                              .valueColor = gColor::green}),
                 {listSize.width / 2, 20 + 85 + index * rowStep});
             const Amount userID = applicant.userID;
-            row->add(gUI::createCommonButton({.text = "接受", .width = 132, .height = 54, .size = 20,
-                                              .onRelease = gUI::withClick({*this, [this, userID] { answer(userID, true); }})}),
+            row->add(gUI::createCommonButton(
+                         {.text = "接受",
+                          .width = 132,
+                          .height = 54,
+                          .size = 20,
+                          .onRelease = gUI::withClick({*this, [this, userID] { answer(userID, true); }})}),
                      {225, -35});
-            row->add(gUI::createCommonButton({.text = "拒絕", .width = 132, .height = 54, .size = 20, .btnType = 13,
-                                              .onRelease = gUI::withClick({*this, [this, userID] { answer(userID, false); }})}),
+            row->add(gUI::createCommonButton(
+                         {.text = "拒絕",
+                          .width = 132,
+                          .height = 54,
+                          .size = 20,
+                          .btnType = 13,
+                          .onRelease = gUI::withClick({*this, [this, userID] { answer(userID, false); }})}),
                      {225, 35});
             rows_.emplace_back(userID, row);
             ++index;
@@ -86,9 +97,8 @@ private:
 
     void answer(Amount userID, bool isAccepted) {
         using enum AllianceViewModel::ApplyOption;
-        stage_.model().reqApplyOption(userID, isAccepted ? accept : refuse, {*this, [this, userID, isAccepted] {
-                                                                                 slideAway(userID, isAccepted);
-                                                                             }});
+        stage_.model().reqApplyOption(userID, isAccepted ? accept : refuse,
+                                      {*this, [this, userID, isAccepted] { slideAway(userID, isAccepted); }});
     }
 
     void slideAway(Amount userID, bool isAccepted) {
@@ -96,7 +106,9 @@ private:
         if (row == rows_.end()) return;
         const auto blocker = stage_.sceneGroup().add(ui::newMaskLayer());
         const double offset = isAccepted ? -screen::width : screen::width;
-        tween::to(*row->second, {.x = row->second->x + offset, .alpha = 0, .time = slideTime,
+        tween::to(*row->second, {.x = row->second->x + offset,
+                                 .alpha = 0,
+                                 .time = slideTime,
                                  .onComplete = {*this, [this, userID, isAccepted, blocker] {
                                                     std::erase_if(applicants_, [userID](const PersonRow& person) {
                                                         return person.userID == userID;
@@ -111,18 +123,21 @@ private:
 
     void refuseAll() {
         if (applicants_.empty()) return void(gUI::toast("暫時無玩家申請！"));
-        stage_.model().reqApplyOption(0, AllianceViewModel::ApplyOption::refuseAll, {*this, [this] {
-                                          const auto blocker = stage_.sceneGroup().add(ui::newMaskLayer());
-                                          tween::to(*list_, {.x = list_->x + screen::width, .alpha = 0, .time = slideTime,
-                                                             .onComplete = {*this, [this, blocker] {
-                                                                                applicants_.clear();
-                                                                                list_->x -= screen::width;
-                                                                                list_->alpha = 1;
-                                                                                drawList();
-                                                                                blocker->remove();
-                                                                                refreshDot_();
-                                                                            }}});
-                                      }});
+        stage_.model().reqApplyOption(0, AllianceViewModel::ApplyOption::refuseAll,
+                                      {*this, [this] {
+                                           const auto blocker = stage_.sceneGroup().add(ui::newMaskLayer());
+                                           tween::to(*list_, {.x = list_->x + screen::width,
+                                                              .alpha = 0,
+                                                              .time = slideTime,
+                                                              .onComplete = {*this, [this, blocker] {
+                                                                                 applicants_.clear();
+                                                                                 list_->x -= screen::width;
+                                                                                 list_->alpha = 1;
+                                                                                 drawList();
+                                                                                 blocker->remove();
+                                                                                 refreshDot_();
+                                                                             }}});
+                                       }});
     }
 
     AllianceStage& stage_;
@@ -136,7 +151,8 @@ private:
 
 }  // namespace
 
-Ref<Group> newApplyPage(AllianceStage& stage, std::vector<PersonRow> applicants, Action refreshDot, Action onClosed) {
+Ref<Group> createApplyPage(AllianceStage& stage, std::vector<PersonRow> applicants, Action refreshDot,
+                           Action onClosed) {
     return make<ApplyPage>(stage, std::move(applicants), std::move(refreshDot), std::move(onClosed));
 }
 

@@ -84,7 +84,9 @@ private:
                          std::clamp(share * 100, 0.0, 100.0));
         const bool isKilled = entry.state == BossState::killed;
         const bool isFled = entry.state == BossState::fled;
-        shown.add(newText(isKilled ? "BOSS已擊殺" : isFled ? "BOSS已逃跑" : bloodPercentText(entry.blood, row.maxBlood),
+        shown.add(newText(isKilled ? "BOSS已擊殺"
+                          : isFled ? "BOSS已逃跑"
+                                   : bloodPercentText(entry.blood, row.maxBlood),
                           {.size = 22, .color = isKilled || isFled ? gColor::red : gColor::lightWhite}),
                   barPlace, anchor::center);
         if (isKilled) picture->setGray();
@@ -107,9 +109,10 @@ private:
                 action = {*this, [this, level] { enter(level); }};
                 break;
         }
-        shown.insertWithTag(fmt::format("btnBoss{}", level),
-                            gUI::createCommonButton({.text = text, .width = 180, .height = 66, .onRelease = gUI::withClick(action)}),
-                            {180, 110});
+        shown.insertWithTag(
+            fmt::format("btnBoss{}", level),
+            gUI::createCommonButton({.text = text, .width = 180, .height = 66, .onRelease = gUI::withClick(action)}),
+            {180, 110});
         if (entry.state != BossState::closed) watch(shown, entry.state);
     }
 
@@ -131,7 +134,11 @@ private:
     void enter(int level) {
         const int servantID = stage_.model().getNotCombat();
         // The rows go only once the boss screen stands, so a refused entry leaves the list as it was.
-        createBossScreen(stage_, servantID, level, {*this, [this] { after(100ms, {*this, [this] { list_->clear(); }}); }},
+        createBossScreen(stage_, servantID, level,
+                         {*this,
+                          [this] {
+                              after(100ms, {*this, [this] { list_->clear(); }});
+                          }},
                          {*this, [this] { refreshBoss(); }});
     }
 
@@ -166,12 +173,16 @@ private:
             panel.add(newText(choice.need, {.size = 22}), {190, y + 5}, anchor::left);
             panel.add(newText(choice.held, {.size = 22, .color = gColor::green}), {190, y + 35}, anchor::left);
             const int openType = choice.openType;
-            panel.insertWithTag(fmt::format("btnChoose{}", openType),
-                                gUI::createCommonButton({.text = "選擇", .width = 140, .height = 62,
-                                                         .onRelease = gUI::withClick({*dialog, [this, level, openType, dialog = dialog.get()] {
-                                                                                          choose(*dialog, level, openType);
-                                                                                      }})}),
-                                {570, y});
+            panel.insertWithTag(
+                fmt::format("btnChoose{}", openType),
+                gUI::createCommonButton({.text = "選擇",
+                                         .width = 140,
+                                         .height = 62,
+                                         .onRelease = gUI::withClick({*dialog,
+                                                                      [this, level, openType, dialog = dialog.get()] {
+                                                                          choose(*dialog, level, openType);
+                                                                      }})}),
+                {570, y});
         }
         (void)model;
         stage_.content().add(dialog);
@@ -183,10 +194,10 @@ private:
         if (openType == 1 && !rights.isOpenBossWealth) return void(gUI::toast("僅盟主、副盟主可用財富開啟"));
         if (openType == 2 && !rights.isOpenBossGold) return void(gUI::toast("僅盟主、副盟主及精英可元寶開啟"));
         stage_.model().reqOpenRaid(level, openType, {dialog, [this, &dialog] {
-                                                        dialog.popOut();
-                                                        drawRows();
-                                                        stage_.refresh();
-                                                    }});
+                                                         dialog.popOut();
+                                                         drawRows();
+                                                         stage_.refresh();
+                                                     }});
     }
 
     AllianceStage& stage_;

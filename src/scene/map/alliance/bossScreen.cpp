@@ -20,6 +20,7 @@
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
 #include "scene/map/alliance/boss.h"
+#include "scene/map/alliance/logRow.h"
 #include "tools/layout.h"
 #include "tools/particleLoader.h"
 #include "ui/ui.h"
@@ -35,22 +36,15 @@ std::string killerLine(const BossEntry& boss) {
 }
 
 gUI::Record bossRecord(const BossRecord& record) {
-    return {.time = record.time, .createItem = [record](double width, bool isOpen) {
-                auto item = newGroup();
-                if (isOpen) return item;
-                const ServantModel* servant = userModel().servant(record.servantID);
-                const auto name = item->insertWithTag("txtName", newText(record.nickName, {.size = 22, .color = gColor::orange}));
-                name->setAnchor(anchor::topLeft);
-                item->insertWithTag("txtMultiInfo",
-                                    ui::newMultiText({.texts = {"屬下門客 ",
-                                                                {servant ? servant->name : "", Color::of(0x00d122)},
-                                                                " 對BOSS造成 ",
-                                                                {std::to_string(record.damage), Color::of(0xff0000)},
-                                                                " 傷害"},
-                                                      .width = width > 0 ? width : 650}),
-                                    {0, 30});
-                return item;
-            }};
+    return newSpokenRecord(record.time, [record] {
+        const ServantModel* servant = userModel().servant(record.servantID);
+        return std::pair(ui::TextPiece(record.nickName, gColor::orange),
+                         std::vector<ui::TextPiece>{"屬下門客 ",
+                                                    {servant ? servant->name : "", Color::of(0x00d122)},
+                                                    " 對BOSS造成 ",
+                                                    {std::to_string(record.damage), Color::of(0xff0000)},
+                                                    " 傷害"});
+    });
 }
 
 gUI::Records bossRecords(const std::vector<BossRecord>& records) {
@@ -61,38 +55,48 @@ gUI::Records bossRecords(const std::vector<BossRecord>& records) {
 
 class DamageRank final : public gUI::Popup {
 public:
-    DamageRank(const BossRow& row, const BossEntry& boss, std::vector<DamageRow> rows) : Popup(0.7), rows_(std::move(rows)) {
+    DamageRank(const BossRow& row, const BossEntry& boss, std::vector<DamageRow> rows)
+        : Popup(0.7), rows_(std::move(rows)) {
         const auto box = panel().add(gUI::createCommonBox(700, 1100));
         box->addTitle("assets/image/title/title63.png");
         box->btnClose->onRelease = closeAction();
         if (boss.state == BossState::killed) {
-            const auto line = panel().add(ui::newMultiText({.texts = {{boss.killer, gColor::red},
-                                                                      {fmt::format("擊殺了{}級BOSS,", row.bossLV), gColor::yellow},
-                                                                      {fmt::format("聯盟經驗+{}", row.exp), gColor::green}},
-                                                            .size = 26,
-                                                            .width = 640}));
+            const auto line =
+                panel().add(ui::newMultiText({.texts = {{boss.killer, gColor::red},
+                                                        {fmt::format("擊殺了{}級BOSS,", row.bossLV), gColor::yellow},
+                                                        {fmt::format("聯盟經驗+{}", row.exp), gColor::green}},
+                                              .size = 26,
+                                              .width = 640}));
             line->setPosition({375 - line->width() / 2, 200});
         } else {
             panel().add(newText("無人擊殺", {.size = 26, .color = gColor::yellow}), {375, 215}, anchor::center);
         }
-        panel().add(make<gUI::RankList>(gUI::RankList::Options{
-                        .size = {610, 700},
-                        .columns = {{"排行", -230}, {"玩家昵稱", -70}, {"總傷害", 100}, {"貢獻", 230}},
-                        .rowCount = static_cast<std::ptrdiff_t>(rows_.size()),
-                        .cellsOf = {*this, [this](int place) -> gUI::RankCells {
-                                        const DamageRow& row = rows_[place - 1];
-                                        return {row.nickName, row.damage, row.contribution};
-                                    }},
-                        .look = {.rowHeight = 70}}),
-                    {375, 250});
+        panel().add(
+            make<gUI::RankList>(
+                gUI::
+                    RankList::Options{.size = {610, 700},
+                                      .columns = {{"排行", -230}, {"玩家昵稱", -70}, {"總傷害", 100}, {"貢獻", 230}},
+                                      .rowCount = static_cast<std::ptrdiff_t>(rows_.size()),
+                                      .cellsOf =
+                                          {
+                                              *this,
+                                              [this](int
+                                                         place) -> gUI::RankCells {
+                                                  const DamageRow& row = rows_[place - 1];
+                                                  return {row.nickName, row.damage, row.contribution};
+                                              }},
+                                      .look = {.rowHeight = 70}}),
+            {375, 250});
         const auto own = std::ranges::find(rows_, userModel().data.userID, &DamageRow::userID);
         const bool isIn = own != rows_.end();
         const std::string place = isIn ? std::to_string(own - rows_.begin() + 1) : "無";
         const std::pair<Point, Ref<Group>> pieces[] = {
             {{70, 1090}, gUI::createLabelledValue("昵稱：", userModel().data.nickName, gColor::yellow)},
             {{400, 1090}, gUI::createLabelledValue("排名：", place, gColor::green)},
-            {{70, 1135}, gUI::createLabelledValue("總傷害：", isIn ? std::to_string(own->damage) : "無", gColor::green)},
-            {{400, 1135}, gUI::createLabelledValue("貢獻：", isIn ? std::to_string(own->contribution) : "無", gColor::green)},
+            {{70, 1135},
+             gUI::createLabelledValue("總傷害：", isIn ? std::to_string(own->damage) : "無", gColor::green)},
+            {{400, 1135},
+             gUI::createLabelledValue("貢獻：", isIn ? std::to_string(own->contribution) : "無", gColor::green)},
         };
         for (const auto& [at, piece] : pieces) panel().add(piece, at);
         popIn();
@@ -109,20 +113,21 @@ public:
         add(ui::newMaskLayer());
         add(newImage("assets/image/scene/alliance/bg/bg3.jpg", screen::size), screen::center);
         fight_ = add(newGroup());
-        log_ = add(gUI::createRecord({.initData = bossRecords(model_.tBossRecord),
-                                      .checkMoreFunc = {*this, [this](Callback<void(const gUI::Records&)> done) {
-                                                            model_.reqTranNotice(bossLV_, {*this, [this, done] {
-                                                                                               done(bossRecords(model_.tBossRecord));
-                                                                                           }});
-                                                        }}}));
-        insertWithTag("btnClose", ui::newButton({.image = "assets/image/button/btn8.png",
-                                                  .onRelease = gUI::withClick({*this, [this] { close(); }})}),
+        log_ = add(gUI::createRecord(
+            {.initData = bossRecords(model_.tBossRecord),
+             .checkMoreFunc = {
+                 *this, [this](Callback<void(const gUI::Records&)> done) {
+                     model_.reqTranNotice(bossLV_, {*this, [this, done] { done(bossRecords(model_.tBossRecord)); }});
+                 }}}));
+        insertWithTag("btnClose",
+                      ui::newButton({.image = "assets/image/button/btn8.png",
+                                     .onRelease = gUI::withClick({*this, [this] { close(); }})}),
                       {694, 54});
         const GameTime midnight = timelib::get24Sec();
         every(1000ms, {*this, [this, midnight] {
                            if (timelib::getCurTime() > midnight) close();
                        }});
-        model_.boss.state == BossState::open ? addFight(servantID) : showEnd();
+        model_.boss.state == BossState::open ? addFight(servantID) : createBossEndPanel();
     }
 
 private:
@@ -137,11 +142,12 @@ private:
         fight_->add(newImage("assets/image/bg/bg140.png", {360, 56}), {375, 140});
         fight_->add(newText(config ? config->bossName : "", {.size = 30, .color = gColor::yellow3}), {375, 140},
                     anchor::center);
-        bloodBar_ = fight_->add(make<BloodBar>({.width = 600, .trailPath = "assets/image/scene/alliance/other/bloodTrail.png"}),
-                                {375, 200});
+        bloodBar_ =
+            fight_->add(make<BloodBar>({.width = 600, .trailPath = "assets/image/scene/alliance/other/bloodTrail.png"}),
+                        {375, 200});
         showBlood();
         slot_ = fight_->add(make<StrikeSlot>({.platePlace = {0, 170},
-                                              .onPick = {*this, [this] { openPicker(); }},
+                                              .onPick = {*this, [this] { openServantPicker(); }},
                                               .onStrike = {*this, [this](int id) { strike(id); }}}),
                             slotPlace);
         refreshServant(servantID);
@@ -156,7 +162,7 @@ private:
 
     void refreshServant(int servantID) { slot_->show(servantID); }
 
-    void openPicker() {
+    void openServantPicker() {
         add(make<ServantPicker>({.source = model_, .listener = {*this, [this](int id) { refreshServant(id); }}}));
     }
 
@@ -166,7 +172,7 @@ private:
     }
 
     void play(const AllianceViewModel::Strike& result) {
-        if (secondsToFlight() <= 0 || (result.blood <= 0 && !result.my.isKill)) return showEnd();
+        if (secondsToFlight() <= 0 || (result.blood <= 0 && !result.my.isKill)) return createBossEndPanel();
         slot_->hideForStrike();
         const auto follow = [this, result](gUI::StrikePhase phase) {
             if (phase == gUI::StrikePhase::hurt) {
@@ -176,7 +182,7 @@ private:
                 return;
             }
             if (result.blood <= 0) {
-                showEnd();
+                createBossEndPanel();
                 return showResult(result, true);
             }
             showResult(result, false);
@@ -193,7 +199,8 @@ private:
         const Action onClosed{*this, [this, isKill] {
                                   if (isKill) return;
                                   refreshServant(model_.getNotCombat());
-                                  if (!model_.tBossRecord.empty()) log_->refreshTopMsg(bossRecord(model_.tBossRecord.front()));
+                                  if (!model_.tBossRecord.empty())
+                                      log_->refreshTopMsg(bossRecord(model_.tBossRecord.front()));
                               }};
         add(createStrikeResult(
             {.card = {.isWin = true,
@@ -208,21 +215,24 @@ private:
              .onClosed = onClosed}));
     }
 
-    void showEnd() {
+    void createBossEndPanel() {
         fight_->clear();
         fight_->add(newImage("assets/image/bg/bg140.png", {600, 120}), {375, 560});
-        fight_->add(newText(killerLine(model_.boss), {.size = 28, .color = gColor::yellow}), {375, 540}, anchor::center);
+        fight_->add(newText(killerLine(model_.boss), {.size = 28, .color = gColor::yellow}), {375, 540},
+                    anchor::center);
         const BossEntry boss = model_.boss;
-        fight_->insertWithTag("btnLook", gUI::createCommonButton({.text = "查看", .width = 160, .height = 62,
-                                                                   .onRelease = gUI::withClick({*this, [this, boss] {
-                                                                                                    openRank(boss);
-                                                                                                }})}),
-                              {375, 620});
+        fight_->insertWithTag(
+            "btnLook",
+            gUI::createCommonButton({.text = "查看",
+                                     .width = 160,
+                                     .height = 62,
+                                     .onRelease = gUI::withClick({*this, [this, boss] { createBossRankPage(boss); }})}),
+            {375, 620});
         if (!model_.tBossRecord.empty()) log_->refreshTopMsg(bossRecord(model_.tBossRecord.front()));
         log_->toFront();
     }
 
-    void openRank(const BossEntry& boss) {
+    void createBossRankPage(const BossEntry& boss) {
         model_.reqBossRank(bossLV_, {*this, [this, boss](std::vector<DamageRow> rows) {
                                          if (rows.empty()) return void(gUI::toast("無人參戰"));
                                          const BossRow* config = row();

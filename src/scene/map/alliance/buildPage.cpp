@@ -36,12 +36,13 @@ public:
         layout::setY(245, gold);
         showGold();
         const int rows = serverData().table<BuildRow>().size();
-        panel().add(gUI::createRowView({.width = 660,
-                                        .height = 820,
-                                        .rowHeight = rowHeight,
-                                        .rowNum = rows,
-                                        .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
-                    {375, 690});
+        panel().add(
+            gUI::createRowView({.width = 660,
+                                .height = 820,
+                                .rowHeight = rowHeight,
+                                .rowNum = rows,
+                                .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
+            {375, 690});
         popIn();
     }
 
@@ -66,19 +67,22 @@ private:
             row.add(newImage("assets/image/res/4.png"), {right + 16, -12})->setScale(0.6);
             row.add(newText(std::to_string(build->costFormat.amount), {.size = 22}), {right + 34, -12}, anchor::left);
         } else {
-            row.add(newText(fmt::format("{}x{}", userModel().getFormatName(build->costFormat), build->costFormat.amount),
-                            {.size = 22}),
-                    {label->x + label->width(), -12}, anchor::left);
+            row.add(
+                newText(fmt::format("{}x{}", userModel().getFormatName(build->costFormat), build->costFormat.amount),
+                        {.size = 22}),
+                {label->x + label->width(), -12}, anchor::left);
         }
         row.add(newText("效果：", {.size = 22}), {-160, 32}, anchor::left);
         row.add(newText(gFunc::getAwardToStr(build->rewardFormat), {.size = 22, .color = gColor::green, .width = 380}),
                 {-95, 18}, anchor::topLeft);
         const int done = stage_.model().allianceInfo.buildID;
         if (done == 0) {
-            buttons_.push_back(row.add(gUI::createCommonButton(
-                                           {.text = "建設", .width = 140, .height = 60,
-                                            .onRelease = gUI::withClick({*this, [this, buildID] { ask(buildID); }})}),
-                                       buttonPlace));
+            buttons_.push_back(row.add(
+                gUI::createCommonButton({.text = "建設",
+                                         .width = 140,
+                                         .height = 60,
+                                         .onRelease = gUI::withClick({*this, [this, buildID] { ask(buildID); }})}),
+                buttonPlace));
         } else if (done == buildID) {
             row.add(newText("已建設", {.size = 30, .color = gColor::red}), buttonPlace, anchor::center);
         }
@@ -117,15 +121,16 @@ private:
         Weak<Group> row(*rows_[buildID]);
         for (int index = 1; const AwardTuple& award : build->rewardFormat) {
             // The sound is the page's; the text needs the row still there.
-            after(floatStep * index++, {stage_.sceneGroup(), [row, award] {
-                                            gMusic().playEffect("get1");
-                                            if (!row) return;
-                                            const auto text = row->add(
-                                                newText(fmt::format("{}+{}", userModel().getFormatName(award), award.amount),
-                                                        {.size = 30, .color = gColor::green}),
-                                                buttonPlace, anchor::center);
-                                            animations::upToDisappera(*text, {.y = 100});
-                                        }});
+            after(floatStep * index++,
+                  {stage_.sceneGroup(), [row, award] {
+                       gMusic().playEffect("get1");
+                       if (!row) return;
+                       const auto text =
+                           row->add(newText(fmt::format("{}+{}", userModel().getFormatName(award), award.amount),
+                                            {.size = 30, .color = gColor::green}),
+                                    buttonPlace, anchor::center);
+                       animations::upToDisappera(*text, {.y = 100});
+                   }});
         }
         showGold();
         stage_.refresh();

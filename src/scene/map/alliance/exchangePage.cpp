@@ -26,13 +26,12 @@ public:
     ShopCell(AllianceStage& stage, const ExchangeRow& row, Action onBought)
         : stage_(stage), row_(row), onBought_(std::move(onBought)) {
         left_ = row.limitTimes - stage.model().timesExchanged(row.exchangeID);
-        cell = add(make<gUI::ExchangeCell>(gUI::ExchangeCell::Options{
-            .item = row.rewardFormat,
-            .price = std::to_string(row.contribution),
-            .priceUnit = "貢獻",
-            .badgeCount = std::max(left_, 0),
-            .isBought = left_ <= 0,
-            .onExchange = {*this, [this] { buy(); }}}));
+        cell = add(make<gUI::ExchangeCell>(gUI::ExchangeCell::Options{.item = row.rewardFormat,
+                                                                      .price = std::to_string(row.contribution),
+                                                                      .priceUnit = "貢獻",
+                                                                      .badgeCount = std::max(left_, 0),
+                                                                      .isBought = left_ <= 0,
+                                                                      .onExchange = {*this, [this] { buy(); }}}));
     }
 
     Ref<gUI::ExchangeCell> cell;
@@ -99,8 +98,9 @@ private:
         layer->alpha = 0.8;
         layer->blockTouches();
         const auto level = cell.add(newGroup(), {0, -30});
-        layout::centerInX(0, {level->add(gUI::createNumImg(lv, {.imgType = 10})),
-                              level->add(newImage("assets/image/scene/alliance/tip/tip6.png"))},
+        layout::centerInX(0,
+                          {level->add(gUI::createNumImg(lv, {.imgType = 10})),
+                           level->add(newImage("assets/image/scene/alliance/tip/tip6.png"))},
                           4);
         cell.add(newImage("assets/image/scene/alliance/tip/tip5.png"), {0, 20});
         cell.add(newImage("assets/image/scene/alliance/other/lock.png"), {0, 80});

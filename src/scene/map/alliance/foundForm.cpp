@@ -48,11 +48,10 @@ public:
                     anchor::left);
         panel().add(gUI::createSwitch({.isON = true, .listener = {*this, [this](bool isON) { isRandom_ = isON; }}}),
                     {560, 960});
-        panel().insertWithTag("btnCreate",
-                              gUI::createCommonButton({.text = "創建聯盟", .onRelease = gUI::withClick({*this, [this] {
-                                                                                       create();
-                                                                                   }})}),
-                              {375, 1040});
+        panel().insertWithTag(
+            "btnCreate",
+            gUI::createCommonButton({.text = "創建聯盟", .onRelease = gUI::withClick({*this, [this] { create(); }})}),
+            {375, 1040});
         const layout::Nodes price{panel().add(newImage("assets/image/res/4.png")),
                                   panel().add(newText(std::to_string(stage.model().createCost),
                                                       {.size = 24, .color = gColor::hex("fee959")}))};
@@ -66,7 +65,9 @@ private:
     void liftForKeyboard(EditPhase phase) {
         if (phase == EditPhase::began) {
             tween::to(panel(), {.y = restY_ + liftedCentre - screen::center.y, .time = 100ms});
-            after(100ms, {*this, [this] { gFunc::touchRelease(shade(), {*this, [] { AllianceViewModel::keyBoardNil(); }}); }});
+            after(100ms, {*this, [this] {
+                              gFunc::touchRelease(shade(), {*this, [] { AllianceViewModel::keyBoardNil(); }});
+                          }});
         } else if (phase == EditPhase::ended || phase == EditPhase::submitted) {
             tween::to(panel(), {.y = restY_, .time = 100ms});
         }
@@ -86,7 +87,8 @@ private:
                                  .declaration = texts[4],
                                  .isRandom = isRandom_},
                                 {*this, [&stage] {
-                                     if (stage.model().allianceInfo.allianceID == 0) return void(gUI::toast("申請失敗"));
+                                     if (stage.model().allianceInfo.allianceID == 0)
+                                         return void(gUI::toast("申請失敗"));
                                      stage.allianceView();
                                      stage.createCelebrationPopup(Celebration::founded);
                                  }});
@@ -100,7 +102,7 @@ private:
 
 }  // namespace
 
-Ref<Group> newFoundForm(AllianceStage& stage) {
+Ref<Group> createFoundForm(AllianceStage& stage) {
     return make<FoundForm>(stage);
 }
 

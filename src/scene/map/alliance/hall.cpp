@@ -74,14 +74,17 @@ void Hall::addRechargeEntry() {
     const auto button = entry->add(newImage("assets/image/scene/alliance/button/9.png"));
     gUI::setRedDot(*entry, !model_.allianceInfo.isGetAllianceRecharge.empty(), Point{36, -36});
     gFunc::setTap(*button, gUI::withClick({*this, [this, entry] {
-                                               model_.reqIntoAllianceRecharge({*this, [this, entry] {
-                                                   gUI::setRedDot(*entry, false);
-                                                   const Action onClosed{*this, [this, entry] {
-                                                       gUI::setRedDot(*entry,
-                                                                      !model_.allianceInfo.isGetAllianceRecharge.empty());
-                                                   }};
-                                                   openRechargePage(stage_, onClosed);
-                                               }});
+                                               model_.reqIntoAllianceRecharge(
+                                                   {*this, [this, entry] {
+                                                        gUI::setRedDot(*entry, false);
+                                                        const Action onClosed{
+                                                            *this, [this, entry] {
+                                                                gUI::setRedDot(
+                                                                    *entry,
+                                                                    !model_.allianceInfo.isGetAllianceRecharge.empty());
+                                                            }};
+                                                        createRechargePage(stage_, onClosed);
+                                                    }});
                                            }}));
 }
 
@@ -89,8 +92,9 @@ void Hall::refresh() {
     refreshInfoBar();
     isFunctionShown_ ? refreshOperate() : refreshNotice();
     refreshBubble();
-    if (log_) log_->refreshTopMsg(model_.tRecord.empty() ? std::nullopt
-                                                          : std::optional(createNoticeItem(model_.tRecord.front())));
+    if (log_)
+        log_->refreshTopMsg(model_.tRecord.empty() ? std::nullopt
+                                                   : std::optional(createNoticeItem(model_.tRecord.front())));
 }
 
 void Hall::refreshInfoBar() {
@@ -101,15 +105,17 @@ void Hall::refreshInfoBar() {
     const auto circle = infoBar_->add(newGroup(), circlePlace);
     circle->add(newImage("assets/image/scene/alliance/other/lvCircle.png"));
     circle->add(gUI::createNumImg(info.lv, {.imgType = 30}), {}, anchor::center);
-    gFunc::setTap(*circle, gUI::withClick({*this, [this] {
-                                               model_.reqInfo(0, {*this, [this](const AllianceCard& card,
-                                                                                const std::vector<AllianceCardMember>& members) {
-                                                                     gUI::allianceDetailInfo(
-                                                                         {.allianceData = card,
-                                                                          .memberData = members,
-                                                                          .onShowFunc = {*this, [this] { refresh(); }}});
-                                                                 }});
-                                           }}),
+    gFunc::setTap(*circle,
+                  gUI::withClick({*this,
+                                  [this] {
+                                      model_.reqInfo(0, {*this, [this](const AllianceCard& card,
+                                                                       const std::vector<AllianceCardMember>& members) {
+                                                             gUI::allianceDetailInfo(
+                                                                 {.allianceData = card,
+                                                                  .memberData = members,
+                                                                  .onShowFunc = {*this, [this] { refresh(); }}});
+                                                         }});
+                                  }}),
                   {.pressedScale = 0.9});
     const TextStyle label{.size = 24, .color = gColor::blueGray};
     infoBar_->add(newText(info.name, {.size = 30, .color = gColor::deepYellow}), {180, 158}, anchor::left);
@@ -197,13 +203,14 @@ void Hall::refreshOperate() {
                                   ui::newButton({.image = "assets/image/button/btn8.png",
                                                  .onRelease = gUI::withClick({*this, [this] { onCloseListener(); }})}),
                                   {320, -160});
-    std::vector<Function> functions{Function::manage, Function::build,   Function::members, Function::exchange,
-                                    Function::boss,   Function::fight, Function::rank};
-    if (!userModel().data.isOpenAllianceFight) std::erase(functions, Function::fight);
-    if (!model_.positionLimit.isChangeInfo) std::erase(functions, Function::manage);
-    for (int index = 0; const Function function : functions) {
+    std::vector<Function> hallFunctions{Function::manage, Function::build, Function::members, Function::exchange,
+                                        Function::boss,   Function::fight, Function::rank};
+    if (!userModel().data.isOpenAllianceFight) std::erase(hallFunctions, Function::fight);
+    if (!model_.positionLimit.isChangeInfo) std::erase(hallFunctions, Function::manage);
+    for (int index = 0; const Function function : hallFunctions) {
         const int id = static_cast<int>(function);
-        const Point place{(index % functionsPerRow - 1.5) * functionStep, (index / functionsPerRow - 0.5) * functionStep};
+        const Point place{(index % functionsPerRow - 1.5) * functionStep,
+                          (index / functionsPerRow - 0.5) * functionStep};
         ++index;
         const auto button = functionPanel_->insertWithTag(fmt::format("function{}", id), newGroup(), place);
         const auto icon = button->add(newImage(fmt::format("assets/image/scene/alliance/button/{}.png", id)));
@@ -211,8 +218,9 @@ void Hall::refreshOperate() {
                            (function == Function::build && info.buildID == 0) ||
                            (function == Function::fight && !info.isHintAllianceFight);
         if (isLit) {
-            animations::breathingAlpha(*button->add(newImage(fmt::format("assets/image/scene/alliance/button/{}_over.png", id))),
-                                       {.showAlpha = 1, .hideAlpha = 0.2});
+            animations::breathingAlpha(
+                *button->add(newImage(fmt::format("assets/image/scene/alliance/button/{}_over.png", id))),
+                {.showAlpha = 1, .hideAlpha = 0.2});
         }
         if (function == Function::manage && info.enterNum > 0) {
             const auto badge = button->add(gUI::newRedBadge(std::min(info.enterNum, 99)), {50, -50});
@@ -267,14 +275,18 @@ void Hall::openFunctions() {
     const auto blocker = add(ui::newMaskLayer());
     animations::popOut(*bubble_, {.noMask = true, .onComplete = {*this, [this] { bubble_->isVisible = false; }}});
     tween::to(*figure_, {.x = -200, .time = 100ms});
-    tween::to(*noticePanel_, {.y = noticePlace.y + 400, .time = switchTime,
+    tween::to(*noticePanel_, {.y = noticePlace.y + 400,
+                              .time = switchTime,
                               .onComplete = {*this, [this] { noticePanel_->isVisible = false; }}});
     refreshOperate();
     functionPanel_->isVisible = true;
     functionPanel_->y = functionPlace.y + 400;
     tween::to(*functionPanel_, {.y = functionPlace.y, .time = switchTime});
     tween::to(*chat_, {.y = -chatLift, .time = switchTime});
-    tween::to(*figure_, {.x = figurePlace.x, .y = figurePlace.y - figureLift, .time = 100ms, .delay = 300ms,
+    tween::to(*figure_, {.x = figurePlace.x,
+                         .y = figurePlace.y - figureLift,
+                         .time = 100ms,
+                         .delay = 300ms,
                          .onComplete = {*blocker, [blocker] { blocker->remove(); }}});
 }
 
@@ -282,13 +294,17 @@ void Hall::closeFunctions() {
     isFunctionShown_ = false;
     const auto blocker = add(ui::newMaskLayer());
     tween::to(*figure_, {.x = -200, .time = 100ms});
-    tween::to(*functionPanel_, {.y = functionPlace.y + 400, .time = switchTime,
+    tween::to(*functionPanel_, {.y = functionPlace.y + 400,
+                                .time = switchTime,
                                 .onComplete = {*this, [this] { functionPanel_->isVisible = false; }}});
     refreshNotice();
     noticePanel_->isVisible = true;
     tween::to(*noticePanel_, {.y = noticePlace.y, .time = switchTime});
     tween::to(*chat_, {.y = 0, .time = switchTime});
-    tween::to(*figure_, {.x = figurePlace.x, .y = figurePlace.y, .time = 100ms, .delay = 300ms,
+    tween::to(*figure_, {.x = figurePlace.x,
+                         .y = figurePlace.y,
+                         .time = 100ms,
+                         .delay = 300ms,
                          .onComplete = {*blocker, [this, blocker] {
                                             blocker->remove();
                                             bubble_->isVisible = true;

@@ -12,6 +12,6 @@ void createMemberPage(AllianceStage& stage);
 void createExchangePage(AllianceStage& stage);
 void openBossPage(AllianceStage& stage);
 /// Over the hall, in the scene; `onClosed` runs as the player closes it.
-void openRechargePage(AllianceStage& stage, Action onClosed);
+void createRechargePage(AllianceStage& stage, Action onClosed);
 
 }  // namespace tavorin::alliance

@@ -39,7 +39,10 @@ public:
         const FormField fields[] = {
             {.label = "盟主微信：", .holder = "請輸入15位以內盟主微信", .size = {527, 55}, .text = info.weiXin},
             {.label = "聯盟Q群：", .holder = "請輸入15位以內聯盟QQ", .size = {527, 55}, .text = info.qq},
-            {.label = "對內公告：", .holder = "點擊編輯文本，40字以內", .size = {527, 160}, .text = info.notice,
+            {.label = "對內公告：",
+             .holder = "點擊編輯文本，40字以內",
+             .size = {527, 160},
+             .text = info.notice,
              .isMultiText = true},
             {.label = "對外宣言：",
              .holder = "點擊編輯文本，40字以內",
@@ -53,10 +56,10 @@ public:
             fields_.push_back(addFormField(panel(), {left + 20, y}, field));
             y += field.size.height + 55;
         }
-        panel().insertWithTag("btnSave", gUI::createCommonButton({.text = "保存", .onRelease = gUI::withClick({*this, [this] {
-                                                                                   save();
-                                                                               }})}),
-                              {375, 1170});
+        panel().insertWithTag(
+            "btnSave",
+            gUI::createCommonButton({.text = "保存", .onRelease = gUI::withClick({*this, [this] { save(); }})}),
+            {375, 1170});
         popIn();
     }
 
@@ -92,7 +95,8 @@ private:
 
     void liftForKeyboard(EditPhase phase) {
         if (phase == EditPhase::began) tween::to(panel(), {.y = restY_ + liftedY - screen::center.y, .time = 100ms});
-        if (phase == EditPhase::ended || phase == EditPhase::submitted) tween::to(panel(), {.y = restY_, .time = 100ms});
+        if (phase == EditPhase::ended || phase == EditPhase::submitted)
+            tween::to(panel(), {.y = restY_, .time = 100ms});
     }
 
     void save() {
@@ -112,18 +116,18 @@ private:
 
     void rename() {
         AllianceViewModel& model = stage_.model();
-        dialog_ = stage_.content().add(gUI::rename(
-            {.birth = gUI::Naming::alliance,
-             .childID = static_cast<int>(model.renameCost),
-             .defaultName = model.allianceInfo.name,
-             .onComplete = {*this, [this](const std::string& name) {
-                                stage_.model().reqChangeName(name, {*this, [this] {
-                                                                       discard(dialog_);
-                                                                       gUI::toast("改名成功！");
-                                                                       stage_.refresh();
-                                                                       drawRows();
-                                                                   }});
-                            }}}));
+        dialog_ = stage_.content().add(gUI::rename({.birth = gUI::Naming::alliance,
+                                                    .childID = static_cast<int>(model.renameCost),
+                                                    .defaultName = model.allianceInfo.name,
+                                                    .onComplete = {*this, [this](const std::string& name) {
+                                                                       stage_.model().reqChangeName(
+                                                                           name, {*this, [this] {
+                                                                                      discard(dialog_);
+                                                                                      gUI::toast("改名成功！");
+                                                                                      stage_.refresh();
+                                                                                      drawRows();
+                                                                                  }});
+                                                                   }}}));
     }
 
     AllianceStage& stage_;
@@ -136,7 +140,7 @@ private:
 
 }  // namespace
 
-Ref<Group> newInfoPage(AllianceStage& stage, Action onClosed) {
+Ref<Group> createInfoPage(AllianceStage& stage, Action onClosed) {
     return make<InfoPage>(stage, std::move(onClosed));
 }
 

@@ -56,11 +56,13 @@ std::vector<ui::TextPiece> lineOf(const LogEntry& entry) {
             const bool isWealth = args.integer(2) == 1;
             const std::string price = std::to_string(isWealth ? boss->wealth : boss->gold);
             return {ui::TextPiece("花費 " + price + (isWealth ? "聯盟財富" : "元寶") + " 開啟了" + args.text(3) +
-                          "級副本，各位大人快快前往抵御BOSS！", gColor::green)};
+                                      "級副本，各位大人快快前往抵御BOSS！",
+                                  gColor::green)};
         }
         case 8: {
             const AwardTuple award = parseAward(args[3]);
-            return {ui::TextPiece("擊殺了" + args.text(2) + "級BOSS，獎勵 " + gFunc::getAwardToStr({award}), gColor::green)};
+            return {ui::TextPiece("擊殺了" + args.text(2) + "級BOSS，獎勵 " + gFunc::getAwardToStr({award}),
+                                  gColor::green)};
         }
         case 9: return {args.text(1) + "級BOSS在與各位大人苦戰后，逃離了戰場！"};
         case 10: return {"將聯盟名稱改為 " + args.text(3)};
@@ -96,20 +98,28 @@ LogLine describeLogEntry(const LogEntry& entry) {
     return described;
 }
 
-gUI::Record createNoticeItem(const LogEntry& entry) {
-    return {.time = entry.time, .createItem = [entry](double width, bool isOpen) {
+gUI::Record newSpokenRecord(std::string time,
+                            std::function<std::pair<ui::TextPiece, std::vector<ui::TextPiece>>()> words) {
+    return {.time = std::move(time), .createItem = [words](double width, bool isOpen) {
                 auto item = newGroup();
                 if (isOpen) return item;
-                if (width <= 0) width = defaultWidth;
-                const LogLine described = describeLogEntry(entry);
+                const auto [speaker, line] = words();
                 const auto name = item->insertWithTag(
-                    "txtName",
-                    newText(described.speaker, {.size = 22, .color = described.isSystem ? gColor::red : gColor::orange}));
+                    "txtName", newText(speaker.text, {.size = 22, .color = speaker.color.value_or(gColor::orange)}));
                 name->setAnchor(anchor::topLeft);
-                item->insertWithTag("txtMultiInfo", ui::newMultiText({.texts = described.line, .width = width}),
+                item->insertWithTag("txtMultiInfo",
+                                    ui::newMultiText({.texts = line, .width = width > 0 ? width : defaultWidth}),
                                     {0, 30});
                 return item;
             }};
+}
+
+gUI::Record createNoticeItem(const LogEntry& entry) {
+    return newSpokenRecord(entry.time, [entry] {
+        const LogLine described = describeLogEntry(entry);
+        return std::pair(ui::TextPiece(described.speaker, described.isSystem ? gColor::red : gColor::orange),
+                         described.line);
+    });
 }
 
 gUI::Records createNoticeItems(const std::vector<LogEntry>& entries) {

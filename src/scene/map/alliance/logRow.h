@@ -15,6 +15,11 @@ struct LogLine {
 
 LogLine describeLogEntry(const LogEntry& entry);
 
+/// A speaker over a line of many colours, as the log strips show their entries: nothing while the full list is open,
+/// and 650 wide unless the strip gives a width.
+gUI::Record newSpokenRecord(std::string time,
+                            std::function<std::pair<ui::TextPiece, std::vector<ui::TextPiece>>()> words);
+
 /// A line of the log strip and its full list.
 gUI::Record createNoticeItem(const LogEntry& entry);
 gUI::Records createNoticeItems(const std::vector<LogEntry>& entries);

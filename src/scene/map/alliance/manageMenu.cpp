@@ -45,16 +45,15 @@ private:
     void addEntry(Entry entry, Point place) {
         static constexpr const char* names[] = {"聯盟信息", "入盟申請", "盟主轉讓", "解散聯盟"};
         const bool isRed = entry == Entry::transfer || entry == Entry::disband;
-        const auto button = menu_->insertWithTag(
-            names[static_cast<int>(entry)],
-            ui::newButton({.image = "assets/image/scene/alliance/button/manage.png",
-                           .onRelease = gUI::withClick({*this, [this, entry] { open(entry); }})}),
-            place);
-        menu_->add(ui::newStrokeText(names[static_cast<int>(entry)],
-                                     {.size = 26,
-                                      .color = isRed ? gColor::red : gColor::blueGray,
-                                      .strokeColor = gColor::hex("252736"),
-                                      .offset = 4}),
+        const auto button =
+            menu_->insertWithTag(names[static_cast<int>(entry)],
+                                 ui::newButton({.image = "assets/image/scene/alliance/button/manage.png",
+                                                .onRelease = gUI::withClick({*this, [this, entry] { open(entry); }})}),
+                                 place);
+        menu_->add(ui::newStrokeText(names[static_cast<int>(entry)], {.size = 26,
+                                                                      .color = isRed ? gColor::red : gColor::blueGray,
+                                                                      .strokeColor = gColor::hex("252736"),
+                                                                      .offset = 4}),
                    place, anchor::center);
         if (entry == Entry::apply) {
             applyEntry_ = menu_->add(newGroup(), place);
@@ -73,19 +72,19 @@ private:
         switch (entry) {
             case Entry::info:
                 menu_->isVisible = false;
-                add(newInfoPage(stage_, showMenu));
+                add(createInfoPage(stage_, showMenu));
                 return;
             case Entry::apply:
                 stage_.model().reqCheckApply({*this, [this, showMenu](std::vector<PersonRow> applicants) {
                                                   menu_->isVisible = false;
-                                                  add(newApplyPage(stage_, std::move(applicants),
-                                                                   {*this, [this] { refreshDot(); }}, showMenu));
+                                                  add(createApplyPage(stage_, std::move(applicants),
+                                                                      {*this, [this] { refreshDot(); }}, showMenu));
                                               }});
                 return;
             case Entry::transfer:
                 stage_.model().reqTransferList({*this, [this, showMenu] {
                                                     menu_->isVisible = false;
-                                                    add(newTransferPage(stage_, showMenu));
+                                                    add(createTransferPage(stage_, showMenu));
                                                 }});
                 return;
             case Entry::disband: return createDisbandBox();

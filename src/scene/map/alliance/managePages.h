@@ -6,9 +6,9 @@
 // The pages of the management menu; each opens in the menu's group and shows the menu again when it closes.
 namespace tavorin::alliance {
 
-Ref<Group> newInfoPage(AllianceStage& stage, Action onClosed);
+Ref<Group> createInfoPage(AllianceStage& stage, Action onClosed);
 /// `refreshDot` redraws the menu's red dot after each reply.
-Ref<Group> newApplyPage(AllianceStage& stage, std::vector<PersonRow> applicants, Action refreshDot, Action onClosed);
-Ref<Group> newTransferPage(AllianceStage& stage, Action onClosed);
+Ref<Group> createApplyPage(AllianceStage& stage, std::vector<PersonRow> applicants, Action refreshDot, Action onClosed);
+Ref<Group> createTransferPage(AllianceStage& stage, Action onClosed);
 
 }  // namespace tavorin::alliance

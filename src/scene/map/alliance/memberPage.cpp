@@ -29,14 +29,19 @@ public:
         const auto box = panel().add(gUI::createCommonBox(700, 1150));
         box->addTitle("assets/image/scene/alliance/title/title10.png");
         box->btnClose->onRelease = closeAction();
-        panel().add(newText("*盟主超過15天未上線，聯盟自動轉讓給歷史貢獻最高玩家", {.size = 22, .color = gColor::yellow}),
-                    {375, 1270}, anchor::center);
+        panel().add(
+            newText("*盟主超過15天未上線，聯盟自動轉讓給歷史貢獻最高玩家", {.size = 22, .color = gColor::yellow}),
+            {375, 1270}, anchor::center);
         count_ = panel().add(newText("", {.size = 26}), {70, 200}, anchor::left);
         if (stage.model().positionLimit.isAllianceQuit) {
-            panel().insertWithTag("btnQuit", gUI::createCommonButton({.text = "退出聯盟", .width = 180, .height = 62,
-                                                                       .btnType = 13,
-                                                                       .onRelease = gUI::withClick({*this, [this] { askQuit(); }})}),
-                                  {580, 200});
+            panel().insertWithTag(
+                "btnQuit",
+                gUI::createCommonButton({.text = "退出聯盟",
+                                         .width = 180,
+                                         .height = 62,
+                                         .btnType = 13,
+                                         .onRelease = gUI::withClick({*this, [this] { askQuit(); }})}),
+                {580, 200});
         }
         list_ = panel().add(newScrollView({.size = listSize}), {375, 690});
         refreshScroll();
@@ -52,7 +57,8 @@ private:
         for (std::size_t index = 0; index < members_.size(); ++index) {
             const bool hasWeiXin = index == 0 && !info.weiXin.empty();
             const double height = rowHeight + (hasWeiXin ? weiXinExtra : 0);
-            const auto row = list_->add(drawRow(members_[index], hasWeiXin, height), {listSize.width / 2, top + height / 2});
+            const auto row =
+                list_->add(drawRow(members_[index], hasWeiXin, height), {listSize.width / 2, top + height / 2});
             (void)row;
             top += height + rowGap;
         }
@@ -68,20 +74,25 @@ private:
         lines.emplace_back("官品：", UserModel::getOfficeName(member.officeLV));
         lines.emplace_back("貢獻：", fmt::format("{}/{}", member.contribution, member.contributionAll));
         lines.emplace_back("登錄時間：", sinceLogin(member.loginTime));
-        auto row = newPersonRow(member, {.size = {640, height},
-                                         .title = fmt::format("{}（{}）", member.nickName, model.getPositionName(member.position)),
-                                         .titleColor = isOwn ? gColor::deepYellow : gColor::blue1,
-                                         .lines = lines,
-                                         .labelColor = gColor::blueGray,
-                                         .valueColor = gColor::green});
+        auto row = newPersonRow(
+            member, {.size = {640, height},
+                     .title = fmt::format("{}（{}）", member.nickName, model.getPositionName(member.position)),
+                     .titleColor = isOwn ? gColor::deepYellow : gColor::blue1,
+                     .lines = lines,
+                     .labelColor = gColor::blueGray,
+                     .valueColor = gColor::green});
         if (member.buildID > 0) {
             row->add(newOptionalImage(fmt::format("assets/image/scene/alliance/tip/build/tip{}.png", member.buildID)),
                      {230, -height / 2 + 40});
         }
         const AlliancePosition own = model.allianceInfo.position;
         if (model.positionLimit.isChangeInfo && static_cast<int>(member.position) > static_cast<int>(own)) {
-            row->add(gUI::createCommonButton({.text = "職位變更", .width = 160, .height = 60, .size = 22,
-                                              .onRelease = gUI::withClick({*this, [this, userID = member.userID] { openMenu(userID); }})}),
+            row->add(gUI::createCommonButton(
+                         {.text = "職位變更",
+                          .width = 160,
+                          .height = 60,
+                          .size = 22,
+                          .onRelease = gUI::withClick({*this, [this, userID = member.userID] { openMenu(userID); }})}),
                      {220, 40});
         }
         return row;
@@ -99,10 +110,11 @@ private:
 
     void askQuit() {
         AllianceStage& stage = stage_;
-        gUI::showTextOption({.texts = {"是否退出聯盟", "退出聯盟將會扣除50%個人貢獻"},
-                             .okListener = {*this, [&stage] {
-                                                stage.model().reqQuit({stage.sceneGroup(), [&stage] { stage.noAllianceView(); }});
-                                            }}});
+        gUI::showTextOption(
+            {.texts = {"是否退出聯盟", "退出聯盟將會扣除50%個人貢獻"},
+             .okListener = {*this, [&stage] {
+                                stage.model().reqQuit({stage.sceneGroup(), [&stage] { stage.noAllianceView(); }});
+                            }}});
     }
 
     AllianceStage& stage_;

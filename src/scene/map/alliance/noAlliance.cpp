@@ -5,6 +5,7 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/toast.h"
 #include "gamelib/taps.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
@@ -35,8 +36,9 @@ private:
     void addBubble() {
         bubble_ = add(newGroup(), bubblePlace);
         const auto plate = bubble_->add(newImage("assets/image/scene/alliance/other/bubble.png"));
-        words_ = bubble_->add(newText(std::string(firstWords), {.size = 24, .color = gColor::hex("431c02"), .width = 370}),
-                              {0, -20}, anchor::center);
+        words_ =
+            bubble_->add(newText(std::string(firstWords), {.size = 24, .color = gColor::hex("431c02"), .width = 370}),
+                         {0, -20}, anchor::center);
         countdown_ = bubble_->add(newText("", {.size = 26, .color = gColor::hex("069661")}), {0, 40}, anchor::center);
         gFunc::touchRelease(*plate, gUI::withClick({*this, [this] { animations::popIn(*bubble_); }}));
         animations::popIn(*bubble_);
@@ -60,17 +62,17 @@ private:
 
     void addButtons() {
         const Action actions[] = {
-            {*this, [this] { stage_.content().add(newFoundForm(stage_)); }},
+            {*this, [this] { stage_.content().add(createFoundForm(stage_)); }},
             {*this, [this] { joinAtRandom(); }},
-            {*this, [this] { stage_.content().add(newSearchBox(stage_)); }},
+            {*this, [this] { stage_.content().add(createSearchBox(stage_)); }},
             {*this, [this] { stage_.createRankPage(1); }},
         };
         for (int number = 1; const Action& action : actions) {
             const Point place{590, 760 + (number - 1) * 130.0};
             insertWithTag(fmt::format("btnNoAlliance{}", number),
-                              ui::newButton({.image = "assets/image/scene/alliance/button/noAlliance.png",
-                                             .onRelease = gUI::withClick(action)}),
-                              place);
+                          ui::newButton({.image = "assets/image/scene/alliance/button/noAlliance.png",
+                                         .onRelease = gUI::withClick(action)}),
+                          place);
             add(newImage(fmt::format("assets/image/scene/alliance/tip/tip{}.png", number)), place);
             ++number;
         }
@@ -92,6 +94,18 @@ private:
 };
 
 }  // namespace
+
+void applyToAlliance(AllianceStage& stage, int allianceID, Action onWaiting) {
+    stage.model().reqApply(allianceID, {stage.sceneGroup(), [&stage, onWaiting](bool isAdmitted) {
+                                            if (isAdmitted || stage.model().allianceInfo.allianceID != 0) {
+                                                stage.allianceView();
+                                                stage.createJoinedPopup();
+                                                return;
+                                            }
+                                            gUI::toast("已申請，請等候結果");
+                                            onWaiting();
+                                        }});
+}
 
 Ref<Group> newNoAllianceScreen(AllianceStage& stage) {
     return make<NoAllianceScreen>(stage);

@@ -30,8 +30,8 @@ PasswordBox::PasswordBox(const Options& options) : Popup(options.shade) {
         {options.hasCancel ? 250.0 : 375.0, buttonY});
     (void)ok;
     if (options.hasCancel) {
-        panel().insertWithTag("btnPwdCancel",
-                              gUI::createCommonButton({.text = "取消", .onRelease = closeAction()}), {500, buttonY});
+        panel().insertWithTag("btnPwdCancel", gUI::createCommonButton({.text = "取消", .onRelease = closeAction()}),
+                              {500, buttonY});
     }
     popIn();
 }

@@ -21,8 +21,12 @@ constexpr double buttonStep = 95;
 class PositionMenu final : public gUI::Popup {
 public:
     PositionMenu(AllianceStage& stage, Amount userID, std::vector<PersonRow> memberList, MemberChange listener)
-        : Popup(0.7), stage_(stage), userID_(userID), memberList_(std::move(memberList)),
-          listener_(std::move(listener)), openedAs_(member().position) {
+        : Popup(0.7),
+          stage_(stage),
+          userID_(userID),
+          memberList_(std::move(memberList)),
+          listener_(std::move(listener)),
+          openedAs_(member().position) {
         const auto box = panel().add(gUI::createCommonBox(600, 550));
         box->addTitle("assets/image/scene/alliance/title/title11.png");
         box->btnClose->onRelease = closeAction();
@@ -56,19 +60,20 @@ private:
         };
         std::vector<Choice> choices;
         if (info.position == AlliancePosition::leader) {
-            choices.push_back({AlliancePosition::deputy, fmt::format("副盟主({}/{})", deputies, deputyNum),
-                               deputies >= deputyNum});
+            choices.push_back(
+                {AlliancePosition::deputy, fmt::format("副盟主({}/{})", deputies, deputyNum), deputies >= deputyNum});
         }
         choices.push_back({AlliancePosition::elite, fmt::format("精英({}/{})", elites, eliteNum), elites >= eliteNum});
         choices.push_back({AlliancePosition::member, "成員", false});
         double y = screen::center.y - 160;
         for (const Choice& choice : choices) {
-            const auto button = buttons_->add(gUI::createCommonButton(
-                                                  {.text = choice.text, .width = 300, .height = 76,
-                                                   .onRelease = gUI::withClick({*this, [this, position = choice.position] {
-                                                                                    appoint(position);
-                                                                                }})}),
-                                              {375, y});
+            const auto button = buttons_->add(
+                gUI::createCommonButton(
+                    {.text = choice.text,
+                     .width = 300,
+                     .height = 76,
+                     .onRelease = gUI::withClick({*this, [this, position = choice.position] { appoint(position); }})}),
+                {375, y});
             const bool isCurrent = choice.position == member().position;
             button->setAvailable(!choice.isFull && !isCurrent);
             if (isCurrent) {
@@ -77,7 +82,10 @@ private:
             y += buttonStep;
         }
         buttons_->insertWithTag("btnExpel",
-                                gUI::createCommonButton({.text = "逐出聯盟", .width = 300, .height = 76, .btnType = 13,
+                                gUI::createCommonButton({.text = "逐出聯盟",
+                                                         .width = 300,
+                                                         .height = 76,
+                                                         .btnType = 13,
                                                          .onRelease = gUI::withClick({*this, [this] { expel(); }})}),
                                 {375, y});
     }
@@ -89,33 +97,35 @@ private:
     void appoint(AlliancePosition position) {
         if (!outranks(position)) return void(gUI::toast("您沒有此權限"));
         const Amount threshold = valueOr(stage_.model().needContribution, static_cast<int>(position));
-        if (threshold > member().contributionAll) return void(gUI::toast(fmt::format("被變更者個人貢獻需大于{}", threshold)));
+        if (threshold > member().contributionAll)
+            return void(gUI::toast(fmt::format("被變更者個人貢獻需大于{}", threshold)));
         AllianceStage& stage = stage_;
-        stage.model().reqPosition(userID_, position, {*this, [this, &stage, position] {
-                                                                         member().position = position;
-                                                                         listener_(userID_, position);
-                                                                         draw();
-                                                                         gUI::showTextOption(
-                                                                             {.texts = {"已任命為" + stage.model().getPositionName(position)},
-                                                                              .showType = gUI::ShowType::okOnly,
-                                                                              .okListener = {*this, [this, &stage] {
-                                                                                                 stage.refresh();
-                                                                                                 popOut();
-                                                                                             }}});
-                                                                     }});
+        stage.model().reqPosition(
+            userID_, position,
+            {*this, [this, &stage, position] {
+                 member().position = position;
+                 listener_(userID_, position);
+                 draw();
+                 gUI::showTextOption({.texts = {"已任命為" + stage.model().getPositionName(position)},
+                                      .showType = gUI::ShowType::okOnly,
+                                      .okListener = {*this, [this, &stage] {
+                                                         stage.refresh();
+                                                         popOut();
+                                                     }}});
+             }});
     }
 
     void expel() {
         if (!outranks(openedAs_)) return void(gUI::toast("您沒有此權限"));
-        gUI::showTextOption({.texts = {"是否將其逐出聯盟？"}, .okListener = {*this, [this] {
-                                                                  AllianceStage& stage = stage_;
-                                                                  stage.model().reqOut(userID_,
-                                                                                       {*this, [this, &stage] {
-                                                                                            listener_(userID_, std::nullopt);
-                                                                                            popOut();
-                                                                                            stage.refresh();
-                                                                                        }});
-                                                              }}});
+        gUI::showTextOption({.texts = {"是否將其逐出聯盟？"},
+                             .okListener = {*this, [this] {
+                                                AllianceStage& stage = stage_;
+                                                stage.model().reqOut(userID_, {*this, [this, &stage] {
+                                                                                   listener_(userID_, std::nullopt);
+                                                                                   popOut();
+                                                                                   stage.refresh();
+                                                                               }});
+                                            }}});
     }
 
     AllianceStage& stage_;

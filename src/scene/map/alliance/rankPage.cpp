@@ -1,5 +1,7 @@
 #include "scene/map/alliance/rankPage.h"
 
+#include "scene/map/alliance/noAlliance.h"
+
 #include <fmt/format.h>
 
 #include "data/runtimeData.h"
@@ -59,16 +61,16 @@ private:
         if (rank_.alliances.empty()) {
             content_->add(newText("無聯盟", {.size = 30, .color = gColor::red}), listPlace, anchor::center);
         } else {
-            content_->add(gUI::createRowView({.width = 660,
-                                              .height = 810,
-                                              .rowHeight = 190,
-                                              .rowNum = static_cast<int>(rank_.alliances.size()),
-                                              .delayRow = 6,
-                                              .topPadding = 10,
-                                              .createItemFunc = {*this, [this](Group& row, int index) {
-                                                                     fillAllianceRow(row, index);
-                                                                 }}}),
-                          listPlace);
+            content_->add(
+                gUI::createRowView(
+                    {.width = 660,
+                     .height = 810,
+                     .rowHeight = 190,
+                     .rowNum = static_cast<int>(rank_.alliances.size()),
+                     .delayRow = 6,
+                     .topPadding = 10,
+                     .createItemFunc = {*this, [this](Group& row, int index) { fillAllianceRow(row, index); }}}),
+                listPlace);
         }
         const AllianceInfo& own = stage_.model().allianceInfo;
         content_->add(newText(own.allianceID ? "聯盟：" + own.name : "暫無聯盟", {.size = 28, .color = gColor::green}),
@@ -83,8 +85,9 @@ private:
         row.add(ui::newSprite9Image("assets/image/scene/alliance/other/rowPanel.png", {620, 180}, 20), {0, 90});
         row.add(gUI::createPlaceBadge(place), {-250, 37});
         const Color ink = place <= 3 ? placeColor(place) : gColor::yellow;
-        const auto name = row.add(newText(fmt::format("{}(Lv:{})", alliance.name, alliance.lv), {.size = 28, .color = ink}),
-                                  {-190, 37}, anchor::left);
+        const auto name =
+            row.add(newText(fmt::format("{}(Lv:{})", alliance.name, alliance.lv), {.size = 28, .color = ink}),
+                    {-190, 37}, anchor::left);
         row.add(newRect({name->width(), 2}, ink), {-190, 56}, anchor::left);
         gFunc::touchRelease(*name, gUI::withClick({*this, [this, id = alliance.allianceID] { openCard(id); }}));
         const TextStyle style{.size = 26, .color = gColor::lightWhite};
@@ -93,38 +96,31 @@ private:
         row.add(newText("人數：" + getMemberCountText(alliance.memberCount, alliance.lv), style), {40, 105},
                 anchor::left);
         if (stage_.model().allianceInfo.allianceID != 0) return;
-        const bool isApplied = std::ranges::find(stage_.model().tApplyID, alliance.allianceID) != stage_.model().tApplyID.end();
+        const bool isApplied =
+            std::ranges::find(stage_.model().tApplyID, alliance.allianceID) != stage_.model().tApplyID.end();
         const auto applied = row.add(newText("已申請", {.size = 26, .color = gColor::red}), {230, 155}, anchor::center);
-        const auto button = row.add(gUI::createCommonButton({.text = "申請入盟", .width = 140, .height = 60, .size = 22}),
-                                    {230, 155});
+        const auto button =
+            row.add(gUI::createCommonButton({.text = "申請入盟", .width = 140, .height = 60, .size = 22}), {230, 155});
         applied->isVisible = isApplied;
         button->isVisible = !isApplied;
-        button->btn->onRelease = gUI::withClick({*this, [this, alliance, button, applied] {
-                                                     apply(alliance, button, applied);
-                                                 }});
+        button->btn->onRelease =
+            gUI::withClick({*this, [this, alliance, button, applied] { apply(alliance, button, applied); }});
     }
 
     void apply(const RankRow& alliance, const Ref<Node>& button, const Ref<Node>& applied) {
         const AllianceLevelRow* level = serverData().table<AllianceLevelRow>().find(alliance.lv);
         if (!level || alliance.memberCount >= level->maxNum) return void(gUI::toast("聯盟人數已滿，無法申請"));
-        AllianceStage& stage = stage_;
-        stage.model().reqApply(alliance.allianceID, {*this, [&stage, button, applied](bool isAdmitted) {
-                                                         if (isAdmitted) {
-                                                             stage.allianceView();
-                                                             stage.createJoinedPopup();
-                                                             return;
-                                                         }
-                                                         gUI::toast("已申請，請等候結果");
-                                                         button->isVisible = false;
-                                                         applied->isVisible = true;
-                                                     }});
+        applyToAlliance(stage_, alliance.allianceID, {*this, [button, applied] {
+                                                          button->isVisible = false;
+                                                          applied->isVisible = true;
+                                                      }});
     }
 
     void openCard(int allianceID) {
-        stage_.model().reqInfo(allianceID, {*this, [](const AllianceCard& card,
-                                                     const std::vector<AllianceCardMember>& members) {
-                                               gUI::allianceDetailInfo({.allianceData = card, .memberData = members});
-                                           }});
+        stage_.model().reqInfo(allianceID,
+                               {*this, [](const AllianceCard& card, const std::vector<AllianceCardMember>& members) {
+                                    gUI::allianceDetailInfo({.allianceData = card, .memberData = members});
+                                }});
     }
 
     void showWarRank() {
@@ -133,22 +129,35 @@ private:
         const std::string none = "暫無名次";
         const std::pair<Point, Ref<Group>> pieces[] = {
             {{90, stripY - 36}, gUI::createLabelledValue("我的聯盟：", hasPlace ? own.name : none, gColor::color3)},
-            {{400, stripY - 36}, gUI::createLabelledValue("區服：", hasPlace ? gFunc::getPlatString(runtimeData().areaType) : none, gColor::green)},
-            {{90, stripY + 8}, gUI::createLabelledValue("當前排名：", hasPlace ? std::to_string(*rank_.warPlace) : none, gColor::green)},
-            {{400, stripY + 8}, gUI::createLabelledValue("盟戰分數：", hasPlace ? std::to_string(rank_.warScore) : none, gColor::green)},
+            {{400, stripY - 36},
+             gUI::createLabelledValue("區服：", hasPlace ? gFunc::getPlatString(runtimeData().areaType) : none,
+                                      gColor::green)},
+            {{90, stripY + 8},
+             gUI::createLabelledValue("當前排名：", hasPlace ? std::to_string(*rank_.warPlace) : none, gColor::green)},
+            {{400, stripY + 8},
+             gUI::createLabelledValue("盟戰分數：", hasPlace ? std::to_string(rank_.warScore) : none, gColor::green)},
         };
         for (const auto& [at, piece] : pieces) content_->add(piece, at);
-        content_->add(make<gUI::RankList>(gUI::RankList::Options{
-                          .size = {610, 750},
-                          .columns = {{"排名", -230}, {"聯盟名稱", -70}, {"區服", 90}, {"盟戰分數", 220}},
-                          .rowCount = static_cast<std::ptrdiff_t>(rank_.warRank.size()),
-                          .cellsOf = {*this, [this](int place) -> gUI::RankCells {
-                                          const WarRankRow& row = rank_.warRank[place - 1];
-                                          return {row.name, gFunc::getPlatString(row.areaType), numlib::Y(row.score)};
-                                      }},
-                          .emptyText = "暫無相關信息",
-                          .delayRow = 12,
-                          .look = {.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")}}),
+        content_->add(make<gUI::RankList>(gUI::RankList::Options{.size = {610, 750},
+                                                                 .columns = {{"排名", -230},
+                                                                             {"聯盟名稱", -70},
+                                                                             {"區服", 90},
+                                                                             {"盟戰分數", 220}},
+                                                                 .rowCount =
+                                                                     static_cast<std::ptrdiff_t>(rank_.warRank.size()),
+                                                                 .cellsOf = {*this,
+                                                                             [this](int place) -> gUI::RankCells {
+                                                                                 const WarRankRow& row =
+                                                                                     rank_.warRank[place - 1];
+                                                                                 return {
+                                                                                     row.name,
+                                                                                     gFunc::getPlatString(row.areaType),
+                                                                                     numlib::Y(row.score)};
+                                                                             }},
+                                                                 .emptyText = "暫無相關信息",
+                                                                 .delayRow = 12,
+                                                                 .look = {.headColor = gColor::hex("e8e2a6"),
+                                                                          .rowColor = gColor::hex("080d18")}}),
                       {375, 255});
     }
 

@@ -31,8 +31,7 @@ constexpr double awardRowHeight = 132;
 /// One tier: its awards, its progress and its button.
 class TierBlock final : public Group {
 public:
-    TierBlock(AllianceStage& stage, const RechargeRow& tier, const ActiveWindow& window)
-        : stage_(stage), tier_(tier) {
+    TierBlock(AllianceStage& stage, const RechargeRow& tier, const ActiveWindow& window) : stage_(stage), tier_(tier) {
         const RechargeState& state = stage.model().intoAllianceRechargeInfo;
         const bool isAmount = tier.rewardType == RechargeGoal::amount;
         const Amount value = isAmount ? state.amount : state.payers;
@@ -44,7 +43,8 @@ public:
         add(newImage(isAmount ? "assets/image/title/title193.png" : "assets/image/title/title194.png"), {0, 30});
         grid_ = add(gUI::createAwardGrid(tier.rewardFormat, {.pitch = {122, awardRowHeight}}), {0, 62});
         const double barY = height_ - 55;
-        add(newText(isAmount ? "聯盟充值金額達到：" : "聯盟充值人數達到：", {.size = 22}), {-330, barY - 36}, anchor::left);
+        add(newText(isAmount ? "聯盟充值金額達到：" : "聯盟充值人數達到：", {.size = 22}), {-330, barY - 36},
+            anchor::left);
         add(ui::newSprite9Image("assets/image/progress/progress1_bg1.png", {420, 28}, 14), {-120, barY + 5});
         const double share = tier.rechargeMoney > 0 ? 100.0 * static_cast<double>(value) / tier.rechargeMoney : 100;
         gUI::pakProgress(add(newImage("assets/image/scene/alliance/other/expBar.png", {410, 20}), {-120, barY + 5}),
@@ -86,17 +86,16 @@ private:
     void openRecord() {
         AllianceStage& stage = stage_;
         const int tier = tier_.rechargeLevel;
-        stage.model().reqGetRecord(tier, {*this, [&stage] {
-                                              stage.sceneGroup().add(newClaimRecord(stage.model().lookGetInfo));
-                                          }});
+        stage.model().reqGetRecord(
+            tier, {*this, [&stage] { stage.sceneGroup().add(newClaimRecord(stage.model().lookGetInfo)); }});
     }
 
     void press(bool isReached) {
         stage_.model().reqIntoAllianceRecharge({*this, [this, isReached] {
-            if (!isReached) return gFunc::gotoScene("home.rechargeView");
-            gMusic().playEffect("button");
-            claim();
-        }});
+                                                    if (!isReached) return gFunc::gotoScene("home.rechargeView");
+                                                    gMusic().playEffect("button");
+                                                    claim();
+                                                }});
     }
 
     void claim() {
@@ -110,16 +109,20 @@ private:
         }
         // Whatever ends the request takes the layer away.
         stage_.model().reqGetAllianceAward(
-            tier, {*this, [this, blocker, tier](const Awards& reward) {
-                       grid_->putOutLights();
-                       const auto stamp = add(newImage("assets/image/tip/tip22.png"), place_);
-                       animations::seal(*stamp, {.onComplete = {*this, [this, blocker, reward, tier] {
-                                                                    blocker->remove();
-                                                                    button_->isVisible = false;
-                                                                    gUI::showAwardPopup({.awards = reward, .line = "恭喜大人成功領取獎勵"});
-                                                                    std::erase(stage_.model().allianceInfo.isGetAllianceRecharge, tier);
-                                                                }}});
-                   }},
+            tier,
+            {*this,
+             [this, blocker, tier](const Awards& reward) {
+                 grid_->putOutLights();
+                 const auto stamp = add(newImage("assets/image/tip/tip22.png"), place_);
+                 animations::seal(
+                     *stamp,
+                     {.onComplete = {*this, [this, blocker, reward, tier] {
+                                         blocker->remove();
+                                         button_->isVisible = false;
+                                         gUI::showAwardPopup({.awards = reward, .line = "恭喜大人成功領取獎勵"});
+                                         std::erase(stage_.model().allianceInfo.isGetAllianceRecharge, tier);
+                                     }}});
+             }},
             {*blocker, [blocker] { blocker->remove(); }});
     }
 
@@ -147,12 +150,14 @@ public:
         timer_ = every(1000ms, {*this, [this] { tick(); }});
         addTiers();
         addPayers();
-        insertWithTag("btnClose", ui::newButton({.image = "assets/image/button/btn127.png",
-                                                  .onRelease = gUI::withClick({*this, [this, onClosed] {
-                                                                                   timer_.cancel();
-                                                                                   remove();
-                                                                                   onClosed();
-                                                                               }})}),
+        insertWithTag("btnClose",
+                      ui::newButton({.image = "assets/image/button/btn127.png",
+                                     .onRelease = gUI::withClick({*this,
+                                                                  [this, onClosed] {
+                                                                      timer_.cancel();
+                                                                      remove();
+                                                                      onClosed();
+                                                                  }})}),
                       {694, 60});
     }
 
@@ -208,7 +213,7 @@ private:
 
 }  // namespace
 
-void openRechargePage(AllianceStage& stage, Action onClosed) {
+void createRechargePage(AllianceStage& stage, Action onClosed) {
     stage.sceneGroup().add(make<RechargePage>(stage, std::move(onClosed)));
 }
 

@@ -30,15 +30,17 @@ public:
         } else {
             panel().add(newText(fmt::format("領取人數: {}/{}", record_.info->taken, record_.info->limit), {.size = 24}),
                         {95, 240}, anchor::left);
-            if (record_.info->taken == 0) panel().add(newText("暫無成員前來領取獎勵", {.size = 28}), middle, anchor::center);
+            if (record_.info->taken == 0)
+                panel().add(newText("暫無成員前來領取獎勵", {.size = 28}), middle, anchor::center);
         }
-        panel().add(gUI::createRowView({.width = 645,
-                                        .height = 700,
-                                        .rowHeight = 70,
-                                        .rowNum = static_cast<int>(record_.receive.size()),
-                                        .isTableView = true,
-                                        .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
-                    {375, 670});
+        panel().add(
+            gUI::createRowView({.width = 645,
+                                .height = 700,
+                                .rowHeight = 70,
+                                .rowNum = static_cast<int>(record_.receive.size()),
+                                .isTableView = true,
+                                .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
+            {375, 670});
         popIn();
     }
 

@@ -28,15 +28,19 @@ public:
         box->btnClose->onRelease = closeAction();
         panel().add(newText("聯盟ID查詢：", {.size = 26, .color = gColor::yellow}), {left, 405}, anchor::left);
         input_ = addFormField(panel(), {270, 380}, {.holder = "請輸入聯盟ID", .size = {220, 50}});
-        panel().insertWithTag("btnQuery", gUI::createCommonButton({.text = "查詢", .width = 130, .height = 60,
-                                                                    .onRelease = gUI::withClick({*this, [this] { query(); }})}),
+        panel().insertWithTag("btnQuery",
+                              gUI::createCommonButton({.text = "查詢",
+                                                       .width = 130,
+                                                       .height = 60,
+                                                       .onRelease = gUI::withClick({*this, [this] { query(); }})}),
                               {590, 405});
         panel().add(newText("聯盟信息：", {.size = 26, .color = gColor::yellow}), {left, 470}, anchor::left);
         panel().add(ui::newSprite9Image("assets/image/scene/alliance/other/infoPanel.png", {560, 410}, 20), {375, 500},
                     anchor::top);
         info_ = panel().add(newGroup());
         applyButton_ = panel().insertWithTag(
-            "btnApply", gUI::createCommonButton({.text = "申請入盟", .onRelease = gUI::withClick({*this, [this] { apply(); }})}),
+            "btnApply",
+            gUI::createCommonButton({.text = "申請入盟", .onRelease = gUI::withClick({*this, [this] { apply(); }})}),
             applyPlace);
         applied_ = panel().add(newText("已申請", {.size = 28, .color = gColor::red}), applyPlace, anchor::center);
         applied_->isVisible = false;
@@ -48,9 +52,10 @@ private:
         AllianceViewModel::keyBoardNil();
         const auto allianceID = AllianceViewModel::isCheck(input_->text());
         if (!allianceID) return;
-        stage_.model().reqCheck(*allianceID, {*this, [this, id = *allianceID](const AllianceRecord& found, bool isApplied) {
-                                                  show(id, found, isApplied);
-                                              }});
+        stage_.model().reqCheck(*allianceID,
+                                {*this, [this, id = *allianceID](const AllianceRecord& found, bool isApplied) {
+                                     show(id, found, isApplied);
+                                 }});
     }
 
     void show(int allianceID, const AllianceRecord& found, bool isApplied) {
@@ -72,8 +77,8 @@ private:
         info_->clear();
         for (int index = 0; const auto& [label, value] : rows) {
             const double y = panelTop + 25 + index * rowStep;
-            const auto labelText = info_->add(newText(label, {.size = 24, .color = gColor::blueGray}), {left + 20, y},
-                                              anchor::left);
+            const auto labelText =
+                info_->add(newText(label, {.size = 24, .color = gColor::blueGray}), {left + 20, y}, anchor::left);
             const Color ink = index == 0 ? gColor::hex("fee959") : gColor::green;
             info_->add(newText(value, {.size = 24, .color = ink, .width = index == 7 ? 400.0 : 0.0}),
                        {left + 20 + labelText->width(), y - 14}, anchor::topLeft);
@@ -86,17 +91,10 @@ private:
     void apply() {
         if (foundID_ == 0) return void(gUI::toast("聯盟不存在"));
         if (memberCount_ >= memberLimit_) return void(gUI::toast("聯盟人數已滿，無法申請"));
-        AllianceStage& stage = stage_;
-        stage.model().reqApply(foundID_, {*this, [this, &stage](bool isAdmitted) {
-                                              if (isAdmitted || stage.model().allianceInfo.allianceID != 0) {
-                                                  stage.allianceView();
-                                                  stage.createJoinedPopup();
-                                                  return;
-                                              }
-                                              gUI::toast("已申請，請等候結果");
-                                              applyButton_->isVisible = false;
-                                              applied_->isVisible = true;
-                                          }});
+        applyToAlliance(stage_, foundID_, {*this, [this] {
+                                               applyButton_->isVisible = false;
+                                               applied_->isVisible = true;
+                                           }});
     }
 
     AllianceStage& stage_;
@@ -111,7 +109,7 @@ private:
 
 }  // namespace
 
-Ref<Group> newSearchBox(AllianceStage& stage) {
+Ref<Group> createSearchBox(AllianceStage& stage) {
     return make<SearchBox>(stage);
 }
 

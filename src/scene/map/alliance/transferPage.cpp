@@ -33,43 +33,46 @@ public:
         const auto list = panel().add(newScrollView({.size = listSize}), {375, 670});
         for (int index = 0; const PersonRow& candidate : model.transferList) {
             const auto row = list->add(
-                newPersonRow(candidate, {.size = {617, 240},
-                                         .title = fmt::format("{}（{}）", candidate.nickName,
-                                                              model.getPositionName(candidate.position)),
-                                         .titleColor = gColor::deepYellow,
-                                         .lines = {{"勢力：", numlib::Y(candidate.influence)},
-                                                   {"官品：", UserModel::getOfficeName(candidate.officeLV)},
-                                                   {"貢獻：", fmt::format("{}/{}", candidate.contribution,
-                                                                         candidate.contributionAll)},
-                                                   {"登錄時間： ", sinceLogin(candidate.loginTime)}},
-                                         .labelColor = gColor::blueGray,
-                                         .valueColor = gColor::green}),
+                newPersonRow(
+                    candidate,
+                    {.size = {617, 240},
+                     .title = fmt::format("{}（{}）", candidate.nickName, model.getPositionName(candidate.position)),
+                     .titleColor = gColor::deepYellow,
+                     .lines = {{"勢力：", numlib::Y(candidate.influence)},
+                               {"官品：", UserModel::getOfficeName(candidate.officeLV)},
+                               {"貢獻：", fmt::format("{}/{}", candidate.contribution, candidate.contributionAll)},
+                               {"登錄時間： ", sinceLogin(candidate.loginTime)}},
+                     .labelColor = gColor::blueGray,
+                     .valueColor = gColor::green}),
                 {listSize.width / 2, 20 + 120 + index * rowStep});
-            const auto button = row->add(gUI::createCommonButton({.text = "轉讓", .width = 140, .height = 60}), {220, 60});
+            const auto button =
+                row->add(gUI::createCommonButton({.text = "轉讓", .width = 140, .height = 60}), {220, 60});
             button->setAvailable(candidate.isEligible);
             button->btn->onRelease = gUI::withClick({*this, [this, candidate] { askPassword(candidate); }});
             ++index;
         }
         list->setScrollSize({0, 40 + model.transferList.size() * rowStep});
         const TextStyle note{.size = 24, .color = gColor::yellow2};
-        panel().add(newText(fmt::format("轉讓消耗：{}聯盟財富", model.transferPrice), note), {70, 1110}, anchor::left);
-        panel().add(newText(fmt::format("轉讓對象：{}日內登陸過的副盟主", model.transferDays), note), {70, 1145},
+        panel().add(newText(fmt::format("轉讓消耗：{}聯盟財富", model.transferAttach.price), note), {70, 1110},
+                    anchor::left);
+        panel().add(newText(fmt::format("轉讓對象：{}日內登陸過的副盟主", model.transferAttach.days), note), {70, 1145},
                     anchor::left);
         popIn();
     }
 
 private:
     void askPassword(const PersonRow& candidate) {
-        add(make<PasswordBox>(PasswordBox::Options{
-            .titlePath = "assets/image/scene/alliance/title/title23.png",
-            .note = "*忘記密碼請聯系官群客服",
-            .onConfirm = {*this, [this, candidate](PasswordBox& box, const std::string& pwd) {
-                              stage_.model().reqPassWordVerify(pwd, {box, [this, &box, candidate, pwd](const Outcome& outcome) {
-                                                                         if (!outcome.isDone)
-                                                                             return void(gUI::toast(outcome.message));
-                                                                         confirm(box, candidate, pwd);
-                                                                     }});
-                          }}}));
+        add(make<PasswordBox>(
+            PasswordBox::Options{.titlePath = "assets/image/scene/alliance/title/title23.png",
+                                 .note = "*忘記密碼請聯系官群客服",
+                                 .onConfirm = {*this, [this, candidate](PasswordBox& box, const std::string& pwd) {
+                                                   stage_.model().reqPassWordVerify(
+                                                       pwd, {box, [this, &box, candidate, pwd](const Outcome& outcome) {
+                                                                 if (!outcome.isDone)
+                                                                     return void(gUI::toast(outcome.message));
+                                                                 confirm(box, candidate, pwd);
+                                                             }});
+                                               }}}));
     }
 
     void confirm(PasswordBox& box, const PersonRow& candidate, const std::string& pwd) {
@@ -94,7 +97,7 @@ private:
 
 }  // namespace
 
-Ref<Group> newTransferPage(AllianceStage& stage, Action onClosed) {
+Ref<Group> createTransferPage(AllianceStage& stage, Action onClosed) {
     return make<TransferPage>(stage, std::move(onClosed));
 }
 
