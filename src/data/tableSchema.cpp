@@ -143,7 +143,7 @@ std::span<const TableEntry> tableEntries() {
         // The ways to join a feast.
         {"9047", {"feastJoin"}},
         // The raid's legion waves.
-        {"9048", {"legion"}},
+        {"9048", {"legion", {"name", "power"}}},
         // The prisoners.
         {"9049", {"mapPrisoner", {"prisonerID", "name", "needPrestige", "maxTimes", "rewardFormat"}}},
         // The growth of the campaign's waves.
@@ -173,7 +173,7 @@ std::span<const TableEntry> tableEntries() {
         // The raid.
         {"9062", {"raid", {"pStart", "pEnd"}}},
         // The raid's points exchange.
-        {"9063", {"raidExchange"}},
+        {"9063", {"raidExchange", {"needIntegral", "mutiple", "maxTimes", "rewardFormat"}}},
         // What a worshipped player says.
         {"9064", {"rank", {"rankID", "content"}}},
         // Awards of the ranking sprints.

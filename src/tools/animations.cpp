@@ -17,7 +17,8 @@ void pop(Node& object, TweenOptions first, TweenOptions second, PopOptions optio
     if (!options.noMask) stage().add(blocker);
     first.tag = second.tag = popTag;
     first.onCancel = second.onCancel = {*blocker, [blocker = blocker.get()] { blocker->remove(); }};
-    second.onComplete = {object, [unblock = first.onCancel, done = std::move(options.onComplete)] {
+    // Not owned by the object: the pop ends, and unblocks, even when the object is removed on the way.
+    second.onComplete = {Tweens::instance(), [unblock = first.onCancel, done = std::move(options.onComplete)] {
                              unblock();
                              done();
                          }};
@@ -79,7 +80,8 @@ Tween changeValue(Node& owner, CountOptions options) {
     return tween::to(owner, {.time = options.time,
                              .ease = options.transition,
                              .onUpdate = {owner, count},
-                             .onComplete = options.onComplete});
+                             // The count lives with its owner: removed halfway, it never completes.
+                             .onComplete = {owner, [done = std::move(options.onComplete)] { done(); }}});
 }
 
 Tween changeTextValue(Text& text, CountOptions options) {

@@ -8,10 +8,11 @@
 namespace tavorin::particleLoader {
 
 std::optional<EmitterParams> loadParams(std::string_view path) {
-    const Json& file = dataModule(path);
-    if (!file.isObject()) return std::nullopt;
+    // Read once and kept; a file that is missing or broken is looked for again at the next use.
+    const Json* file = dataModules().find(path);
+    if (!file || !file->isObject()) return std::nullopt;
     const auto pieces = common::split(common::split(Path(path).filename().string(), ".").front(), "_");
-    EmitterParams params = EmitterParams::parse(file);
+    EmitterParams params = EmitterParams::parse(*file);
     params.textureFileName = Path(path).parent_path().string() + "/" + pieces[pieces.size() > 1 ? 1 : 0] + ".png";
     return params;
 }

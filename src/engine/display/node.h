@@ -28,8 +28,9 @@ struct Mask {
 
 /// An object of the display tree.
 ///
-/// It shows once it is added to a group on the stage, and lives until it or an ancestor is removed. That ends its
-/// timers, tweens and listeners; whoever still holds a handle may go on using it, to no effect.
+/// It shows once it is added to a group on the stage, and lives until it or an ancestor is removed. That ends the
+/// callbacks that it owns; its tweens stop moving it but still complete. Whoever still holds a handle may go on using
+/// it, to no effect.
 class Node : public Object {
 public:
     double x = 0, y = 0;

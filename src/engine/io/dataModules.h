@@ -11,11 +11,16 @@ class DataModules : public Module<DataModules> {
 public:
     /// Parsed at first use and kept for the run. A missing or broken module gives null and one warning.
     const Json& get(std::string_view name);
+    /// Like `get`, but a missing or broken module is not remembered: the next call looks for it again.
+    const Json* find(std::string_view name);
     bool contains(std::string_view name) const;
     /// Puts `content` in the place of the shipped file.
     void replace(std::string name, Json content);
 
 private:
+    /// Reads and keeps a module; nothing, and a warning, when it is missing or broken.
+    const Json* load(std::string_view name);
+
     Json::Members modules_;
 };
 

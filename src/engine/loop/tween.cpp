@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/weak.h"
+#include "engine/loop/timers.h"
 
 namespace tavorin {
 namespace {
@@ -38,19 +39,21 @@ void spreadScale(TweenOptions& options) {
     if (options.scale) options.xScale = options.yScale = std::exchange(options.scale, std::nullopt);
 }
 
-void runChain(Node& target, std::shared_ptr<const std::vector<TweenOptions>> steps, std::size_t index, int times) {
+void runChain(Weak<Node> target, std::shared_ptr<const std::vector<TweenOptions>> steps, std::size_t index, int times) {
     if (index == steps->size()) {
-        if (times == 1 || steps->empty()) return;
+        // An endless chain of a removed object would go on for nothing.
+        if (times == 1 || steps->empty() || (times == endless && !target)) return;
         index = 0;
         times = std::max(times - 1, 0);
     }
     TweenOptions step = (*steps)[index];
-    step.onComplete = {target, [&target, steps, index, times] {
+    // Owned by the tweens, not the target: the steps' completions run even when the target is removed on the way.
+    step.onComplete = {Tweens::instance(), [target, steps, index, times] {
                            // Started first, so that the step's own completion can cancel the chain.
                            runChain(target, steps, index + 1, times);
                            (*steps)[index].onComplete();
                        }};
-    tween::to(target, std::move(step));
+    Tweens::instance().add(target, std::move(step));
 }
 
 }  // namespace
@@ -64,25 +67,34 @@ struct Tween::State {
     std::optional<std::array<double, properties.size()>> origins;
     std::optional<Milliseconds> pausedAt;
     bool isOver = false;
+
+    /// Its target is gone and nobody waits for its end.
+    bool isSilent() const;
 };
 
 void Tween::State::advance(Milliseconds now) {
-    const Ref<Node> node = target.get();
-    if (!origins) {
-        origins.emplace();
-        for (std::size_t i = 0; i < properties.size(); ++i) {
-            if (options.*properties[i].goal) (*origins)[i] = properties[i].get(*node);
-        }
-    }
     const bool hasArrived = now - start >= options.time;
-    const double way = hasArrived ? 1 : options.ease((now - start) / (options.time * 1.0));
-    for (std::size_t i = 0; i < properties.size(); ++i) {
-        const auto& goal = options.*properties[i].goal;
-        if (goal) properties[i].set(*node, std::lerp((*origins)[i], *goal, way));
-    }
     isOver = hasArrived;
-    options.onUpdate(way);
+    // A removed target is no longer moved; the completion still comes when it is due.
+    if (const Ref<Node> node = target.get()) {
+        if (!origins) {
+            origins.emplace();
+            for (std::size_t i = 0; i < properties.size(); ++i) {
+                if (options.*properties[i].goal) (*origins)[i] = properties[i].get(*node);
+            }
+        }
+        const double way = hasArrived ? 1 : options.ease((now - start) / (options.time * 1.0));
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            const auto& goal = options.*properties[i].goal;
+            if (goal) properties[i].set(*node, std::lerp((*origins)[i], *goal, way));
+        }
+        options.onUpdate(way);
+    }
     if (hasArrived) std::exchange(options, {}).onComplete();
+}
+
+bool Tween::State::isSilent() const {
+    return !target && !options.onComplete;
 }
 
 void Tween::cancel() {
@@ -101,10 +113,10 @@ void Tween::resume() {
 }
 
 bool Tween::isActive() const {
-    return state_ && !state_->isOver && state_->target;
+    return state_ && !state_->isOver;
 }
 
-Tween Tweens::add(Node& target, TweenOptions options) {
+Tween Tweens::add(Weak<Node> target, TweenOptions options) {
     spreadScale(options);
     const Milliseconds start = deviceClock().uptime() + options.delay;
     Tween tween;
@@ -118,8 +130,9 @@ void Tweens::run() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween tween = tweens_[i];
         Tween::State& state = *tween.state_;
-        if (!tween.isActive()) {
-            guarded([&] { tween.cancel(); });
+        if (state.isOver) continue;
+        if (state.isSilent()) {
+            state.isOver = true;
         } else if (!state.pausedAt && now >= state.start) {
             guarded([&] { state.advance(now); });
         }
@@ -130,8 +143,11 @@ void Tweens::run() {
 std::optional<Milliseconds> Tweens::nextDue() const {
     std::optional<Milliseconds> next;
     for (const Tween& tween : tweens_) {
-        const Milliseconds due = tween.isActive() ? tween.state_->start : 0ms;
-        if (!tween.isActive() || !tween.state_->pausedAt) next = std::min(next.value_or(due), due);
+        const Tween::State& state = *tween.state_;
+        if (state.isOver || (state.pausedAt && !state.isSilent())) continue;
+        // Without its target, a tween only has its completion left to run.
+        const Milliseconds due = state.isSilent() ? 0ms : state.target ? state.start : state.start + state.options.time;
+        next = std::min(next.value_or(due), due);
     }
     return next;
 }
@@ -165,7 +181,7 @@ Tween from(Node& target, TweenOptions options) {
 }
 
 void chain(Node& target, std::vector<TweenOptions> steps, int times) {
-    runChain(target, std::make_shared<const std::vector<TweenOptions>>(std::move(steps)), 0, times);
+    runChain(Weak<Node>(target), std::make_shared<const std::vector<TweenOptions>>(std::move(steps)), 0, times);
 }
 
 void cancel(const Node& target) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/module.h"
 #include "engine/core/time.h"
+#include "engine/core/weak.h"
 #include "engine/display/node.h"
 #include "engine/loop/easing.h"
 
@@ -22,11 +23,12 @@ struct TweenOptions {
     /// Each frame, with the eased fraction of the way: animates anything that is not a field above.
     Callback<void(double)> onUpdate;
     Action onComplete;
-    /// When it is cancelled, or its target is removed first.
+    /// When it is cancelled. Removing the target cancels nothing: the completion still runs when it is due.
     Action onCancel;
 };
 
-/// A handle to a running tween. Dropping it cancels nothing: a tween ends with its target.
+/// A handle to a running tween. Dropping it cancels nothing. A tween outlives its target: it stops moving a removed
+/// object, and its completion, an owned callback, runs in time unless its owner has ended.
 class Tween {
 public:
     Tween() = default;
@@ -61,7 +63,7 @@ void resume(const Node& target);
 
 class Tweens : public Module<Tweens> {
 public:
-    Tween add(Node& target, TweenOptions options);
+    Tween add(Weak<Node> target, TweenOptions options);
     void run();
     /// The uptime at which `run` next has work.
     std::optional<Milliseconds> nextDue() const;

@@ -27,6 +27,8 @@ public:
     void setRowCount(int count);
     /// Builds the rows in sight anew.
     void reload();
+    /// Whether the row is drawn now, wholly or in part, in the visible part of the list.
+    bool isRowVisible(int index) const { return rows_.contains(index); }
 
 private:
     void place(Point position) override;

@@ -21,7 +21,7 @@ StrikeSlot::StrikeSlot(Options options) : options_(std::move(options)) {}
 
 void StrikeSlot::show(int servantID) {
     clear();
-    body_ = plateTexts_ = btnStrike_ = nullptr;
+    body_ = plate_ = plateTexts_ = btnStrike_ = nullptr;
     const ServantModel* servant = userModel().servant(servantID);
     servantID_ = servant ? servantID : 0;
     const auto seat = insertWithTag("slot", newGroup());
@@ -34,13 +34,13 @@ void StrikeSlot::show(int servantID) {
     }
     body_ = seat->add(servantFigure::createFullBody(servantID));
     body_->setScale(options_.scale);
-    seat->add(newImage(options_.platePath), options_.platePlace);
+    plate_ = seat->add(newImage(options_.platePath), options_.platePlace);
     const auto texts = seat->add(newGroup(), options_.platePlace);
     const Amount value =
         options_.source ? options_.source->shownFightValue(servant->getFightValue()) : servant->getFightValue();
     const std::string shown =
         options_.valueStyle == ValueStyle::large ? numlib::Y(static_cast<double>(value)) : std::to_string(value);
-    texts->add(newText("戰斗力：" + shown, {.size = 26, .color = gColor::yellow3}), {0, -17});
+    texts->add(newText("戰斗力：" + shown, {.size = 26, .color = options_.valueColor}), {0, -17});
     texts->add(newPickHint(), {0, 18});
     plateTexts_ = texts;
     btnStrike_ = add(ui::newButton({.image = "assets/image/button/btn37.png",
@@ -51,6 +51,7 @@ void StrikeSlot::show(int servantID) {
 void StrikeSlot::hideForStrike() {
     discard(btnStrike_);
     if (plateTexts_) plateTexts_->isVisible = false;
+    if (plate_ && options_.isPlateHiddenInStrike) plate_->isVisible = false;
 }
 
 }  // namespace tavorin

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/group.h"
+#include "gamelib/gColor.h"
 
 namespace tavorin {
 
@@ -27,6 +28,9 @@ public:
         double scale = 0.8;
         bool isFrameScaled = false;
         ValueStyle valueStyle = ValueStyle::plain;
+        Color valueColor = gColor::yellow3;
+        /// Whether a strike hides the plate too, and not only its words.
+        bool isPlateHiddenInStrike = false;
         /// Where the fight value shown carries a bonus of the fight.
         const StrikeSource* source = nullptr;
         Action onPick;
@@ -40,13 +44,14 @@ public:
     int servantID() const { return servantID_; }
     /// The figure that flies at the boss; null while empty.
     const Ref<Node>& body() const { return body_; }
-    /// While a strike plays: no button, and no words on the plate.
+    /// While a strike plays: no button, and no words on the plate (or no plate).
     void hideForStrike();
 
 private:
     Options options_;
     int servantID_ = 0;
     Ref<Node> body_;
+    Ref<Node> plate_;
     Ref<Node> plateTexts_;
     Ref<Node> btnStrike_;
 };

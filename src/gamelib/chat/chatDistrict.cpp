@@ -80,7 +80,7 @@ void ChatDistrict::followEditing(EditPhase phase) {
 }
 
 void ChatDistrict::showCount() {
-    const int count = common::ulen(input_->text());
+    const int count = common::ulen(input_->editedText());
     counter_->setText(fmt::format("{}/{}", count, longestMessage));
     counter_->setColor(gColor::hex(count > longestMessage ? "e71f19" : "e4e539"));
 }

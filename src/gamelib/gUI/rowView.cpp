@@ -53,4 +53,11 @@ Ref<ScrollView> createRowView(const RowViewOptions& options) {
     return view;
 }
 
+bool isRowVisible(const ScrollView& list, int index, double rowHeight) {
+    if (const auto* table = dynamic_cast<const TableView*>(&list)) return table->isRowVisible(index);
+    const double top = -list.getContentPosition().y - list.content().y;
+    const double rowTop = (index - 1) * rowHeight;
+    return index >= 1 && rowTop < top + list.height() && rowTop + rowHeight > top;
+}
+
 }  // namespace tavorin::gUI

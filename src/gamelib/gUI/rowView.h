@@ -25,4 +25,7 @@ struct RowViewOptions {
 /// A vertical list of equal rows, placed by its middle.
 Ref<ScrollView> createRowView(const RowViewOptions& options);
 
+/// Whether row `index` of a list made by `createRowView` shows now, wholly or in part, within its visible part.
+bool isRowVisible(const ScrollView& list, int index, double rowHeight);
+
 }  // namespace tavorin::gUI

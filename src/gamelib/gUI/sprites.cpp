@@ -37,7 +37,8 @@ Ref<Sprite> createEffectSprite(const EffectOptions& options) {
                              .bounces = options.loopDirection == LoopDirection::bounce}});
     sprite->name = options.name;
     sprite->setAnchor(options.anchor);
-    sprite->onSpriteComplete = {*sprite, [self = sprite.get(), stays = options.noRemove, done = options.onComplete] {
+    sprite->onSpriteComplete = {*sprite,
+                                [self = sprite.get(), stays = options.noRemove.has_value(), done = options.onComplete] {
                                     if (!stays) self->remove();
                                     done();
                                 }};

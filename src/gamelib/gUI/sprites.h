@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/display/sprite.h"
 
 namespace tavorin::gUI {
@@ -16,8 +18,8 @@ struct EffectOptions {
     LoopDirection loopDirection = LoopDirection::forward;
     Milliseconds delayTime = 0ms;
     Anchor anchor;
-    /// Stays on the display after the last pass.
-    bool noRemove = false;
+    /// Stays on the display after the last pass once given, whatever the value.
+    std::optional<bool> noRemove;
     Action onComplete;
 };
 

@@ -52,10 +52,16 @@ void InputField::open() {
 
 void InputField::handle(EditPhase phase) {
     if (!editor_) return;
-    text_ = editor_->text();
+    // The listener hears first, so `text` is still the text before this edit; `editedText` is the new one.
+    inputListener(phase);
+    if (!editor_) return;
+    if (phase == EditPhase::editing) text_ = editor_->text();
     if (phase == EditPhase::submitted || phase == EditPhase::ended) discard(editor_);
     show();
-    inputListener(phase);
+}
+
+std::string InputField::editedText() const {
+    return editor_ ? editor_->text() : text_;
 }
 
 Ref<InputField> newInputField(const InputFieldOptions& options) {

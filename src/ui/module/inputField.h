@@ -17,7 +17,7 @@ struct InputFieldOptions {
     bool isSecure = false;
     bool isMultiText = false;
     bool hasBackground = false;
-    /// Hears of each step of the editing, when `text` is already up to date.
+    /// Hears of each step of the editing first: `text` is still the text before it, `editedText` the text after it.
     Callback<void(EditPhase)> inputListener;
 };
 
@@ -30,6 +30,8 @@ public:
 
     /// The real text, never masked.
     const std::string& text() const { return text_; }
+    /// While editing, the text in the open editor; otherwise `text`.
+    std::string editedText() const;
     void setText(std::string_view text);
     bool isEditing() const { return static_cast<bool>(editor_); }
     void open();

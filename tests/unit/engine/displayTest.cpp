@@ -38,6 +38,36 @@ TEST_F(Display, RemovalEndsEverythingThatATreeOwns) {
     EXPECT_EQ(engine.idleTime(), std::nullopt);
 }
 
+TEST_F(Display, ATweenCompletesInTimeAfterItsTargetIsRemoved) {
+    std::vector<std::string> done;
+    const auto view = newGroup();
+    auto lantern = stage().add(newRect({10, 10}));
+    const auto mark = [&](const char* what) { return Action{*view, [&done, what] { done.emplace_back(what); }}; };
+    tween::to(*lantern, {.x = 100, .time = 100ms, .onComplete = mark("slide")});
+    tween::to(*lantern, {.y = 100, .time = 50ms, .onComplete = {*lantern, [&done] { done.emplace_back("own"); }}});
+    tween::chain(*lantern, {{.alpha = 0, .time = 40ms}, {.alpha = 1, .time = 40ms, .onComplete = mark("chain")}});
+    tween::chain(*lantern, {{.rotation = 90, .time = 40ms}}, endless);
+    wait(20ms);
+    const Ref<Node> held = lantern;
+    discard(lantern);
+    const double x = held->x;
+
+    wait(50ms);
+    EXPECT_TRUE(done.empty());
+    wait(50ms);
+    EXPECT_THAT(done, ElementsAre("chain", "slide"));
+    EXPECT_EQ(held->x, x);
+    EXPECT_EQ(engine.idleTime(), std::nullopt);
+
+    // The end of the completion's owner silences it.
+    const auto other = stage().add(newRect({10, 10}));
+    auto owner = newGroup();
+    tween::to(*other, {.x = 100, .time = 50ms, .onComplete = {*owner, [&done] { done.emplace_back("late"); }}});
+    owner = nullptr;
+    wait(100ms);
+    EXPECT_EQ(done.size(), 2U);
+}
+
 TEST_F(Display, TheTopmostClaimantGetsTheWholeTouch) {
     std::vector<std::string> taps;
     const auto target = [&](const char* name) {

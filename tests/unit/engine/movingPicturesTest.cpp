@@ -45,6 +45,18 @@ TEST_F(MovingPictures, AnEmitterKeepsToItsCountAndRestsWhenSpent) {
     log.take();
 }
 
+TEST_F(MovingPictures, AParticleFileMissingAtFirstUseIsLookedForAgain) {
+    const ScratchFolder resources;
+    const Folders shipped{{.resources = resources.path(), .documents = documents.path()}};
+    EXPECT_FALSE(particleLoader::loadParams("assets/particle/7_2.json"));
+    EXPECT_EQ(log.take().size(), 1);
+
+    files::replace(resources.path() / "assets/particle/7_2.json", "{}");
+    ASSERT_TRUE(particleLoader::loadParams("assets/particle/7_2.json"));
+    files::remove(resources.path() / "assets/particle/7_2.json");
+    EXPECT_EQ(particleLoader::loadParams("assets/particle/7_2.json")->textureFileName, "assets/particle/2.png");
+}
+
 TEST(WebView, ReadsAPageAsText) {
     const std::pair<const char*, const char*> pages[] = {
         {"<HTML><head><title>x</title></head><h1>公告</h1><p>a \n b<br>c</p>", "公告\na b\nc"},

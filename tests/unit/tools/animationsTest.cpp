@@ -29,7 +29,7 @@ TEST_F(Animations, APopBlocksTouchesUntilItHasSettled) {
     EXPECT_DOUBLE_EQ(object->xScale, 0.01);
 }
 
-TEST_F(Animations, APopThatIsCutShortFreesTheScreen) {
+TEST_F(Animations, APopWhoseObjectIsRemovedRunsOutAndFreesTheScreen) {
     for (const Milliseconds played : {0ms, 50ms, 100ms, 150ms}) {
         const auto box = root.add(newRect({10, 10}));
         animations::popIn(*box, {.onComplete = tell("in")});
@@ -37,13 +37,16 @@ TEST_F(Animations, APopThatIsCutShortFreesTheScreen) {
         box->remove();
         wait(10ms);
         tap(*beneath);
-        EXPECT_EQ(told(), "tap") << played.count();
+        EXPECT_EQ(told(), "") << played.count();
+        wait(180ms - played);
+        tap(*beneath);
+        EXPECT_EQ(told(), "in tap") << played.count();
     }
     object->remove();
-    animations::popOut(*object);
-    wait(10ms);
+    animations::popOut(*object, {.onComplete = tell("out")});
+    wait(180ms);
     tap(*beneath);
-    EXPECT_EQ(told(), "tap");
+    EXPECT_EQ(told(), "out tap");
 }
 
 TEST_F(Animations, ASlideOvershootsByATenthOfItsCoordinate) {

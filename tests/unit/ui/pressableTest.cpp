@@ -191,5 +191,24 @@ TEST_F(Pressables, AnInputFieldOpensOnATapAndMasksEachByte) {
     EXPECT_THAT(captions(), testing::ElementsAre("******"));
 }
 
+TEST_F(Pressables, AnInputFieldsListenerHearsEachEditBeforeTheTextTakesIt) {
+    std::vector<std::string> heard;
+    Ref<ui::InputField> field;
+    field = root.add(
+        ui::newInputField(
+            {.width = 300,
+             .height = 50,
+             .text = "甲",
+             .inputListener = {root, [&](EditPhase) { heard.push_back(field->text() + ">" + field->editedText()); }}}),
+        {200, 200});
+    tap(*field);
+    wait(10ms);
+    keyboard().type("乙");
+    keyboard().press(Key::backspace);
+    keyboard().press(Key::enter);
+    EXPECT_THAT(heard, testing::ElementsAre("甲>甲", "甲>甲乙", "甲乙>甲", "甲>甲"));
+    EXPECT_EQ(field->text(), "甲");
+}
+
 }  // namespace
 }  // namespace tavorin

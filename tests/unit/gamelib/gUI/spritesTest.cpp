@@ -24,6 +24,14 @@ TEST_F(Sprites, AnEffectPlaysFromFrameOneInNumericOrderAndRemovesItself) {
     EXPECT_EQ(told(), "done");
 }
 
+TEST_F(Sprites, AnEffectGivenNoRemoveStaysWhateverTheValue) {
+    for (const bool value : {true, false}) {
+        const auto effect = root.add(gUI::createEffectSprite({.name = "bong7", .time = 200ms, .noRemove = value}));
+        wait(300ms);
+        EXPECT_TRUE(isExist(effect)) << value;
+    }
+}
+
 TEST_F(Sprites, OnlyTheWalksOfARoleRepeat) {
     const auto role = root.add(gUI::createRole("soldier1"));
     for (const std::string action : {"f_walk", "b_fight", "f_dead"}) {

@@ -1,0 +1,76 @@
+#include "scene/map/raid/damageBoard.h"
+
+#include <fmt/format.h>
+
+#include "gamelib/figures/playerFigure.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gUI/rowView.h"
+#include "model/userModel.h"
+#include "scene/map/raid/raidPages.h"
+#include "tools/layout.h"
+#include "ui/ui.h"
+
+namespace tavorin::raid {
+namespace {
+
+constexpr Size listSize{680, 150};
+constexpr double rowHeight = 37;
+constexpr double left = -listSize.width / 2 + 10;
+
+void addLine(Group& row, int place, const std::string& nickName, int honorID, Amount damage,
+             std::optional<Color> color) {
+    const Color textColor = color.value_or(gColor::lightWhite);
+    layout::Nodes line{row.add(ui::newStrokeText(fmt::format("{}.", place),
+                                                 {.size = 22, .color = textColor, .strokeColor = gColor::black})),
+                       row.add(newText(nickName, {.size = 22, .color = color.value_or(gColor::orange)}))};
+    if (const auto honor = playerFigure::createHonorImg(honorID)) line.push_back(row.add(honor));
+    line.push_back(row.add(newText(fmt::format("對Korvash造成了{}點傷害", damage), {.size = 22, .color = textColor})));
+    // Spans the row, so that the row's anchor keeps the line at its left.
+    row.add(newRect({listSize.width, rowHeight}, gColor::black), {0, rowHeight / 2})->alpha = 0;
+    layout::rightInX(left, line, 6);
+    layout::setY(rowHeight / 2, line);
+}
+
+class DamageBoard final : public Group {
+public:
+    explicit DamageBoard(const RaidViewModel& model) {
+        add(ui::newSprite9Image("assets/image/image9/image56.png", {listSize.width + 20, 260}, 20), {0, 20});
+        add(newText("傷害排行：", {.size = 26, .color = gColor::orange}), {left, -88}, anchor::left);
+        const Amount ownID = userModel().data.userID;
+        const auto fill = [rows = model.bossDamageRank, ownID](Group& row, int index) {
+            const RankRow& entry = rows[index - 1];
+            const bool isOwn = entry.userID == ownID;
+            addLine(row, index, entry.nickName, entry.honorID, entry.amount,
+                    isOwn ? std::optional(gColor::green) : std::nullopt);
+        };
+        list_ = add(gUI::createRowView({.width = listSize.width,
+                                        .height = listSize.height,
+                                        .rowHeight = rowHeight,
+                                        .rowNum = static_cast<int>(model.bossDamageRank.size()),
+                                        .isTableView = true,
+                                        .createItemFunc = {*this, fill}}),
+                    {0, -2});
+        const auto own =
+            std::ranges::find(model.bossDamageRank, ownID, [](const RankRow& row) -> Amount { return row.userID; });
+        if (own != model.bossDamageRank.end()) ownRow_ = static_cast<int>(own - model.bossDamageRank.begin()) + 1;
+        if (model.myInfo.damage <= 0) return;
+        pinned_ = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});
+        addLine(*pinned_, model.myInfo.place, userModel().data.nickName, playerFigure::ownLook().honorID,
+                model.myInfo.damage, gColor::green);
+        everyFrame({*pinned_,
+                    [this] { pinned_->alpha = ownRow_ > 0 && gUI::isRowVisible(*list_, ownRow_, rowHeight) ? 0 : 1; }});
+    }
+
+private:
+    Ref<ScrollView> list_;
+    Ref<Group> pinned_;
+    int ownRow_ = 0;
+};
+
+}  // namespace
+
+Ref<Group> createDamageBoard(const RaidViewModel& model) {
+    return make<DamageBoard>(model);
+}
+
+}  // namespace tavorin::raid

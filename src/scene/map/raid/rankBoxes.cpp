@@ -1,0 +1,118 @@
+#include "scene/map/raid/rankBoxes.h"
+
+#include <fmt/format.h>
+
+#include "gamelib/gColor.h"
+#include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
+#include "gamelib/gUI/tabs.h"
+#include "model/userModel.h"
+#include "scene/map/raid/raidPages.h"
+#include "ui/ui.h"
+
+namespace tavorin::raid {
+namespace {
+
+constexpr Size listSize{620, 640};
+constexpr double listTop = -400;
+const gUI::RankLook rankLook{.rowHeight = 70};
+
+Ref<gUI::RankList> newRankList(Object& owner, const std::vector<RankRow>& rows, const std::string& valueName,
+                               const std::string& placeName = "排名") {
+    const auto cellsOf = [rows](int place) -> gUI::RankCells {
+        return {rows[place - 1].nickName, rows[place - 1].value};
+    };
+    return make<gUI::RankList>({.size = listSize,
+                                .columns = {{placeName, -230}, {"玩家昵稱", -20}, {valueName, 200}},
+                                .rowCount = std::ssize(rows),
+                                .cellsOf = {owner, cellsOf},
+                                .look = rankLook});
+}
+
+/// `valueLabel` is the value's name followed by "：".
+void addOwnLine(Group& box, const std::string& valueLabel, const std::string& place, const std::string& value,
+                double y) {
+    box.add(gUI::createLabelledValue("昵稱：", userModel().data.nickName, gColor::yellow), {-285, y});
+    box.add(gUI::createLabelledValue("排名：", place, gColor::green), {80, y});
+    box.add(gUI::createLabelledValue(valueLabel, value, gColor::green), {-285, y + 46});
+}
+
+class RankBox final : public gUI::Popup {
+public:
+    explicit RankBox(Ref<RaidViewModel> model) : Popup(0.7), model_(std::move(model)) {
+        box_ = panel().add(gUI::createCommonBox(700, 1060));
+        box_->addTitle("assets/image/title/title25.png");
+        box_->btnClose->onRelease = closeAction();
+        box_->add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 860}, 20), {0, 20});
+        tabs_ = box_->add(make<gUI::TabBar>({.listener = {*this, [this](int page) { showPage(page); }}}));
+        tabs_->addTab("積分榜", {-110, -445});
+        tabs_->addTab("擊殺榜", {110, -445});
+        page_ = box_->add(newGroup());
+        tabs_->check(1);
+        popIn();
+    }
+
+private:
+    void showPage(int page) {
+        page_->clear();
+        page == 1 ? showScores() : showKills();
+    }
+
+    void showScores() {
+        page_->add(newRankList(*this, model_->scoreRank, "副本分數"), {0, listTop});
+        addOwnLine(*page_, "副本分數：", std::to_string(model_->myRank), std::to_string(model_->myScore), 330);
+    }
+
+    void showKills() {
+        const auto cellsOf = [rows = model_->killRank](int place) -> gUI::RankCells {
+            return {rows[place - 1].nickName, rows[place - 1].value};
+        };
+        gUI::RankLook look = rankLook;
+        look.badge.hasMedals = false;
+        look.colors = gUI::PlaceColors::plain();
+        page_->add(make<gUI::RankList>({.size = listSize,
+                                        .columns = {{"序號", -230}, {"玩家昵稱", -20}, {"擊殺時間", 200}},
+                                        .rowCount = std::ssize(model_->killRank),
+                                        .cellsOf = {*this, cellsOf},
+                                        .look = look}),
+                   {0, listTop});
+        const std::string footer =
+            model_->killRank.empty() ? "無人擊殺" : "上次擊殺者：" + model_->killRank.front().nickName;
+        page_->add(newText(footer, {.size = 28, .color = gColor::red}), {0, 350});
+    }
+
+    Ref<RaidViewModel> model_;
+    Ref<gUI::CommonBox> box_;
+    Ref<gUI::TabBar> tabs_;
+    Ref<Group> page_;
+};
+
+class DamageRankBox final : public gUI::Popup {
+public:
+    explicit DamageRankBox(Ref<RaidViewModel> model) : Popup(0.7), model_(std::move(model)) {
+        const auto box = panel().add(gUI::createCommonBox(700, 1050));
+        box->addTitle("assets/image/title/title63.png");
+        box->btnClose->onRelease = closeAction();
+        box->add(newText("前100名玩家可獲得排名獎勵", {.size = 26, .color = gColor::yellow}), {0, -440});
+        box->add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 820}, 20), {0, 20});
+        box->add(newRankList(*this, model_->damageRank, "總傷害"), {0, listTop});
+        addOwnLine(*box, "總傷害：", std::to_string(model_->myDamageRank), std::to_string(model_->myDamage), 330);
+        popIn({*this, [this] { showRankAward(*this, *model_); }});
+    }
+
+private:
+    Ref<RaidViewModel> model_;
+};
+
+}  // namespace
+
+Ref<gUI::Popup> createRankBox(Ref<RaidViewModel> model) {
+    return make<RankBox>(std::move(model));
+}
+
+Ref<gUI::Popup> createDamageRankBox(Ref<RaidViewModel> model) {
+    return make<DamageRankBox>(std::move(model));
+}
+
+}  // namespace tavorin::raid
