@@ -85,7 +85,7 @@ private:
                                 gUI::createCommonButton({.text = "逐出聯盟",
                                                          .width = 300,
                                                          .height = 76,
-                                                         .btnType = 13,
+                                                         .btnType = 36,
                                                          .onRelease = gUI::withClick({*this, [this] { expel(); }})}),
                                 {375, y});
     }
