@@ -29,8 +29,13 @@ struct Settings {
     Codec codec() const;
 };
 
-/// Both throw `std::runtime_error` with one line that says what is wrong.
+/// A settings file is small; a larger one is refused rather than read into memory.
+inline constexpr std::size_t largestSettingsFile = std::size_t{1} << 20;
+
+/// These throw `std::runtime_error` with one line that says what is wrong.
 Settings parseSettings(const Json& object);
 Settings loadSettings(const std::filesystem::path& file);
+/// The file's object, unchecked.
+Json readSettingsFile(const std::filesystem::path& file);
 
 }  // namespace tavorin

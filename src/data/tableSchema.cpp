@@ -137,11 +137,11 @@ std::span<const TableEntry> tableEntries() {
         // The price of each exile seat.
         {"9044", {"exileSeatConsumeConfig", {"seatID", "gold"}}},
         // The kinds of feast.
-        {"9045", {"feastBase"}},
+        {"9045", {"feastBase", {"feastType", "name", "holdGold", "holdFormat", "seatNum", "expiredSeconds"}}},
         // The feast shop.
-        {"9046", {"feastExchangeDic"}},
+        {"9046", {"feastExchangeDic", {"exchangeID", "exchangeFormat", "costFormat"}}},
         // The ways to join a feast.
-        {"9047", {"feastJoin"}},
+        {"9047", {"feastJoin", {"joinType", "name", "joinFormat", "holdScore", "joinRewardFormat"}}},
         // The raid's legion waves.
         {"9048", {"legion", {"name", "power"}}},
         // The prisoners.
@@ -205,13 +205,13 @@ std::span<const TableEntry> tableEntries() {
         // The cost of wives' skill levels.
         {"9078", {"wifeSkillExp"}},
         // The buffs of a yamen fight.
-        {"9079", {"yamenBuff"}},
+        {"9079", {"yamenBuff", {"buffType", "levelID", "star", "gold"}}},
         // The opening buffs of a yamen fight.
-        {"9080", {"yamenBuff_first"}},
+        {"9080", {"yamenBuff_first", {"buffType", "levelID", "star", "gold"}}},
         // Yamen combos.
-        {"9081", {"yamenCombo"}},
+        {"9081", {"yamenCombo", {"WinTimes", "levelID"}}},
         // Awards of yamen combos.
-        {"9082", {"yamenCombo_reward"}},
+        {"9082", {"yamenCombo_reward", {"levelID", "reward"}, byFirstColumn}},
     };
     // clang-format on
     return entries;
