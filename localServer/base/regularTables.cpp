@@ -156,9 +156,21 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
-Json activityWindows(const TableSetup&) {
-    return numbered(activityFamilies, [](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", Json::array()}});
+/// The alliance recharge: running since yesterday for six days, listed a day either side.
+Json allianceRechargeWindows(const TableSetup& setup) {
+    return Json::array({Json::object({{"smallType", 0},
+                                      {"aStart", setup.today - day},
+                                      {"aEnd", setup.today + 5 * day},
+                                      {"iStart", setup.today - 2 * day},
+                                      {"iEnd", setup.today + 6 * day}})});
+}
+
+Json activityWindows(const TableSetup& setup) {
+    constexpr int allianceRecharge = 13;
+    return numbered(activityFamilies, [&setup](Amount family) {
+        return Json::object(
+            {{"activeType", family},
+             {"activeDetail", family == allianceRecharge ? allianceRechargeWindows(setup) : Json::array()}});
     });
 }
 
