@@ -146,8 +146,8 @@ public:
                     {.size = 24, .color = gColor::yellow}),
             {375, 135}, anchor::center);
         countdown_ = add(newText("", {.size = 26, .color = gColor::green}), {375, 180}, anchor::center);
-        tick();
         timer_ = every(1000ms, {*this, [this] { tick(); }});
+        tick();
         addTiers();
         addPayers();
         insertWithTag("btnClose",
@@ -170,7 +170,8 @@ private:
             countdown_->setText("活動倒計時：" + timelib::format(window_.aEnd - now));
         } else if (window_.aEnd < now && now < window_.iEnd) {
             countdown_->setText("領獎倒計時：" + timelib::format(window_.iEnd - now));
-        } else if (window_.iEnd < now) {
+        } else if (window_.iEnd < now && !isOver_) {
+            isOver_ = true;
             timer_.cancel();
             gUI::showTextOption({.texts = {"活動已結束"},
                                  .showType = gUI::ShowType::okOnly,
@@ -209,6 +210,7 @@ private:
     ActiveWindow window_;
     Ref<Text> countdown_;
     Timer timer_;
+    bool isOver_ = false;  ///< The end has been told, once.
 };
 
 }  // namespace
