@@ -232,7 +232,7 @@ void decideIfDue(Call& call, const Json& own) {
                                   Json::array({side(win), side(fail), logTime(call.now), win, fail}));
 }
 
-Json ownTeamRows(Call& call) {
+Json& ownTeamRows(Call& call) {
     return sendsOf(call, allianceIDOf(call.role));
 }
 
