@@ -42,6 +42,14 @@ Time openTimeOf(Time now) {
     return baseTimeOf(now) + calcResultTime;
 }
 
+/// The caller's alliance, once it has reached the level that opens the fight.
+Json& fightAlliance(Call& call) {
+    Json& own = ownAlliance(call);
+    const int openLv = baseInfo(call).integer(6);
+    require(own.integer("lv") >= openLv, "解鎖條件：聯盟等級達" + std::to_string(openLv) + "級");
+    return own;
+}
+
 Json& cycleOf(Call& call) {
     Json& fight = call.area.edit("allianceFight");
     const Time base = baseTimeOf(call.now);
@@ -258,7 +266,7 @@ Json statusOf(Call& call) {
     const Json& claims = cycleOf(call)["claims"];
     const int personal = !row ? -1 : claims["person"].has(call.role.text("userID")) ? 1 : 0;
     Json pending = Json::array();
-    if (decided && row) pending.push(1);
+    if (decided) pending.push(1);
     const std::string receiver = claims["alliance"][std::to_string(allianceIDOf(call.role))].asText();
     return Json::array({openTimeOf(call.now), receiver, personal, pending, ownWon(call) ? 1 : 0});
 }
@@ -277,12 +285,12 @@ Awards allianceAward(bool won) {
 }
 
 Awards personalAward(bool won) {
-    return won ? Awards{{AwardKind::player, 4, 0, 200}, {AwardKind::prop, 281, 0, 1}}
+    return won ? Awards{{AwardKind::player, 4, 0, 200}, {AwardKind::prop, 272, 0, 1}}
                : Awards{{AwardKind::player, 4, 0, 100}};
 }
 
 Json enter(Call& call) {
-    Json& own = ownAlliance(call);
+    Json& own = fightAlliance(call);
     decideIfDue(call, own);
     const Json* row = ownRow(call);
     const Json rows = ownTeamRows(call);
@@ -296,7 +304,7 @@ Json enter(Call& call) {
 }
 
 Json personAward(Call& call) {
-    ownAlliance(call);
+    fightAlliance(call);
     const bool won = ownWon(call);
     return Json::object({{"status", statusOf(call)},
                          {"reward", Json::array({toJson(allianceAward(won)), toJson(personalAward(won))})},
@@ -304,10 +312,10 @@ Json personAward(Call& call) {
 }
 
 Json getAward(Call& call) {
-    Json& own = ownAlliance(call);
+    Json& own = fightAlliance(call);
     decideIfDue(call, own);
     require(call.now > openTimeOf(call.now), "盟戰尚未開始！");
-    require(isDecided(call) && ownRow(call), "未參與本輪盟戰");
+    require(isDecided(call), "盟戰尚未開始！");
     const bool won = ownWon(call);
     Json& claims = cycleOf(call).edit("claims");
     Awards awards;
@@ -319,6 +327,7 @@ Json getAward(Call& call) {
         awards = allianceAward(won);
     } else {
         const std::string key = call.role.text("userID");
+        require(ownRow(call) != nullptr, "未達領取要求！");
         require(!claims["person"].has(key), "參戰獎勵已領取");
         claims.edit("person").set(key, 1);
         awards = personalAward(won);
@@ -338,7 +347,7 @@ Json sentServants(Call& call) {
 }
 
 Json checkJoin(Call& call) {
-    ownAlliance(call);
+    fightAlliance(call);
     return Json::object({{"send", ownTeamRows(call)}, {"servant", sentServants(call)}});
 }
 
@@ -347,7 +356,7 @@ void requirePreparation(Call& call) {
 }
 
 Json checkServant(Call& call) {
-    ownAlliance(call);
+    fightAlliance(call);
     requirePreparation(call);
     Json& rows = sendsOf(call, allianceIDOf(call.role));
     if (!rows.isArray()) rows = Json::array();
@@ -375,7 +384,7 @@ Json checkServant(Call& call) {
 }
 
 Json usePlan(Call& call) {
-    ownAlliance(call);
+    fightAlliance(call);
     requirePreparation(call);
     const int planID = call.request.integer("planID");
     require(planID >= 1 && planID <= 8, "錦囊不存在");
@@ -396,7 +405,7 @@ Json usePlan(Call& call) {
 }
 
 Json enterFight(Call& call) {
-    Json& own = ownAlliance(call);
+    Json& own = fightAlliance(call);
     decideIfDue(call, own);
     const bool decided = isDecided(call);
     const Json* enemy = opponentOf(call, own.integer("allianceID"));
@@ -406,12 +415,12 @@ Json enterFight(Call& call) {
 }
 
 Json getNotice(Call& call) {
-    ownAlliance(call);
+    fightAlliance(call);
     return Json::object({{"notice", noticesOf(call)}});
 }
 
 Json playback(Call& call) {
-    ownAlliance(call);
+    fightAlliance(call);
     const Json& request = call.request;
     for (const Json& notice : call.area["allianceFight"]["notices"].elements()) {
         if (notice[1].integer(2) == request.integer("winAllianceID") &&

@@ -23,15 +23,17 @@ TEST_F(AllianceFightServer, ADispatchWithAPlanIsFoughtAtTheOpeningAndAwardedOnce
     now = startOfDay(noon) - day + 12 * hour;
     patch(R"({"gold": 1000})");
     command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+    EXPECT_THROW(command("180900"), Refusal);
+    findRow(area.edit("alliances"), "allianceID", role["alliance"]["allianceID"])->set("lv", 3);
     const Json entry = command("180900");
     EXPECT_EQ(entry["enemy"].integer(2), 1);
     EXPECT_EQ(entry["info"].integer(3), 0);
 
     EXPECT_EQ(command("180904", Json::object({{"servantID", 1}}))["send"].size(), 1);
     EXPECT_THROW(command("180905", Json::object({{"planID", 2}, {"servantID", 0}})), Refusal);
-    patch(R"({"props": {"282": 1}})");
+    patch(R"({"props": {"273": 1}})");
     EXPECT_EQ(command("180905", Json::object({{"planID", 2}, {"servantID", 0}}))["plan"].integer(1), 2);
-    EXPECT_EQ(role["props"].integer("282"), 0);
+    EXPECT_EQ(role["props"].integer("273"), 0);
     EXPECT_THROW(command("180905", Json::object({{"planID", 3}, {"servantID", 0}})), Refusal);
     EXPECT_EQ(command("180904", Json::object({{"servantID", 0}}))["send"].size(), 0);
     EXPECT_THROW(command("180904", Json::object({{"servantID", 99}})), Refusal);

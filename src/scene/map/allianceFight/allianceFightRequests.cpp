@@ -23,13 +23,9 @@ void AllianceFightViewModel::reqPersonAward(Action done) {
                                                const Json& reward = reply["reward"];
                                                aAwardList = {parseAwards(reward.list(1)), parseAwards(reward.list(2))};
                                                const Json& enemy = reply["enemy"];
-                                               enemyDistrict = enemy.integer(1);
-                                               enemyAllicaneID = enemy.integer(2);
+                                               mapEnemy(enemy);
                                                enemyAllianceName = enemy.text(3);
                                                enemyAllianceLV = enemy.integer(4);
-                                               enemyAllicaneFightRank = enemy[5];
-                                               enemyAllicaneState = enemy.integer(6);
-                                               enemyAllicaneSendNum = enemy.integer(7);
                                                done();
                                            }}});
 }

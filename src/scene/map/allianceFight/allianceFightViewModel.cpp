@@ -92,15 +92,19 @@ void AllianceFightViewModel::mappingEnter(const Json& reply) {
     minJoinPerNum = info.integer(8);
     myAllianceLV = info.has(9) ? info.integer(9) : allianceModel ? allianceModel->allianceInfo.lv : 0;
     const Json& enemy = reply["enemy"];
-    enemyDistrict = enemy.integer(1);
-    enemyAllicaneID = enemy.integer(2);
+    mapEnemy(enemy);
     enemyAllicaneName = enemy.text(3);
     enemyAllicaneLv = enemy.integer(4);
+    awardGetInfo = AwardStatus::parse(reply["status"]);
+    mapNotices(reply["notice"]);
+}
+
+void AllianceFightViewModel::mapEnemy(const Json& enemy) {
+    enemyDistrict = enemy.integer(1);
+    enemyAllicaneID = enemy.integer(2);
     enemyAllicaneFightRank = enemy[5];
     enemyAllicaneState = enemy.integer(6);
     enemyAllicaneSendNum = enemy.integer(7);
-    awardGetInfo = AwardStatus::parse(reply["status"]);
-    mapNotices(reply["notice"]);
 }
 
 void AllianceFightViewModel::mapNotices(const Json& notice) {
@@ -127,23 +131,16 @@ std::string AllianceFightViewModel::enemyLabel() const {
 }
 
 std::vector<ui::TextPiece> AllianceFightViewModel::getPrepareText() const {
-    const int n = minJoinPerNum;
-    const bool enough = myAllianceJoinNum >= n;
-    const std::string joined = "我方已成功參戰，請等待本輪盟戰開戰。";
-    const auto shortOf = [n](std::vector<ui::TextPiece> pieces) {
-        pieces.emplace_back(std::to_string(n), gColor::red);
-        pieces.emplace_back("人，請盡快邀請各位大人派遣門客。");
-        return pieces;
-    };
-    if (rankNumber() > topRanks) return enough ? std::vector<ui::TextPiece>{joined} : shortOf({"我方當前派遣人數不足"});
-    if (enough && enemyAllicaneID == noOpponent) return {joined};
-    std::vector<ui::TextPiece> pieces = {" 本輪對手", {enemyLabel(), gColor::red}};
-    if (enough) {
-        pieces.emplace_back("，" + joined);
-        return pieces;
+    const bool enough = myAllianceJoinNum >= minJoinPerNum;
+    const ui::TextPiece shortBy(std::to_string(minJoinPerNum), gColor::red);
+    if (rankNumber() > topRanks) {
+        if (enough) return {"我方已成功參戰，請等待本輪盟戰開戰。"};
+        return {"我方當前派遣人數不足", shortBy, "人，請盡快邀請各位大人派遣門客。"};
     }
-    pieces.emplace_back("，我方當前派遣人數不足");
-    return shortOf(std::move(pieces));
+    const ui::TextPiece opponent(enemyLabel(), gColor::red);
+    if (!enough) return {" 本輪對手", opponent, "，我方當前派遣人數不足", shortBy, "人，請盡快邀請各位大人派遣門客。"};
+    if (enemyAllicaneID == noOpponent) return {"我方已成功參戰，請等待本輪盟戰開戰。"};
+    return {" 本輪對手", opponent, "，我方已成功參戰，請等待本輪盟戰開戰。"};
 }
 
 std::vector<ui::TextPiece> AllianceFightViewModel::getOpenFightText() const {

@@ -124,6 +124,8 @@ private:
     void baseCall(NetCall request);
     void readJoinList(const Json& send);
     void mapNotices(const Json& notice);
+    /// What both replies that describe the opponent say alike; its name and level go to fields of their own.
+    void mapEnemy(const Json& enemy);
     int rankNumber() const;
     void simulate();
     std::string enemyLabel() const;

@@ -15,14 +15,15 @@ Amount percentOf(Amount raw, double percent) {
 /// The cursor of one side through its team.
 class FightSide {
 public:
-    FightSide(int side, const TeamRecord& team, const FightRules& rules) : iType(side), team_(team), rules_(rules) {}
+    FightSide(int side, const TeamRecord& team, const FightRules& rules)
+        : iType(side), positionData(team), rules_(rules) {}
 
     bool initRoleModel() {
-        if (index < 1 || index > static_cast<int>(team_.fighters.size())) return false;
-        const JoinRow& row = team_.fighters[index - 1];
+        if (index < 1 || index > static_cast<int>(positionData.fighters.size())) return false;
+        const JoinRow& row = positionData.fighters[index - 1];
         fighter = {.userID = row.userID,
                    .nickName = row.nickName,
-                   .allianceLV = team_.allianceLV,
+                   .allianceLV = positionData.allianceLV,
                    .positionID = row.position,
                    .servantID = row.servantID,
                    .plan = row.plan,
@@ -77,10 +78,11 @@ public:
     FighterSnapshot fighter;
     int comboNum = 0;
     int maxComboNum = 0;
+    const TeamRecord& positionData;
 
 private:
     void generalAllianceAdd() {
-        const double bonus = rules_.bonus ? rules_.bonus(team_.allianceLV, fighter.positionID) : 0;
+        const double bonus = rules_.bonus ? rules_.bonus(positionData.allianceLV, fighter.positionID) : 0;
         fighter.curBlood += percentOf(fighter.initBlood, bonus);
         fighter.maxBlood = fighter.curBlood;
     }
@@ -92,7 +94,6 @@ private:
         fighter.maxBlood = fighter.curBlood;
     }
 
-    const TeamRecord& team_;
     const FightRules& rules_;
 };
 
