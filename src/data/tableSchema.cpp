@@ -163,7 +163,7 @@ std::span<const TableEntry> tableEntries() {
         // Awards that are given once.
         {"9057", {"onceAward"}},
         // The plans of the alliance fight.
-        {"9058", {"planDic"}},
+        {"9058", {"planDic", {"planID", "planType", "planName", "name", "value", "propID", "isShow"}}},
         // The alliance fight's bonuses by position.
         {"9059", {"positionAdditionDic"}},
         // Recipes that combine props.
