@@ -156,9 +156,31 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
-Json activityWindows(const TableSetup&) {
-    return numbered(activityFamilies, [](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", Json::array()}});
+/// The two boss events: the first began yesterday and its boss can be hit all day; the second, from 10 to 22 each day.
+Json bossEventWindows(const TableSetup& setup) {
+    const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd) {
+        const Time aStart = setup.today - day;
+        const Time aEnd = setup.today + 5 * day - 1;
+        return Json::object({{"smallType", activeID},
+                             {"aStart", aStart},
+                             {"aEnd", aEnd},
+                             {"iStart", aStart},
+                             {"iEnd", aEnd + 2 * day},
+                             {"computeTime", hour},
+                             {"pStart", pStart},
+                             {"pEnd", pEnd},
+                             {"name", name},
+                             {"plain", "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
+                                       "活動結束後按個人與聯盟積分排名發放獎勵。"}});
+    };
+    return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
+}
+
+Json activityWindows(const TableSetup& setup) {
+    constexpr int bossEvents = 8;
+    return numbered(activityFamilies, [&setup](Amount family) {
+        const Json windows = family == bossEvents ? bossEventWindows(setup) : Json::array();
+        return Json::object({{"activeType", family}, {"activeDetail", windows}});
     });
 }
 
