@@ -170,8 +170,9 @@ Json bossEventWindows(const TableSetup& setup) {
                              {"pStart", pStart},
                              {"pEnd", pEnd},
                              {"name", name},
-                             {"plain", "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
-                                       "活動結束後按個人與聯盟積分排名發放獎勵。"}});
+                             {"plain",
+                              "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
+                              "活動結束後按個人與聯盟積分排名發放獎勵。"}});
     };
     return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
 }

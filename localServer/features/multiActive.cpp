@@ -119,11 +119,10 @@ Json board(Call& call, const Event& event, const Json& boss) {
     const auto alliances = allianceStandings(call, event);
     const int allianceID = allianceIDOf(call.role);
     const int alliancePlace = allianceID ? placeOf(alliances, allianceID) : 0;
-    const Json own = Json::array({placeJson(placeOf(players, call.role.integer("userID"))),
-                                  ownState(call, event).amount("score")});
-    const Json alliance =
-        Json::array({allianceID ? allianceName(call, allianceID) : "", placeJson(alliancePlace),
-                     alliancePlace ? alliances[alliancePlace - 1].score : 0});
+    const Json own =
+        Json::array({placeJson(placeOf(players, call.role.integer("userID"))), ownState(call, event).amount("score")});
+    const Json alliance = Json::array({allianceID ? allianceName(call, allianceID) : "", placeJson(alliancePlace),
+                                       alliancePlace ? alliances[alliancePlace - 1].score : 0});
     return Json::object({{"info", Json::array({boss.amount("blood"), own, alliance})},
                          {"rank", rows(players, topPlaces)},
                          {"aRank", rows(alliances, topPlaces)},
@@ -247,8 +246,7 @@ Json showRankList(Call& call) {
     const auto standings = isAlliance ? allianceStandings(call, event) : playerStandings(call, event);
     const int ownID = isAlliance ? allianceIDOf(call.role) : call.role.integer("userID");
     const int place = ownID ? placeOf(standings, ownID) : 0;
-    const std::string name =
-        isAlliance ? (ownID ? allianceName(call, ownID) : "") : playerOf(call, call.role).nickName;
+    const std::string name = isAlliance ? (ownID ? allianceName(call, ownID) : "") : playerOf(call, call.role).nickName;
     return Json::object({{"my", Json::array({placeJson(place), place ? standings[place - 1].score : 0, name})},
                          {"rank", rows(standings, listedPlaces)}});
 }
@@ -259,7 +257,8 @@ Json claimRank(Call& call, bool isAlliance) {
     const std::string_view claimedField = isAlliance ? "claimed2" : "claimed1";
     require(!ownState(call, event).flag(claimedField), "獎勵已領取");
     const int place = isAlliance ? ownAlliancePlace(call, event) : ownPlace(call, event);
-    const Json* tier = place ? tierOf(tiersOf(call, isAlliance ? "allianceAward" : "onceAward", event), place) : nullptr;
+    const Json* tier =
+        place ? tierOf(tiersOf(call, isAlliance ? "allianceAward" : "onceAward", event), place) : nullptr;
     require(tier != nullptr, "尚未達到領獎要求");
 
     Awards awards = parseAwards((*tier).list("rewardFormat"));

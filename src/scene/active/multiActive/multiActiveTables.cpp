@@ -16,7 +16,8 @@ std::vector<RankTier> parseTiers(const Json& record, bool isAlliance) {
             parsed.rewardFormat.push_back(parseAwards(tier.list("rewardFormat")));
         } else {
             // Each of the two entries is a list whose first element is the award list.
-            for (const Json& entry : tier.list("rewardFormat")) parsed.rewardFormat.push_back(parseAwards(entry.list(1)));
+            for (const Json& entry : tier.list("rewardFormat"))
+                parsed.rewardFormat.push_back(parseAwards(entry.list(1)));
         }
         return parsed;
     });

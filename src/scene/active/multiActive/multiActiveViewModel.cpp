@@ -14,9 +14,8 @@ constexpr std::string_view placeholder = "%s";
 std::vector<RankRow> parseRanks(const Json& list) {
     std::vector<RankRow> rows;
     for (const Json& row : list.elements()) {
-        rows.push_back({.rank = NumberOrText(static_cast<double>(rows.size() + 1)),
-                        .name = row.text(1),
-                        .score = row.amount(3)});
+        rows.push_back(
+            {.rank = NumberOrText(static_cast<double>(rows.size() + 1)), .name = row.text(1), .score = row.amount(3)});
     }
     return rows;
 }
@@ -129,7 +128,8 @@ std::string MultiActiveViewModel::noticeText(int activeID, int index, std::strin
     if (!row || index < 1 || index > static_cast<int>(row->noticeTxt.size())) return {};
     // The texts come from the server: they are filled by hand and never handed to a formatter.
     std::string text = row->noticeTxt[index - 1];
-    if (const std::size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
     return text;
 }
 
@@ -202,79 +202,102 @@ void MultiActiveViewModel::claimRank(int rankType, const Json& reply) {
 }
 
 void MultiActiveViewModel::reqPowerfulEnter(int activityID, Action done) {
-    send("091300", activityID, {}, [this](const Json& reply) {
-        enterData_ = reply;
-        mappingEnter(reply);
-    }, {*this, [done] { done(); }});
+    send("091300", activityID, {},
+         [this](const Json& reply) {
+             enterData_ = reply;
+             mappingEnter(reply);
+         },
+         {*this, [done] { done(); }});
 }
 
 void MultiActiveViewModel::reqIntoActive(int activityID, ReplyCallback done) {
-    send("091301", activityID, {}, [this](const Json& reply) { readBoard(reply); }, std::move(done));
+    send(
+        "091301", activityID, {}, [this](const Json& reply) { readBoard(reply); }, std::move(done));
 }
 
 void MultiActiveViewModel::reqPropAck(int activityID, int propID, ReplyCallback done) {
-    send("091302", activityID, {{"propID", propID}}, [this, propID](const Json& reply) {
-        readBoard(reply);
-        const Json& info = reply["info"];
-        data.tReward = parseAwards(info.list(4));
-        data.surIntegral = info.amount(6);
-        data.isMykill = info.flag(7);
-        data.killText = info.text(8);
-        userModel().award(data.tReward);
-        userModel().reduce(AwardTuple::prop(propID));
-    }, std::move(done));
+    send(
+        "091302", activityID, {{"propID", propID}},
+        [this, propID](const Json& reply) {
+            readBoard(reply);
+            const Json& info = reply["info"];
+            data.tReward = parseAwards(info.list(4));
+            data.surIntegral = info.amount(6);
+            data.isMykill = info.flag(7);
+            data.killText = info.text(8);
+            userModel().award(data.tReward);
+            userModel().reduce(AwardTuple::prop(propID));
+        },
+        std::move(done));
 }
 
 void MultiActiveViewModel::reqMyInfo(int activityID, ReplyCallback done) {
-    send("091303", activityID, {}, [this](const Json& reply) {
-        data.myInfo.clear();
-        int rankType = 0;
-        for (const Json& pair : reply.list("my")) {
-            data.myInfo[++rankType] = {NumberOrText::from(pair[1]), ClaimState{std::clamp(pair.integer(2), 1, 3)}};
-        }
-    }, std::move(done));
+    send(
+        "091303", activityID, {},
+        [this](const Json& reply) {
+            data.myInfo.clear();
+            int rankType = 0;
+            for (const Json& pair : reply.list("my")) {
+                data.myInfo[++rankType] = {NumberOrText::from(pair[1]), ClaimState{std::clamp(pair.integer(2), 1, 3)}};
+            }
+        },
+        std::move(done));
 }
 
 void MultiActiveViewModel::reqlookRankListDetails(int activityID, int rankType, ReplyCallback done) {
-    send("091304", activityID, {{"rankType", rankType}}, [this, rankType](const Json& reply) {
-        const Json& my = reply["my"];
-        data.myRankInfo = {.rank = NumberOrText::from(my[1]), .name = my.text(3), .score = my.amount(2)};
-        data.myInfo[rankType].first = data.myRankInfo.rank;
-        data.rankList = parseRanks(reply["rank"]);
-    }, std::move(done));
+    send(
+        "091304", activityID, {{"rankType", rankType}},
+        [this, rankType](const Json& reply) {
+            const Json& my = reply["my"];
+            data.myRankInfo = {.rank = NumberOrText::from(my[1]), .name = my.text(3), .score = my.amount(2)};
+            data.myInfo[rankType].first = data.myRankInfo.rank;
+            data.rankList = parseRanks(reply["rank"]);
+        },
+        std::move(done));
 }
 
 void MultiActiveViewModel::reqOnceAward(int activityID, ReplyCallback done) {
-    send("091305", activityID, {}, [this](const Json& reply) { claimRank(1, reply); }, std::move(done));
+    send(
+        "091305", activityID, {}, [this](const Json& reply) { claimRank(1, reply); }, std::move(done));
 }
 
 void MultiActiveViewModel::reqAllianceAward(int activityID, ReplyCallback done) {
-    send("091306", activityID, {}, [this](const Json& reply) { claimRank(2, reply); }, std::move(done));
+    send(
+        "091306", activityID, {}, [this](const Json& reply) { claimRank(2, reply); }, std::move(done));
 }
 
 void MultiActiveViewModel::reqAllclothingAward(int activityID, ReplyCallback done) {
-    send("091307", activityID, {}, [this](const Json& reply) {
-        data.tReward = parseAwards(reply.list("reward"));
-        data.isPrize = true;
-        userModel().award(data.tReward);
-    }, std::move(done));
+    send(
+        "091307", activityID, {},
+        [this](const Json& reply) {
+            data.tReward = parseAwards(reply.list("reward"));
+            data.isPrize = true;
+            userModel().award(data.tReward);
+        },
+        std::move(done));
 }
 
 void MultiActiveViewModel::reqBuyItem(int activityID, const ShopEntry& entry, ReplyCallback done) {
-    send("091308", activityID, {{"propID", entry.propID}}, [this, entry](const Json&) {
-        countOne(data.buy, entry.propID);
-        if (entry.costFormat) userModel().reduce(*entry.costFormat);
-        userModel().award(AwardTuple::prop(entry.propID));
-    }, std::move(done));
+    send(
+        "091308", activityID, {{"propID", entry.propID}},
+        [this, entry](const Json&) {
+            countOne(data.buy, entry.propID);
+            if (entry.costFormat) userModel().reduce(*entry.costFormat);
+            userModel().award(AwardTuple::prop(entry.propID));
+        },
+        std::move(done));
 }
 
 void MultiActiveViewModel::reqExchangeItem(int activityID, int exchangeID, ReplyCallback done) {
-    send("091309", activityID, {{"exchangeID", exchangeID}}, [this, exchangeID](const Json& reply) {
-        const Json& info = reply["info"];
-        data.surIntegral = info.amount(1);
-        countOne(data.exchange, exchangeID);
-        if (info[2].isArray()) userModel().award(parseAward(info[2]));
-    }, std::move(done));
+    send(
+        "091309", activityID, {{"exchangeID", exchangeID}},
+        [this, exchangeID](const Json& reply) {
+            const Json& info = reply["info"];
+            data.surIntegral = info.amount(1);
+            countOne(data.exchange, exchangeID);
+            if (info[2].isArray()) userModel().award(parseAward(info[2]));
+        },
+        std::move(done));
 }
 
 }  // namespace tavorin::multiActive
