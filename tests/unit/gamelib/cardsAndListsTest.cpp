@@ -102,5 +102,20 @@ TEST_F(CardsAndListsTest, TheRankDialogGivesMedalsToThreePlaces) {
     shot("rankDialog");
 }
 
+TEST_F(CardsAndListsTest, AnEventsRankDialogNamesItsColumnAndAnEmptyOwnName) {
+    openEmptyScreen().add(make<RankDialog>({.titlePath = "assets/image/title/title124.png",
+                                            .scoreName = "活動分數",
+                                            .entries = {{"清風盟", "5200"}, {"明月盟", "4100"}},
+                                            .ownPlace = "未上榜",
+                                            .ownScore = "0",
+                                            .look = {.rowHeight = 70, .headColor = gColor::hex("fffcb2")},
+                                            .boxSize = {700, 1100},
+                                            .nameName = "聯盟昵稱",
+                                            .ownName = ""}));
+    wait(300ms);
+    EXPECT_TRUE(sees("聯盟昵稱") && sees("昵稱：無") && sees("排名：未上榜"));
+    shot("eventRankDialog");
+}
+
 }  // namespace
 }  // namespace tavorin::gUI
