@@ -1,4 +1,5 @@
 #include "gamelib/gUI/allianceDetail.h"
+#include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/rankDialog.h"
 #include "gamelib/gUI/recordList.h"
@@ -115,6 +116,26 @@ TEST_F(CardsAndListsTest, AnEventsRankDialogNamesItsColumnAndAnEmptyOwnName) {
     wait(300ms);
     EXPECT_TRUE(sees("聯盟昵稱") && sees("昵稱：無") && sees("排名：未上榜"));
     shot("eventRankDialog");
+}
+
+TEST_F(CardsAndListsTest, TheAwardsPopupGrowsByTheRowAndClosesOnceOnATap) {
+    EXPECT_EQ(AwardsPopup::plateHeight(5, 150), 470);
+    EXPECT_EQ(AwardsPopup::plateHeight(4, 160), 320);
+    EXPECT_EQ(AwardsPopup::plateHeight(0, 150), 320);
+    int closed = 0;
+    const Awards awards(5, AwardTuple::of(PlayerValue::gold, 100));
+    openEmptyScreen().add(make<AwardsPopup>({.awards = awards,
+                                             .title = "assets/image/title/title50.png",
+                                             .caption = "恭喜大人奪得排行第3名",
+                                             .onClosed = {*this, [&closed] { ++closed; }}}));
+    wait(500ms);
+    EXPECT_TRUE(sees("恭喜大人奪得排行第3名"));
+    shot("awardsPopup");
+    tap(Point(40, 40));
+    tap(Point(40, 40));
+    wait(500ms);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(sees("恭喜大人奪得排行第3名"));
 }
 
 }  // namespace
