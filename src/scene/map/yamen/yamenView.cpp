@@ -18,7 +18,8 @@
 namespace tavorin::yamen {
 namespace {
 
-constexpr Point servantPlace{250, 900};
+// Far enough from the left edge that the whole figure, which is a button, stays on the screen.
+constexpr Point servantPlace{285, 900};
 constexpr double servantTint = 0.9;
 
 class YamenView final : public View<YamenViewModel>, public ArenaScreens {
