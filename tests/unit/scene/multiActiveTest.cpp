@@ -100,7 +100,7 @@ TEST_F(MultiActiveTest, ADropAppliesTheBoardTheAwardAndTakesTheProp) {
               "rank": [["甲", 9, 300], ["乙", 4, 140]], "aRank": [], "notice": [["乙", 32, [[1, 2, 0, 500]]]]})"_json);
     EXPECT_EQ(model->data.txtBloodValue, 900);
     EXPECT_EQ(model->data.surIntegral, 140);
-    EXPECT_EQ(model->data.own.rank.text(), "未上榜");
+    EXPECT_EQ(model->data.perDataInfo.own.rank.text(), "未上榜");
     EXPECT_EQ(model->data.rankOneTopTen[1].name, "乙");
     EXPECT_EQ(model->data.rankOneTopTen[1].score, 140);
     EXPECT_EQ(player.money, 500);

@@ -55,12 +55,12 @@ ExchangeItemRow ExchangeItemRow::parse(const Json& record) {
             })};
 }
 
-OnceAwardRow OnceAwardRow::parse(const Json& record) {
-    return {.activeID = record.integer("activeID"), .rankDetail = parseTiers(record, false)};
+template <bool isAlliance>
+RankAwardRow<isAlliance> RankAwardRow<isAlliance>::parse(const Json& record) {
+    return {.activeID = record.integer("activeID"), .rankDetail = parseTiers(record, isAlliance)};
 }
 
-AllianceAwardRow AllianceAwardRow::parse(const Json& record) {
-    return {.activeID = record.integer("activeID"), .rankDetail = parseTiers(record, true)};
-}
+template struct RankAwardRow<false>;
+template struct RankAwardRow<true>;
 
 }  // namespace tavorin::multiActive

@@ -62,20 +62,17 @@ struct RankTier {
     std::vector<Awards> rewardFormat;
 };
 
-struct OnceAwardRow {
-    static constexpr std::string_view table = "onceAward";
-    static OnceAwardRow parse(const Json& record);
+/// The rank tiers of an event: of its players in `onceAward`, of its alliances in `allianceAward`.
+template <bool isAlliance>
+struct RankAwardRow {
+    static constexpr std::string_view table = isAlliance ? "allianceAward" : "onceAward";
+    static RankAwardRow parse(const Json& record);
 
     int activeID = 0;
     std::vector<RankTier> rankDetail;
 };
 
-struct AllianceAwardRow {
-    static constexpr std::string_view table = "allianceAward";
-    static AllianceAwardRow parse(const Json& record);
-
-    int activeID = 0;
-    std::vector<RankTier> rankDetail;
-};
+using OnceAwardRow = RankAwardRow<false>;
+using AllianceAwardRow = RankAwardRow<true>;
 
 }  // namespace tavorin::multiActive

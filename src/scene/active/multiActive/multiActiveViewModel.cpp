@@ -183,9 +183,10 @@ void MultiActiveViewModel::send(std::string cmd, int activityID, Json::Members f
 void MultiActiveViewModel::readBoard(const Json& reply) {
     const Json& info = reply["info"];
     data.txtBloodValue = info.amount(1);
-    data.bossBlood = info.amount(1);
-    data.own = {.rank = NumberOrText::from(info[2][1]), .score = info[2].amount(2)};
-    data.alliance = {.name = info[3].text(1), .rank = NumberOrText::from(info[3][2]), .score = info[3].amount(3)};
+    data.perDataInfo.blood = info.amount(1);
+    data.perDataInfo.own = {.rank = NumberOrText::from(info[2][1]), .score = info[2].amount(2)};
+    data.perDataInfo.alliance = {
+        .name = info[3].text(1), .rank = NumberOrText::from(info[3][2]), .score = info[3].amount(3)};
     data.rankOneTopTen = parseRanks(reply["rank"]);
     data.allianceRankTopTen = parseRanks(reply["aRank"]);
     data.todoNotice.clear();

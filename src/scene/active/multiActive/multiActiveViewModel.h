@@ -43,6 +43,13 @@ struct AllianceStanding {
     Amount score = 0;
 };
 
+/// The boss's blood and where the player and the player's alliance stand, from the last board.
+struct PerDataInfo {
+    Amount blood = 0;
+    OwnStanding own;
+    AllianceStanding alliance;
+};
+
 /// What one visit of the event's screens knows. The screen keeps its instance for the run, so what a reply of this
 /// visit has not yet replaced is still that of the visit before.
 struct Data {
@@ -54,9 +61,7 @@ struct Data {
     bool isPrize = false;
     bool isMykill = false;
     std::string killText;
-    Amount bossBlood = 0;
-    OwnStanding own;
-    AllianceStanding alliance;
+    PerDataInfo perDataInfo;
     std::vector<RankRow> rankOneTopTen;
     std::vector<RankRow> allianceRankTopTen;
     std::vector<Notice> todoNotice;
