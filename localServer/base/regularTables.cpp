@@ -186,7 +186,8 @@ Json window(const TableSetup& setup, int smallType, Time start, Time end) {
                          {"iEnd", setup.today + (end + 1) * day}});
 }
 
-/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8) and the funds (11).
+/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the funds (11) and the alliance
+/// recharge (13).
 Json familyWindows(const TableSetup& setup, Amount family) {
     switch (family) {
         case 3: return Json::array({window(setup, 0, -2, 5)});
@@ -198,6 +199,7 @@ Json familyWindows(const TableSetup& setup, Amount family) {
         case 11:
             return Json::array(
                 {window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10), window(setup, 4, 0, 3)});
+        case 13: return Json::array({window(setup, 0, -1, 5)});
         default: return Json::array();
     }
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "data/awardTuple.h"
 #include "engine/display/group.h"
 
 /// The overlays that celebrate what the server has granted. Each shows itself on top of the display and outlasts a
@@ -53,17 +50,5 @@ void marryAnimations(int wifeID, Action done = {});
 
 /// The privileges of the new VIP level. A tap closes it.
 Ref<Group> VIPUp(int oldLV, int newLV);
-
-struct RankCelebrationOptions {
-    Awards awards;
-    /// On the band: "恭喜大人奪得沖榜第 3 名".
-    std::string caption;
-    /// After it has gone; needs an owner of its own.
-    Action onClosed;
-};
-
-/// What a rank paid: the title seals in, the plate and its band follow, then the awards five a row with sparks. A touch
-/// on the layer closes it once all is shown.
-Ref<Group> showRankCelebration(const RankCelebrationOptions& options);
 
 }  // namespace tavorin::gUI

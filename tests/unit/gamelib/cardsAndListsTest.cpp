@@ -1,4 +1,3 @@
-#include "gamelib/celebrations.h"
 #include "gamelib/gUI/allianceDetail.h"
 #include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/fightAnimation.h"
@@ -138,24 +137,6 @@ TEST_F(CardsAndListsTest, TheAwardsPopupGrowsByTheRowAndClosesOnceOnATap) {
     wait(500ms);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(sees("恭喜大人奪得排行第3名"));
-}
-
-TEST_F(CardsAndListsTest, TheRankCelebrationClosesOnlyOnceAllIsShown) {
-    openEmptyScreen();
-    int closed = 0;
-    showRankCelebration({.awards = Awards(6, AwardTuple::of(PlayerValue::gold, 20)),
-                         .caption = "恭喜大人奪得沖榜第 3 名",
-                         .onClosed = {*this, [&closed] { ++closed; }}});
-    tap(Point(40, 40));
-    EXPECT_FALSE(sees("恭喜大人奪得沖榜第 3 名"));
-    wait(1500ms);
-    EXPECT_TRUE(sees("恭喜大人奪得沖榜第 3 名"));
-    EXPECT_EQ(closed, 0);
-    shot("rankCelebration");
-    tap(Point(40, 40));
-    wait(300ms);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(sees("恭喜大人奪得沖榜第 3 名"));
 }
 
 class RankAwardPageTest : public ClientTest {
