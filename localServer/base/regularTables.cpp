@@ -156,9 +156,26 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
-Json activityWindows(const TableSetup&) {
-    return numbered(activityFamilies, [](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", Json::array()}});
+/// The demon hunt runs for a week around the start of the server, from 8 to 23 each day.
+Json demonHuntWindows(const TableSetup& setup) {
+    constexpr int demonHunt = 12;
+    const Time aStart = setup.today - day;
+    const Time aEnd = setup.today + 6 * day - 1;
+    return Json::array({Json::object({{"smallType", demonHunt},
+                                      {"aStart", aStart},
+                                      {"aEnd", aEnd},
+                                      {"iStart", aStart},
+                                      {"iEnd", aEnd + 2 * day},
+                                      {"computeTime", hour},
+                                      {"pStart", 8},
+                                      {"pEnd", 23},
+                                      {"name", "降妖除魔"}})});
+}
+
+Json activityWindows(const TableSetup& setup) {
+    return numbered(activityFamilies, [&setup](Amount family) {
+        const Json windows = family == 12 ? demonHuntWindows(setup) : Json::array();
+        return Json::object({{"activeType", family}, {"activeDetail", windows}});
     });
 }
 
