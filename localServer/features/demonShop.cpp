@@ -46,9 +46,9 @@ Json exchange(Call& call) {
     const Json& row = call.row("demonExchange", id);
     Json& made = counts(hunter, "exchange");
     const int times = countOf(made, id);
-    require(row.integer("limit") < 0 || times < row.integer("limit"), "兌換次數已用完");
+    require(times < row.integer("limitTimes"), "已無可兌換次數！");
     const auto price =
-        static_cast<Amount>(std::floor(row.number("needIntegral") * std::pow(1 + riseOfExchange, times) + 1e-9));
+        static_cast<Amount>(std::ceil(row.number("integral") * std::pow(1 + riseOfExchange, times) - 1e-9));
     require(hunter.state().amount("points") >= price, "積分不足");
     increase(hunter.state(), "points", -price);
     countOne(made, id);
@@ -61,13 +61,16 @@ Json buy(Call& call) {
     Hunter hunter(call);
     const int id = call.request.integer("buyID");
     const Json& row = call.row("demonShop", id);
-    Json& made = counts(hunter, "buy");
-    require(row.integer("limit") < 0 || countOf(made, id) < row.integer("limit"), "購買次數已用完");
-    if (id == tokenBuyID) require(hunter.state().integer("tokens") < mostTokens, "今日強化符已達上限");
-    take(call, AwardTuple::of(PlayerValue::gold, row.amount("price")));
-    countOne(made, id);
+    Json& madeRows = counts(hunter, "buy");
+    const bool isToken = id == tokenBuyID;
+    // The token's limit is of the day; the other rows' of the event.
+    const int made = isToken ? hunter.state().integer("tokens") : countOf(madeRows, id);
+    require(row.integer("limitTimes") < 0 || made < row.integer("limitTimes"), "已達到購買上限");
+    if (isToken) require(made < mostTokens, "已達到購買上限");
+    take(call, AwardTuple::of(PlayerValue::gold, row.amount("gold") * (isToken ? made + 1 : 1)));
+    countOne(madeRows, id);
     Json given = Json::array();
-    if (id == tokenBuyID) {
+    if (isToken) {
         increase(hunter.state(), "tokens");
     } else {
         given = give(call, parseAwards(row.list("rewardFormat")));

@@ -123,7 +123,7 @@ std::span<const TableEntry> tableEntries() {
         // The demon hunt's awards for alliances.
         {"9037", {"demonAllianceAward", {"minRank", "maxRank", "rewardFormat"}}},
         // The demon hunt's points exchange.
-        {"9038", {"demonExchange", {"exchangeID", "needIntegral", "limit", "rewardFormat"}, byFirstColumn}},
+        {"9038", {"demonExchange", {"exchangeID", "integral", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // The demon hunt's awards for the boss.
         {"9039", {"demonKillAward", {"npcID", "rewardFormat"}, byFirstColumn}},
         // Who is met on the demon hunt.
@@ -131,7 +131,7 @@ std::span<const TableEntry> tableEntries() {
         // The demon hunt's awards by personal rank.
         {"9041", {"demonPerRankAward", {"minRank", "maxRank", "rewardFormat"}}},
         // The demon hunt's shop.
-        {"9042", {"demonShop", {"buyID", "price", "limit", "rewardFormat"}, byFirstColumn}},
+        {"9042", {"demonShop", {"buyID", "gold", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // What the multi-activity events exchange.
         {"9043", {"exchangeItem"}},
         // The price of each exile seat.

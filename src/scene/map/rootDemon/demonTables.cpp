@@ -13,15 +13,15 @@ DemonNpcRow DemonNpcRow::parse(const Json& record) {
 
 DemonShopRow DemonShopRow::parse(const Json& record) {
     return {.buyID = record.integer("buyID"),
-            .price = record.amount("price"),
-            .limit = record.integer("limit"),
+            .gold = record.amount("gold"),
+            .limitTimes = record.integer("limitTimes"),
             .rewardFormat = parseAwards(record.list("rewardFormat"))};
 }
 
 DemonExchangeRow DemonExchangeRow::parse(const Json& record) {
     return {.exchangeID = record.integer("exchangeID"),
-            .needIntegral = record.amount("needIntegral"),
-            .limit = record.integer("limit"),
+            .integral = record.amount("integral"),
+            .limitTimes = record.integer("limitTimes"),
             .rewardFormat = parseAwards(record.list("rewardFormat"))};
 }
 

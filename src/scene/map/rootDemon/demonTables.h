@@ -34,8 +34,8 @@ struct DemonShopRow {
     static DemonShopRow parse(const Json& record);
 
     int buyID = 0;
-    Amount price = 0;
-    int limit = 0;  ///< -1: no limit.
+    Amount gold = 0;     ///< 0 is free; of the token, the price of the first of the day.
+    int limitTimes = 0;  ///< -1: no limit.
     Awards rewardFormat;
 };
 
@@ -45,8 +45,8 @@ struct DemonExchangeRow {
     static DemonExchangeRow parse(const Json& record);
 
     int exchangeID = 0;
-    Amount needIntegral = 0;
-    int limit = 0;  ///< -1: no limit.
+    Amount integral = 0;  ///< The price of the first exchange; each later one is 5 % dearer.
+    int limitTimes = 0;
     Awards rewardFormat;
 };
 
