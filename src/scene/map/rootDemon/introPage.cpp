@@ -1,4 +1,5 @@
 #include "scene/map/rootDemon/introPage.h"
+#include "scene/map/rootDemon/shopView.h"
 
 #include <fmt/format.h>
 
@@ -93,7 +94,11 @@ private:
     }
 
     void addButtons() {
-        add(gUI::createCommonButton({.text = "活動商店", .onRelease = gUI::withClick({*this, [] {}})}),
+        const Action openShop{
+            *this, [this] {
+                nav_.model->reqActivityShop({*this, [this] { nav_.parent->add(createShopView(nav_)); }});
+            }};
+        add(gUI::createCommonButton({.text = "活動商店", .onRelease = gUI::withClick(openShop)}),
             {screen::center.x, bottomButtons});
         add(gUI::createCommonButton({.text = "排名獎勵", .onRelease = gUI::withClick({*this, [] {}})}),
             {screen::center.x + 250, bottomButtons});
