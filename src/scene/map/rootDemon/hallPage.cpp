@@ -15,6 +15,7 @@
 #include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/map/rootDemon/demonTables.h"
+#include "scene/map/rootDemon/encounters.h"
 #include "scene/map/rootDemon/killRecords.h"
 #include "tools/animations.h"
 #include "tools/layout.h"
@@ -56,6 +57,20 @@ public:
                                      .onRelease = gUI::withClick({*this, [this] { remove(); }})}),
                       {700, 84});
         watch_ = every(1000ms, {*this, [this] { watchStatus(); }});
+        resumeEncounter();
+    }
+
+    /// An encounter found earlier and not dealt with opens again.
+    void resumeEncounter() {
+        if (model_->lastNpcIndex == 0 || model_->lastNpcID == 0) return;
+        if (isFought(model_->lastNpcID)) {
+            createEnemyFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this, {*this, [this] {
+                                                                                            refreshNotice();
+                                                                                            refreshInfo();
+                                                                                        }});
+        } else {
+            createBoxFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this);
+        }
     }
 
 private:
@@ -188,7 +203,23 @@ private:
                                 switch (model_->exploreInfo.npcType) {
                                     case FoundKind::nothing: gUI::toast("本日敵軍已全部擊殺！"); return;
                                     case FoundKind::enemy:
-                                    case FoundKind::box: refreshBtn(); return;
+                                        refreshBtn();
+                                        createEnemyFoundView(nav_, model_->exploreInfo.npcID,
+                                                             model_->exploreInfo.npcIndex, *this, {*this, [this] {
+                                                                                                       refreshNotice();
+                                                                                                       refreshInfo();
+                                                                                                       refreshRed();
+                                                                                                   }});
+                                        return;
+                                    case FoundKind::box:
+                                        refreshBtn();
+                                        createBoxFoundView(nav_, model_->exploreInfo.npcID,
+                                                           model_->exploreInfo.npcIndex, *this, {*this, [this] {
+                                                                                                     refreshNotice();
+                                                                                                     refreshInfo();
+                                                                                                     refreshRed();
+                                                                                                 }});
+                                        return;
                                 }
                             }});
     }
