@@ -17,6 +17,7 @@
 #include "scene/map/rootDemon/demonTables.h"
 #include "scene/map/rootDemon/encounters.h"
 #include "scene/map/rootDemon/killRecords.h"
+#include "scene/map/rootDemon/sharedEnemies.h"
 #include "tools/animations.h"
 #include "tools/layout.h"
 #include "ui/ui.h"
@@ -279,7 +280,13 @@ private:
                                      }});
     }
 
-    void openShared() {}
+    void openShared() {
+        createAllianceEnemyView(nav_, *this, {*this, [this] {
+                                                  refreshRed();
+                                                  refreshNotice();
+                                                  refreshInfo();
+                                              }});
+    }
 
     void addNoticeStrip() {
         add(newImage("assets/image/scene/rootDemon/box/box5.png"), noticePlace);
