@@ -1,11 +1,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
-#include <mutex>
 
+#include "data/settings.h"
 #include "engine/io/files.h"
-#include "frame/server.h"
+#include "frame/sharedServer.h"
 
 namespace tavorin::server {
 namespace {
@@ -34,24 +35,36 @@ int bindPort(httplib::Server& listener, int port) {
 
 /// Keys that the user has added to the file, such as `device` or `patchPublicKey`, stay.
 void writeSettings(const Path& file, const Json& ours) {
-    Json settings = Json::parse(files::read(file).value_or("")).value_or(Json::object());
+    const std::optional<std::string> text = files::read(file, largestSettingsFile);
+    if (!text && files::exists(file)) {
+        throw std::runtime_error(
+            fmt::format("cannot read {}, or it is larger than {} bytes", file.string(), largestSettingsFile));
+    }
+    Json settings = Json::parse(text.value_or("")).value_or(Json::object());
     settings.merge(ours);
     if (!files::replace(file, settings.dump() + '\n', files::Access::ownerOnly)) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
 }
 
+/// The world is kept there, so a folder that cannot hold it stops the server before it takes a request.
+void prepareDataFolder(const Path& folder) {
+    if (folder.empty()) throw std::runtime_error("the data folder must be named");
+    if (!files::makeFolder(folder, files::Access::ownerOnly) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        throw std::runtime_error(fmt::format("cannot use {} as the data folder", folder.string()));
+}
+
 void serve(const Arguments& arguments) {
+    prepareDataFolder(arguments.dataFolder);
     httplib::Server listener;
     const std::string origin = fmt::format("http://{}:{}", loopback, bindPort(listener, arguments.port));
     const SystemClock clock;
     Server server(
         {.clock = clock, .origin = origin, .dataFolder = arguments.dataFolder, .seed = std::random_device()()});
 
-    std::mutex oneAtATime;
+    SharedServer shared(server);
     const auto respond = [&](const httplib::Request& request, std::string body, httplib::Response& response) {
-        const std::scoped_lock lock(oneAtATime);
-        const Response answer = server.handle({.method = request.method,
+        const Response answer = shared.handle({.method = request.method,
                                                .path = request.target,
                                                .body = std::move(body),
                                                .info = request.get_header_value("info")});

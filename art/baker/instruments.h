@@ -5,7 +5,7 @@
 
 namespace tavorin::art {
 
-inline constexpr int sampleRate = 22050;
+inline constexpr int sampleRate = 44100;
 using Samples = std::vector<float>;
 
 /// One note, from its attack until it has died away. Instruments that ring ignore how long it is `held`.

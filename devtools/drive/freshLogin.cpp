@@ -24,9 +24,13 @@ Possessions listPossessions() {
 
 }  // namespace
 
+bool canLogInAgain(Player& player) {
+    return player.rig().isRunning() && player.rig().hasLoggedIn() && runtimeData().isInGame;
+}
+
 void compareWithFreshLogin(Player& player) {
+    if (!canLogInAgain(player)) throw rig::Failure("the client is not in the game, so a fresh login shows nothing");
     rig::Rig& rig = player.rig();
-    if (!rig.isRunning() || !runtimeData().isInGame || !rig.hasLoggedIn()) return;
     const Possessions before = listPossessions();
     rig.start();
     rig.logInAgain();

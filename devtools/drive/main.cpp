@@ -20,7 +20,7 @@ bool playRound(const Options& options, const std::string& name, const std::funct
     std::optional<Json> settings;
     if (!options.settingsFile.empty()) {
         loadSettings(options.settingsFile);  // For its complaints.
-        settings = Json::parse(files::read(options.settingsFile).value_or(""));
+        settings = readSettingsFile(options.settingsFile);
     }
     rig::Rig rig(settings, options.monkey.seed);
     drive::Player player(rig, options.outFolder);
@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
                  "After each script, check that a fresh login shows the same possessions");
     app.add_flag("--tour", options.isTour, "Open and photograph every scene");
     auto* monkey = app.add_option("--monkey", options.monkey.seed, "Play at random, from this seed");
-    app.add_option("--steps", options.monkey.steps, "How long the monkey plays")->needs(monkey);
+    app.add_option("--steps", options.monkey.steps, "How long the monkey plays")
+        ->needs(monkey)
+        ->check(CLI::PositiveNumber);
     app.add_flag("--garble", options.monkey.garble, "Lose, delay and damage replies")->needs(monkey);
     CLI11_PARSE(app, argc, argv);
 
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
         for (const Path& script : options.scripts) {
             hasPassed &= playRound(options, script.stem(), [&](drive::Player& player) {
                 player.playFile(script);
-                if (options.logsInAgain) drive::compareWithFreshLogin(player);
+                // Only a script that ends in the game can be compared with a fresh login.
+                if (options.logsInAgain && drive::canLogInAgain(player)) drive::compareWithFreshLogin(player);
             });
         }
         if (options.isTour) hasPassed &= playRound(options, "tour", drive::tour);

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "data/runtimeData.h"
 #include "drive/rounds.h"
 #include "gamelib/navigation.h"
 #include "util/secrets.h"
@@ -95,6 +96,7 @@ void Player::restart(StepLine&) {
 
 void Player::relogin(StepLine&) {
     expect(rig_.isRunning() && rig_.hasLoggedIn(), "no role has logged in");
+    expect(runtimeData().isInGame, "the client is not in the game");
     compareWithFreshLogin(*this);
 }
 

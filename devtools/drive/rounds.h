@@ -18,8 +18,10 @@ struct MonkeyOptions {
 /// Taps, drags and types at random. A failure lists the steps that led to it.
 void monkey(Player& player, const MonkeyOptions& options);
 
-/// Restarts the client and logs in again. Fails unless the resources, props and servants are what the client held
-/// before.
+/// Whether a role has logged in and the client is in the game, where a fresh login can be compared.
+bool canLogInAgain(Player& player);
+/// Restarts the client and logs in again. Fails outside the game, and unless the resources, props and servants are
+/// what the client held before.
 void compareWithFreshLogin(Player& player);
 
 }  // namespace tavorin::drive

@@ -1,9 +1,13 @@
+#include <fmt/ranges.h>
+
 #include "drive/rounds.h"
 #include "gamelib/navigation.h"
+#include "rig/sight.h"
 
 namespace tavorin::drive {
 
 void tour(Player& player) {
+    std::vector<std::string> cut;
     for (const std::string& scene : gFunc::sceneNames()) {
         // A scene such as the server list logs the role out, and another may leave a dialog open.
         player.play("start veteran");
@@ -14,6 +18,11 @@ void tour(Player& player) {
                 throw rig::Failure(fmt::format("{}\n    {}", step, failure.what()));
             }
         }
+        // Every control must be whole on the screen, unless a scroll area can bring it into sight.
+        for (const std::string& control : rig::controlsOffScreen()) cut.push_back(scene + ": " + control);
+    }
+    if (!cut.empty()) {
+        throw rig::Failure(fmt::format("controls that lie partly off the screen:\n    {}", fmt::join(cut, "\n    ")));
     }
 }
 

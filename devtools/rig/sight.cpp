@@ -5,6 +5,7 @@
 #include "engine/display/image.h"
 #include "engine/display/scenes.h"
 #include "engine/display/stage.h"
+#include "engine/widgets/scrollArea.h"
 #include "ui/module/pressable.h"
 
 namespace tavorin::rig {
@@ -26,6 +27,51 @@ void look(Node& node, const Transform& parentToScreen, Bounds clip, double opaci
     if (const Group* group = node.asGroup()) {
         for (const Ref<Node>& child : group->children())
             look(*child, toScreen, group->clips() ? bounds : clip, opacity, seen);
+    }
+}
+
+/// What a control says of itself in a failure: its name, or the first words in it.
+std::string labelOf(Node& node) {
+    if (!node.name.empty()) return "#" + node.name;
+    std::string words(node.caption());
+    if (const Group* group = node.asGroup()) {
+        for (const Ref<Node>& child : group->children()) {
+            if (words.empty()) words = labelOf(*child);
+        }
+    }
+    return words;
+}
+
+/// The screen box of what shows of an object: a hidden part of a group is no part of the control that one sees.
+std::optional<Bounds> shownExtent(Node& node, const Transform& parentToScreen) {
+    const auto box = node.box();
+    if (!node.isVisible || node.alpha <= 0 || !box) return std::nullopt;
+    const Transform toScreen = parentToScreen * node.transform();
+    const Group* group = node.asGroup();
+    if (!group || dynamic_cast<const Container*>(&node)) return toScreen(*box);
+    std::optional<Bounds> all;
+    for (const Ref<Node>& child : group->children()) {
+        if (const auto part = shownExtent(*child, toScreen)) all = all ? all->united(*part) : *part;
+    }
+    return all;
+}
+
+void lookForOffScreen(Node& node, const Transform& parentToScreen, std::vector<std::string>& found) {
+    if (!node.isVisible || node.alpha <= 0 || !node.box() || dynamic_cast<const ScrollArea*>(&node)) return;
+    const auto button = dynamic_cast<ui::Pressable*>(&node);
+    if (button || node.listensToTouches()) {
+        constexpr double rounding = 0.5;
+        const auto at = button ? std::optional(button->getBounds()) : shownExtent(node, parentToScreen);
+        const bool isWhole = !at || (at->left >= -rounding && at->top >= -rounding &&
+                                     at->right <= screen::width + rounding && at->bottom <= screen::height + rounding);
+        if (!isWhole && !at->clippedTo(screen::bounds).isEmpty()) {
+            found.push_back(fmt::format("{:4.0f} {:4.0f} {:4.0f} {:4.0f} {}", at->left, at->top, at->right, at->bottom,
+                                        labelOf(node)));
+        }
+    }
+    if (const Group* group = node.asGroup()) {
+        const Transform toScreen = parentToScreen * node.transform();
+        for (const Ref<Node>& child : group->children()) lookForOffScreen(*child, toScreen, found);
     }
 }
 
@@ -93,6 +139,12 @@ Ref<Node> coverOf(const Sighting& sighting) {
     const bool servesTarget =
         taker->isWithin(target) || (taker->listensToTouches() && target.isWithin(*taker->parent()));
     return liesAbove && !servesTarget ? taker : nullptr;
+}
+
+std::vector<std::string> controlsOffScreen() {
+    std::vector<std::string> found;
+    lookForOffScreen(stage().root(), {}, found);
+    return found;
 }
 
 std::string describeScreen() {

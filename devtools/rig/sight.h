@@ -32,6 +32,10 @@ std::optional<Sighting> find(const Target& target);
 /// What would take a touch meant for that object, when it is something that lies over it.
 Ref<Node> coverOf(const Sighting& sighting);
 
+/// A line for each visible control that can be pressed and lies partly off the screen. Inside a scroll area, which
+/// brings it into sight, it may.
+std::vector<std::string> controlsOffScreen();
+
 /// A line for each visible text, caption and named object, with its bounds.
 std::string describeScreen();
 

@@ -37,7 +37,7 @@ constexpr auto switches = std::to_array<Switch>({
     {"oneKeyCollege", 1},
     {"oneKeyRestorePruducing", 1},
     {"oneKeyRestoreAffairs", 1},
-    {"isOpenFeast", 0},
+    {"isOpenFeast", 1},
     {"isOpenTaofa", 1},
     {"isOpenYamenChase", 0},
     {"isOpenServantIntensify", 1},

@@ -86,7 +86,7 @@ Json collectOne(Call& call) {
 }
 
 Json collectAll(Call& call) {
-    require(call.role.integer("officeLV") >= oneKeyOffice, "正五品解鎖一鍵征收");
+    require(call.role.integer("officeLV") >= oneKeyOffice, "正五品解鎖一鍵徵收");
     Estate estate(call);
     Json info = Json::array();
     for (const Item& item : items) {

@@ -22,12 +22,26 @@ std::string hashOf(std::string_view password, std::string_view salt) {
     return crypto::toHex(crypto::scrypt(password, salt));
 }
 
+std::string newSecret() {
+    return crypto::toHex(crypto::randomBytes(tokenBytes));
+}
+
+struct Hasher {
+    const PasswordHash* prepared;
+
+    std::string operator()(std::string_view password, std::string_view salt) const {
+        const bool isPrepared =
+            prepared && !prepared->hash.empty() && prepared->password == password && prepared->salt == salt;
+        return isPrepared ? prepared->hash : hashOf(password, salt);
+    }
+};
+
 Json admit(const std::string& name, const Json& account) {
     return Json::object({{"info", Json::array({account["guid"], name})},
                          {"special", Json::array({account.integer("isTestAccount"), account.integer("isOperation")})}});
 }
 
-Json registerAccount(Json& accounts, const Json& request) {
+Json registerAccount(Json& accounts, const Json& request, const Hasher& hash) {
     const std::string name = request.text("userName");
     const std::string password = request.text("firstPwd");
     require(isWellFormed(name), "賬號須為6-15位字母或數字");
@@ -36,26 +50,41 @@ Json registerAccount(Json& accounts, const Json& request) {
     require(!accounts.has(name), "該賬號已存在");
 
     // The account id alone logs a role in, so it must not be guessable.
-    const std::string guid = crypto::toHex(crypto::randomBytes(tokenBytes));
-    const std::string salt = crypto::toHex(crypto::randomBytes(tokenBytes));
-    accounts.set(name, Json::object({{"guid", guid}, {"salt", salt}, {"hash", hashOf(password, salt)}}));
+    const std::string guid = newSecret();
+    const std::string salt = hash.prepared ? hash.prepared->salt : newSecret();
+    accounts.set(name, Json::object({{"guid", guid}, {"salt", salt}, {"hash", hash(password, salt)}}));
     return admit(name, accounts[name]);
 }
 
-Json logIn(const Json& accounts, const std::string& name, std::string_view password) {
+Json logIn(const Json& accounts, const std::string& name, std::string_view password, const Hasher& hash) {
     const Json& account = accounts[name];
-    require(crypto::isSameSecret(hashOf(password, account.text("salt")), account.text("hash")), "賬號或密碼錯誤");
+    require(crypto::isSameSecret(hash(password, account.text("salt")), account.text("hash")), "賬號或密碼錯誤");
     return admit(name, account);
 }
 
 }  // namespace
 
-Json answerAccountRequest(Json& accounts, const Json& request) {
+void PasswordHash::work() {
+    hash = hashOf(password, salt);
+}
+
+std::optional<PasswordHash> passwordToHash(const Json& accounts, const Json& request) {
     const std::string cmd = request.text("cmd");
-    if (cmd == "Register") return registerAccount(accounts, request);
-    if (cmd == "Login") return logIn(accounts, request.text("userName"), request.text("passWord"));
+    if (cmd == "Register") return PasswordHash{.password = request.text("firstPwd"), .salt = newSecret()};
+    const std::string name = request.text(cmd == "Login" ? "userName" : "uid");
+    const std::string password = request.text(cmd == "Login" ? "passWord" : "token");
+    if (cmd == "Login" || cmd == "LoginVerify")
+        return PasswordHash{.password = password, .salt = accounts[name].text("salt")};
+    return std::nullopt;
+}
+
+Json answerAccountRequest(Json& accounts, const Json& request, const PasswordHash* prepared) {
+    const std::string cmd = request.text("cmd");
+    const Hasher hash{prepared};
+    if (cmd == "Register") return registerAccount(accounts, request, hash);
+    if (cmd == "Login") return logIn(accounts, request.text("userName"), request.text("passWord"), hash);
     // There is no distribution channel to ask, so its token is taken to be the account's password.
-    if (cmd == "LoginVerify") return logIn(accounts, request.text("uid"), request.text("token"));
+    if (cmd == "LoginVerify") return logIn(accounts, request.text("uid"), request.text("token"), hash);
     throw Refusal("未知的請求");
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
@@ -19,14 +20,17 @@ namespace {
 constexpr int sessionLost = -6;
 constexpr std::size_t sessionBytes = 16;
 constexpr std::size_t cipherTextBytes = 12;  // Sixteen characters of Base64.
+constexpr std::size_t cipherTextSize = 16;
+constexpr std::size_t largestCipherFile = 4096;
 constexpr std::string_view worldFile = "world.json";
 constexpr std::string_view cipherFile = "cipher.json";
 
-/// Nothing when there is no such file yet. A damaged one is never silently replaced.
-std::optional<Json> readKept(const Path& folder, std::string_view name) {
+/// Nothing when there is no such file yet. A damaged one, or one over the limit, is never silently replaced.
+std::optional<Json> readKept(const Path& folder, std::string_view name,
+                             std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     const Path file = folder / name;
     if (folder.empty() || !files::exists(file)) return std::nullopt;
-    std::optional<Json> content = Json::parse(files::read(file).value_or(""));
+    std::optional<Json> content = Json::parse(files::read(file, limit).value_or(""));
     if (!content || !content->isObject()) throw std::runtime_error(fmt::format("{} is damaged", file.string()));
     return content;
 }
@@ -39,13 +43,18 @@ void keep(const Path& folder, std::string_view name, const Json& content) {
 }
 
 Codec loadOrDrawCipher(const Path& folder) {
-    std::optional<Json> cipher = readKept(folder, cipherFile);
+    std::optional<Json> cipher = readKept(folder, cipherFile, largestCipherFile);
     if (!cipher) {
         const auto draw = [] { return crypto::toBase64(crypto::randomBytes(cipherTextBytes)); };
         cipher = Json::object({{"key", draw()}, {"iv", draw()}});
         keep(folder, cipherFile, *cipher);
     }
-    return {.key = cipher->text("key"), .iv = cipher->text("iv")};
+    Codec codec{.key = cipher->text("key"), .iv = cipher->text("iv")};
+    if (codec.key.size() != cipherTextSize || codec.iv.size() != cipherTextSize) {
+        throw std::runtime_error(fmt::format("{}: the key and the iv must have {} characters each",
+                                             (folder / cipherFile).string(), cipherTextSize));
+    }
+    return codec;
 }
 
 const FeatureParts::Command* findCommand(std::vector<FeatureParts::Command> FeatureParts::*kind, std::string_view cmd) {
@@ -111,23 +120,34 @@ void Server::merge(const Json& patch) {
 Response Server::handle(const Request& request) {
     if (request.method == "GET") return servePage(options_, request.path);
     if (request.path == logUploadPath) return receiveLog(options_, request);
-    return answer(request.path, request.body);
+    return answer(request);
 }
 
-Response Server::answer(std::string_view path, std::string_view body) {
+std::optional<PasswordHash> Server::prepare(const Request& request) const {
+    if (request.method == "GET" || request.path != accountPath) return std::nullopt;
     Codec codec = cipher_;
-    codec.encoding = Codec::encodingOf(body).value_or(Encoding::plain);
-    std::optional<Json> request = codec.decodeRequest(body);
-    if (!request) return {.body = codec.encode(refusalReply(Refusal("無法解讀的請求")))};
-
-    if (path.starts_with(routeLinePath)) request->set("cmd", "Route");
-    return {.body = codec.encode(dispatch(path, *request))};
+    const std::optional<Json> decoded = decode(request.body, codec);
+    return decoded ? passwordToHash(world_["accounts"], *decoded) : std::nullopt;
 }
 
-Json Server::dispatch(std::string_view path, const Json& request) {
+std::optional<Json> Server::decode(std::string_view body, Codec& codec) const {
+    codec.encoding = Codec::encodingOf(body).value_or(Encoding::plain);
+    return codec.decodeRequest(body);
+}
+
+Response Server::answer(const Request& request) {
+    Codec codec = cipher_;
+    std::optional<Json> decoded = decode(request.body, codec);
+    if (!decoded) return {.body = codec.encode(refusalReply(Refusal("無法解讀的請求")))};
+
+    if (request.path.starts_with(routeLinePath)) decoded->set("cmd", "Route");
+    return {.body = codec.encode(dispatch(request, *decoded))};
+}
+
+Json Server::dispatch(const Request& request, const Json& decoded) {
     Json before = world_;
     try {
-        Json reply = runCommand(path, request);
+        Json reply = runCommand(request, decoded);
         if (!reply.has("stat")) reply.set("stat", 1);
         if (!options_.dataFolder.empty() && world_ != before) save();
         return reply;
@@ -136,23 +156,26 @@ Json Server::dispatch(std::string_view path, const Json& request) {
         return refusalReply(refusal);
     } catch (const std::exception& fault) {
         world_ = std::move(before);
-        logs::error(fmt::format("local server, command {}: {}", request.text("cmd"), fault.what()));
+        logs::error(fmt::format("local server, command {}: {}", decoded.text("cmd"), fault.what()));
         return refusalReply(Refusal("服務器內部錯誤"));
     }
 }
 
-Json Server::runCommand(std::string_view path, const Json& request) {
+Json Server::runCommand(const Request& request, const Json& decoded) {
+    const std::string_view path = request.path;
     if (path.starts_with(routeLinePath)) {
         Json route = routeData(options_.origin, newestPatchVersion(options_));
         if (world_.has("route")) route.merge(world_["route"]);
         return route;
     }
-    if (path == accountPath) return answerAccountRequest(world_.edit("accounts"), request);
+    if (path == accountPath) {
+        return answerAccountRequest(world_.edit("accounts"), decoded, request.prepared ? &*request.prepared : nullptr);
+    }
 
-    const std::string cmd = request.text("cmd");
-    if (const auto* command = findCommand(&FeatureParts::commands, cmd)) return runRoleCommand(*command, request);
+    const std::string cmd = decoded.text("cmd");
+    if (const auto* command = findCommand(&FeatureParts::commands, cmd)) return runRoleCommand(*command, decoded);
     if (const auto* command = findCommand(&FeatureParts::accountCommands, cmd)) {
-        return runAccountCommand(*command, seatOfAccount(path, request), request);
+        return runAccountCommand(*command, seatOfAccount(path, decoded), decoded);
     }
     throw Refusal(fmt::format("未知的請求 {}", cmd));
 }

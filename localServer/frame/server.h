@@ -9,6 +9,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/time.h"
+#include "frame/accounts.h"
 #include "frame/feature.h"
 #include "tools/codec.h"
 
@@ -24,6 +25,8 @@ struct Request {
     std::string path;  ///< From the first "/" after the host. With the query.
     std::string body;
     std::string info;  ///< The header of that name, which comes with a log upload.
+    /// The slow part of this request, worked out ahead by `prepare`.
+    std::optional<PasswordHash> prepared;
 };
 
 struct Response {
@@ -49,6 +52,8 @@ public:
     ~Server();
 
     Response handle(const Request& request);
+    /// What of `request` can be worked out apart from `handle` and needs nothing of the server: nothing for most.
+    std::optional<PasswordHash> prepare(const Request& request) const;
 
     /// The settings that lead a client here.
     Json clientSettings() const;
@@ -67,9 +72,10 @@ private:
         bool operator==(const Seat&) const = default;
     };
 
-    Response answer(std::string_view path, std::string_view body);
-    Json dispatch(std::string_view path, const Json& request);
-    Json runCommand(std::string_view path, const Json& request);
+    std::optional<Json> decode(std::string_view body, Codec& codec) const;
+    Response answer(const Request& request);
+    Json dispatch(const Request& request, const Json& decoded);
+    Json runCommand(const Request& request, const Json& decoded);
     Call makeCall(const Seat& seat, const Json& request);
     Json runRoleCommand(const FeatureParts::Command& command, const Json& request);
     Json runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request);

@@ -21,7 +21,7 @@ constexpr std::string_view noticePage = R"(<!DOCTYPE html>
 <p>23區 初入仕途：白手起家，有管家一路指點。</p>
 <p>22區 位極人臣：上任即是重臣，門客成群，各處盡皆開放。</p>
 <h2>【溫馨提示】</h2>
-<p>本服只在這台電腦上運行，充值不收分文。適度游戲益腦，沉迷游戲傷身。</p>
+<p>本服只在這台電腦上運行，充值不收分文。適度遊戲益腦，沉迷遊戲傷身。</p>
 </body></html>
 )";
 
@@ -77,7 +77,9 @@ Response receiveLog(const Server::Options& options, const Request& request) {
     std::string name = request.info.substr(0, longestUploadName);
     std::ranges::replace_if(
         name, [](unsigned char letter) { return std::isalnum(letter) == 0; }, '-');
-    const bool isKept = files::replace(options.dataFolder / "uploads" / (name + ".txt"), request.body);
+    // A log may hold the account's id, which alone logs its role in.
+    const bool isKept =
+        files::replace(options.dataFolder / "uploads" / (name + ".txt"), request.body, files::Access::ownerOnly);
     return {.status = isKept ? 200 : 500};
 }
 

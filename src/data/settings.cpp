@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/crypto/crypto.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
 
@@ -11,6 +12,7 @@ namespace tavorin {
 namespace {
 
 constexpr std::size_t cipherTextLength = 16;
+constexpr std::size_t publicKeyBytes = 32;
 
 void require(bool condition, std::string_view key, std::string_view expectation) {
     if (!condition) throw std::runtime_error(fmt::format("the setting \"{}\" must be {}", key, expectation));
@@ -46,6 +48,7 @@ Settings parseSettings(const Json& object) {
                             .patchPublicKey = object.text("patchPublicKey"),
                             .supportMail = object.text("supportMail"),
                             .supportPage = object.text("supportPage"),
+                            .fanPageUrl = object.has("fanPageUrl") ? readAddress(object, "fanPageUrl") : "",
                             .isOurSDK = readSwitch(object, "isOurSDK", true),
                             .canPrint = readSwitch(object, "canPrint"),
                             .testNet = readSwitch(object, "testNet"),
@@ -53,15 +56,25 @@ Settings parseSettings(const Json& object) {
                             .device = *kind};
     require(settings.canPrint || settings.cipherKey.size() == cipherTextLength, "cipherKey", "16 characters");
     require(settings.canPrint || settings.cipherIv.size() == cipherTextLength, "cipherIv", "16 characters");
+    require(settings.patchPublicKey.empty() ||
+                crypto::fromBase64(settings.patchPublicKey).value_or("").size() == publicKeyBytes,
+            "patchPublicKey", "empty or a public key of 32 bytes in Base64");
     return settings;
 }
 
 Settings loadSettings(const std::filesystem::path& file) {
-    const std::optional<std::string> text = files::read(file);
-    if (!text) throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
-    const std::optional<Json> object = Json::parse(*text);
+    return parseSettings(readSettingsFile(file));
+}
+
+Json readSettingsFile(const std::filesystem::path& file) {
+    const std::optional<std::string> text = files::read(file, largestSettingsFile);
+    if (!text) {
+        throw std::runtime_error(fmt::format("cannot read the settings file {}, or it is larger than {} bytes",
+                                             file.string(), largestSettingsFile));
+    }
+    std::optional<Json> object = Json::parse(*text);
     if (!object || !object->isObject()) throw std::runtime_error(fmt::format("{} is not a JSON object", file.string()));
-    return parseSettings(*object);
+    return std::move(*object);
 }
 
 }  // namespace tavorin

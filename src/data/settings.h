@@ -19,8 +19,9 @@ struct Settings {
     std::string patchPublicKey;  ///< Without one no code patch is used.
     std::string supportMail;     ///< Shown in the contact box, as is `supportPage`.
     std::string supportPage;
-    bool isOurSDK = true;   ///< Own accounts instead of a distribution channel's.
-    bool canPrint = false;  ///< The debug build: logging, no cipher, no compression.
+    std::string fanPageUrl;  ///< The game's page on a social network, for the welfare centre; empty hides its button.
+    bool isOurSDK = true;    ///< Own accounts instead of a distribution channel's.
+    bool canPrint = false;   ///< The debug build: logging, no cipher, no compression.
     bool testNet = false;
     bool testLordBox = false;  ///< Test payments.
     DeviceKind device = DeviceKind::desktop;
@@ -29,8 +30,13 @@ struct Settings {
     Codec codec() const;
 };
 
-/// Both throw `std::runtime_error` with one line that says what is wrong.
+/// A settings file is small; a larger one is refused rather than read into memory.
+inline constexpr std::size_t largestSettingsFile = std::size_t{1} << 20;
+
+/// These throw `std::runtime_error` with one line that says what is wrong.
 Settings parseSettings(const Json& object);
 Settings loadSettings(const std::filesystem::path& file);
+/// The file's object, unchecked.
+Json readSettingsFile(const std::filesystem::path& file);
 
 }  // namespace tavorin

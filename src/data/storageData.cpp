@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view storeFile = "data.json";
 constexpr std::string_view lastAreaFile = "dataArea.jpg";  // JSON, despite its name.
+constexpr std::size_t largestLastAreaFile = 4096;          // It holds one number.
 constexpr std::size_t longestHistory = 20;
 
 void writeDocument(std::string_view name, std::string_view content) {
@@ -62,13 +63,26 @@ Json withoutPassword(const StoredAccount& account) {
     return Json::array({account.name, ""});
 }
 
+/// A store that does not decode is set aside rather than overwritten, for whoever can mend it.
+void setAsideDamaged(const Path& file) {
+    const Path kept = Path(file).concat(".damaged");
+    const bool isKept = files::move(file, kept);
+    logs::error(isKept ? fmt::format("the local store was damaged; it is kept as {}, and a new one begins",
+                                     kept.filename().string())
+                       : "the local store was damaged and cannot be set aside; a new one begins");
+}
+
 }  // namespace
 
 StorageData::StorageData(const Codec& codec) : codec_(codec.withoutCompression()) {
-    const std::optional<std::string> text = files::read(folders().documents / storeFile);
-    if (!text) writeDocument(storeFile, "");
+    const Path file = folders().documents / storeFile;
+    const std::optional<std::string> text = files::read(file);
+    std::optional<Json> store = codec_.decode(text.value_or(""));
+    if (text && !text->empty() && !(store && store->isObject())) setAsideDamaged(file);
+    if (!store || !store->isObject()) store = Json::object();
+    if (!text || !files::exists(file)) writeDocument(storeFile, "");
     // A password moved out of the file must not stay in it until the next save.
-    if (read(codec_.decode(text.value_or("")).value_or(Json::object()))) saveStroage();
+    if (read(*store)) saveStroage();
 
     systemEvents().suspend.connect({*this, [this] { saveStroage(); }});
     systemEvents().exit.connect({*this, [this] { saveStroage(); }});
@@ -133,7 +147,7 @@ void StorageData::saveStroage() {
 }
 
 std::optional<int> StorageData::getLastArea() const {
-    const std::optional<std::string> text = files::read(folders().documents / lastAreaFile);
+    const std::optional<std::string> text = files::read(folders().documents / lastAreaFile, largestLastAreaFile);
     return text ? Json::parse(*text).value_or(Json()).optionalInteger("areaType") : userData.areaType;
 }
 

@@ -6,6 +6,7 @@
 #include "baker/catalogue.h"
 #include "baker/spriteSheet.h"
 #include "baker/support.h"
+#include "engine/core/unique.h"
 
 namespace tavorin::art {
 namespace {
@@ -179,6 +180,35 @@ TEST_F(BakeryTest, SoundsDecodeAtTheirLength) {
         EXPECT_EQ(facts.format & SF_FORMAT_TYPEMASK, container);
         EXPECT_NEAR(static_cast<double>(facts.frames) / facts.samplerate, 2, 0.1);
     }
+}
+
+TEST_F(BakeryTest, MusicIsStereoAtFullRateAndDoesNotRepeatItsSections) {
+    bakeLines(R"({"path": "music.wav", "sound": "pluck", "steps": 128, "step": 0.125, "loop": true},
+                 {"path": "click.wav", "sound": "wood", "notes": "8"})");
+    SF_INFO facts{};
+    const Unique<SNDFILE, sf_close> music(sf_open((output_ / "music.wav").c_str(), SFM_READ, &facts));
+    EXPECT_EQ(facts.samplerate, 44'100);
+    ASSERT_EQ(facts.channels, 2);
+    std::vector<float> frames(static_cast<std::size_t>(facts.frames) * 2);
+    sf_readf_float(music.get(), frames.data(), facts.frames);
+
+    // Four sections of four seconds: a theme, an episode, the theme again and another episode.
+    const std::size_t section = frames.size() / 4;
+    const auto difference = [&](std::size_t first, std::size_t second) {
+        double sum = 0;
+        for (std::size_t index = 0; index < section; ++index)
+            sum += std::abs(frames[first * section + index] - frames[second * section + index]);
+        return sum / section;
+    };
+    EXPECT_GT(difference(1, 3), 0.01);
+    EXPECT_GT(difference(0, 1), 0.01);
+    double sides = 0;
+    for (std::size_t index = 0; index < frames.size(); index += 2) sides += std::abs(frames[index] - frames[index + 1]);
+    EXPECT_GT(sides / facts.frames, 0.001);
+
+    SF_INFO clickFacts{};
+    sf_close(sf_open((output_ / "click.wav").c_str(), SFM_READ, &clickFacts));
+    EXPECT_EQ(clickFacts.channels, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -16,6 +18,27 @@ constexpr int sampleRate = 44'100;
 constexpr int speakerCount = 2;
 constexpr int bufferFrames = 1024;
 constexpr int loopForever = -1;
+
+/// Keeps the console free of what the system's sound libraries print while a device is looked for: where there is
+/// none, they would print a screenful of errors, and one line of ours says it instead.
+class QuietConsole {
+public:
+    QuietConsole() : saved_(dup(STDERR_FILENO)) {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) close(nothing);
+    }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+    ~QuietConsole() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
 
 /// Closes the file itself, because the mixer leaves one of an unknown format open.
 Mix_Chunk* loadWhole(const Path& file) {
@@ -89,15 +112,22 @@ private:
     bool open() {
         if (state_ != State::untried) return state_ == State::open;
         state_ = State::absent;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, speakerCount, bufferFrames) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!openDevice()) {
+            logs::warning(fmt::format("sound is off: {}", SDL_GetError()));
             return false;
         }
         state_ = State::open;
         Mix_AllocateChannels(channelCount);
         applyVolumes();
         return true;
+    }
+
+    static bool openDevice() {
+        const QuietConsole quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, speakerCount, bufferFrames) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
 
     void stopStream() {

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,14 +20,16 @@ namespace {
 
 constexpr mode_t sharedMode = 0666;  // Narrowed by the user's umask.
 constexpr mode_t privateMode = 0600;
+constexpr mode_t sharedFolderMode = 0777;
+constexpr mode_t privateFolderMode = 0700;
 
-void makeParent(const Path& file) {
-    if (file.has_parent_path()) makeFolder(file.parent_path());
+void makeParent(const Path& file, Access access = Access::everyone) {
+    if (file.has_parent_path()) makeFolder(file.parent_path(), access);
 }
 
 }  // namespace
 
-std::optional<std::string> read(const Path& file) {
+std::optional<std::string> read(const Path& file, std::size_t limit) {
     const Descriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!input) return std::nullopt;
     std::string content;
@@ -36,11 +39,12 @@ std::optional<std::string> read(const Path& file) {
         if (count == 0) return content;
         if (count > 0) content.append(buffer.data(), count);
         if (count < 0 && errno != EINTR) return std::nullopt;
+        if (content.size() > limit) return std::nullopt;
     }
 }
 
 bool replace(const Path& file, std::string_view content, Access access) {
-    makeParent(file);
+    makeParent(file, access);
     const Path draft = file.parent_path() / ("." + file.filename().string() + ".part");
     ::unlink(draft.c_str());  // One left by a crash would keep its old permissions.
     const mode_t mode = access == Access::ownerOnly ? privateMode : sharedMode;
@@ -76,9 +80,10 @@ bool isFolder(const Path& path) {
     return fs::is_directory(path, ignored);
 }
 
-bool makeFolder(const Path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+bool makeFolder(const Path& folder, Access access) {
+    if (folder.empty() || isFolder(folder)) return isFolder(folder);
+    if (folder.has_parent_path() && folder.parent_path() != folder) makeFolder(folder.parent_path(), access);
+    ::mkdir(folder.c_str(), access == Access::ownerOnly ? privateFolderMode : sharedFolderMode);
     return isFolder(folder);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,15 +16,17 @@ namespace files {
 
 enum class Access { everyone, ownerOnly };
 
-std::optional<std::string> read(const Path& file);
-/// Writes through a temporary file and a rename, so that a crash leaves either the old content or the new.
+/// Nothing for a file that cannot be read, or that holds more than `limit` bytes.
+std::optional<std::string> read(const Path& file, std::size_t limit = std::numeric_limits<std::size_t>::max());
+/// Writes through a temporary file and a rename, so that a crash leaves either the old content or the new. The folders
+/// that it makes for an owner-only file are owner-only too.
 bool replace(const Path& file, std::string_view content, Access access = Access::everyone);
 bool append(const Path& file, std::string_view content);
 bool move(const Path& from, const Path& to);
 
 bool exists(const Path& path);
 bool isFolder(const Path& path);
-bool makeFolder(const Path& folder);
+bool makeFolder(const Path& folder, Access access = Access::everyone);
 /// The names in a folder, sorted; none for a missing folder.
 std::vector<std::string> list(const Path& folder);
 /// Removes a file or a whole tree. A link is removed itself and never followed.

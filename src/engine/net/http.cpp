@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -40,11 +42,12 @@ void Http::get(std::string url, OnResponse onResponse) {
     send({.url = std::move(url)}, std::move(onResponse));
 }
 
-void Http::post(std::string url, std::string body, OnResponse onResponse) {
+void Http::post(std::string url, std::string body, OnResponse onResponse, std::optional<Milliseconds> deadline) {
     send({.method = HttpMethod::post,
           .url = std::move(url),
           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-          .body = std::move(body)},
+          .body = std::move(body),
+          .deadline = deadline},
          std::move(onResponse));
 }
 
@@ -93,6 +96,8 @@ void Http::finish(TransferId id, HttpResponse response) {
     const auto found = transfers_.find(id);
     if (found == transfers_.end()) return;
     const auto size = std::ssize(response.body);
+    if (response.status != 0 && !response.isSuccess() && response.error.empty())
+        response.error = fmt::format("status {}", response.status);
     if (response.isSuccess()) found->second.progress = {.received = size, .expected = size};
     found->second.response = std::move(response);
 }

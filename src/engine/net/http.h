@@ -18,6 +18,9 @@ struct HttpRequest {
     std::string body;
     /// How long the server may stay silent.
     Milliseconds timeout = 30s;
+    /// How long the whole exchange may take, from sending; nothing for no bound, so that a download on a slow line that
+    /// keeps moving can still end.
+    std::optional<Milliseconds> deadline;
     std::size_t replySizeLimit = std::size_t{32} << 20;
 };
 
@@ -28,8 +31,8 @@ struct HttpResponse {
 
     static HttpResponse failure(std::string reason) { return {.error = std::move(reason)}; }
 
-    /// The transport failed. A reply with an error status is not such a failure.
-    bool isError() const { return status == 0; }
+    /// No answer came: the transport failed, or the reply's status is not a success, whatever its body.
+    bool isError() const { return !isSuccess(); }
     bool isSuccess() const { return status >= 200 && status < 300; }
 };
 
@@ -45,6 +48,7 @@ struct HttpProgress {
 bool isWebAddress(std::string_view url);
 
 /// HTTP that never blocks. Every request gets exactly one response, from a later `poll` and never from the call itself.
+/// A request other than a GET reaches the server at most once: it is never sent again unseen.
 ///
 /// An implementation overrides `start` and answers, at once or whenever it likes, with `finish`.
 class Http : public Module<Http> {
@@ -57,7 +61,7 @@ public:
     void send(const HttpRequest& request, OnResponse onResponse, OnProgress onProgress = {});
     void get(std::string url, OnResponse onResponse);
     /// Sends `body` as a form.
-    void post(std::string url, std::string body, OnResponse onResponse);
+    void post(std::string url, std::string body, OnResponse onResponse, std::optional<Milliseconds> deadline = {});
     /// `file` appears, whole, only when the response is a success.
     void download(std::string url, Path file, OnResponse onResponse, OnProgress onProgress = {});
     /// Sends `request` with the content of `file` as its body.

@@ -29,6 +29,13 @@ public:
         // A proxy named by the environment cannot reach a server on this machine.
         if (request.url.starts_with("http://127.0.0.1:")) set(CURLOPT_PROXY, "");
         setTimeout(request.timeout);
+        if (request.deadline) set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.deadline->count()));
+        // The library sends a request again, unseen, when a reused connection drops before the reply, though the
+        // server may have taken it. That is harmless only for a GET.
+        if (request.method != HttpMethod::get) {
+            set(CURLOPT_FRESH_CONNECT, 1L);
+            set(CURLOPT_FORBID_REUSE, 1L);
+        }
         setHeaders(request.headers);
         if (request.method != HttpMethod::get) setBody(request);
     }

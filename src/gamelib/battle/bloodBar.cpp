@@ -9,19 +9,21 @@
 
 namespace tavorin {
 
-BloodBar::BloodBar(const Options& options) {
+BloodBar::BloodBar(const Options& options) : trailTime_(options.trailTime) {
     const Size inside(options.width - 10, 20);
     add(newImage("assets/image/progress/progress9_bg.png", {options.width, 30}));
     const Ref<Node> trail = options.trailPath.empty() ? Ref<Node>(newRoundedRect(inside, 4, gColor::hex("c6b209")))
                                                       : newImage(options.trailPath, inside);
     trail_ = gUI::pakProgress(add(trail), options.value);
     main_ = gUI::pakProgress(add(newImage("assets/image/progress/progress9.png", inside)), options.value);
-    label_ = add(ui::newStrokeText("", {.color = gColor::lightWhite, .strokeColor = gColor::black}));
+    // A full outline, to read over both the red bar and its dark track.
+    label_ = add(
+        ui::newStrokeText("", {.size = 24, .color = options.labelColor, .strokeColor = gColor::black, .offset = 2}));
 }
 
 void BloodBar::setValue(double value) {
     main_.setValue(value);
-    trail_.transitionToValue(value, 1000ms);
+    trail_.transitionToValue(value, trailTime_);
 }
 
 void BloodBar::showPercent(double percent) {

@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "gamelib/gColor.h"
 #include "gamelib/gUI/maskedBar.h"
 
 namespace tavorin {
@@ -26,6 +27,9 @@ public:
         double width = 750;
         /// A picture for the trailing bar, which is otherwise plain yellow.
         std::string trailPath;
+        /// How long the trailing bar takes to follow.
+        Milliseconds trailTime = 1000ms;
+        Color labelColor = gColor::white;
     };
 
     explicit BloodBar(const Options& options);
@@ -43,6 +47,7 @@ public:
     static double shareOf(Amount current, Amount full);
 
 private:
+    Milliseconds trailTime_;
     gUI::MaskedBar trail_;
     gUI::MaskedBar main_;
     Ref<Text> label_;

@@ -14,7 +14,8 @@ namespace tavorin {
 class ResultCard : public gUI::Popup {
 public:
     struct Options {
-        /// Chooses the sound, and the pictures that are not named.
+        /// Chooses the sound, and the pictures that are not named. Those say only that it was won or lost, since
+        /// trade and contests use them as well as fights.
         bool isWin = true;
         std::string background;
         std::string title;

@@ -1,6 +1,7 @@
 #include "gamelib/gUI/rankDialog.h"
 
 #include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/tabs.h"
 #include "model/userModel.h"
 
 namespace tavorin::gUI {
@@ -15,17 +16,31 @@ RankDialog::RankDialog(const Options& options) : Popup(0.7) {
     box->btnClose->onRelease = closeAction();
     box->add(ui::newSprite9Image("assets/image/image9/image108.png", {650, 790}, 20), {0, -68});
 
-    const auto cellsOf = [entries = options.entries](int place) -> RankCells {
-        return {entries[place - 1].name, entries[place - 1].score};
+    const bool hasOffice = !options.officeName.empty();
+    const auto cellsOf = [entries = options.entries, hasOffice](int place) -> RankCells {
+        const RankEntry& entry = entries[place - 1];
+        if (hasOffice) return {entry.name, entry.office.value_or(RankCell("")), entry.score};
+        return {entry.name, entry.score};
     };
+    const std::vector<RankColumn> columns =
+        hasOffice ? std::vector<RankColumn>{{"排名", -235},
+                                            {"玩家昵稱", -85},
+                                            {options.officeName, 70},
+                                            {options.scoreName, 215}}
+                  : std::vector<RankColumn>{{"排名", -235}, {"玩家昵稱", -30}, {options.scoreName, 200}};
     box->add(make<RankList>({.size = {630, 710},
-                             .columns = {{"排名", -235}, {"玩家昵稱", -30}, {options.scoreName, 200}},
+                             .columns = columns,
                              .rowCount = std::ssize(options.entries),
                              .cellsOf = {*this, cellsOf},
                              .emptyText = options.emptyText,
                              .look = options.look}),
              {0, -453});
     addOwnLine(*box, options);
+    if (!options.tabName.empty()) {
+        const auto tabs = box->add(make<TabBar>(TabBar::Options{}));
+        tabs->addTab(options.tabName, {-200, -490});
+        tabs->check(1);
+    }
     popIn();
 }
 

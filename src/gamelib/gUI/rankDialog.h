@@ -9,6 +9,8 @@ struct RankEntry {
     std::string name;
     /// As it is shown.
     std::string score;
+    /// The office's name or a title's picture, in a list with an office column.
+    std::optional<RankCell> office;
 };
 
 /// Reads the usual row: the name first, the score third.
@@ -30,6 +32,10 @@ public:
         std::string ownScore;
         /// Stands in the middle of a list without rows.
         std::string emptyText;
+        /// Heads a column of the entries' offices, between the name and the score; empty for none.
+        std::string officeName;
+        /// A single tab over the list, chosen at once; none when empty.
+        std::string tabName;
         RankLook look{.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")};
     };
 

@@ -36,10 +36,13 @@ Ref<ScrollView> newTable(const RowViewOptions& options) {
 
 Ref<ScrollView> newList(const RowViewOptions& options) {
     auto list = newScrollView({.size = {options.width, options.height}, .padding = paddingOf(options)});
-    const auto addRow = [&list = *list, options](int index) {
-        const Point place(options.width / 2, (index - 1 + options.rowAnchor.y) * options.rowHeight);
+    const auto top = std::make_shared<double>(0);
+    const auto addRow = [&list = *list, options, top](int index) {
+        const double height = options.rowHeightOf ? options.rowHeightOf(index) : options.rowHeight;
+        const Point place(options.width / 2, *top + options.rowAnchor.y * height);
         fillRow(*list.add(newGroup(), place), index, options.rowAnchor, options);
-        list.setScrollSize({0, index * options.rowHeight});
+        *top += height;
+        list.setScrollSize({0, *top});
     };
     addRows(*list, options, {*list, addRow});
     return list;

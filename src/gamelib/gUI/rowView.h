@@ -18,6 +18,8 @@ struct RowViewOptions {
     bool hideBackground = true;
     /// Where what a row holds sits within its slot. A table view keeps to the top.
     Anchor rowAnchor = anchor::top;
+    /// Rows of differing heights, in a list that is not a table view; `rowHeight` is then unused.
+    Callback<double(int index)> rowHeightOf;
     /// Fills a row, around any origin it likes. Rows count from 1.
     Callback<void(Group& row, int index)> createItemFunc;
 };

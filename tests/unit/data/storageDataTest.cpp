@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/crypto/crypto.h"
 #include "support/linkFixture.h"
 
 namespace tavorin {
@@ -41,18 +42,31 @@ TEST_F(Store, KeepsChangesAcrossRunsEnciphered) {
     EXPECT_EQ(second.getAreaConfig(5).server["9006"].text(2), "a");
 }
 
-TEST_F(Store, DamageTakesTheDefaults) {
-    for (const char* text :
-         {"", "[1]", "\xff\x01", R"({"Application": {"soundO)",
-          R"({"Application": 7, "CommonConfig": [1], "AreaConfig": {"5": 1}, "Account": "x", "UserData": []})"}) {
+TEST_F(Store, DamageTakesTheDefaultsAndKeepsAnUndecodableFileAside) {
+    const Path damaged = documents.path() / "data.json.damaged";
+    const struct {
+        const char* text;
+        bool isSetAside;
+    } cases[] = {
+        {"", false},
+        {"[1]", true},
+        {"\xff\x01", true},
+        {R"({"Application": {"soundO)", true},
+        {R"({"Application": 7, "CommonConfig": [1], "AreaConfig": {"5": 1}, "Account": "x", "UserData": []})", false}};
+    for (const auto& [text, isSetAside] : cases) {
+        files::remove(damaged);
+        log.text.clear();
         files::replace(file, text);
         StorageData store(plain);
         store.saveStroage();
         EXPECT_TRUE(store.soundOpen && store.commonConfig.empty() && !store.currentAccount) << text;
         EXPECT_EQ(fileContent()["Application"].integer("buildVersion"), 23) << text;
+        EXPECT_EQ(files::read(damaged), isSetAside ? std::optional<std::string>(text) : std::nullopt) << text;
+        EXPECT_EQ(log.text.find("data.json.damaged") != std::string::npos, isSetAside) << text;
     }
     files::replace(file, R"({"Application": {"soundOpen": false}})");
     EXPECT_TRUE(StorageData(release).soundOpen) << "a release build does not read a plain file";
+    EXPECT_EQ(files::read(damaged), R"({"Application": {"soundOpen": false}})");
 }
 
 TEST_F(Store, MovesPasswordsOutOfTheFileAndKeepsUnknownKeys) {
@@ -86,6 +100,8 @@ TEST_F(Store, LastAreaComesFromItsOwnFileBeforeUserData) {
     EXPECT_EQ(store.getLastArea(), 7);
     files::replace(documents.path() / "dataArea.jpg", "{");
     EXPECT_EQ(store.getLastArea(), std::nullopt);
+    files::replace(documents.path() / "dataArea.jpg", std::string(5000, ' ') + R"({"areaType": 9})");
+    EXPECT_EQ(store.getLastArea(), 3) << "a file too large to be one is not read";
 }
 
 TEST_F(Store, SurvivesBeingKilledWhileSaving) {
@@ -117,13 +133,19 @@ TEST(Settings, ChooseTheHeadMarkerAndNameWhatIsWrong) {
     EXPECT_EQ(parseWith(R"({"device": "ios"})"_json).codec().getHeadStr(), "shade=");
     EXPECT_EQ(parseWith(R"({"device": "simulator"})"_json).codec().getHeadStr(), "shade=");
     EXPECT_EQ(parseWith(R"({"canPrint": 1})"_json).codec().getHeadStr(), "light=");
-    for (const char* key : {"lineUrl", "cipherKey", "cipherIv", "device", "isOurSDK"}) {
+    EXPECT_NO_THROW(parseWith(Json::object({{"patchPublicKey", crypto::toBase64(std::string(32, 'k'))}})));
+    for (const char* key : {"lineUrl", "cipherKey", "cipherIv", "device", "isOurSDK", "patchPublicKey"}) {
         EXPECT_THAT(
             [&] {
                 parseWith(Json::object({{key, "file:///x"}}));
             },
             testing::ThrowsMessage<std::runtime_error>(HasSubstr(key)));
     }
+}
+
+TEST(Settings, RefuseAFileTooLargeToBeOne) {
+    EXPECT_THAT([] { loadSettings("/dev/zero"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("larger than 1048576 bytes")));
 }
 
 TEST(RuntimeData, AnswersFromTheRouteAndTheChosenArea) {

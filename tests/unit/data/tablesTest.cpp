@@ -61,7 +61,7 @@ TEST_F(TablesTest, TheClientsContentIsWhole) {
     for (const auto& [page, lines] : data.systemRules) ruleLines.push_back(std::ssize(lines));
     EXPECT_THAT(ruleLines, testing::ElementsAre(4, 2, 2, 6, 5, 3, 2, 1, 2, 12, 6));
 
-    EXPECT_EQ(data.passStory.roleIndex.size(), 53u);
+    EXPECT_EQ(data.passStory.roleIndex.size(), 55u);
     for (const auto& [mapID, strongholds] : data.passStory.passText) {
         for (const auto& [strongholdID, lines] : strongholds) {
             for (const PassLine& line : lines) EXPECT_TRUE(data.passStory.roleIndex.contains(line.roleIndex));

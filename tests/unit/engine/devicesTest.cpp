@@ -48,12 +48,19 @@ TEST_F(Devices, SoundsAndAStreamKeepTheirChannelsAndABadFileOnlyWarns) {
     EXPECT_THAT(log.take(), testing::ElementsAre(testing::HasSubstr("bad.mp3"), testing::HasSubstr("bad.mp3")));
 }
 
-TEST_F(Devices, WithoutASoundDeviceAllIsSilent) {
-    const Setting driver("SDL_AUDIODRIVER", "absent");
-    const auto speaker = makeDeviceAudio();
-    audio().setMasterVolume(0);
-    EXPECT_FALSE(audio().play(2, writeSound()));
-    audio().stopAll();
+TEST_F(Devices, WithoutASoundDeviceAllIsSilentAndOneLineSaysSo) {
+    for (const char* driver : {"absent", "alsa"}) {
+        const Setting chosen("SDL_AUDIODRIVER", driver);
+        const Setting device("AUDIODEV", "absent");
+        const auto speaker = makeDeviceAudio();
+        audio().setMasterVolume(0);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(audio().play(2, writeSound()));
+        EXPECT_FALSE(audio().play(3, writeSound()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+        audio().stopAll();
+        EXPECT_THAT(log.take(), testing::ElementsAre(testing::StartsWith("sound is off"))) << driver;
+    }
 }
 
 TEST_F(Devices, WithoutAKeyringPasswordsLastForTheRun) {

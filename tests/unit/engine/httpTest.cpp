@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/system/device.h"
@@ -15,6 +19,16 @@ protected:
     NetworkHttp() {
         server_.Post("/echo", [](const auto& request, auto& response) {
             response.body = request.get_header_value("info") + request.body;
+        });
+        server_.Get("/trickle", [](const auto&, auto& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(100ms);
+                return sink.write("x", 1);
+            });
+        });
+        server_.Post("/refused", [](const auto&, auto& response) {
+            response.status = 500;
+            response.body = "good";
         });
         server_.Get("/large", [](const auto&, auto& response) { response.body = std::string(largeSize, 'x'); });
         server_.Get("/redirect",
@@ -88,6 +102,81 @@ TEST_F(NetworkHttp, OtherSchemesAndOversizedRepliesAreTransportFailures) {
     EXPECT_TRUE(fetch({.url = "file:///etc/passwd"}).isError());
     EXPECT_THAT(fetch({.url = origin_ + "/redirect?to=ftp://127.0.0.1/"}).error, testing::HasSubstr("protocol"));
     EXPECT_TRUE(fetch({.url = origin_ + "/large", .replySizeLimit = largeSize - 1}).isError());
+    const HttpResponse refused = fetch({.method = HttpMethod::post, .url = origin_ + "/refused"});
+    EXPECT_TRUE(refused.isError());
+    EXPECT_EQ(refused.error, "status 500");
+}
+
+TEST_F(NetworkHttp, ADeadlineCutsOffAServerThatTrickles) {
+    const auto sent = std::chrono::steady_clock::now();
+    EXPECT_THAT(fetch({.url = origin_ + "/trickle", .timeout = 1s, .deadline = 500ms}).error,
+                testing::HasSubstr("Timeout"));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 3s);
+}
+
+/// Answers each request on a connection that it keeps open, but drops the connection after reading the second.
+class DroppingServer {
+public:
+    DroppingServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        ::listen(listener_, 4);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        origin = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        thread_ = std::jthread([this] { serve(); });
+    }
+
+    ~DroppingServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::shutdown(connection_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+
+    std::string origin;
+    std::atomic<int> received = 0;
+
+private:
+    void serve() {
+        while ((connection_ = ::accept(listener_, nullptr, nullptr)) >= 0) {
+            while (readRequest(connection_) && ++received != 2) {
+                const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                ::send(connection_, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+            ::close(connection_.exchange(-1));
+        }
+    }
+
+    /// Reads a head and a body of the length that it gives.
+    static bool readRequest(int connection) {
+        std::string bytes;
+        char buffer[4096];
+        for (std::size_t count = 0;;) {
+            const auto head = bytes.find("\r\n\r\n");
+            if (head != std::string::npos) {
+                const auto length = bytes.find("Content-Length: ");
+                count = length < head ? std::stoul(bytes.substr(length + 16)) : 0;
+                if (bytes.size() >= head + 4 + count) return true;
+            }
+            const auto got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0) return false;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+    int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<int> connection_ = -1;
+    std::jthread thread_;
+};
+
+TEST_F(NetworkHttp, APostIsNeverSentAgainUnseen) {
+    DroppingServer server;
+    const HttpRequest post{.method = HttpMethod::post, .url = server.origin, .body = "claim"};
+    EXPECT_TRUE(fetch(post).isSuccess());
+    EXPECT_TRUE(fetch(post).isError());
+    EXPECT_EQ(server.received, 2);
+    EXPECT_TRUE(fetch(post).isSuccess());
 }
 
 TEST_F(NetworkHttp, ASilentServerTimesOut) {

@@ -92,7 +92,13 @@ TEST_F(Queue, OkSendsALostRequestAgainUntilTheFifthLoss) {
     EXPECT_EQ(network.requests.size(), 5u);
 
     net.call(call);
-    network.answer({.status = 502, .body = "<html>"});
+    network.answer({.status = 502, .body = runtime.codec.encode(success)});  // A good body is no answer.
+    EXPECT_EQ(netView.dialog, "網絡連接失敗!");
+    EXPECT_EQ(runtime.callNetError, 6);
+    EXPECT_THAT(heard, Not(testing::Contains("ack a")));
+
+    net.call(call);
+    network.answer({.status = 200, .body = "<html>"});
     EXPECT_EQ(netView.dialog, "數據異常!");
     EXPECT_EQ(runtime.callNetError, 0);
 }
@@ -164,6 +170,7 @@ TEST_F(Queue, TheSuffixChoosesTheServer) {
     for (const auto& [cmd, url] : servers) {
         net.call({.cmd = cmd, .isAsyn = true});
         EXPECT_EQ(network.requests.back().url, url) << cmd;
+        EXPECT_EQ(network.requests.back().deadline, 30s) << cmd;
     }
     EXPECT_EQ(lastSent().integer("userID"), 42);
     EXPECT_FALSE(lastSent().has("guid"));

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "frame/server.h"
+#include "frame/sharedServer.h"
 #include "gamelib/configSync.h"
 #include "support/linkFixture.h"
 
@@ -131,6 +136,59 @@ TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
 
     server->handle({.path = "/FileUpload.aspx", .body = "trace", .info = "../error;1;2"});
     EXPECT_EQ(files::read(folder.path() / "uploads/---error-1-2.txt"), "trace");
+    // A log may hold the account's id, which alone logs its role in.
+    for (const char* written : {"uploads", "uploads/---error-1-2.txt", "world.json", "cipher.json"}) {
+        EXPECT_EQ(std::filesystem::status(folder.path() / written).permissions() &
+                      (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none)
+            << written;
+    }
+}
+
+TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
+    SharedServer shared(*server);
+    const Codec codec = parseSettings(server->clientSettings()).codec();
+    const auto timeOf = [&](const std::string& path, const Json& request) {
+        const auto start = std::chrono::steady_clock::now();
+        const Response response = shared.handle({.path = path, .body = codec.encodeRequest(request)});
+        EXPECT_EQ(codec.decode(response.body).value().integer("stat"), 1) << request.dump();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto hashTime = timeOf("/account", R"({"cmd": "Login", "userName": "player1", "passWord": "secret1"})"_json);
+
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> registrations;
+    for (int thread = 0; thread < 3; ++thread) {
+        registrations.emplace_back([&, thread] {
+            for (int count = 0; !isOver; ++count) {
+                const std::string name = fmt::format("burst{}x{}", thread, count);
+                timeOf(
+                    "/account",
+                    Json::object(
+                        {{"cmd", "Register"}, {"userName", name}, {"firstPwd", "secret1"}, {"secondPwd", "secret1"}}));
+            }
+        });
+    }
+    std::vector<std::chrono::steady_clock::duration> waits;
+    for (int request = 0; request < 15; ++request) {
+        waits.push_back(timeOf("/Lines_FanTi/lines.aspx", Json::object()));
+        std::this_thread::sleep_for(hashTime / 7);
+    }
+    isOver = true;
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
+    EXPECT_EQ(logIn("secret1")["info"].text(1), guid);
+}
+
+TEST_F(LocalServer, RefusesACipherWhoseKeyOrIvIsNotSixteenCharactersOrThatIsTooLarge) {
+    for (const char* cipher : {R"({"key": "short", "iv": "0123456789abcdef"})",
+                               R"({"key": "0123456789abcdef", "iv": "0123456789abcdefg"})"}) {
+        files::replace(folder.path() / "cipher.json", cipher);
+        EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("16 characters")))
+            << cipher;
+    }
+    files::replace(folder.path() / "cipher.json", std::string(5000, ' ') + "{}");
+    EXPECT_THAT([&] { restart(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
 }
 
 TEST_F(LocalServer, AClientFetchesEachTableOnceAndAgainOnlyWhenItChanged) {

@@ -23,7 +23,7 @@ TEST_F(Campaign, TheTickedBoxSkipsTheBattlefield) {
     tap(named("chkOneKey")->contentBounds().centre());
     shot("skipAnimationBox");
     tap("開戰");
-    EXPECT_TRUE(sees("戰鬥勝利"));
+    EXPECT_TRUE(sees("大獲全勝"));
     EXPECT_FALSE(picture("btn33.png"));
     EXPECT_EQ(timesPlayed("start"), 0);
 }

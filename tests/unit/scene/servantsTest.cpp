@@ -45,6 +45,27 @@ TEST_F(ServantRules, ANewcomerIsScrolledIntoSightOnce) {
     EXPECT_FALSE(named("servant40"));
 }
 
+TEST_F(ServantRules, QuickLevelUpsShowOneCaptionAndOneMiracleBannerAtATime) {
+    client.mergeWorld(Json::parse(R"({"miracleChance": 100, "servants": {"1": {"lv": 10}}})").value());
+    gFunc::gotoScene("home.servantView");
+    wait(1000ms);
+    tap(named("servant1")->contentBounds().centre());
+    const Point levelUp = named("btnGet")->contentBounds().centre();
+    for (int press = 0; press < 3; ++press) {
+        tap(levelUp);
+        wait(600ms);
+    }
+    const auto count = [](std::string_view file) {
+        return std::ranges::count_if(rig::lookAtScreen(), [file](const rig::Sighting& each) {
+            const auto image = each.node.as<Image>();
+            return image && image->path() == file;
+        });
+    };
+    EXPECT_GE(sent("040101").size(), 2U);
+    EXPECT_EQ(count("assets/image/tip/tip29.png"), 1);
+    EXPECT_EQ(count("assets/image/box/box54.png"), 1);
+}
+
 TEST_F(ServantRules, ARecallCostsEveryDayThatHasBegun) {
     const GameTime end = timelib::getCurTime() + 3 * timelib::secondsPerDay;
     const auto model = enter<exile::ExileViewModel>("exileSeats", Json::array({Json::array({1, 7, end})}));

@@ -28,7 +28,8 @@ private:
         if (!mission) return;
         add(newImage("assets/image/bg/bg170.png"));
         add(newText(fmt::format("{}.{}", mission->number, mission->title),
-                    {.size = 24, .color = mission->isReached ? gColor::green : gColor::red}),
+                    // Bold, so that the dark red of a mission under way reads on the black plate.
+                    {.size = 24, .color = mission->isReached ? gColor::green : gColor::red, .font = Font::bold}),
             {-70, 0}, anchor::left);
         add(newImage("assets/image/other/missionButton.png"), iconPlace);
         const auto icon =

@@ -45,6 +45,7 @@ class ProducingView final : public View<ProducingViewModel> {
         const auto collectAll = [this] {
             model_->reqOneKey({*this, [this](const auto& harvests) { showHarvests(harvests); }});
         };
+        // Slim enough to lie whole between the last card and the bottom of the screen.
         content.insertWithTag(
             "btnOneKey",
             ui::newButton({.image = "assets/image/button/btn77.png", .onRelease = gUI::withClick({*this, collectAll})}),

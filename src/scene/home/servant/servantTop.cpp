@@ -129,7 +129,10 @@ void ServantTop::levelUp() {
 }
 
 void ServantTop::celebrateMiracle() {
-    training_.screen.add(gUI::miracle(gUI::Miracle::servants));
+    // A new banner takes the place of one still showing, and a new caption likewise, so that quick level-ups do not
+    // pile them up over the stats.
+    if (miracle_) miracle_->remove();
+    miracle_ = training_.screen.add(gUI::miracle(gUI::Miracle::servants));
     const int repeats = gUI::miracleRepeats(gUI::Miracle::servants);
     if (repeats > 1) every(timePerLevel, {*this, [] { gMusic().playEffect("up_success"); }}, repeats - 1);
 }
@@ -141,7 +144,8 @@ void ServantTop::countUpFrom(int level, const Ref<Node>& blocker) {
     level = std::max(level, training_.servant.lv - mostLevelsCounted);
     bar_.transitionToValue(100, timePerLevel);
     after(timePerLevel, {*this, [this, level, blocker] {
-                             add(gUI::createLevelUpEffect(), effectPlace);
+                             if (levelUpEffect_) levelUpEffect_->remove();
+                             levelUpEffect_ = add(gUI::createLevelUpEffect(), effectPlace);
                              // A copy counts up, so that the player's record is right even if the screen goes
                              // meanwhile.
                              ServantModel onTheWay = training_.servant;

@@ -29,6 +29,8 @@ private:
     const Training& training_;
     Ref<Group> panel_;
     Ref<Text> money_;
+    Ref<Group> levelUpEffect_;
+    Ref<Group> miracle_;
     gUI::MaskedBar bar_;
 };
 

@@ -13,7 +13,8 @@
 namespace tavorin::profile {
 
 PromotionCelebration::PromotionCelebration(const OfficeRow& office, Action done) : done_(std::move(done)) {
-    shade_ = add(ui::newMaskLayer(0.93));
+    // Opaque, so that none of the screen beneath shows through the ceremony.
+    shade_ = add(ui::newMaskLayer(1));
     const auto layout = add(ui::load("assets/json/user/userUpEffect.json"));
     back_ = layout->f("gBack");
     onRemove({*this, [channel = gMusic().playEffect("up_bgm")] { gMusic().stopChannel(channel); }});

@@ -1,0 +1,124 @@
+// The yamen arena: the player's servants duel those of made-up rivals, one duel to a request.
+#include <algorithm>
+#include <array>
+
+#include "base/allowances.h"
+#include "base/awards.h"
+#include "base/duels.h"
+#include "base/household.h"
+#include "base/players.h"
+#include "base/writtenTables.h"
+#include "base/yamenWorld.h"
+
+namespace tavorin::server {
+namespace {
+
+Json sentToday(Call& call) {
+    const Json& sent = daily(call)["yamen"]["sent"];
+    return sent.isArray() ? sent : Json::array();
+}
+
+Json enter(Call& call) {
+    requireArenaOpen(call);
+    Json& arena = arenaOf(call);
+    const Json& fight = arena["fight"];
+    // While a fight runs, the servant in it stands in the hall.
+    const int inHall = fight.isNull() ? dutyServant(call) : fight.integer("servantID");
+    return Json::object(
+        {{"info", Json::array({inHall, arena.integer("unread"), casesToday(call), arena.amount("nextFightTime"),
+                               fight.isNull() ? 0 : 1, arena.amount("score"), arena.integer("fightType"),
+                               arena.integer("haveReceive", 1), sentToday(call), notices(call),
+                               arena.integer("lastCombo"), noticeConditions, extraCases,
+                               call.role["switches"].flag("isOneKeyYamen") ? 1 : 0, oneKeyVIP})}});
+}
+
+Json rival(Call& call) {
+    requireArenaOpen(call);
+    require(stateOf(call) == Hall::arrived, "當前無法緝捕");
+    Json& arena = arenaOf(call);
+    if (arena.amount("offer") == 0) arena.set("offer", pickRival(call));
+    const Player rival = *findPlayer(call, arena.integer("offer"));
+    return Json::object({{"enemy", Json::array({rival.userID, rival.nickName})}});
+}
+
+Json prepared(Call& call) {
+    requireArenaOpen(call);
+    require(!arenaOf(call)["fight"].isNull(), "沒有正在進行的戰鬥");
+    return boardReply(call);
+}
+
+Json ready(Call& call) {
+    requireArenaOpen(call);
+    require(arenaOf(call)["fight"].isNull(), "已有門客正在戰斗中！");
+    startFight(call, {.type = call.request.integer("fightType"),
+                      .rivalID = call.request.integer("enemyUserID"),
+                      .servantID = call.request.integer("servantID"),
+                      .noticeDate = call.request.text("noticeDate")});
+    return boardReply(call);
+}
+
+Json fight(Call& call) {
+    requireArenaOpen(call);
+    return fightOne(call, call.request.integer("index"));
+}
+
+Json buff(Call& call) {
+    requireArenaOpen(call);
+    return buyBuff(call, call.request.integer("index"));
+}
+
+Json award(Call& call) {
+    requireArenaOpen(call);
+    return Json::object({{"reward", claimCombo(call)}});
+}
+
+Json visit(Call& call) {
+    requireArenaOpen(call);
+    Json& arena = arenaOf(call);
+    arena.set("unread", 0);
+    return Json::object({{"enemy", arena["enemies"].isArray() ? arena["enemies"] : Json::array()},
+                         {"defend", arena["defence"].isArray() ? arena["defence"] : Json::array()}});
+}
+
+Json noticeBoard(Call& call) {
+    requireArenaOpen(call);
+    const Json& last = arenaOf(call)["lastChallenge"];
+    return Json::object({{"info", notices(call)},
+                         {"canRankList", killBanner(call)},
+                         {"lastChallenge", last.isArray() ? last : Json::array({0, ""})}});
+}
+
+Json rank(Call& call) {
+    requireArenaOpen(call);
+    return rankReply(call);
+}
+
+Json lookUp(Call& call) {
+    requireArenaOpen(call);
+    return Json::object({{"enemy", chaseCard(call, call.request.integer("goalUserID"))}});
+}
+
+Json oneKey(Call& call) {
+    requireArenaOpen(call);
+    return fightRest(call);
+}
+
+const Feature yamen({.commands = {{"130100", enter},
+                                  {"130101", rival},
+                                  {"130102", prepared},
+                                  {"130103", ready},
+                                  {"130104", fight},
+                                  {"130105", buff},
+                                  {"130106", award},
+                                  {"130107", visit},
+                                  {"130108", noticeBoard},
+                                  {"130109", rank},
+                                  {"130110", lookUp},
+                                  {"130111", oneKey}},
+                     .tables = {writtenTable("yamenBuff"), writtenTable("yamenBuff_first"), writtenTable("yamenCombo"),
+                                writtenTable("yamenCombo_reward")},
+                     .newRole = seedVisits,
+                     .veteran = openArena});
+
+}  // namespace
+}  // namespace tavorin::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.h"
+
+namespace tavorin::yamen {
+
+/// What tells one arena from another. The yamen of the own server is one; an arena fought between two servers is
+/// the same screens on other commands, with a few features fewer.
+struct ArenaVariant {
+    /// A command is the prefix, its two-digit number and the suffix: "130104", or "010104_RC".
+    std::string_view cmdPrefix = "1301";
+    std::string_view cmdSuffix;
+    /// Fields that every request carries besides its own, such as the player's area.
+    std::function<Json::Members()> commonFields;
+    /// Written before a rival's name; nothing where all rivals share the player's server.
+    std::function<std::string(int areaType)> areaLabel;
+    bool hasOneKey = true;
+    bool hasRank = true;
+    bool hasLastChallenge = true;
+    /// A challenge names the notice that it answers by its time.
+    bool sendsNoticeDate = true;
+    /// Whether the arena's state outlives a visit (and the hide box of the buff shop with it).
+    bool lastsForRun = false;
+
+    std::string cmd(int number) const;
+    Json::Members fields(Json::Members own) const;
+    std::string rivalName(std::string_view name, int areaType) const;
+};
+
+/// The arena among the players of the player's own server.
+const ArenaVariant& ownServerArena();
+
+}  // namespace tavorin::yamen

@@ -1,0 +1,207 @@
+#include <fmt/format.h>
+
+#include "engine/input/keyboard.h"
+#include "gamelib/figures/playerFigure.h"
+#include "gamelib/figures/servantFigure.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gFunc/formats.h"
+#include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/toast.h"
+#include "model/userModel.h"
+#include "scene/map/yamen/visitTabs.h"
+#include "tools/animations.h"
+#include "ui/ui.h"
+
+namespace tavorin::yamen {
+namespace {
+
+constexpr double top = screen::center.y - 340;
+
+Ref<Group> pair(std::string_view label, std::string_view value) {
+    const auto line = newGroup();
+    const auto head = line->add(newText(label, {.size = 22}), {0, 0}, anchor::left);
+    line->add(newText(value, {.size = 22, .color = gColor::green}), {head->width(), 0}, anchor::left);
+    return line;
+}
+
+class ChaseList final : public Group {
+public:
+    ChaseList(ArenaScreens& screens, gUI::Popup& visitPanel, std::string name, Amount goalUserID)
+        : screens_(screens),
+          visitPanel_(visitPanel),
+          goalUserID_(goalUserID),
+          servants_(screens.model().getServantChase()),
+          sent_(screens.model().isBattle()) {
+        add(ui::newMaskLayer(0.01))->blockTouches();
+        box_ = add(newGroup());
+        const auto frame = box_->add(gUI::createCommonBox(730, 960), screen::center);
+        frame->addTitle("assets/image/scene/yamen/titleChase.png");
+        frame->btnClose->onRelease =
+            gUI::withClick({*this, [this] {
+                                animations::popOut(*box_, {.onComplete = {*this, [this] { remove(); }}});
+                            }});
+        const auto target = box_->add(newGroup(), {60, top - 60});
+        const auto label = target->add(newText("追捕對象：", {.size = 24}), {0, 0}, anchor::left);
+        target->add(newText(name, {.size = 24, .color = gColor::orange}), {label->width(), 0}, anchor::left);
+        box_->add(
+            newText(fmt::format("追捕令：{}", userModel().getPropNumber(YamenViewModel::chaseToken)), {.size = 24}),
+            {690, top - 60}, anchor::right);
+        box_->add(
+            gUI::createRowView({.width = 650,
+                                .height = 780,
+                                .rowHeight = 200,
+                                .rowNum = static_cast<int>(servants_.size()),
+                                .isTableView = true,
+                                .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
+            {screen::center.x, screen::center.y + 40});
+        animations::popIn(*box_);
+    }
+
+private:
+    void fillRow(Group& row, int index) {
+        const ServantModel& servant = *servants_[static_cast<std::size_t>(index - 1)];
+        row.add(ui::newSprite9Image("assets/image/image9/image23.png", {640, 190}), {0, 100});
+        const auto card = row.add(servantFigure::newCardImg(servant), {-220, 100});
+        card->setScale(0.7);
+        for (const Ref<Node>& hidden : {card->imgName, card->nameBacking, card->imgLvBg, Ref<Node>(card->txtLv)}) {
+            if (hidden) hidden->isVisible = false;
+        }
+        row.add(newText(servant.name, {.size = 26, .color = gColor::yellow}), {-120, 45}, anchor::left);
+        row.add(pair("等級：", std::to_string(servant.lv)), {-120, 85});
+        row.add(pair("資質：", std::to_string(servant.getBookTotalAttr())), {-120, 120});
+        row.add(pair("屬性：", std::to_string(servant.getTotalAttr())), {-120, 155});
+        if (sent_.contains(servant.servantID)) {
+            row.add(newText("已出使", {.size = 26, .color = gColor::red}), {230, 100}, anchor::center);
+            return;
+        }
+        const int servantID = servant.servantID;
+        const auto button = row.insertWithTag(
+            fmt::format("btnChaseWith{}", servantID),
+            ui::newButton({.image = "assets/image/button/btn6.png",
+                           .over = "assets/image/button/btn6_over.png",
+                           .text = "追捕",
+                           .size = 26,
+                           .onRelease = gUI::withClick({*this, [this, servantID] { chase(servantID); }})}),
+            {230, 100});
+        button->setSize({160, 65});
+    }
+
+    void chase(int servantID) {
+        if (userModel().getPropNumber(YamenViewModel::chaseToken) <= 0) return void(gUI::toast("道具不足！"));
+        ArenaScreens& screens = screens_;
+        gUI::Popup& panel = visitPanel_;
+        screens.model().reqReady({.fightType = FightType::chase, .enemyUserID = goalUserID_, .servantID = servantID},
+                                 {panel, [&screens, &panel] {
+                                      screens.preFightView();
+                                      panel.remove();
+                                  }});
+    }
+
+    ArenaScreens& screens_;
+    gUI::Popup& visitPanel_;
+    Amount goalUserID_;
+    std::vector<ServantModel*> servants_;
+    std::set<int> sent_;
+    Ref<Group> box_;
+};
+
+class ChaseTab final : public Group {
+public:
+    ChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) : screens_(screens), visitPanel_(visitPanel) {
+        add(newImage("assets/image/scene/yamen/chaseInputLabel.png"), {screen::center.x, top});
+        add(ui::newSprite9Image("assets/image/scene/yamen/inputBox.png", {520, 70}), {320, top + 60});
+        input_ = insertWithTag("chaseNumber",
+                               ui::newInputField({.width = 480,
+                                                  .height = 55,
+                                                  .textColor = gColor::lightWhite,
+                                                  .holder = "請輸入玩家編號",
+                                                  .size = 30,
+                                                  .align = Align::center}),
+                               {320, top + 60});
+        input_->setAnchor(anchor::center);
+        insertWithTag("btnLookUp",
+                      ui::newButton({.image = "assets/image/button/btn6.png",
+                                     .over = "assets/image/button/btn6_over.png",
+                                     .text = "查詢",
+                                     .size = 26,
+                                     .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
+                      {640, top + 60});
+        add(newImage("assets/image/scene/yamen/chaseTargetLabel.png"), {screen::center.x, top + 130});
+        add(ui::newSprite9Image("assets/image/image9/image24.png", {640, 480}), {screen::center.x, top + 390});
+        card_ = add(newGroup(), {screen::center.x, top + 390});
+        insertWithTag("btnChase",
+                      ui::newButton({.image = "assets/image/button/btn6.png",
+                                     .over = "assets/image/button/btn6_over.png",
+                                     .text = "追捕",
+                                     .size = 26,
+                                     .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
+                      {screen::center.x, top + 680});
+        add(newText("*被追捕者將被扣除雙倍衙門分數", {.size = 22, .color = gColor::grayYellow}),
+            {screen::center.x, top + 730}, anchor::center);
+    }
+
+private:
+    void lookUp() {
+        keyboard().setFocus();
+        const std::string& typed = input_->text();
+        if (typed == std::to_string(userModel().data.userID)) return void(gUI::toast("追捕對象不能為自己"));
+        if (!gFunc::isCheck(typed)) {
+            gUI::toast("玩家編號不存在");
+            card_->clear();
+            remembered_ = 0;
+            return;
+        }
+        const Amount number = std::stoll(typed);
+        if (number == remembered_) return;
+        screens_.model().reqEnemy(number, {*this, [this, number] {
+                                               remembered_ = number;
+                                               drawCard();
+                                           }});
+    }
+
+    void drawCard() {
+        card_->clear();
+        const Json& target = screens_.model().data.chaseInfo;
+        const auto clip = card_->add(newContainer({300, 450}), {-160, 0}, anchor::center);
+        const auto body = clip->add(
+            playerFigure::createBody(
+                {.figureID = target.integer(3, 1), .officeLV = target.integer(4, 1), .honorID = target.integer(2)}),
+            {0, 60});
+        body->setScale(0.9);
+        const std::optional<int> honorID = pictureID(target[2]);
+        const auto& honours = UserModel::getAllHonorProps();
+        if (honorID && std::ranges::count(honours, *honorID) > 0) {
+            card_->add(newImage(fmt::format("assets/image/user/palace/title/{}.png", *honorID)), {-40, -110});
+        } else {
+            card_->add(playerFigure::createOfficeStamp(target.integer(4, 1)), {-40, -110})->setScale(0.7);
+        }
+        card_->add(ui::newSprite9Image("assets/image/scene/yamen/namePlate.png", {260, 56}), {150, -160});
+        card_->add(newText(target.text(1), {.size = 26, .color = gColor::yellow}), {150, -160}, anchor::center);
+        card_->add(ui::newSprite9Image("assets/image/scene/yamen/infoPlate.png", {300, 220}), {150, 20});
+        card_->add(pair("勢力：", target.text(5)), {20, -50});
+        card_->add(pair("門客數量：", target.text(6)), {20, -5});
+        card_->add(pair("衙門分數：", target.text(7)), {20, 40});
+        card_->add(pair("分數排行：", target.text(8)), {20, 85});
+    }
+
+    void openList() {
+        keyboard().setFocus();
+        if (remembered_ == 0) return void(gUI::toast("請輸入玩家編號"));
+        visitPanel_.add(make<ChaseList>(screens_, visitPanel_, screens_.model().data.chaseInfo.text(1), remembered_));
+    }
+
+    ArenaScreens& screens_;
+    gUI::Popup& visitPanel_;
+    Ref<ui::InputField> input_;
+    Ref<Group> card_;
+    Amount remembered_ = 0;
+};
+
+}  // namespace
+
+Ref<Group> createChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) {
+    return make<ChaseTab>(screens, visitPanel);
+}
+
+}  // namespace tavorin::yamen

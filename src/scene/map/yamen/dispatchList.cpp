@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+
+#include "gamelib/figures/servantFigure.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/toast.h"
+#include "model/userModel.h"
+#include "scene/map/yamen/hallParts.h"
+#include "ui/ui.h"
+
+namespace tavorin::yamen {
+namespace {
+
+Ref<Group> labelled(std::string_view label, std::string_view value) {
+    const auto line = newGroup();
+    const auto head = line->add(newText(label, {.size = 24}), {0, 0}, anchor::left);
+    line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
+    return line;
+}
+
+class DispatchList final : public gUI::Popup {
+public:
+    DispatchList(ArenaScreens& screens, Callback<void(int)> onPick, DispatchKind kind)
+        : Popup(0.6),
+          onPick_(std::move(onPick)),
+          kind_(kind),
+          servants_(screens.model().getServantOrder()),
+          sent_(screens.model().isBattle()) {
+        const auto box = panel().add(gUI::createCommonBox(706, 960), screen::center);
+        box->addTitle("assets/image/scene/yamen/titleDispatch.png");
+        box->btnClose->onRelease = closeAction();
+        const double top = screen::center.y - 420;
+        panel().add(newText("出使條件：門客等級達到60級", {.size = 24}), {60, top}, anchor::left);
+        const PropModel* token = userModel().prop(YamenViewModel::challengeToken);
+        panel().add(newText(fmt::format("{}：{}", token ? token->name : "",
+                                        userModel().getPropNumber(YamenViewModel::challengeToken)),
+                            {.size = 24, .color = gColor::yellow}),
+                    {690, top}, anchor::right);
+        panel().add(
+            gUI::createRowView({.width = 670,
+                                .height = 780,
+                                .rowHeight = 180,
+                                .rowNum = static_cast<int>(servants_.size()),
+                                .isTableView = true,
+                                .createItemFunc = {*this, [this](Group& row, int index) { fillRow(row, index); }}}),
+            {screen::center.x, screen::center.y + 40});
+        popIn();
+    }
+
+private:
+    void fillRow(Group& row, int index) {
+        const ServantModel& servant = *servants_[static_cast<std::size_t>(index - 1)];
+        row.add(ui::newSprite9Image("assets/image/image9/image23.png", {650, 170}), {0, 90});
+        const auto head = row.add(servantFigure::createHead(servant), {-230, 90});
+        head->setScale(0.9);
+        row.add(newText(servant.name, {.size = 28, .color = gColor::orange}), {-130, 35}, anchor::left);
+        row.add(labelled("等級：", std::to_string(servant.lv)), {-130, 75});
+        row.add(labelled("資質：", std::to_string(servant.getBookTotalAttr())), {-130, 110});
+        row.add(labelled("屬性：", std::to_string(servant.getTotalAttr())), {-130, 145});
+        if (sent_.contains(servant.servantID)) {
+            row.add(newText("已出使", {.size = 28, .color = gColor::red}), {230, 90}, anchor::center);
+            return;
+        }
+        const int servantID = servant.servantID;
+        row.insertWithTag(
+            fmt::format("btnSend{}", servantID),
+            ui::newButton({.image = "assets/image/button/btn6.png",
+                           .over = "assets/image/button/btn6_over.png",
+                           .text = kind_ == DispatchKind::challenge ? "挑戰" : "復仇",
+                           .size = 26,
+                           .onRelease = gUI::withClick({*this, [this, servantID] { onPick_(servantID); }})}),
+            {230, 90});
+    }
+
+    Callback<void(int)> onPick_;
+    DispatchKind kind_;
+    std::vector<ServantModel*> servants_;
+    std::set<int> sent_;
+};
+
+}  // namespace
+
+Ref<Group> createDispatchView(ArenaScreens& screens, Callback<void(int servantID)> onPick, DispatchKind kind) {
+    return make<DispatchList>(screens, std::move(onPick), kind);
+}
+
+void openDispatch(ArenaScreens& screens, Group& panel, ReadyOrder order, DispatchKind kind) {
+    YamenViewModel& model = screens.model();
+    if (model.data.haveAccept == 1) return void(gUI::toast("已有門客正在戰斗中！"));
+    panel.add(createDispatchView(screens,
+                                 {panel,
+                                  [&screens, &model, &panel, order](int servantID) {
+                                      ReadyOrder picked = order;
+                                      picked.servantID = servantID;
+                                      model.reqReady(picked, {panel, [&screens, &panel] {
+                                                                  panel.remove();
+                                                                  screens.preFightView();
+                                                              }});
+                                  }},
+                                 kind));
+}
+
+}  // namespace tavorin::yamen

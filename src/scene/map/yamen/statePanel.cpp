@@ -1,0 +1,150 @@
+#include <fmt/format.h>
+
+#include "gamelib/gColor.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/taps.h"
+#include "model/userModel.h"
+#include "scene/map/yamen/hallParts.h"
+#include "tools/animations.h"
+#include "tools/timelib.h"
+#include "ui/ui.h"
+
+namespace tavorin::yamen {
+namespace {
+
+constexpr double plateWidth = 360;
+constexpr double narrowPlate = 260;
+
+class StatePanel final : public Group {
+public:
+    explicit StatePanel(ArenaScreens& screens) : screens_(screens) {
+        plate_ = add(ui::newSprite9Image("assets/image/scene/yamen/plate.png", {plateWidth, 130}));
+        bubble_ =
+            insertWithTag("stateBubble", ui::newButton({.image = "assets/image/scene/yamen/bubble.png",
+                                                        .over = "assets/image/scene/yamen/bubble_over.png",
+                                                        .onRelease = gUI::withClick({*this, [this] { onBubble(); }})}));
+        texts_ = add(newGroup());
+        animations::breathingScale(*bubble_, {.showScale = 1, .hideScale = 0.95});
+        animations::breathingScale(*texts_, {.showScale = 1, .hideScale = 0.95});
+        gFunc::setTap(*plate_, gUI::withClick({*this, [this] { actOnTap(); }}));
+        refresh();
+    }
+
+    void refresh() {
+        YamenViewModel& model = screens_.model();
+        state_ = model.getState();
+        texts_->clear();
+        timer_.cancel();
+        const bool isSpeaking = state_ == ArenaState::arrived || state_ == ArenaState::fighting;
+        plate_->isVisible = isSpeaking;
+        bubble_->isVisible = !isSpeaking;
+        plate_->setWidth(state_ == ArenaState::fighting ? narrowPlate : plateWidth);
+        switch (state_) {
+            case ArenaState::arrived: showArrival(); break;
+            case ArenaState::fighting: showBusy(); break;
+            case ArenaState::coolingDown: showCooldown(); break;
+            case ArenaState::extraCases: showExtraCases(); break;
+            case ArenaState::dayOver: line("今日已無案件可審！", 0); break;
+            case ArenaState::noServant: line("無60級的門客可出使", 0); break;
+        }
+    }
+
+private:
+    Ref<Text> line(std::string_view text, double y, Color color = gColor::deepCoffee, double size = 26) {
+        return texts_->add(newText(text, {.size = size, .color = color, .align = Align::center}), {0, y},
+                           anchor::center);
+    }
+
+    void showArrival() {
+        const ServantModel* servant = userModel().servant(screens_.model().data.myServantID);
+        const std::string name = servant ? servant->name : ServantModel::getName(screens_.model().data.myServantID);
+        const auto row = texts_->add(newGroup());
+        const auto first =
+            row->add(newText("大人門下", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
+        const auto who =
+            row->add(newText(name, {.size = 28, .color = gColor::orange}), {first->width(), 0}, anchor::left);
+        row->add(newText("前來參見!", {.size = 28, .color = gColor::deepCoffee}), {first->width() + who->width(), 0},
+                 anchor::left);
+        const double width = first->width() + who->width() + 28 * 5;
+        row->x = -width / 2;
+    }
+
+    void showBusy() {
+        const std::string busy = screens_.model().getHaveAccept();
+        const auto text = line(busy, 0);
+        const auto dots = std::make_shared<int>(0);
+        timer_ = every(300ms, {*text, [text, busy, dots] {
+                                   *dots = (*dots + 1) % 4;
+                                   text->setText(busy + std::string(static_cast<std::size_t>(*dots), '.'));
+                               }});
+    }
+
+    void showCooldown() {
+        line("退堂休息中...", -22);
+        const auto time = line("", 22, gColor::green);
+        const auto write = [this, time] {
+            const GameTime left = screens_.model().data.nextFightTime - timelib::getCurTime();
+            if (left < 0) {
+                refresh();
+                return;
+            }
+            time->setText("冷卻:" + timelib::format(left));
+        };
+        write();
+        timer_ = every(1000ms, {*time, write});
+    }
+
+    void showExtraCases() {
+        const YamenData& data = screens_.model().data;
+        line("今日審案已達上限", -22);
+        const int left = data.propTimes - (data.fightTimes - data.normalTimes);
+        const auto row = texts_->add(newGroup(), {0, 22});
+        const auto ask =
+            row->add(newText("是否增加額外次數?", {.size = 26, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
+        const auto count =
+            row->add(newText(fmt::format("({}/{})", left, data.propTimes), {.size = 26, .color = gColor::green}),
+                     {ask->width(), 0}, anchor::left);
+        row->x = -(ask->width() + count->width()) / 2;
+    }
+
+    void onBubble() {
+        if (state_ == ArenaState::extraCases) startExtraCase(screens_);
+    }
+
+    void actOnTap() { actOnState(screens_); }
+
+    ArenaScreens& screens_;
+    ArenaState state_ = ArenaState::noServant;
+    Ref<ui::Sprite9Image> plate_;
+    Ref<ui::Button> bubble_;
+    Ref<Group> texts_;
+    Timer timer_;
+};
+
+}  // namespace
+
+Ref<Group> createStateView(ArenaScreens& screens) {
+    return make<StatePanel>(screens);
+}
+
+void actOnState(ArenaScreens& screens) {
+    YamenViewModel& model = screens.model();
+    Group& owner = screens.view();
+    switch (model.getState()) {
+        case ArenaState::arrived:
+            model.reqRival({owner, [&screens, &model](const Json&) {
+                                if (model.data.enemyUserID != 0) screens.createRivalView(model.data.myServantID, false);
+                            }});
+            break;
+        case ArenaState::fighting: model.reqEnterPreFight({owner, [&screens] { screens.preFightView(); }}); break;
+        default: break;
+    }
+}
+
+void startExtraCase(ArenaScreens& screens) {
+    YamenViewModel& model = screens.model();
+    model.reqReady({.fightType = FightType::extraCase, .enemyUserID = 0, .servantID = model.data.myServantID},
+                   {screens.view(), [&screens] { screens.preFightView(); }});
+}
+
+}  // namespace tavorin::yamen

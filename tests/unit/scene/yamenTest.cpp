@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "data/clientData.h"
+#include "data/serverData.h"
+#include "gamelib/cache/gFileCache.h"
+#include "model/userModel.h"
+#include "scene/map/yamen/arenaScreens.h"
+#include "scene/map/yamen/yamenViewModel.h"
+#include "engine/loop/tween.h"
+#include "support/clientTest.h"
+#include "support/smallTables.h"
+#include "support/widgetTest.h"
+#include "tools/timelib.h"
+
+namespace tavorin::yamen {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+class YamenRules : public WidgetTest {
+protected:
+    YamenRules() {
+        loadSmallTables(R"({
+"yamenCombo": [{"WinTimes": 3, "levelID": 1}, {"WinTimes": 6, "levelID": 2}, {"WinTimes": 9, "levelID": 3}],
+"yamenCombo_reward": [{"levelID": 1, "reward": [[2, 46, 0, 1], [1, 4, 0, 30], [1, 2, 0, 500]]}],
+"yamenBuff_first": [{"buffType": 1, "levelID": 1, "star": 0, "gold": 20}, {"buffType": 2, "levelID": 2, "star": 2, "gold": 0}],
+"yamenBuff": [{"buffType": 1, "levelID": 1, "star": 3, "gold": 0}]})");
+        user.initUserData();
+        timelib::setCurTime(now);
+        model->data.fightInfo.myInfo.buff = {{1, 10}, {2, 20}, {3, 30}};
+    }
+
+    static constexpr GameTime now = 1'000'000;
+    GameClock gameTime;
+    FileCache fileCache;
+    ClientData constants;
+    ServerData tables;
+    UserModel user;
+    Ref<YamenViewModel> model = make<YamenViewModel>();
+    YamenData& data = model->data;
+};
+
+TEST_F(YamenRules, TheStateTestsARunningFightFirstAndExtraCasesBeforeTheCooldown) {
+    struct Case {
+        int haveAccept, fightTimes, propTimes;
+        GameTime cooldownLeft;
+        int myServantID;
+        ArenaState state;
+    };
+    for (const Case& each : {Case{0, 4, 0, 600, 3, ArenaState::dayOver}, Case{0, 4, 2, 600, 3, ArenaState::extraCases},
+                             Case{0, 5, 2, 0, 3, ArenaState::extraCases}, Case{1, 6, 2, 600, -1, ArenaState::fighting},
+                             Case{0, 2, 0, 0, 3, ArenaState::coolingDown}, Case{0, 2, 0, -1, -1, ArenaState::noServant},
+                             Case{0, 2, 0, -1, 3, ArenaState::arrived}}) {
+        data.haveAccept = each.haveAccept;
+        data.fightTimes = each.fightTimes;
+        data.propTimes = each.propTimes;
+        data.nextFightTime = now + each.cooldownLeft;
+        data.myServantID = each.myServantID;
+        EXPECT_EQ(model->getState(), each.state) << each.fightTimes << " cases, " << each.cooldownLeft << " s left";
+    }
+}
+
+TEST_F(YamenRules, ComboThresholdsAndTheirHint) {
+    EXPECT_EQ(model->getCurNeedWinNum(0), 3);
+    EXPECT_EQ(model->getCurNeedWinNum(4), 6);
+    EXPECT_EQ(model->getCurNeedWinNum(12), 9);
+    data.fightInfo.enemyInfo.servantNum = 5;
+    EXPECT_TRUE(model->isShowHint(2));
+    EXPECT_FALSE(model->isShowHint(4));
+    EXPECT_FALSE(model->isShowHint(10));
+    data.fightInfo.enemyInfo.servantNum = 2;
+    EXPECT_FALSE(model->isShowHint(1));
+}
+
+TEST_F(YamenRules, TheDecoysRefillTheirPoolWhenItRunsOut) {
+    data.tAward = AwardTuple::prop(46);
+    const Awards awards = model->getAwardTable(3);
+    ASSERT_EQ(awards.size(), 6u);
+    const Awards pool = {AwardTuple::prop(46), AwardTuple::of(PlayerValue::gold, 30),
+                         AwardTuple::of(PlayerValue::money, 500)};
+    EXPECT_EQ(awards[0], AwardTuple::prop(46));
+    EXPECT_THAT(Awards(awards.begin() + 1, awards.begin() + 4), UnorderedElementsAreArray(pool));
+    for (auto decoy = awards.begin() + 4; decoy != awards.end(); ++decoy) EXPECT_THAT(pool, testing::Contains(*decoy));
+    EXPECT_NE(awards[4], awards[5]);
+}
+
+TEST_F(YamenRules, BuffPricesComeFromTheOpeningTableUntilTheFirstKill) {
+    user.data.gold = 20;
+    EXPECT_TRUE(model->buffEnough(1));
+    EXPECT_FALSE(model->buffEnough(2));  // Two stars, and none held.
+    EXPECT_FALSE(model->buffEnough(3));  // No price at all.
+    data.fightInfo.myInfo.star = 2;
+    EXPECT_TRUE(model->buffEnough(2));
+    data.fightInfo.enemyInfo.deadServantNum = 1;
+    EXPECT_FALSE(model->buffEnough(1));
+    data.fightInfo.myInfo.star = 3;
+    EXPECT_TRUE(model->buffEnough(1));
+}
+
+Json duelReply(Amount hpAfter, const char* result = "[40, 10, 1]") {
+    return Json::parse(fmt::format(R"({{"info": [7, {}, 555, 0, null, null, 900], "servant": [[0, 70, 1], [5, 80, 2]],
+        "enemyServant": [8000, [50, 10], [[1, 2]]], "buff": [[1, 10], [2, 20], [3, 30]], "notice": [],
+        "result": {}, "sequence": [0, 0, 0, []]}})",
+                                   hpAfter, result))
+        .value();
+}
+
+TEST_F(YamenRules, ADuelReplyEndsTheFightOnAFallOrTheLastKill) {
+    data.haveAccept = 1;
+    data.myServantID = 7;
+    data.fightInfo.enemyInfo = {.servants = {{4, 70, 1}, {5, 80, 2}}, .deadServantNum = 0, .servantNum = 2};
+    data.fightInfo.fightEnemyIndex = 1;
+    data.fightInfo.myInfo.curHP = 5'000;
+    EXPECT_FALSE(model->mappingFightData(duelReply(3'000)));
+    EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 1);
+    EXPECT_EQ(data.fightInfo.fightData.roleTwo.servantID, 4);
+    EXPECT_EQ(data.fightInfo.fightData.roleTwo.critRatio, 10);
+    EXPECT_EQ(data.fightInfo.fightData.roleOne.curHP, 5'000);
+    EXPECT_EQ(data.yamenIntegral, 10);
+    EXPECT_EQ(data.haveAccept, 1);
+
+    // Without the duel's result the reply does not say that the fight is over.
+    EXPECT_FALSE(model->mappingFightData(duelReply(0, "[]")));
+    EXPECT_EQ(data.haveAccept, 1);
+    EXPECT_TRUE(model->mappingFightData(duelReply(0)));
+    EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 1);
+    EXPECT_EQ(data.haveAccept, 0);
+
+    data.haveAccept = 1;
+    data.fightInfo.myInfo.curHP = 5'000;
+    EXPECT_TRUE(model->mappingFightData(duelReply(1'000)));
+    EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 2);
+}
+
+TEST_F(YamenRules, TheDispatchListPutsTheServantsSentTodayLast) {
+    for (int id : {1, 2, 3}) {
+        ServantModel& servant = *user.servant(id);
+        servant.isLock = false;
+        servant.lv = 60 + id;
+    }
+    data.hadFightList = {1};
+    std::vector<int> order;
+    for (const ServantModel* servant : model->getServantOrder()) order.push_back(servant->servantID);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.back(), 1);
+}
+
+TEST(YamenPictures, OnlyWholeNumbersNamePictures) {
+    EXPECT_EQ(pictureID(Json(12)), 12);
+    for (const Json& bad : {Json("../x"), Json("12"), Json(1.5), Json(-3), Json()})
+        EXPECT_EQ(pictureID(bad), std::nullopt);
+}
+
+TEST(YamenVariants, AnotherArenaSpeaksItsOwnCommands) {
+    const ArenaVariant across{.cmdPrefix = "0101",
+                              .cmdSuffix = "_RC",
+                              .commonFields =
+                                  [] {
+                                      return Json::Members{{"areaType", 22}};
+                                  },
+                              .areaLabel = [](int area) { return fmt::format("({}區)", area); }};
+    EXPECT_EQ(across.cmd(4), "010104_RC");
+    EXPECT_EQ(ownServerArena().cmd(11), "130111");
+    const Json::Members fields = across.fields({{"index", 2}});
+    EXPECT_EQ(fields.at("areaType"), Json(22));
+    EXPECT_EQ(fields.at("index"), Json(2));
+    EXPECT_EQ(across.rivalName("沈南枝", 7), "(7區)沈南枝");
+    EXPECT_EQ(ownServerArena().rivalName("沈南枝", 7), "沈南枝");
+}
+
+TEST_F(YamenRules, OneKeyCaptureCountsEachPropAsATokenAndAddsItsScore) {
+    data.yamenIntegral = 100;
+    data.haveAccept = 1;
+    model->mappingOneKeyFight(Json::parse(R"({"info": [3, 0, null, null, 2], "result": [50, 25, 2],
+        "lotteryReward": [[2, 7, 0, 1], [2, 46, 0, 1], [3, 3, 11, 10], [3, 3, 12, 30]], "notice": []})")
+                                  .value(),
+                              3);
+    EXPECT_EQ(data.oneKeyFightInfo.reward, AwardTuple::prop(46, 2));
+    EXPECT_EQ(data.oneKeyFightInfo.bookExp, 60);
+    EXPECT_EQ(data.oneKeyFightInfo.skillExp, 30);
+    EXPECT_EQ(data.oneKeyFightInfo.num, 2);
+    EXPECT_EQ(data.yamenIntegral, 125);
+    EXPECT_EQ(data.haveAccept, 0);
+}
+
+using YamenScreens = ClientTest;
+
+// Skipping a duel stops its own animation and no one else's, and opens the fight end at once.
+TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    tap(named("dutyServant")->contentBounds().centre());
+    wait(1200ms);
+    tap("1.準奏");
+    tap(named("rivalCard1")->contentBounds().centre());
+    tap("確定");
+    ASSERT_TRUE(named("btnSkip"));
+    const auto bystander = scenes().current()->add(newRect({10, 10}));
+    tween::to(*bystander, {.x = 500, .time = 5000ms, .tag = "elsewhere"});
+    wait(300ms);
+    tap(named("btnSkip")->contentBounds().centre());
+    wait(600ms);
+    EXPECT_TRUE(sees("衙門分數"));
+    EXPECT_FALSE(Tweens::instance().tagged("elsewhere").empty());
+    EXPECT_GT(bystander->x, 0);
+}
+
+}  // namespace
+}  // namespace tavorin::yamen
