@@ -36,7 +36,7 @@ public:
         const GameTime start = timelib::getCurTime() - model_->timeRefresh;
         for (TabState& tab : tabs_) tab.nextFetch = start;
         box_ = panel().add(gUI::createCommonBox(680, 1000), screen::center);
-        box_->addTitle("assets/image/title/title3.png");
+        box_->addTitle("assets/image/scene/rootDemon/title/title3.png");
         box_->btnClose->onRelease = closeAction();
         box_->add(
             ui::newSprite9Image("assets/image/image9/image28.png", {listSize.width + 16, listSize.height + 16}, 20),
