@@ -12,10 +12,14 @@ namespace {
 constexpr int rankedStrikers = 20;
 constexpr int tokenPercent = 10;
 
-Awards killAward(const Call& call, int npcID) {
-    for (const Json& row : call.table("demonKillAward").elements())
-        if (row.integer("npcID") == npcID) return parseAwards(row.list("rewardFormat"));
-    return {};
+/// By NPC id: the fixed awards, the first being the kill's score and points, and one of the random ones.
+Awards killAward(Call& call, int npcID) {
+    const Json& rows = call.table("demonKillAward");
+    if (npcID < 1 || npcID > rows.size()) return {};
+    Awards awards = parseAwards(rows[npcID].list("killAward"));
+    const Json::Array& random = rows[npcID].list("randomAward");
+    if (!random.empty()) awards.push_back(parseAward(random[call.random(0, static_cast<int>(random.size()) - 1)]));
+    return awards;
 }
 
 Json damageRows(Call& call, const Json& encounter) {

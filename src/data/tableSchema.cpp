@@ -125,7 +125,7 @@ std::span<const TableEntry> tableEntries() {
         // The demon hunt's points exchange.
         {"9038", {"demonExchange", {"exchangeID", "integral", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // The demon hunt's awards for the boss.
-        {"9039", {"demonKillAward", {"npcID", "rewardFormat"}, byFirstColumn}},
+        {"9039", {"demonKillAward", {"killAward", "randomAward"}}},
         // Who is met on the demon hunt.
         {"9040", {"demonNPC", {"npcID", "npcName", "npcOpen", "infoOrder"}, byFirstColumn}},
         // The demon hunt's awards by personal rank.

@@ -149,14 +149,10 @@ private:
     }
 
     bool isRunning() {
-        if (model_->getTimeStatus().state == DailyStatus::State::running) return true;
-        gUI::showTextOption({.texts = {"活動時間已結束"},
-                             .showType = gUI::ShowType::okOnly,
-                             .okListener = {*group_, [onComplete = onComplete_, group = Ref<Group>(group_)] {
-                                                onComplete();
-                                                group->remove();
-                                            }}});
-        return false;
+        return isEventRunning(*model_, {*group_, [onComplete = onComplete_, group = Ref<Group>(group_)] {
+                                            onComplete();
+                                            group->remove();
+                                        }});
     }
 
     void openShop() {
@@ -216,30 +212,37 @@ private:
         gMusic().playEffect("start");
         poll_.cancel();
         if (!isRunning()) return;
-        model_->reqStartFight(servantID, {*this, [this, servantID] { struck(servantID); }});
+        isStriking_ = true;
+        model_->reqStartFight(servantID, {*this, [this, servantID] {
+                                              strike_ = model_->fight.tInfo;
+                                              struck(servantID);
+                                          }});
     }
 
     void struck(int servantID) {
         const Ref<Node> body = slot_ ? slot_->body() : nullptr;
         if (slot_) slot_->hideForStrike();
-        if (model_->fight.isDead() && !model_->fight.tInfo.isKill) return showKillBoard();
+        if (model_->fight.isDead() && !strike_.isKill) {
+            isStriking_ = false;
+            return showKillBoard();
+        }
         (void)servantID;
         const auto follow = [this](gUI::StrikePhase phase) {
             if (phase == gUI::StrikePhase::hurt) return refreshBlood();
             if (phase == gUI::StrikePhase::ended) showResult();
         };
         gUI::createFightAnimation(
-            {.myObj = body, .enemyObj = figure_, .hurtValue = model_->fight.tInfo.damage, .listener = {*this, follow}});
+            {.myObj = body, .enemyObj = figure_, .hurtValue = strike_.damage, .listener = {*this, follow}});
     }
 
     void showResult() {
-        const DemonFight& fight = model_->fight;
-        const bool isKill = fight.isDead() && fight.tInfo.isKill;
-        const Amount bonus = isKill && !fight.tInfo.killAward.empty() ? fight.tInfo.killAward.front().amount : 0;
-        const Amount gain = fight.tInfo.score + bonus;
+        const DemonFight::Strike& info = strike_;
+        const bool isKill = model_->fight.isDead() && info.isKill;
+        const Amount bonus = isKill && !info.killAward.empty() ? info.killAward.front().amount : 0;
+        const Amount gain = info.score + bonus;
         const std::string name = npcName(npcID_);
         Awards prop;
-        if (isKill && fight.tInfo.killAward.size() >= 3) prop.push_back(fight.tInfo.killAward[2]);
+        if (isKill && info.killAward.size() >= 3) prop.push_back(info.killAward[2]);
         gMusic().playEffect("fight_success");
         add(createStrikeResult({.caption = isKill ? "恭喜大人擊殺 " + name : "",
                                 .gains = {{{"分數"}, {"+" + std::to_string(gain), gColor::green}},
@@ -248,11 +251,12 @@ private:
                                 .gainsY = 230,
                                 .awards = prop,
                                 .awardsY = 310,
-                                .lines = {"對【" + name + "】造成了" + std::to_string(fight.tInfo.damage) + "點傷害"},
+                                .lines = {"對【" + name + "】造成了" + std::to_string(info.damage) + "點傷害"},
                                 .onClosed = {*this, [this] { afterResult(); }}}));
     }
 
     void afterResult() {
+        isStriking_ = false;
         refreshBottom();
         if (model_->fight.isDead()) return showKillBoard();
         refreshServant(firstServant());
@@ -289,15 +293,17 @@ private:
         bonus_ = nullptr;
         figure_ = nullptr;
         const DemonFight& fight = model_->fight;
+        // The kill is this player's by the strike that made it, whatever a later poll says.
+        const DemonFight::Strike& info = strike_.isKill ? strike_ : fight.tInfo;
         const auto plate = add(make<EndPlate>({.place = {screen::center.x, 520}}));
         layout::Nodes lines{plate->content().add(
             ui::newMultiText({.texts = {"擊殺者：", {fight.tEnemy.killer, gColor::red}}, .size = 30}))};
-        if (fight.tInfo.isKill && !fight.tInfo.killAward.empty()) {
-            const Amount n = fight.tInfo.killAward.front().amount;
+        if (info.isKill && !info.killAward.empty()) {
+            const Amount n = info.killAward.front().amount;
             lines.push_back(plate->content().add(ui::newMultiText(
                 {.texts = {"擊殺獎勵：", {fmt::format("分數+{} 積分+{}", n, n), gColor::green}}, .size = 28})));
-            if (fight.tInfo.killAward.size() >= 3) {
-                const AwardTuple& prop = fight.tInfo.killAward[2];
+            if (info.killAward.size() >= 3) {
+                const AwardTuple& prop = info.killAward[2];
                 lines.push_back(
                     plate->content().add(newText(userModel().getFormatName(prop) + "x" + std::to_string(prop.amount),
                                                  {.size = 28, .color = gColor::green})));
@@ -333,11 +339,31 @@ private:
     Ref<Text> bonus_;
     Timer poll_;
     Timer pin_;
+    /// From a strike until its result has closed; polls answered meanwhile are not drawn.
+    bool isStriking_ = false;
+    DemonFight::Strike strike_;
     Amount lastArmedHP_ = 0;
     Milliseconds interval_ = 0ms;
 };
 
 }  // namespace
+
+void joinFight(const DemonNav& nav, Group& group, Group& page, int npcIndex, Action onEnded, Action onDead) {
+    const Ref<Group> held{&group};
+    const Ref<Group> from{&page};
+    nav.model->reqJoinFight(
+        npcIndex, {page, [nav, held, from, onEnded, onDead] {
+                       if (nav.model->fight.tEnemy.hp == 0) {
+                           gUI::showTextOption(
+                               {.texts = {"該BOSS已被擊殺"}, .showType = gUI::ShowType::okOnly, .okListener = onDead});
+                           return;
+                       }
+                       createBossFightView(nav, *held, {*held, [from, onEnded] {
+                                                            onEnded();
+                                                            from->remove();
+                                                        }});
+                   }});
+}
 
 Ref<Group> createBossFightView(const DemonNav& nav, Group& group, Action onComplete) {
     return group.add(make<BossFight>(nav, group, std::move(onComplete)));

@@ -14,6 +14,8 @@ struct DemonNav {
     Action createHallView;
 };
 
+/// Whether today's hours of the hunt are running; if not, shows "活動時間已結束", whose OK runs `onEnded`.
+bool isEventRunning(const RootDemonViewModel& model, Action onEnded);
 /// The award text of a kill or an opening: a blank, the name, "x" and the amount for every award but the score.
 std::string propPart(const Awards& awards);
 /// The boss's HP in percent as the hall shows it: two decimals cut, and 0.01 for any bit above 0 below that.

@@ -1,10 +1,18 @@
 #include <fmt/format.h>
 
+#include "gamelib/gUI/textDialog.h"
 #include "model/userModel.h"
 #include "scene/map/rootDemon/demonNav.h"
 #include "util/numlib.h"
 
 namespace tavorin::rootDemon {
+
+bool isEventRunning(const RootDemonViewModel& model, Action onEnded) {
+    if (model.getTimeStatus().state == DailyStatus::State::running) return true;
+    gUI::showTextOption(
+        {.texts = {"活動時間已結束"}, .showType = gUI::ShowType::okOnly, .okListener = std::move(onEnded)});
+    return false;
+}
 
 std::string propPart(const Awards& awards) {
     std::string text;

@@ -49,11 +49,7 @@ protected:
 
     /// Shows "活動時間已結束", whose OK closes the hall with this page.
     bool isRunning() {
-        if (model_->getTimeStatus().state == DailyStatus::State::running) return true;
-        gUI::showTextOption({.texts = {"活動時間已結束"},
-                             .showType = gUI::ShowType::okOnly,
-                             .okListener = {*group_, [group = Ref<Group>(group_)] { group->remove(); }}});
-        return false;
+        return isEventRunning(*model_, {*group_, [group = Ref<Group>(group_)] { group->remove(); }});
     }
 
     /// Leaves the encounter on the server, then closes the page.
@@ -108,20 +104,7 @@ private:
 
     void attack() {
         if (!isRunning()) return;
-        model_->reqJoinFight(npcIndex_, {*this, [this] {
-                                             if (model_->fight.tEnemy.hp != 0) {
-                                                 const Ref<Group> page{this};
-                                                 createBossFightView(nav_, *group_,
-                                                                     {*group_, [page, refresh = onRefresh_] {
-                                                                          refresh();
-                                                                          page->remove();
-                                                                      }});
-                                                 return;
-                                             }
-                                             gUI::showTextOption({.texts = {"該BOSS已被擊殺"},
-                                                                  .showType = gUI::ShowType::okOnly,
-                                                                  .okListener = {*this, [this] { leave({}); }}});
-                                         }});
+        joinFight(nav_, *group_, *this, npcIndex_, onRefresh_, {*this, [this] { leave({}); }});
     }
 
     Action onRefresh_;

@@ -77,11 +77,7 @@ public:
 private:
     /// Shows "活動時間已結束" instead of acting, and closes the hall with its OK.
     bool isRunning() {
-        if (model_->getTimeStatus().state == DailyStatus::State::running) return true;
-        gUI::showTextOption({.texts = {"活動時間已結束"},
-                             .showType = gUI::ShowType::okOnly,
-                             .okListener = {*this, [this] { remove(); }}});
-        return false;
+        return isEventRunning(*model_, {*this, [this] { remove(); }});
     }
 
     void refreshInfo() {

@@ -135,29 +135,12 @@ private:
     }
 
     bool isRunning() {
-        if (model_->getTimeStatus().state == DailyStatus::State::running) return true;
-        gUI::showTextOption({.texts = {"活動時間已結束"},
-                             .showType = gUI::ShowType::okOnly,
-                             .okListener = {*group_, [group = Ref<Group>(group_)] { group->remove(); }}});
-        return false;
+        return isEventRunning(*model_, {*group_, [group = Ref<Group>(group_)] { group->remove(); }});
     }
 
     void fight(const SharedEnemy& enemy) {
         if (!isRunning()) return;
-        model_->reqJoinFight(enemy.npcIndex, {*this, [this] {
-                                                  if (model_->fight.tEnemy.hp != 0) {
-                                                      const Ref<Group> self{this};
-                                                      createBossFightView(nav_, *group_,
-                                                                          {*group_, [self, refresh = onRefresh_] {
-                                                                               refresh();
-                                                                               self->remove();
-                                                                           }});
-                                                      return;
-                                                  }
-                                                  gUI::showTextOption({.texts = {"該BOSS已被擊殺"},
-                                                                       .showType = gUI::ShowType::okOnly,
-                                                                       .okListener = {*this, [this] { remove(); }}});
-                                              }});
+        joinFight(nav_, *group_, *this, enemy.npcIndex, onRefresh_, {*this, [this] { remove(); }});
     }
 
     void goToBox(const SharedEnemy& enemy) {
