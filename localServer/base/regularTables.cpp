@@ -181,7 +181,8 @@ Json window(const TableSetup& setup, int smallType, Time start, Time end) {
                          {"iEnd", setup.today + (end + 1) * day}});
 }
 
-/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the funds (11) and the demon hunt (12).
+/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the funds (11), the demon hunt (12) and the
+/// alliance recharge (13).
 Json familyWindows(const TableSetup& setup, Amount family) {
     switch (family) {
         case 3: return Json::array({window(setup, 0, -2, 5)});
@@ -193,6 +194,7 @@ Json familyWindows(const TableSetup& setup, Amount family) {
             return Json::array(
                 {window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10), window(setup, 4, 0, 3)});
         case 12: return demonHuntWindows(setup);
+        case 13: return Json::array({window(setup, 0, -1, 5)});
         default: return Json::array();
     }
 }

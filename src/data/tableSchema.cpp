@@ -99,13 +99,13 @@ std::span<const TableEntry> tableEntries() {
         // Awards of the alliance fight.
         {"9025", {"allianceAward"}},
         // The alliance's raid bosses.
-        {"9026", {"allianceBoss"}},
+        {"9026", {"allianceBoss", {"bossLV", "bossName", "imageID", "maxBlood", "wealth", "gold", "contribution", "exp", "openLV"}}},
         // Donations to the alliance.
-        {"9027", {"allianceBuild"}},
+        {"9027", {"allianceBuild", {"buildID", "buildName", "costFormat", "rewardFormat"}}},
         // The alliance's shop.
-        {"9028", {"allianceExchange"}},
+        {"9028", {"allianceExchange", {"exchangeID", "lv", "contribution", "rewardFormat", "limitTimes"}}},
         // The tiers of the alliance recharge.
-        {"9029", {"allianceRecharge"}},
+        {"9029", {"allianceRecharge", {"rechargeLevel", "rewardType", "rechargeMoney", "rewardFormat"}, byFirstColumn}},
         // The multi-activity boss events.
         {"9030", {"allpowerful", {"activeID", "activityUrl", "activityVer", "maxBlood", "noticeTxt", "buttionTxt", "animation"}}},
         // The cost of a book level, by star grade.
