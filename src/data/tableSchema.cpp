@@ -121,17 +121,17 @@ std::span<const TableEntry> tableEntries() {
         // The college's seats: the length and award of a study, and the price.
         {"9036", {"collegeSeat", {"seatID", "seconds", "rewardFormat", "gold"}}},
         // The demon hunt's awards for alliances.
-        {"9037", {"demonAllianceAward"}},
+        {"9037", {"demonAllianceAward", {"minRank", "maxRank", "rewardFormat"}}},
         // The demon hunt's points exchange.
-        {"9038", {"demonExchange"}},
+        {"9038", {"demonExchange", {"exchangeID", "integral", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // The demon hunt's awards for the boss.
-        {"9039", {"demonKillAward"}},
+        {"9039", {"demonKillAward", {"killAward", "randomAward"}}},
         // Who is met on the demon hunt.
-        {"9040", {"demonNPC"}},
+        {"9040", {"demonNPC", {"npcID", "npcName", "npcOpen", "infoOrder"}, byFirstColumn}},
         // The demon hunt's awards by personal rank.
-        {"9041", {"demonPerRankAward"}},
+        {"9041", {"demonPerRankAward", {"minRank", "maxRank", "rewardFormat"}}},
         // The demon hunt's shop.
-        {"9042", {"demonShop"}},
+        {"9042", {"demonShop", {"buyID", "gold", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // What the multi-activity events exchange.
         {"9043", {"exchangeItem", {"activeID", {"exchange", {"exchangeID", "exchangeFormat", "integral", "limitTimes"}}}}},
         // The price of each exile seat.
