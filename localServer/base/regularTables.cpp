@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/feature.h"
+#include "base/activityWindows.h"
 
 namespace tavorin::server {
 namespace {
@@ -156,9 +156,15 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
-Json activityWindows(const TableSetup&) {
-    return numbered(activityFamilies, [](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", Json::array()}});
+Json activityWindows(const TableSetup& setup) {
+    return numbered(activityFamilies, [&setup](Amount family) {
+        Json details = Json::array();
+        for (const ActivityWindowParts* source : ActivityWindows::all()) {
+            if (source->family != family) continue;
+            const Json windows = source->windows(setup);
+            for (const Json& window : windows.elements()) details.push(window);
+        }
+        return Json::object({{"activeType", family}, {"activeDetail", details}});
     });
 }
 
