@@ -172,7 +172,7 @@ void MultiListRankViewModel::reqAwardList(int activeType, Action done) {
     call({.cmd = "010111_RC",
           .data = {{"areaType", areaType()}, {"rankType", activeType}},
           .ackFunc = {*this, [this, done](const Json& reply) {
-                          perRankInfo_ = Place::parse(reply["info"][1]);
+                          mappingAwardList(reply);
                           done();
                       }}});
 }

@@ -61,6 +61,8 @@ class MultiListRankViewModel final : public ViewModel {
 public:
     void reqEnter(Action done) override;
     void mappingEnter(const Json& reply);
+    /// The player's personal place, from the award list.
+    void mappingAwardList(const Json& reply) { perRankInfo_ = Place::parse(reply["info"][1]); }
     bool getIsOpen() const override { return !getOpenActive().empty(); }
 
     static std::vector<ActiveWindow> getOpenActive();
