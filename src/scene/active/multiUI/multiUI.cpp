@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/weak.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/popup.h"
@@ -12,8 +13,9 @@ namespace {
 
 using multiRank::MultiListRankViewModel;
 
-Ref<MultiListRankViewModel>& bound() {
-    static Ref<MultiListRankViewModel> model;
+/// The list screen's kept model owns itself until the next login; the binding does not prolong it.
+Weak<MultiListRankViewModel>& bound() {
+    static Weak<MultiListRankViewModel> model;
     return model;
 }
 
@@ -55,7 +57,7 @@ void addRole(Group& panel, int type, ContestRole role, const multiRank::DetailsT
 }  // namespace
 
 void init(const Ref<MultiListRankViewModel>& model) {
-    bound() = model;
+    bound() = model ? Weak<MultiListRankViewModel>(*model) : Weak<MultiListRankViewModel>();
 }
 
 MultiListRankViewModel* model() {
@@ -63,8 +65,9 @@ MultiListRankViewModel* model() {
 }
 
 Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action onClose) {
-    const Ref<MultiListRankViewModel> contest = bound();
+    const Ref<MultiListRankViewModel> contest(bound().get());
     const auto details = newGroup();
+    if (!contest) return details;
     details->add(ui::newMaskLayer(0.7))->blockTouches();
     const auto panel = details->add(newGroup(), panelCentre);
     panel->add(newImage("assets/image/bg/bg249.png"));
