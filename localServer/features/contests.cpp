@@ -4,6 +4,7 @@
 
 #include "base/activityWindows.h"
 #include "base/awards.h"
+#include "base/contestAreas.h"
 #include "base/household.h"
 #include "base/players.h"
 #include "base/writtenTables.h"
@@ -12,7 +13,6 @@ namespace tavorin::server {
 namespace {
 
 constexpr int contestTypes = 3;
-constexpr int entryProp = 272;
 constexpr std::size_t shownRows = 100;
 constexpr std::string_view beyondPlace = "10000+";
 constexpr Amount mostPlaces = 10'000;
@@ -32,60 +32,16 @@ Json contestWindows(const TableSetup& setup) {
     return windows;
 }
 
-const Json& windowOf(const Call& call, int type) {
-    const Json& families = call.table("activeTime");
-    for (const Json& family : families.elements()) {
-        if (family.integer("activeType") != 9) continue;
-        for (const Json& window : family.list("activeDetail")) {
-            if (window.integer("smallType") == type) return window;
-        }
-    }
-    throw Refusal("活動不存在");
-}
-
-int rivalArea(int areaType) {
-    return areaType % 2 == 1 ? areaType + 1 : areaType - 1;
-}
-
 /// The contest's area of the request: the one it names when that is the role's or its rival's.
 int contestArea(const Call& call) {
     const int named = call.request.integer("areaType", call.areaType);
-    require(named == call.areaType || named == rivalArea(call.areaType), "區服不在本次活動中");
+    const int rival = call.areaType % 2 == 1 ? call.areaType + 1 : call.areaType - 1;
+    require(named == call.areaType || named == rival, "區服不在本次活動中");
     return call.areaType;
-}
-
-struct Entrant {
-    int areaType = 0;
-    std::string nickName;
-    Amount growth = 0;
-    Amount userID = 0;
-};
-
-bool holdsEntryProp(const Json& role) {
-    return role["props"].amount(keyOf(entryProp)) > 0;
 }
 
 Json& contestOf(Call& call, int type) {
     return call.role.edit("contests").edit(keyOf(type));
-}
-
-/// The computer-made players of both areas who hold the prop, and the role when it does, best first; a tie keeps
-/// the order of arrival.
-std::vector<Entrant> entrants(Call& call, int type) {
-    std::vector<Entrant> all;
-    for (const int areaType : {call.areaType, rivalArea(call.areaType)}) {
-        const std::vector<Player> players = computerPlayers(areaType);
-        for (std::size_t index = 0; index < players.size(); index += 2) {
-            const Player& player = players[index];
-            all.push_back({areaType, player.nickName, static_cast<Amount>(player.userID % 97) * 1'000, player.userID});
-        }
-    }
-    if (holdsEntryProp(call.role)) {
-        all.push_back({call.areaType, call.role.text("nickName"), contestOf(call, type).amount("growth"),
-                       call.role.amount("userID")});
-    }
-    std::ranges::stable_sort(all, std::greater(), &Entrant::growth);
-    return all;
 }
 
 Json placeOf(const std::vector<Entrant>& all, Amount userID) {
@@ -108,7 +64,7 @@ Json hub(Call& call) {
     for (int type = 1; type <= contestTypes; ++type) {
         const Json& contest = contestOf(call, type);
         rankInfo.push(Json::array(
-            {0, Json::array({contest.integer("areaClaimed"), contest.integer("personalClaimed")}), entryProp}));
+            {0, Json::array({contest.integer("areaClaimed"), contest.integer("personalClaimed")}), contestEntryProp}));
     }
     return Json::object({{"rankInfo", rankInfo}, {"info", Json::array({call.origin + "/cross", call.areaType})}});
 }
@@ -116,15 +72,15 @@ Json hub(Call& call) {
 Json awardList(Call& call) {
     contestArea(call);
     const int type = call.request.integer("rankType");
-    windowOf(call, type);
-    return Json::object({{"info", Json::array({placeOf(entrants(call, type), call.role.amount("userID"))})}});
+    contestWindow(call, type);
+    return Json::object({{"info", Json::array({placeOf(contestEntrants(call, type), call.role.amount("userID"))})}});
 }
 
 Json rankList(Call& call) {
     contestArea(call);
     const int type = call.request.integer("rankType");
-    windowOf(call, type);
-    const std::vector<Entrant> all = entrants(call, type);
+    contestWindow(call, type);
+    const std::vector<Entrant> all = contestEntrants(call, type);
     Json rows = Json::array();
     for (std::size_t index = 0; index < std::min(all.size(), shownRows); ++index) {
         const Entrant& entrant = all[index];
@@ -151,13 +107,13 @@ Awards personalAwards(const Call& call, int type, Amount place) {
 Json claim(Call& call) {
     const int areaType = contestArea(call);
     const int type = call.request.integer("rankType");
-    const Json& window = windowOf(call, type);
+    const Json& window = contestWindow(call, type);
     require(call.now > window.amount("aEnd"), "尚未到達領獎時間");
     require(call.now <= window.amount("iEnd"), "活動已結束");
 
     const auto kind = AwardKind{call.request.integer("rewardType")};
     Json& contest = contestOf(call, type);
-    const std::vector<Entrant> all = entrants(call, type);
+    const std::vector<Entrant> all = contestEntrants(call, type);
     Awards awards;
     if (kind == AwardKind::area) {
         require(!contest.flag("areaClaimed"), "獎勵已領取");
@@ -167,7 +123,7 @@ Json claim(Call& call) {
     } else {
         require(kind == AwardKind::personal, "獎勵不存在");
         require(!contest.flag("personalClaimed"), "獎勵已領取");
-        require(holdsEntryProp(call.role), "大人并未參與本次區服衙門活動");
+        require(holdsContestProp(call.role), "大人并未參與本次區服衙門活動");
         const Json place = placeOf(all, call.role.amount("userID"));
         require(place.toNumber().has_value(), "未達到領獎條件");
         awards = personalAwards(call, type, place.asAmount());
