@@ -7,6 +7,10 @@
 namespace tavorin::yamen {
 
 // The hall.
+/// The servant on duty as a button: tinted at rest, in its own colours under the finger.
+void pressableFigure(Group& figure, Action action);
+/// Hides what stands in the hall while the cooldown runs, and fades it in, one after another, once it is over.
+void revealWhenDue(YamenViewModel& model, Group& hall, std::vector<Ref<Node>> nodes);
 /// The speech plate or thought bubble beside the servant, which tells the state and acts on a tap.
 Ref<Group> createStateView(ArenaScreens& screens);
 /// What a tap on the servant or the state panel does in the states that have a capture or a running fight.

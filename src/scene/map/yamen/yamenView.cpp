@@ -19,7 +19,6 @@ namespace tavorin::yamen {
 namespace {
 
 constexpr Point servantPlace{250, 900};
-constexpr double servantTint = 0.9;
 
 class YamenView final : public View<YamenViewModel>, public ArenaScreens {
     void create() override {
@@ -57,9 +56,9 @@ public:
             figure = hall.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID),
                                         servantPlace);
             figure->setScale(1.2);
-            pressable(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
+            pressableFigure(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
         }
-        revealWhenDue(hall, backdrop, figure, isPresent);
+        if (!isPresent) revealWhenDue(*model_, hall, {backdrop, figure});
 
         hall.add(newImage("assets/image/scene/yamen/desk.png"), {screen::center.x, 1294}, anchor::bottom);
         addBottomButtons(hall);
@@ -91,39 +90,6 @@ private:
             case ArenaState::extraCases: startExtraCase(*this); break;
             default: actOnState(*this);
         }
-    }
-
-    /// The figure is a button: tinted at rest, in its own colours under the finger.
-    static void pressable(Group& figure, Action action) {
-        figure.setColor(Color::grey(servantTint));
-        figure.onTouch({figure, [&figure, action](const Touch& touch) {
-                            const bool isInside = figure.contentBounds().contains(touch.at);
-                            figure.setColor(Color::grey(touch.isOver() || !isInside ? servantTint : 1));
-                            if (touch.phase == TouchPhase::ended && isInside) action();
-                            return true;
-                        }});
-    }
-
-    void revealWhenDue(Group& hall, const Ref<Image>& backdrop, const Ref<Group>& figure, bool isPresent) {
-        if (isPresent) return;
-        backdrop->isVisible = false;
-        if (figure) figure->isVisible = false;
-        const auto ticks = std::make_shared<Timer>();
-        *ticks = every(1000ms, {hall, [this, ticks, backdrop, figure] {
-                                    const bool isOver = model_->data.nextFightTime < timelib::getCurTime();
-                                    if (!isOver) return;
-                                    ticks->cancel();
-                                    if (model_->data.fightTimes >= model_->data.normalTimes) return;
-                                    fadeIn(*backdrop, {*backdrop, [figure] {
-                                                           if (figure) fadeIn(*figure, {});
-                                                       }});
-                                }});
-    }
-
-    static void fadeIn(Node& node, Action then) {
-        node.alpha = 0;
-        node.isVisible = true;
-        tween::to(node, {.alpha = 1, .time = 1000ms, .onComplete = std::move(then)});
     }
 
     void addBottomButtons(Group& hall) {
