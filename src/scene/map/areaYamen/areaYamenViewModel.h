@@ -24,6 +24,7 @@ public:
 
     bool getIsOpen() const override { return true; }
     void mappingEnter(const Json& reply) override;
+    int rivalArea() const override { return enemyAreaType.value_or(0); }
 
     /// Row 1's area when its total is strictly greater, else row 2's.
     int getWinAreaType() const;

@@ -163,8 +163,12 @@ public:
     const Json& getEnemyListTimes();
     const Json& getDefendListTimes();
     std::optional<int> getNoticeInfoIndex(Amount userID) const;
-    /// The rival as the screens name it.
+    /// The rival of the running fight as the screens name it.
     std::string rivalName() const;
+    /// The rival found for a capture, likewise.
+    std::string offeredRivalName() const;
+    /// Where the rivals come from, for their label; 0 in the own server's arena.
+    virtual int rivalArea() const { return data.fightInfo.enemyInfo.areaType; }
 
     // The replies' mappings.
     virtual void mappingEnter(const Json& reply);
