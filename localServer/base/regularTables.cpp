@@ -156,9 +156,34 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
+/// A window around today: listed a day before it runs and a day after, in days from the last midnight.
+Json window(const TableSetup& setup, int smallType, Time start, Time end) {
+    return Json::object({{"smallType", smallType},
+                         {"aStart", setup.today + start * day},
+                         {"aEnd", setup.today + end * day},
+                         {"iStart", setup.today + (start - 1) * day},
+                         {"iEnd", setup.today + (end + 1) * day}});
+}
+
+/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7) and the funds (11).
+Json familyWindows(const TableSetup& setup, Amount family) {
+    switch (family) {
+        case 3: return Json::array({window(setup, 0, -2, 5)});
+        case 5: return Json::array({window(setup, 0, -1, 7)});
+        case 6: return Json::array({window(setup, 32, -1, 5), window(setup, 33, -1, 5)});
+        case 7: return Json::array({window(setup, 35, -1, 6), window(setup, 36, -1, 6)});
+        case 10: return Json::array({window(setup, 0, -1, 7)});
+        case 11:
+            return Json::array(
+                {window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10), window(setup, 4, 0, 3)});
+        default: return Json::array();
+    }
+}
+
 Json activityWindows(const TableSetup& setup) {
     return numbered(activityFamilies, [&setup](Amount family) {
-        Json details = Json::array();
+        Json details = familyWindows(setup, family);
+        // Those of the features that place their own.
         for (const ActivityWindowParts* source : ActivityWindows::all()) {
             if (source->family != family) continue;
             const Json windows = source->windows(setup);

@@ -4,6 +4,7 @@
 #include <array>
 #include <sstream>
 
+#include "base/allowances.h"
 #include "base/awards.h"
 #include "base/snapshot.h"
 
@@ -52,7 +53,8 @@ Json registerOrder(Call& call) {
 void credit(Call& call, int productID) {
     const Product& product = requireProduct(productID);
     const bool isFirst = std::ranges::count(call.role.integers("firstRecharge"), productID) == 0;
-    if (isFirst) call.role.edit("firstRecharge").push(productID);
+    // A card is never doubled, so it has no first purchase to remember.
+    if (isFirst && !product.cardEnd) call.role.edit("firstRecharge").push(productID);
     const int factor = isFirst && !product.cardEnd ? 2 : 1;
     give(call, AwardTuple::of(PlayerValue::gold, product.price * goldPerYuan * factor));
     if (product.cardEnd) {
@@ -60,6 +62,9 @@ void credit(Call& call, int productID) {
     }
 
     const Amount total = increase(call.role, "RMB", product.price);
+    // For the recharge rewards, which count by day and by window.
+    increase(daily(call), "recharged", product.price);
+    call.role.edit("rechargeLog").push(Json::array({call.now, product.price}));
     for (const Json& vip : call.table("vip").elements()) {
         const bool isRise = vip.amount("minRMB") <= total && vip.integer("vipLV") > call.role.integer("vipLV");
         if (isRise) call.role.set("vipLV", vip["vipLV"]);

@@ -48,6 +48,7 @@ Settings parseSettings(const Json& object) {
                             .patchPublicKey = object.text("patchPublicKey"),
                             .supportMail = object.text("supportMail"),
                             .supportPage = object.text("supportPage"),
+                            .fanPageUrl = object.has("fanPageUrl") ? readAddress(object, "fanPageUrl") : "",
                             .isOurSDK = readSwitch(object, "isOurSDK", true),
                             .canPrint = readSwitch(object, "canPrint"),
                             .testNet = readSwitch(object, "testNet"),

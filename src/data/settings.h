@@ -19,8 +19,9 @@ struct Settings {
     std::string patchPublicKey;  ///< Without one no code patch is used.
     std::string supportMail;     ///< Shown in the contact box, as is `supportPage`.
     std::string supportPage;
-    bool isOurSDK = true;   ///< Own accounts instead of a distribution channel's.
-    bool canPrint = false;  ///< The debug build: logging, no cipher, no compression.
+    std::string fanPageUrl;  ///< The game's page on a social network, for the welfare centre; empty hides its button.
+    bool isOurSDK = true;    ///< Own accounts instead of a distribution channel's.
+    bool canPrint = false;   ///< The debug build: logging, no cipher, no compression.
     bool testNet = false;
     bool testLordBox = false;  ///< Test payments.
     DeviceKind device = DeviceKind::desktop;

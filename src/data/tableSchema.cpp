@@ -81,7 +81,7 @@ std::span<const TableEntry> tableEntries() {
         // The academy's research levels.
         {"9016", {"academyLv", {"academyLv", "academyExp", "rewardFormat"}}},
         // The tiers of the accumulated recharge.
-        {"9017", {"accumulativeRechargeConfig"}},
+        {"9017", {"accumulativeRechargeConfig", {"totalDay", "title", "rewardFormat"}}},
         // Achievements.
         {"9018", {"achieve", {"achieveID", "title", "name", {"reward", {"rewardID", "rewardFormat"}}}, byFirstColumn}},
         // The goals of the limited awards.
@@ -89,9 +89,9 @@ std::span<const TableEntry> tableEntries() {
         // The windows of the time-limited activities, by family.
         {"9020", {"activeTime", {"activeType", {"activeDetail", {"smallType", "aStart", "aEnd", "iStart", "iEnd", "computeTime", "pStart", "pEnd", "name", "plain"}}}, byFirstColumn}},
         // The tiers of the daily recharge.
-        {"9021", {"activityDayRecharge"}},
+        {"9021", {"activityDayRecharge", {"RMB", "unLockRMB", "title", "isDaily", "rewardFormat"}}},
         // The tiers of the recharge rebate.
-        {"9022", {"activityRecharge"}},
+        {"9022", {"activityRecharge", {"RMB", "gold", "unLockRMB"}}},
         // Government affairs.
         {"9023", {"affairs", {"affairsID", {"question", {"questionID", "questionTxt", {"answer", {"answerID", "answerTxt", "rewardFormat"}}}}}}},
         // Alliance levels.
@@ -149,7 +149,7 @@ std::span<const TableEntry> tableEntries() {
         // The growth of the campaign's waves.
         {"9050", {"mapStrongholdAddition"}},
         // The miracles.
-        {"9051", {"miracle", {"miracleID", "name", "text", "multiple"}}},
+        {"9051", {"miracle", {"miracleID", "name", "text", "multiple", "explain"}}},
         // Daily missions.
         {"9052", {"mission", {"missionID", "name", "goal", "initGoal", "acitvePoint", "rewardFormat"}}},
         // The activity chests of the daily missions.
@@ -193,7 +193,7 @@ std::span<const TableEntry> tableEntries() {
         // The skills of servants.
         {"9072", {"servantSkill", {"skillID", "name", "effectTxt", "initial", "expList"}, byFirstColumn}},
         // Awards of the daily sign-in.
-        {"9073", {"signReward"}},
+        {"9073", {"signReward", {"rewardFormat"}}},
         // The special funds.
         {"9074", {"specialFundsConfig", {"founID", "foundationName", "foundDay", "type", "rewadFormat", "nowValue", "percentValue", "VIPLimit"}}},
         // The cities of the trade, in the order of the voyage.

@@ -32,7 +32,8 @@ MiracleRow MiracleRow::parse(const Json& record) {
     return {.miracleID = record.integer("miracleID"),
             .name = record.text("name"),
             .text = record.text("text"),
-            .multiple = record.number("multiple")};
+            .multiple = record.number("multiple"),
+            .explain = record.text("explain")};
 }
 
 WarehouseRuleRow WarehouseRuleRow::parse(const Json& record) {

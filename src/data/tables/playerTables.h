@@ -51,6 +51,7 @@ struct MiracleRow {
     std::string name;
     std::string text;  ///< Shown when the miracle happens.
     double multiple = 0;
+    std::string explain;  ///< Its effect, where "times" stands for the daily count.
 };
 
 /// The cool-down of a production for a player whose brains are above `min`.

@@ -36,11 +36,18 @@ SDL_BlendMode keepWhereOpaque() {
     return factors(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
 }
 
-SDL_Rect pixelsOf(const Bounds& area) {
-    if (area.isEmpty()) return {-2, -2, 1, 1};  // To SDL an empty clip is no clip.
-    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-    return {whole(area.left), whole(area.top), std::max(whole(area.right) - whole(area.left), 1),
-            std::max(whole(area.bottom) - whole(area.top), 1)};
+/// The most frames that are drawn whole without comparing them, after a run of frames that changed all over.
+constexpr int longestBackOff = 31;
+
+/// Of whole pixels.
+SDL_Rect rectOf(const Bounds& pixels) {
+    if (pixels.isEmpty()) return {-2, -2, 1, 1};  // To SDL an empty clip is no clip.
+    return {static_cast<int>(pixels.left), static_cast<int>(pixels.top), static_cast<int>(pixels.width()),
+            static_cast<int>(pixels.height())};
+}
+
+bool touches(const Bounds& pixels, const Bounds& region) {
+    return !pixels.clippedTo(region).isEmpty();
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
@@ -65,53 +72,124 @@ Size Renderer::outputSize() const {
 }
 
 void Renderer::draw(const Canvas& canvas) {
-    if (const Size size = outputSize(); size != std::exchange(layerSize_, size)) layers_.clear();
-    const Bounds everything = Bounds::at({}, layerSize_);
-    target(0, everything);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-
+    if (const Size size = outputSize(); size != std::exchange(layerSize_, size)) {
+        layers_.clear();
+        kept_.reset();
+        isKept_ = false;
+    }
     for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
 
-    std::size_t depth = 0;
-    for (const Canvas::Command& command : canvas.commands()) {
-        switch (command.operation) {
-            case Canvas::Operation::draw:
-                target(depth, command.clip);
-                drawQuads(canvas, command, modeOf(command.paint.blend));
-                break;
-            case Canvas::Operation::beginMask:
-                target(++depth, command.clip);
-                wipe();
-                break;
-            case Canvas::Operation::endMask:
-                // The mask gets a layer of its own, so that what lies outside its picture is hidden too.
-                target(depth + 1, command.clip);
-                wipe();
-                drawQuads(canvas, command, SDL_BLENDMODE_NONE);
-                target(depth, command.clip);
-                copyLayer(depth + 1, command.clip, keepWhereOpaque());
-                target(--depth, command.clip);
-                copyLayer(depth + 1, command.clip, modeOf(Blend::normal));
-                break;
-        }
+    if (!isKept_ && framesUncompared_ > 0) {
+        --framesUncompared_;
+        drawWhole(canvas, nullptr);
+    } else {
+        next_.read(canvas);
+        drawKept(canvas);
+        std::swap(shown_, next_);
     }
-    target(0, everything);
     textures_.endFrame();
 }
 
-void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend) {
+void Renderer::drawKept(const Canvas& canvas) {
+    if (!kept_) {
+        kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      static_cast<int>(layerSize_.width), static_cast<int>(layerSize_.height)));
+        if (kept_) SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    }
+    const bool compares = isKept_ && kept_;
+    const auto damage = compares ? damageBetween(shown_.parts, next_.parts, Bounds::at({}, layerSize_)) : std::nullopt;
+    if (compares && !damage) {
+        // A frame that changed all over is usually followed by more: for a while, they are drawn straight away.
+        framesUncompared_ = std::exchange(backOff_, std::min(backOff_ * 2 + 1, longestBackOff));
+        isKept_ = false;
+        return drawWhole(canvas, nullptr);
+    }
+    if (damage) {
+        base_ = kept_.get();
+        for (const Bounds& region : *damage) {
+            target(0, region);
+            fill({0, 0, 0, 255});
+            drawWithin(canvas, &region);
+        }
+        backOff_ = 0;
+    } else {
+        drawWhole(canvas, kept_.get());
+        isKept_ = kept_ != nullptr;
+        if (!isKept_) return;
+    }
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+}
+
+void Renderer::drawWhole(const Canvas& canvas, SDL_Texture* into) {
+    const Bounds everything = Bounds::at({}, layerSize_);
+    base_ = into;
+    target(0, everything);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    drawWithin(canvas, nullptr);
+    target(0, everything);
+}
+
+void Renderer::drawWithin(const Canvas& canvas, const Bounds* region) {
+    const auto& commands = canvas.commands();
+    std::size_t depth = 0;
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const Canvas::Command& command = commands[index];
+        const Bounds clip = region ? wholePixels(command.clip).clippedTo(*region) : wholePixels(command.clip);
+        switch (command.operation) {
+            case Canvas::Operation::draw:
+                if (clip.isEmpty()) break;
+                target(depth, clip);
+                drawQuads(canvas, command, modeOf(command.paint.blend), region);
+                break;
+            case Canvas::Operation::beginMask:
+                if (const int end = region ? next_.maskEnds[index] : -1;
+                    end >= 0 && !touches(wholePixels(commands[end].clip), *region)) {
+                    index = end;
+                    break;
+                }
+                target(++depth, clip);
+                fill({0, 0, 0, 0});
+                break;
+            case Canvas::Operation::endMask:
+                // The mask gets a layer of its own, so that what lies outside its picture is hidden too.
+                target(depth + 1, clip);
+                fill({0, 0, 0, 0});
+                drawQuads(canvas, command, SDL_BLENDMODE_NONE, region);
+                target(depth, clip);
+                copyLayer(depth + 1, clip, keepWhereOpaque());
+                target(--depth, clip);
+                copyLayer(depth + 1, clip, modeOf(Blend::normal));
+                break;
+        }
+    }
+}
+
+void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
+                         const Bounds* region) {
     SDL_Texture* texture = command.paint.picture ? textures_.get(command.paint) : nullptr;
     if (command.paint.picture && !texture) return;
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
 
-    const int indexCount = command.vertexCount / 4 * 6;
-    for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
-        indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    // Runs of quads that touch the region go out in one call each.
+    const auto isDrawn = [&](int quad) { return !region || touches(next_.quadPixels[quad], *region); };
+    const int end = (command.firstVertex + command.vertexCount) / 4;
+    for (int quad = command.firstVertex / 4; quad < end;) {
+        while (quad < end && !isDrawn(quad)) ++quad;
+        const int first = quad;
+        while (quad < end && isDrawn(quad)) ++quad;
+        if (quad == first) break;
+        const int indexCount = (quad - first) * 6;
+        for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
+            indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        }
+        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
+        SDL_RenderGeometry(renderer_.get(), texture, vertices, (quad - first) * 4, indices_.data(), indexCount);
     }
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[command.firstVertex]);
-    SDL_RenderGeometry(renderer_.get(), texture, vertices, command.vertexCount, indices_.data(), indexCount);
 }
 
 void Renderer::target(std::size_t depth, const Bounds& clip) {
@@ -120,25 +198,25 @@ void Renderer::target(std::size_t depth, const Bounds& clip) {
                                                static_cast<int>(layerSize_.width),
                                                static_cast<int>(layerSize_.height)));
     }
-    SDL_Texture* layer = depth == 0 ? nullptr : layers_[depth - 1].get();
+    SDL_Texture* layer = depth == 0 ? base_ : layers_[depth - 1].get();
     if (SDL_GetRenderTarget(renderer_.get()) != layer) {
         SDL_SetRenderTarget(renderer_.get(), layer);
         // The window is upside down to a layer, and SDL works out its scissor anew only when the rectangle changes.
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
     }
-    const SDL_Rect pixels = pixelsOf(clip);
+    const SDL_Rect pixels = rectOf(clip);
     SDL_RenderSetClipRect(renderer_.get(), &pixels);
 }
 
-void Renderer::wipe() {
+void Renderer::fill(Tint color) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_.get(), nullptr);
 }
 
 void Renderer::copyLayer(std::size_t from, const Bounds& area, SDL_BlendMode blend) {
     if (area.isEmpty()) return;
-    const SDL_Rect pixels = pixelsOf(area);
+    const SDL_Rect pixels = rectOf(area);
     SDL_SetTextureBlendMode(layers_[from - 1].get(), blend);
     SDL_RenderCopy(renderer_.get(), layers_[from - 1].get(), &pixels, &pixels);
 }
@@ -155,6 +233,8 @@ Bitmap Renderer::read() const {
 void Renderer::dropTextures() {
     textures_.clear();
     layers_.clear();
+    kept_.reset();
+    isKept_ = false;
 }
 
 }  // namespace tavorin

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/damage.h"
 #include "engine/draw/textures.h"
 
 namespace tavorin {
 
-/// Turns a canvas into pixels.
+/// Turns a canvas into pixels. It keeps the last frame, and draws again only where the next one differs from it.
 class Renderer {
 public:
     /// Throws when the window offers no accelerated drawing.
     Renderer(SDL_Window* window, bool waitsForDisplay);
 
     Size outputSize() const;
+    /// Brings the kept frame up to the canvas, then copies it to the window.
     void draw(const Canvas& canvas);
+    /// The next frame is drawn whole, as after a change of the output.
+    void redrawAll() {
+        isKept_ = false;
+        framesUncompared_ = 0;
+    }
     /// What `draw` has left, before it is presented.
     Bitmap read() const;
     void present() { SDL_RenderPresent(renderer_.get()); }
@@ -20,14 +27,29 @@ public:
     void dropTextures();
 
 private:
-    void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend);
-    /// Draws into the layer at that depth, 0 being the window, and only within `clip`.
+    /// Draws the canvas, read into `next_`, into the kept frame where it changed, and copies that to the window.
+    void drawKept(const Canvas& canvas);
+    /// Into the texture, or the window.
+    void drawWhole(const Canvas& canvas, SDL_Texture* into);
+    /// Draws every part of the canvas that touches `region`, within it; everything, without one.
+    void drawWithin(const Canvas& canvas, const Bounds* region);
+    void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region);
+    /// Draws into the layer at that depth, 0 being the frame, and only within the whole pixels `clip`.
     void target(std::size_t depth, const Bounds& clip);
-    void wipe();
+    void fill(Tint color);
     void copyLayer(std::size_t from, const Bounds& area, SDL_BlendMode blend);
 
     sdl::Renderer renderer_;
     Textures textures_;
+    /// The last frame, with the parts it was drawn from.
+    sdl::Texture kept_;
+    FrameParts shown_, next_;
+    bool isKept_ = false;
+    /// Frames to draw whole before comparing one again, and how many it will be the next time.
+    int framesUncompared_ = 0, backOff_ = 0;
+    /// What the frame is drawn into: the kept frame, or the window.
+    SDL_Texture* base_ = nullptr;
+    /// A layer for each depth of masks.
     std::vector<sdl::Texture> layers_;
     Size layerSize_;
     std::vector<int> indices_;

@@ -94,6 +94,14 @@ Window::Window(Kind kind, const char* title) : native_(std::make_unique<Native>(
 
 Window::~Window() = default;
 
+void Window::redrawAll() {
+    native_->renderer.redrawAll();
+}
+
+Renderer& Window::renderer() {
+    return native_->renderer;
+}
+
 Bounds Window::contentArea() const {
     const Size output = native_->renderer.outputSize();
     const double scale = std::min(output.width / screen::width, output.height / screen::height);
@@ -155,6 +163,7 @@ void Window::handle(const SDL_Event& event) {
         case SDL_TEXTEDITING: return keyboard().compose(event.edit.text);
         case SDL_APP_LOWMEMORY: return systemEvents().memoryWarning();
         case SDL_RENDER_DEVICE_RESET: native_->renderer.dropTextures(); return shown_.reset();
+        case SDL_RENDER_TARGETS_RESET: redrawAll(); return shown_.reset();
         case SDL_WINDOWEVENT: break;
         default: return;
     }

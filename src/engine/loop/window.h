@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace tavorin {
 
+class Renderer;
+
 /// Shows the stage, scaled to fit between black bars, and turns the mouse and the keyboard into its input.
 class Window {
 public:
@@ -26,6 +28,10 @@ public:
     bool present();
     std::int64_t framesDrawn() const { return framesDrawn_; }
     Bitmap screenshot();
+    /// The next frame is drawn whole, and not only where it changed.
+    void redrawAll();
+    /// For tools that time the drawing itself.
+    Renderer& renderer();
     /// Sleeps until an event comes or the time is over, then handles every event that is waiting.
     void handleEvents(Milliseconds patience);
 

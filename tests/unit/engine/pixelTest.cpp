@@ -1,7 +1,10 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "gamelib/gUI/skeletalRole.h"
 #include "support/engineTest.h"
+#include "support/wholeFrames.h"
+#include "tools/particleLoader.h"
 
 namespace tavorin {
 namespace {
@@ -109,6 +112,53 @@ TEST_F(Pixels, AStillStageIsNotDrawnAgainAndBadPicturesLeaveAGap) {
     EXPECT_FALSE(window->present());
     box->x = 1;
     EXPECT_TRUE(window->present());
+}
+
+TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
+    const std::string halves = writePicture({255, 0, 0, 255}, {0, 255, 0, 255});
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    std::vector<Ref<Image>> still;
+    for (int i = 0; i < 6; ++i) still.push_back(root.add(newImage(halves), {60.0 + i * 90, 700}));
+    for (int i = 0; i < 6; ++i) still[i]->rotation = i * 15;
+    const auto mover = root.add(newImage(halves), {100, 100});
+    const auto masked = root.add(newRect({300, 300}, red), {400, 400});
+    Mask& mask = masked->setMask(leftHalf);
+    const auto maskedText = root.add(newText("遮住的字", {.size = 50, .color = green}), {400, 400});
+    maskedText->setMask(leftHalf);
+    const auto box = root.add(newContainer({200, 200}), {500, 900});
+    const auto inside = box->add(newImage(halves), {100, 100});
+    const auto counter = root.add(newText("0", {.size = 40}), {100, 1200});
+    std::vector<Ref<Shape>> blended;
+    for (const Blend blend : {Blend::add, Blend::multiply, Blend::screen}) {
+        const auto shape = root.add(newCircle(60, {0.6, 0.3, 0.1}), {300, 600 + 50.0 * blended.size()});
+        shape->blend = blend;
+        blended.push_back(shape);
+    }
+    const auto gradient = root.add(newRect({100, 300}), {650, 300});
+    gradient->setGradient({red, green});
+    stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
+    root.add(particleLoader::newEmitter("assets/particle/1.json"), {600, 1100});
+
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    expectLikeWholeFrames(*window, 48, [&](int frame) {
+        wait(30ms);
+        mover->x += 11;
+        mover->rotation += 7;
+        mask.x = 40 * std::sin(frame / 3.0);
+        masked->y = 400 + frame;
+        maskedText->x = 400 - frame * 2;
+        inside->y -= 6;
+        counter->setText(std::to_string(frame * 37));
+        for (std::size_t i = 0; i < blended.size(); ++i) blended[i]->x = 300 + 20 * std::cos(frame + i);
+        gradient->alpha = 1 - frame / 60.0;
+        if (frame % 7 == 3) mover->isVisible = !mover->isVisible;
+        if (frame % 5 == 0) (frame % 10 ? blended.front() : blended.back())->toFront();
+        if (frame % 6 == 1) still[2]->isVisible = !still[2]->isVisible;
+        if (frame % 8 == 5) still[frame % 3]->toFront();
+        if (frame == 30) box->remove();
+    });
+    log.take();
 }
 
 }  // namespace

@@ -32,11 +32,16 @@ void RechargeViewModel::recheckOrderList(Verified done) {
 }
 
 void RechargeViewModel::lordBox(int index, Verified done) {
+    const int productID = productList.at(index - 1).id;
+    lordCard(index, {sdk(), [productID, done](const Requests::Recharge& result) {
+                         userModel().data.firstRecharge.insert(productID);
+                         done(result.hasVipChanged);
+                     }});
+}
+
+void RechargeViewModel::lordCard(int index, Callback<void(const Requests::Recharge&)> done) {
     const Product& product = productList.at(index - 1);
-    const auto finish = [productID = product.id, done](const Requests::Recharge& result) {
-        userModel().data.firstRecharge.insert(productID);
-        done(result.hasVipChanged);
-    };
+    const auto finish = [done](const Requests::Recharge& result) { done(result); };
     const auto verify = [finish](const std::vector<std::string>& orderList) {
         gReq().checkRecharge({sdk().getUID(), orderList}, {sdk(), finish});
     };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "gamelib/gReq.h"
 #include "gamelib/viewModel.h"
 
 namespace tavorin::recharge {
@@ -17,6 +18,8 @@ public:
     /// Registers an order for the product at `index`, from 1, takes the payment and has it verified. The chain needs no
     /// screen: the player's state follows even when the owner of `done` has gone.
     static void lordBox(int index, Verified done);
+    /// The same chain for a card, which has no first purchase to remember; `done` gets the cards' new ends.
+    static void lordCard(int index, Callback<void(const Requests::Recharge&)> done);
     /// Whether the product has been bought before, and so counts double no more.
     static bool isDouble(int productID);
 

@@ -16,7 +16,6 @@
 namespace tavorin::yamen {
 namespace {
 
-constexpr Point servantPlace{250, 900};
 constexpr Point hintPlace{375, 760};
 constexpr double hintLineGap = 45;
 
@@ -115,7 +114,7 @@ private:
     void addFigure(Group& content) {
         if (state_ == ArenaState::noServant || model_->data.myServantID <= 0 || model_->isActiveOver) return;
         const auto figure =
-            content.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID), servantPlace);
+            content.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID), dutyServantPlace);
         figure->setScale(1.2);
         pressableFigure(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
         if (state_ != ArenaState::arrived && state_ != ArenaState::fighting) revealWhenDue(*model_, content, {figure});

@@ -7,6 +7,8 @@
 namespace tavorin::yamen {
 
 // The hall.
+/// Far enough from the left edge that the whole figure, which is a button, stays on the screen.
+constexpr Point dutyServantPlace{285, 900};
 /// The servant on duty as a button: tinted at rest, in its own colours under the finger.
 void pressableFigure(Group& figure, Action action);
 /// Hides what stands in the hall while the cooldown runs, and fades it in, one after another, once it is over.

@@ -18,7 +18,6 @@
 namespace tavorin::yamen {
 namespace {
 
-constexpr Point servantPlace{250, 900};
 
 class YamenView final : public View<YamenViewModel>, public ArenaScreens {
     void create() override {
@@ -47,14 +46,14 @@ public:
         hall.add(ui::newMaskLayer(0.01))->blockTouches();
         hall.add(newImage("assets/image/bg/bg104.jpg", {screen::width, 1294}), {0, 0}, anchor::topLeft);
         hall.add(newImage("assets/image/box/box39.png", {screen::width, 110}), {screen::center.x, 0}, anchor::top);
-        const auto backdrop = hall.add(newImage("assets/image/bg/bg124.png"), servantPlace);
+        const auto backdrop = hall.add(newImage("assets/image/bg/bg124.png"), dutyServantPlace);
         hall.add(newImage("assets/image/title/title78.png"), {screen::center.x, 52});
         hall.add(gUI::createRuleBtn(RulesPage::yamen), {60, 52});
 
         Ref<Group> figure;
         if (state != ArenaState::noServant && model_->data.myServantID > 0) {
             figure = hall.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID),
-                                        servantPlace);
+                                        dutyServantPlace);
             figure->setScale(1.2);
             pressableFigure(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
         }

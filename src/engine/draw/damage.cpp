@@ -1,0 +1,214 @@
+#include "engine/draw/damage.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/draw/pictures.h"
+
+namespace tavorin {
+namespace {
+
+/// More rectangles than this cost more in passes over the frame than they save in pixels.
+constexpr std::size_t mostRectangles = 16;
+/// Damage beyond this share of the output is drawn as a whole frame.
+constexpr double mostOfTheOutput = 0.5;
+/// Two rectangles closer than this are drawn as one.
+constexpr double smallWaste = 32 * 32;
+
+class Digest {
+public:
+    void add(std::uint64_t word) {
+        value_ ^= word;
+        value_ = (value_ ^ (value_ >> 30)) * 0xbf58476d1ce4e5b9;
+        value_ = (value_ ^ (value_ >> 27)) * 0x94d049bb133111eb;
+        value_ ^= value_ >> 31;
+    }
+    void add(const Bounds& pixels) {
+        const auto whole = [](double value) {
+            return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::clamp(value, -1e9, 1e9)));
+        };
+        add(std::uint64_t{whole(pixels.left)} << 32 | whole(pixels.top));
+        add(std::uint64_t{whole(pixels.right)} << 32 | whole(pixels.bottom));
+    }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0x243f6a8885a308d3;
+};
+
+/// What a command draws with, apart from its quads.
+Digest digestOf(const Canvas::Command& command, const Bounds& clip) {
+    const Paint& paint = command.paint;
+    Digest digest;
+    digest.add(reinterpret_cast<std::uintptr_t>(paint.picture));
+    const auto revision = static_cast<std::uint32_t>(paint.picture ? paint.picture->revision : 0);
+    digest.add(std::uint64_t{revision} << 32 | std::uint64_t{static_cast<std::uint8_t>(command.operation)} << 24 |
+               std::uint64_t{static_cast<std::uint8_t>(paint.filter)} << 16 |
+               std::uint64_t{static_cast<std::uint8_t>(paint.blend)} << 8 | paint.blurRadius);
+    digest.add(clip);
+    return digest;
+}
+
+std::uint64_t keyOf(Digest digest, const Vertex* corners) {
+    std::uint64_t words[sizeof(Vertex) * 4 / sizeof(std::uint64_t)];
+    static_assert(sizeof words == sizeof(Vertex) * 4);
+    std::memcpy(words, corners, sizeof words);
+    for (const std::uint64_t word : words) digest.add(word);
+    return digest.value();
+}
+
+/// The pixels that a quad's corners can touch, with one to spare on each side.
+Bounds pixelsOf(const Vertex* corners, const Bounds& clip) {
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (int k = 1; k < 4; ++k) {
+        left = std::min(left, corners[k].x), right = std::max(right, corners[k].x);
+        top = std::min(top, corners[k].y), bottom = std::max(bottom, corners[k].y);
+    }
+    if (!std::isfinite(left + right + top + bottom)) return clip;
+    return Bounds{std::floor(left), std::floor(top), std::ceil(right), std::ceil(bottom)}.clippedTo(clip);
+}
+
+double areaOf(const Bounds& area) {
+    return area.isEmpty() ? 0 : area.width() * area.height();
+}
+
+/// What the box around both covers beyond the two.
+double wasteOf(const Bounds& first, const Bounds& second) {
+    return areaOf(first.united(second)) - areaOf(first) - areaOf(second) + areaOf(first.clippedTo(second));
+}
+
+/// The place of `key` among the next few footprints from `from`, or -1. Parts that moved further than that along
+/// the frame are taken as changed.
+int nextPlace(std::span<const Footprint> footprints, std::uint64_t key, int from) {
+    constexpr int lookAhead = 64;
+    const int end = std::min(from + lookAhead, static_cast<int>(footprints.size()));
+    for (int place = from; place < end; ++place) {
+        if (footprints[place].key == key) return place;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Bounds wholePixels(const Bounds& clip) {
+    if (clip.isEmpty()) return {};
+    const auto whole = [](double value) { return static_cast<double>(std::lround(value)); };
+    const double left = whole(clip.left), top = whole(clip.top);
+    return {left, top, std::max(whole(clip.right), left + 1), std::max(whole(clip.bottom), top + 1)};
+}
+
+void FrameParts::read(const Canvas& canvas) {
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    parts.clear();
+    quadPixels.resize(canvas.vertices().size() / 4);
+    maskEnds.assign(commands.size(), -1);
+    // The masks that are open, innermost last, with what each holds so far.
+    std::vector<std::pair<int, Digest>> masks;
+    const auto add = [&](std::uint64_t key, const Bounds& pixels) {
+        masks.empty() ? parts.push_back({key, pixels}) : masks.back().second.add(key);
+    };
+    for (int index = 0; index < std::ssize(commands); ++index) {
+        const Canvas::Command& command = commands[index];
+        const Bounds clip = wholePixels(command.clip);
+        const Digest digest = digestOf(command, clip);
+        if (command.operation == Canvas::Operation::beginMask) {
+            masks.emplace_back(index, digest);
+            continue;
+        }
+        for (int quad = command.firstVertex / 4; quad < (command.firstVertex + command.vertexCount) / 4; ++quad) {
+            quadPixels[quad] = pixelsOf(&vertices[quad * 4], clip);
+            add(keyOf(digest, &vertices[quad * 4]), quadPixels[quad]);
+        }
+        if (command.operation == Canvas::Operation::endMask && !masks.empty()) {
+            // What is masked reaches the layer beneath only within the clip it was drawn in.
+            const auto [begin, group] = masks.back();
+            masks.pop_back();
+            maskEnds[begin] = index;
+            add(group.value(), clip);
+        }
+    }
+    while (!masks.empty()) {
+        const auto [begin, group] = masks.back();
+        masks.pop_back();
+        add(group.value(), wholePixels(commands[begin].clip));
+    }
+}
+
+std::optional<std::vector<Bounds>> damageBetween(std::span<const Footprint> before, std::span<const Footprint> after,
+                                                 const Bounds& output) {
+    std::vector<Bounds> damage;
+    // Most frames differ in a few parts: what they begin and end with alike needs no search.
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head].key == after[head].key) ++head;
+    std::size_t beforeEnd = before.size(), afterEnd = after.size();
+    while (beforeEnd > head && afterEnd > head && before[beforeEnd - 1].key == after[afterEnd - 1].key) {
+        --beforeEnd, --afterEnd;
+    }
+    before = before.subspan(head, beforeEnd - head);
+    after = after.subspan(head, afterEnd - head);
+
+    // The parts that both have in the same order are matched greedily; the rest is damage.
+    int old = 0, now = 0;
+    const double most = mostOfTheOutput * areaOf(output);
+    double area = 0;
+    const auto skip = [&](std::span<const Footprint> footprints, int& from, int to) {
+        for (; from < to && area <= most; ++from) {
+            addDamage(damage, footprints[from].pixels.clippedTo(output));
+            area = 0;
+            for (const Bounds& rectangle : damage) area += areaOf(rectangle);
+        }
+    };
+    while (old < std::ssize(before) && now < std::ssize(after) && area <= most) {
+        if (before[old].key == after[now].key) {
+            ++old, ++now;
+            continue;
+        }
+        const int removedUntil = nextPlace(before, after[now].key, old);
+        const int addedUntil = nextPlace(after, before[old].key, now);
+        if (removedUntil < 0 && addedUntil < 0) {
+            skip(before, old, old + 1);
+            skip(after, now, now + 1);
+        } else if (addedUntil < 0 || (removedUntil >= 0 && removedUntil - old <= addedUntil - now)) {
+            skip(before, old, removedUntil);
+        } else {
+            skip(after, now, addedUntil);
+        }
+    }
+    skip(before, old, static_cast<int>(before.size()));
+    skip(after, now, static_cast<int>(after.size()));
+    if (area > most) return std::nullopt;
+    return damage;
+}
+
+void addDamage(std::vector<Bounds>& rectangles, Bounds area) {
+    if (area.isEmpty()) return;
+    for (auto other = rectangles.begin(); other != rectangles.end();) {
+        const double box = areaOf(area.united(*other));
+        if (wasteOf(area, *other) <= std::max(box / 8, smallWaste)) {
+            area = area.united(*other);
+            rectangles.erase(other);
+            other = rectangles.begin();
+        } else {
+            ++other;
+        }
+    }
+    rectangles.push_back(area);
+    if (rectangles.size() <= mostRectangles) return;
+    // Too many: the two that waste least together become one.
+    std::pair<std::size_t, std::size_t> best{0, 1};
+    for (std::size_t first = 0; first < rectangles.size(); ++first) {
+        for (std::size_t second = first + 1; second < rectangles.size(); ++second) {
+            if (wasteOf(rectangles[first], rectangles[second]) <
+                wasteOf(rectangles[best.first], rectangles[best.second])) {
+                best = {first, second};
+            }
+        }
+    }
+    const Bounds merged = rectangles[best.first].united(rectangles[best.second]);
+    rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(best.second));
+    rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(best.first));
+    addDamage(rectangles, merged);
+}
+
+}  // namespace tavorin

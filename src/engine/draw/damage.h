@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/draw/canvas.h"
+
+namespace tavorin {
+
+/// The whole output pixels that a clip lets through, as the renderer's scissor takes them.
+Bounds wholePixels(const Bounds& clip);
+
+/// A part of a frame that is drawn on its own: a quad, or a masked group as a whole.
+struct Footprint {
+    /// Parts with equal keys draw equal pixels.
+    std::uint64_t key;
+    /// Whole output pixels outside which it changes nothing.
+    Bounds pixels;
+};
+
+/// A frame read part by part, so that the next one can be compared with it.
+struct FrameParts {
+    void read(const Canvas& canvas);
+
+    std::vector<Footprint> parts;
+    /// The pixels of every quad, masked ones and masks included, by its first vertex over 4.
+    std::vector<Bounds> quadPixels;
+    /// By command: where a mask begins, the command that ends it.
+    std::vector<int> maskEnds;
+};
+
+/// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame
+/// has and the other lacks or has in another order. Outside them the two frames are drawn alike. Nothing when they
+/// would cover most of the output.
+std::optional<std::vector<Bounds>> damageBetween(std::span<const Footprint> before, std::span<const Footprint> after,
+                                                 const Bounds& output);
+
+/// Adds `area` to the rectangles, merging those whose common box wastes little.
+void addDamage(std::vector<Bounds>& rectangles, Bounds area);
+
+}  // namespace tavorin

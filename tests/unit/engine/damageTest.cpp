@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/draw/damage.h"
+#include "engine/draw/pictures.h"
+
+namespace tavorin {
+namespace {
+
+/// A square of 10 by 10 points, and whether it is drawn through a mask.
+struct Square {
+    Point at;
+    bool isMasked = false;
+    double shade = 1;
+};
+
+std::vector<Footprint> partsOf(const std::vector<Square>& squares) {
+    static const Picture mask{.size = {20, 20}};
+    Canvas canvas;
+    canvas.reset(screen::bounds);
+    for (const Square& square : squares) {
+        const Bounds box = Bounds::at(square.at, {10, 10});
+        if (square.isMasked) canvas.beginMask(box);
+        canvas.rectangle({}, {}, box, {}, Tint::of(Color::grey(square.shade), 1));
+        if (square.isMasked) canvas.endMask(mask, Transform::of(box.centre(), 0, 1, 1));
+    }
+    FrameParts frame;
+    frame.read(canvas);
+    return frame.parts;
+}
+
+bool covers(const std::vector<Bounds>& damage, const Bounds& area) {
+    return std::ranges::any_of(damage, [&](const Bounds& each) { return each.clippedTo(area) == area; });
+}
+
+TEST(Damage, HoldsWhatChangedAndLittleElse) {
+    const Square a{{0, 0}}, b{{100, 0}}, c{{200, 0}}, d{{600, 900}}, e{{40, 0}};
+    struct Case {
+        const char* what;
+        std::vector<Square> before, after;
+        std::vector<Bounds> changed;
+        std::size_t rectangles;
+    };
+    const Bounds atA = Bounds::at({0, 0}, {10, 10}), atB = Bounds::at({100, 0}, {10, 10}),
+                 atC = Bounds::at({200, 0}, {10, 10}), atD = Bounds::at({600, 900}, {10, 10}),
+                 atE = Bounds::at({40, 0}, {10, 10});
+    const Case cases[] = {
+        {"nothing changed", {a, b, c}, {a, b, c}, {}, 0},
+        {"one recoloured", {a, b, c}, {a, {b.at, false, 0.5}, c}, {atB}, 1},
+        {"one added between", {a, c}, {a, b, c}, {atB}, 1},
+        {"one taken out", {a, b, c}, {a, c}, {atB}, 1},
+        {"one moved far", {a, b, c}, {a, b, {d.at}}, {atC, atD}, 2},
+        {"two near each other changed", {a, e, b}, {{a.at, false, 0}, {e.at, false, 0}, b}, {atA, atE}, 1},
+        {"drawn in another order", {a, b, c}, {b, a, c}, {atA}, 1},
+        {"masked one recoloured", {a, {b.at, true}, c}, {a, {b.at, true, 0}, c}, {atB}, 1},
+        {"mask added", {a, b, c}, {a, {b.at, true}, c}, {atB}, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto damage = *damageBetween(partsOf(each.before), partsOf(each.after), screen::bounds);
+        EXPECT_EQ(damage.size(), each.rectangles);
+        for (const Bounds& changed : each.changed) EXPECT_TRUE(covers(damage, changed));
+        double area = 0;
+        for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
+        EXPECT_LT(area, 6000);
+    }
+}
+
+TEST(Damage, ManyScatteredChangesBecomeAFewRectangles) {
+    std::vector<Square> before, after;
+    for (int i = 0; i < 60; ++i) {
+        before.push_back({{(i * 173) % 700, (i * 311) % 1300}});
+        after.push_back({before.back().at, false, 0.5});
+    }
+    const auto damage = *damageBetween(partsOf(before), partsOf(after), screen::bounds);
+    EXPECT_LE(damage.size(), 16u);
+    for (const Square& square : before) EXPECT_TRUE(covers(damage, Bounds::at(square.at, {10, 10})));
+}
+
+}  // namespace
+}  // namespace tavorin

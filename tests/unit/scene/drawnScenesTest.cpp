@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "gamelib/navigation.h"
+#include "rig/rig.h"
+#include "support/wholeFrames.h"
+
+namespace tavorin {
+namespace {
+
+TEST(DrawnScenes, MovingScenesDrawnWhereTheyChangedLookAsIfDrawnWhole) {
+    rig::Rig client;
+    client.start();
+    client.logIn(rig::Role::veteran);
+    // The mansion, the mail box over it, and the city map.
+    for (const char* name : {"home.homeView", "home.mailView", "map.mapView"}) {
+        SCOPED_TRACE(name);
+        gFunc::gotoScene(name);
+        client.settle();
+        expectLikeWholeFrames(client.window(), 40, [&](int) { client.frame(); });
+    }
+    EXPECT_THAT(client.takeFaults(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavorin
