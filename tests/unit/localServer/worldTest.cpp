@@ -17,7 +17,7 @@ namespace {
 
 TEST_F(WorldTest, ListTablesAreNumberedWithoutGaps) {
     const std::map<const char*, int> sizes = {{"office", 18},      {"servants", 51},   {"books", 48},
-                                              {"map", 81},         {"mapNPC", 38},     {"props", 271},
+                                              {"map", 81},         {"mapNPC", 38},     {"props", 272},
                                               {"wife", 28},        {"miracle", 6},     {"servantLV", 400},
                                               {"servantHonor", 7}, {"servantHalo", 7}, {"servantHaloBase", 7}};
     for (const auto& [name, size] : sizes) {

@@ -113,8 +113,8 @@ private:
 
     void addFigure(Group& content) {
         if (state_ == ArenaState::noServant || model_->data.myServantID <= 0 || model_->isActiveOver) return;
-        const auto figure =
-            content.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID), dutyServantPlace);
+        const auto figure = content.insertWithTag(
+            "dutyServant", servantFigure::createFullBody(model_->data.myServantID), dutyServantPlace);
         figure->setScale(1.2);
         pressableFigure(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
         if (state_ != ArenaState::arrived && state_ != ArenaState::fighting) revealWhenDue(*model_, content, {figure});

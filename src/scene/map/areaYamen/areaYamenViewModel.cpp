@@ -4,7 +4,9 @@
 #include <charconv>
 #include <limits>
 
+#include "data/runtimeData.h"
 #include "gamelib/gFunc/formats.h"
+#include "gamelib/navigation.h"
 #include "model/userModel.h"
 
 namespace tavorin::yamen {
@@ -12,6 +14,7 @@ namespace {
 
 using multiRank::MultiListRankViewModel;
 
+constexpr std::string_view hubScene = "active.multiListRankView";
 constexpr int enterNumber = 0;
 constexpr int readyNumber = 3;
 constexpr int enemyNumber = 10;
@@ -33,6 +36,18 @@ const ArenaVariant& crossServerArena() {
         .sendsNoticeDate = false,
         .lastsForRun = true};
     return arena;
+}
+
+void AreaYamenViewModel::reqEnter(Action done) {
+    if (!runtimeData().getAreaRankUrl().empty()) return YamenViewModel::reqEnter(std::move(done));
+    // Reached without the contest list: its hub names the cross-server server first, and the role with it.
+    const auto hub = gFunc::sceneModel(hubScene).as<MultiListRankViewModel>();
+    if (!hub) return;
+    hub->reqEnter({*this, [this, hub, done] {
+                       multiUI::init(hub);
+                       hub->getIsCanJoin(contestType);
+                       YamenViewModel::reqEnter(done);
+                   }});
 }
 
 void AreaYamenViewModel::extendRequest(int number, Json::Members& fields) const {

@@ -23,6 +23,7 @@ public:
     AreaYamenViewModel() : YamenViewModel(crossServerArena()) {}
 
     bool getIsOpen() const override { return true; }
+    void reqEnter(Action done) override;
     void mappingEnter(const Json& reply) override;
     int rivalArea() const override { return enemyAreaType.value_or(0); }
 
