@@ -134,12 +134,12 @@ bool MultiListRankViewModel::holdsEntryProp(int type) const {
 }
 
 int MultiListRankViewModel::getMyRankType(int type) const {
-    if (!perRankInfo_.number) return 0;
+    if (!perRankInfo.number) return 0;
     int tier = 0;
     const auto tiers = getRankActiveAwardConfig(type);
     for (std::size_t index = 0; index < tiers.size(); ++index) {
         // A later matching tier replaces an earlier one.
-        if (tiers[index].min <= *perRankInfo_.number && *perRankInfo_.number <= tiers[index].max)
+        if (tiers[index].min <= *perRankInfo.number && *perRankInfo.number <= tiers[index].max)
             tier = static_cast<int>(index) + 1;
     }
     return tier;
@@ -181,9 +181,9 @@ void MultiListRankViewModel::reqRankList(int activeType, Action done) {
     call({.cmd = "010113_RC",
           .data = {{"areaType", areaType()}, {"rankType", activeType}},
           .ackFunc = {*this, [this, done](const Json& reply) {
-                          myPlace_ = Place::parse(reply["info"][1]);
-                          myGrowth_ = reply["info"].amount(2);
-                          tPlayerData_ = reply.each("rank", [](const Json& row) {
+                          tMyData.place = Place::parse(reply["info"][1]);
+                          tMyData.growth = reply["info"].amount(2);
+                          tPlayerData = reply.each("rank", [](const Json& row) {
                               return RankRow{.areaType = row.integer(1),
                                              .nickName = row.text(2),
                                              .growth = row.amount(4),

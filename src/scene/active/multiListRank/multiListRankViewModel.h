@@ -62,7 +62,7 @@ public:
     void reqEnter(Action done) override;
     void mappingEnter(const Json& reply);
     /// The player's personal place, from the award list.
-    void mappingAwardList(const Json& reply) { perRankInfo_ = Place::parse(reply["info"][1]); }
+    void mappingAwardList(const Json& reply) { perRankInfo = Place::parse(reply["info"][1]); }
     bool getIsOpen() const override { return !getOpenActive().empty(); }
 
     static std::vector<ActiveWindow> getOpenActive();
@@ -89,19 +89,21 @@ public:
     /// `myArea` once the hub has named it, else the logged-in area.
     static int areaType();
 
-    const Place& perRankPlace() const { return perRankInfo_; }
-    const Place& myPlace() const { return myPlace_; }
-    Amount myGrowth() const { return myGrowth_; }
-    const std::vector<RankRow>& playerRows() const { return tPlayerData_; }
+    const Place& perRankPlace() const { return perRankInfo; }
+    const Place& myPlace() const { return tMyData.place; }
+    Amount myGrowth() const { return tMyData.growth; }
+    const std::vector<RankRow>& playerRows() const { return tPlayerData; }
     const AwardState* awardState(int type) const;
     int iAreaRank = 0;
 
 private:
     std::vector<AwardState> awardState_;  ///< By type, from 1.
-    Place perRankInfo_;
-    Place myPlace_;
-    Amount myGrowth_ = 0;
-    std::vector<RankRow> tPlayerData_;
+    Place perRankInfo;
+    struct {
+        Place place;
+        Amount growth = 0;
+    } tMyData;
+    std::vector<RankRow> tPlayerData;
 };
 
 }  // namespace tavorin::multiRank

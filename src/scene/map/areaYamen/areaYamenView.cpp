@@ -23,13 +23,11 @@ bool isParticipant() {
     return userModel().data.isPlayer == ContestRole::participant;
 }
 
-class AreaYamenView final : public View<AreaYamenViewModel>, public ArenaScreens {
+class AreaYamenView final : public View<AreaYamenViewModel>, public SharedArenaScreens {
     void create() override {
         gMusic().rePlayBGM("yamen");
         createMainView();
-        const int combo = model_->data.lastCombo;
-        if (combo > 0 && combo == model_->getCurNeedWinNum(combo) && model_->data.haveReceive == 0)
-            createComboAwardView(combo, {});
+        openPendingCombo();
     }
 
 public:
@@ -39,12 +37,6 @@ public:
     void createMainView() override { createMultiMainView(); }
     void redrawMainView() override { createMultiMainView(); }
     void removeMainView() override { discard(mainGroup_); }
-    void preFightView(std::optional<bool> showShop) override { openPreFightBoard(*this, showShop); }
-    void fightAnimations(bool isOver) override { playDuel(*this, isOver); }
-    void createRivalView(int servantID, bool isResult) override { openRivalView(*this, servantID, isResult); }
-    void createComboAwardView(int kills, Action done) override {
-        add(make<ComboAwardFlip>(*model_, kills, std::move(done)));
-    }
 
 private:
     void createMultiMainView() {

@@ -61,7 +61,11 @@ void AreaYamenViewModel::extendRequest(int number, Json::Members& fields) const 
 
 void AreaYamenViewModel::onReply(int number, const Json& reply) {
     // The entry reply has its totals in `base`; a held rival reply never comes here, so old totals stay old.
-    if (number != enterNumber && reply.has("aInfo")) aeraTotalInfo = multiUI::parseTotals(reply["aInfo"][1]);
+    if (number != enterNumber) refreshData(reply);
+}
+
+void AreaYamenViewModel::refreshData(const Json& reply) {
+    if (reply.has("aInfo")) aeraTotalInfo = multiUI::parseTotals(reply["aInfo"][1]);
 }
 
 void AreaYamenViewModel::onRival(const Json& enemy) {

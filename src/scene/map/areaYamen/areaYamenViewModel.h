@@ -46,6 +46,8 @@ protected:
     void extendRequest(int number, Json::Members& fields) const override;
     void onReply(int number, const Json& reply) override;
     void onRival(const Json& enemy) override;
+    /// The areas' totals of a reply.
+    void refreshData(const Json& reply);
 };
 
 }  // namespace tavorin::yamen

@@ -18,14 +18,11 @@
 namespace tavorin::yamen {
 namespace {
 
-
-class YamenView final : public View<YamenViewModel>, public ArenaScreens {
+class YamenView final : public View<YamenViewModel>, public SharedArenaScreens {
     void create() override {
         gMusic().rePlayBGM("yamen");
         createMainView();
-        const int combo = model_->data.lastCombo;
-        if (combo > 0 && combo == model_->getCurNeedWinNum(combo) && model_->data.haveReceive == 0)
-            createComboAwardView(combo, {});
+        openPendingCombo();
     }
 
 public:
@@ -75,12 +72,6 @@ public:
     }
 
     void removeMainView() override { discard(mainGroup_); }
-    void preFightView(std::optional<bool> showShop) override { openPreFightBoard(*this, showShop); }
-    void fightAnimations(bool isOver) override { playDuel(*this, isOver); }
-    void createRivalView(int servantID, bool isResult) override { openRivalView(*this, servantID, isResult); }
-    void createComboAwardView(int kills, Action done) override {
-        add(make<ComboAwardFlip>(*model_, kills, std::move(done)));
-    }
 
 private:
     /// A tap on the servant on duty, as on the state panel, acts by the state of that moment.
