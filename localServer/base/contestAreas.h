@@ -8,7 +8,7 @@
 // The two areas of a cross-server contest: the role's and its neighbour, and those of both who hold the entry prop.
 namespace tavorin::server {
 
-constexpr int contestEntryProp = 272;
+constexpr int contestEntryProp = 280;
 
 struct Entrant {
     int areaType = 0;

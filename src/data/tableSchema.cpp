@@ -97,21 +97,21 @@ std::span<const TableEntry> tableEntries() {
         // Alliance levels.
         {"9024", {"alliance", {"lv", "exp", "maxNum", "deputyNum", "eliteNum"}}},
         // Awards of the alliance fight.
-        {"9025", {"allianceAward"}},
+        {"9025", {"allianceAward", {"activeID", {"rankDetail", {"minRank", "maxRank", "rewardFormat"}}}}},
         // The alliance's raid bosses.
-        {"9026", {"allianceBoss"}},
+        {"9026", {"allianceBoss", {"bossLV", "bossName", "imageID", "maxBlood", "wealth", "gold", "contribution", "exp", "openLV"}}},
         // Donations to the alliance.
-        {"9027", {"allianceBuild"}},
+        {"9027", {"allianceBuild", {"buildID", "buildName", "costFormat", "rewardFormat"}}},
         // The alliance's shop.
-        {"9028", {"allianceExchange"}},
+        {"9028", {"allianceExchange", {"exchangeID", "lv", "contribution", "rewardFormat", "limitTimes"}}},
         // The tiers of the alliance recharge.
-        {"9029", {"allianceRecharge"}},
+        {"9029", {"allianceRecharge", {"rechargeLevel", "rewardType", "rechargeMoney", "rewardFormat"}, byFirstColumn}},
         // The multi-activity boss events.
         {"9030", {"allpowerful", {"activeID", "activityUrl", "activityVer", "maxBlood", "noticeTxt", "buttionTxt", "animation"}}},
         // The cost of a book level, by star grade.
         {"9031", {"bookExp", {"star", "exp"}, byFirstColumn}},
         // What the multi-activity events sell.
-        {"9032", {"buyItem"}},
+        {"9032", {"buyItem", {"activeID", {"buy", {"propID", "integral", "limitTimes", "costFormat", "sceneID"}}}}},
         // The experience that a child needs to reach each level.
         {"9033", {"childExp", {"lv", "exp"}, byFirstColumn}},
         // The exam ranks of adult children, with the price of their marriage.
@@ -133,7 +133,7 @@ std::span<const TableEntry> tableEntries() {
         // The demon hunt's shop.
         {"9042", {"demonShop"}},
         // What the multi-activity events exchange.
-        {"9043", {"exchangeItem"}},
+        {"9043", {"exchangeItem", {"activeID", {"exchange", {"exchangeID", "exchangeFormat", "integral", "limitTimes"}}}}},
         // The price of each exile seat.
         {"9044", {"exileSeatConsumeConfig", {"seatID", "gold"}}},
         // The kinds of feast.
@@ -161,9 +161,9 @@ std::span<const TableEntry> tableEntries() {
         // Cross-server awards by personal rank.
         {"9056", {"multiPerRankAward", {"areaID", {"rankDetail", {"min", "max", "rewardFormat"}}}, byFirstColumn}},
         // Awards that are given once.
-        {"9057", {"onceAward"}},
+        {"9057", {"onceAward", {"activeID", {"rankDetail", {"minRank", "maxRank", "rewardFormat"}}}}},
         // The plans of the alliance fight.
-        {"9058", {"planDic"}},
+        {"9058", {"planDic", {"planID", "planType", "planName", "name", "value", "propID", "isShow"}}},
         // The alliance fight's bonuses by position.
         {"9059", {"positionAdditionDic"}},
         // Recipes that combine props.

@@ -25,9 +25,7 @@ bool isParticipant() {
 
 class AreaYamenView final : public View<AreaYamenViewModel>, public SharedArenaScreens {
     void create() override {
-        gMusic().rePlayBGM("yamen");
-        createMainView();
-        openPendingCombo();
+        openHall();
     }
 
 public:

@@ -39,8 +39,8 @@ public:
     void createComboAwardView(int kills, Action done) override;
 
 protected:
-    /// At entry: the draw of a combo that was reached and whose award has not been received.
-    void openPendingCombo();
+    /// At entry: the music, the hall, and the draw of a combo that was reached and whose award has not been received.
+    void openHall();
 };
 
 /// The pictures of a reply's id: only a whole number names one.

@@ -1,3 +1,4 @@
+#include "gamelib/gMusic.h"
 #include "scene/map/yamen/hallParts.h"
 
 namespace tavorin::yamen {
@@ -18,7 +19,9 @@ void SharedArenaScreens::createComboAwardView(int kills, Action done) {
     view().add(make<ComboAwardFlip>(model(), kills, std::move(done)));
 }
 
-void SharedArenaScreens::openPendingCombo() {
+void SharedArenaScreens::openHall() {
+    gMusic().rePlayBGM("yamen");
+    createMainView();
     const YamenData& data = model().data;
     const int combo = data.lastCombo;
     if (combo > 0 && combo == model().getCurNeedWinNum(combo) && data.haveReceive == 0) createComboAwardView(combo, {});

@@ -20,9 +20,7 @@ namespace {
 
 class YamenView final : public View<YamenViewModel>, public SharedArenaScreens {
     void create() override {
-        gMusic().rePlayBGM("yamen");
-        createMainView();
-        openPendingCombo();
+        openHall();
     }
 
 public:
