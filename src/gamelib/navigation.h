@@ -21,6 +21,8 @@ struct SceneParams {
     bool isLight = false;
     bool isAutoLogin = false;
     bool noGetRoute = false;
+    /// What a feature hands to a screen that it opens, in a type that both know; the screen takes it back with `as`.
+    Ref<Object> shared;
 };
 
 /// The display of a screen. Derive from it in the screen's own file, override `create`, and register it there:

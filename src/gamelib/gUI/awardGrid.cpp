@@ -11,7 +11,10 @@ AwardGrid::AwardGrid(const Awards& awards, AwardGridOptions options)
     for (int index = 0; index < rows_ * options.perRow; ++index) {
         const Point place = layout::gridCentre(index, options.perRow, options.pitch);
         const bool isAward = index < std::ssize(awards);
-        add(isAward ? createIconWithNum(awards[index]) : createIconWithNumNotTap(), place)->setScale(options.iconScale);
+        add(isAward && options.isTappable ? createIconWithNum(awards[index])
+                                          : createIconWithNumNotTap(isAward ? awards[index] : AwardTuple{}),
+            place)
+            ->setScale(options.iconScale);
         if (isAward && options.glow)
             lights_.push_back(add(createEffectSprite({.name = "box_light", .time = 600ms, .loop = endless}), place));
     }

@@ -13,6 +13,8 @@ struct AwardGridOptions {
     /// The lights run round every award until `putOutLights`.
     bool glow = true;
     double iconScale = 1;
+    /// Whether a tap on an award shows its detail.
+    bool isTappable = true;
 };
 
 /// The awards of a tier as icons in rows, the last row made up with empty frames. Its origin is the middle of the top

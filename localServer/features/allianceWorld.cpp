@@ -1,0 +1,233 @@
+#include "features/allianceWorld.h"
+
+#include <fmt/format.h>
+
+#include "base/awards.h"
+#include "base/household.h"
+#include "base/players.h"
+#include "engine/crypto/crypto.h"
+
+namespace tavorin::server::alliance {
+namespace {
+
+constexpr std::size_t keptLog = 50;
+constexpr Time defaultCoolTime = 3 * hour;
+constexpr Amount createCost = 500;
+constexpr Amount renameCost = 200;
+constexpr int saltBytes = 16;
+
+/// By position, the least total contribution of an appointment.
+const Json appointmentRules =
+    Json::array({Json::array({1, 0}), Json::array({2, 2000}), Json::array({3, 500}), Json::array({4, 0})});
+
+Json newMember(int userID, Position position, Time now) {
+    return Json::object({{"userID", userID},
+                         {"position", static_cast<int>(position)},
+                         {"contribution", 0},
+                         {"contributionAll", 0},
+                         {"buildID", 0},
+                         {"loginTime", now}});
+}
+
+const Json& levelRow(const Call& call, int lv) {
+    static const Json none = Json::object();
+    const Json& table = call.table("alliance");
+    return lv >= 1 && lv <= table.size() ? table[lv] : none;
+}
+
+}  // namespace
+
+std::string logTime(Time time) {
+    return fmt::format("{:02}:{:02}:{:02}", time % day / hour, time % hour / minute, time % minute);
+}
+
+int allianceIDOf(const Json& role) {
+    return role["alliance"].integer("allianceID");
+}
+
+Json* findAlliance(Call& call, int allianceID) {
+    seedAlliances(call);
+    return findRow(call.area.edit("alliances"), "allianceID", allianceID);
+}
+
+Json& ownAlliance(Call& call) {
+    Json* alliance = findAlliance(call, allianceIDOf(call.role));
+    require(alliance != nullptr, "大人尚未加入聯盟");
+    return *alliance;
+}
+
+Json& ownMember(Call& call) {
+    return requireRow(ownAlliance(call).edit("members"), "userID", call.role["userID"], "大人尚未加入聯盟");
+}
+
+int ownPosition(Call& call) {
+    return ownMember(call).integer("position");
+}
+
+void requirePosition(Call&, bool allowed) {
+    require(allowed, "您沒有此權限");
+}
+
+std::string nickNameOf(Call& call, int userID) {
+    if (userID == call.role.integer("userID")) return call.role.text("nickName");
+    if (const auto player = findPlayer(call, userID)) return player->nickName;
+    return "";
+}
+
+Json memberRow(Call& call, const Json& member) {
+    const int userID = member.integer("userID");
+    const bool isSelf = userID == call.role.integer("userID");
+    const std::optional<Player> player = isSelf ? std::optional(playerOf(call, call.role)) : findPlayer(call, userID);
+    const Player shown = player.value_or(Player{.userID = userID});
+    return Json::array({userID, shown.nickName, shown.attributes.total(), shown.officeLV, shown.honorID,
+                        member["position"], member["buildID"], member["contribution"], member["contributionAll"],
+                        member["loginTime"], shown.figureID});
+}
+
+Json baseRow(Call& call, const Json& alliance) {
+    Amount influence = 0;
+    std::string leaderName;
+    for (const Json& member : alliance.list("members")) {
+        const Json row = memberRow(call, member);
+        influence += row.amount(3);
+        if (member.integer("position") == leader) leaderName = row.text(2);
+    }
+    const bool isBossOpen = alliance["bosses"].isObject() &&
+                            std::ranges::any_of(alliance["bosses"].members(),
+                                                [](const auto& boss) { return boss.second.integer("state") == 1; });
+    return Json::array({alliance["allianceID"], alliance["name"], alliance.integer("lv", 1), alliance.amount("exp"),
+                        leaderName, alliance.amount("wealth"), alliance["members"].size(), influence,
+                        alliance["declaration"], alliance["notice"], alliance["weiXin"], alliance["qq"],
+                        isBossOpen ? 1 : 0, alliance["applications"].size()});
+}
+
+void addBase(Call& call, Json& reply) {
+    Json* alliance = findAlliance(call, allianceIDOf(call.role));
+    if (alliance) reply.set("aBase", baseRow(call, *alliance));
+}
+
+void addLog(Call& call, Json& alliance, int type, Json args) {
+    Json::Array& log = alliance.edit("log").editElements();
+    log.insert(log.begin(), Json::array({type, std::move(args), logTime(call.now)}));
+    if (log.size() > keptLog) log.resize(keptLog);
+}
+
+Json logOf(const Json& alliance, std::size_t count) {
+    const Json::Array& log = alliance.list("log");
+    return Json::Array(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(std::min(count, log.size())));
+}
+
+Time coolTimeOf(const Call& call) {
+    return call.role.has("allianceCoolTime") ? call.role.amount("allianceCoolTime") : defaultCoolTime;
+}
+
+Json baseInfo(Call& call) {
+    return Json::array(
+        {call.role["alliance"].amount("exitTime"), createCost, renameCost, coolTimeOf(call), appointmentRules, 3});
+}
+
+void join(Call& call, Json& alliance, Position position) {
+    alliance.edit("members").push(newMember(call.role.integer("userID"), position, call.now));
+    Json& own = call.role.edit("alliance");
+    own.set("allianceID", alliance["allianceID"]);
+    own.set("position", static_cast<int>(position));
+    own.erase("applied");
+    Json::Array& applications = alliance.edit("applications").editElements();
+    std::erase_if(applications, [&](const Json& userID) { return userID == call.role["userID"]; });
+}
+
+void leave(Call& call) {
+    Json& alliance = ownAlliance(call);
+    Json::Array& members = alliance.edit("members").editElements();
+    std::erase_if(members, [&](const Json& member) { return member["userID"] == call.role["userID"]; });
+    Json& own = call.role.edit("alliance");
+    own.set("allianceID", 0);
+    own.set("position", 0);
+    own.set("exitTime", call.now);
+}
+
+void addExp(Call& call, Json& alliance, Amount exp) {
+    const Amount total = increase(alliance, "exp", exp);
+    for (int lv = alliance.integer("lv", 1);; ++lv) {
+        const Json& next = levelRow(call, lv + 1);
+        if (!next.has("exp") || total < next.amount("exp")) break;
+        alliance.set("lv", lv + 1);
+        addLog(call, alliance, 12, Json::array({lv + 1}));
+    }
+}
+
+std::string hashPassword(std::string_view password, std::string_view salt) {
+    return crypto::toHex(crypto::scrypt(password, salt));
+}
+
+bool isPassword(const Json& alliance, std::string_view password) {
+    return hashPassword(password, alliance.text("pwdSalt")) == alliance.text("pwdHash");
+}
+
+void setPassword(Json& alliance, std::string_view password) {
+    const std::string salt = crypto::toHex(crypto::randomBytes(saltBytes));
+    alliance.set("pwdSalt", salt);
+    alliance.set("pwdHash", hashPassword(password, salt));
+}
+
+void seedAlliances(Call& call) {
+    Json& alliances = call.area.edit("alliances");
+    if (alliances.isArray()) return;
+    alliances = Json::array();
+    const std::vector<Player> players = computerPlayers(call.areaType);
+    struct Seed {
+        const char* name;
+        int lv;
+        bool isRandom;
+        int firstPlayer;
+        int memberCount;
+        const char* declaration;
+    };
+    const Seed seeds[] = {{"青雲閣", 4, false, 0, 12, "廣納賢才，共襄盛舉"},
+                          {"翰墨軒", 2, false, 12, 6, "以文會友，共研經義"}};
+    for (int id = 1; const Seed& seed : seeds) {
+        Json alliance = Json::object({{"allianceID", id++},
+                                      {"name", seed.name},
+                                      {"lv", seed.lv},
+                                      {"exp", levelRow(call, seed.lv).amount("exp")},
+                                      {"wealth", 20'000},
+                                      {"declaration", seed.declaration},
+                                      {"notice", "每日記得建設"},
+                                      {"weiXin", ""},
+                                      {"qq", "123456"},
+                                      {"isRandom", seed.isRandom ? 1 : 0},
+                                      {"applications", Json::array()},
+                                      {"members", Json::array()},
+                                      {"isComputer", 1}});
+        for (int index = 0; index < seed.memberCount; ++index) {
+            const Player& player = players.at(seed.firstPlayer + index);
+            const Position position = index == 0 ? leader : index == 1 ? deputy : member;
+            alliance.edit("members").push(newMember(player.userID, position, call.now - (index + 1) * hour));
+        }
+        alliances.push(std::move(alliance));
+    }
+}
+
+}  // namespace tavorin::server::alliance
+
+namespace tavorin::server::alliance {
+
+void giveInAlliance(Call& call, const Awards& awards) {
+    Awards others;
+    for (const AwardTuple& award : awards) {
+        if (award.is(PlayerValue::allianceContribution)) {
+            Json& member = ownMember(call);
+            increase(member, "contribution", award.amount);
+            increase(member, "contributionAll", award.amount);
+        } else if (award.is(PlayerValue::allianceExp)) {
+            addExp(call, ownAlliance(call), award.amount);
+        } else if (award.is(PlayerValue::allianceWealth)) {
+            increase(ownAlliance(call), "wealth", award.amount);
+        } else {
+            others.push_back(award);
+        }
+    }
+    if (!others.empty()) give(call, others);
+}
+
+}  // namespace tavorin::server::alliance

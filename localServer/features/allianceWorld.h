@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/awardTuple.h"
+#include "frame/feature.h"
+
+// The alliances of an area, kept in its member "alliances", and the role's part in one, in its member "alliance".
+namespace tavorin::server::alliance {
+
+enum Position { leader = 1, deputy = 2, elite = 3, member = 4 };
+
+/// The number that joins alliances to the player: its "allianceID", 0 for none.
+int allianceIDOf(const Json& role);
+/// The caller's alliance; refuses when it has none.
+Json& ownAlliance(Call& call);
+Json* findAlliance(Call& call, int allianceID);
+/// The caller's record among the members of its alliance.
+Json& ownMember(Call& call);
+int ownPosition(Call& call);
+void requirePosition(Call& call, bool allowed);
+
+/// [id, name, level, exp, leader, wealth, members, influence, declaration, notice, weiXin, qq, boss open, applications]
+Json baseRow(Call& call, const Json& alliance);
+/// What every reply to a member carries.
+void addBase(Call& call, Json& reply);
+
+/// "08:05:09", as the log writes its times.
+std::string logTime(Time time);
+/// Adds a line to the alliance's log: [type, args, time]. The newest comes first.
+void addLog(Call& call, Json& alliance, int type, Json args);
+Json logOf(const Json& alliance, std::size_t count);
+
+/// A member as the member list shows them.
+Json memberRow(Call& call, const Json& member);
+std::string nickNameOf(Call& call, int userID);
+
+/// The settings of joining: the exit time, the prices and the cool-down.
+Json baseInfo(Call& call);
+Time coolTimeOf(const Call& call);
+
+/// Makes the caller a member of the alliance, at that position.
+void join(Call& call, Json& alliance, Position position);
+/// Takes the caller out of its alliance, and half of its contribution with it.
+void leave(Call& call);
+
+/// Applies an alliance's experience and raises its level as far as it reaches.
+void addExp(Call& call, Json& alliance, Amount exp);
+
+std::string hashPassword(std::string_view password, std::string_view salt);
+bool isPassword(const Json& alliance, std::string_view password);
+void setPassword(Json& alliance, std::string_view password);
+
+/// The computer's alliances of the area, made at the first look.
+void seedAlliances(Call& call);
+
+}  // namespace tavorin::server::alliance
+
+namespace tavorin::server::alliance {
+
+/// Gives the awards; those of the alliance (contribution, its experience and wealth) go to the member and its
+/// alliance, which the caller must have.
+void giveInAlliance(Call& call, const Awards& awards);
+
+}  // namespace tavorin::server::alliance
+
+namespace tavorin::server::alliance {
+
+/// The recharge tiers that the player may claim now.
+Json claimableTiers(Call& call);
+
+}  // namespace tavorin::server::alliance

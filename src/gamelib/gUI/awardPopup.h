@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/awardTuple.h"
+#include "engine/display/group.h"
+
+namespace tavorin::gUI {
+
+/// "恭喜獲得" stamped in, then a plate with a banner, a line and the awards five to a row, over a dark layer; a touch
+/// anywhere closes it once the awards are in. Shows itself on top of the display; nothing for no awards.
+/// `showAwardPopup({.awards = reward, .line = "恭喜大人成功領取獎勵"})`
+struct AwardPopupOptions {
+    Awards awards;
+    std::string line;
+    Action onClosed;
+};
+
+Ref<Group> showAwardPopup(const AwardPopupOptions& options);
+
+}  // namespace tavorin::gUI

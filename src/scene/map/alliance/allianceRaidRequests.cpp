@@ -1,0 +1,162 @@
+#include "data/serverData.h"
+#include "gamelib/gUI/toast.h"
+#include "model/userModel.h"
+#include "scene/map/alliance/allianceViewModel.h"
+
+// The raid boss's and the alliance recharge's requests.
+namespace tavorin::alliance {
+namespace {
+
+bool anyOpen(const std::vector<BossEntry>& bosses) {
+    return std::ranges::any_of(bosses, [](const BossEntry& boss) { return boss.state == BossState::open; });
+}
+
+}  // namespace
+
+void AllianceViewModel::reqRaid(Action done, Action onFailure) {
+    baseCall({.cmd = "180500",
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              bossList = reply.each("boss", parseBossEntry);
+                              roster = StrikeRoster(reply.list("servant"));
+                              allianceInfo.isOpenBoss = anyOpen(bossList);
+                              done();
+                          }},
+              .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Action done) {
+    const BossRow* row = serverData().table<BossRow>().at(bossLV);
+    if (!row || !checkCanOpenBoss()) return;
+    const bool isWealth = openType == 1;
+    const AwardTuple price = isWealth ? AwardTuple::of(PlayerValue::allianceWealth, row->wealth)
+                                      : AwardTuple::of(PlayerValue::gold, row->gold);
+    const Amount held = isWealth ? userModel().data.alliance.wealth : userModel().data.gold;
+    if (price.amount > held) return void(gUI::toast("費用不足"));
+    baseCall({.cmd = "180501",
+              .data = {{"bossLV", row->bossLV}, {"openType", openType}},
+              .ackFunc = {*this, [this, bossLV, price, done](const Json& reply) {
+                              if (bossLV >= 1 && bossLV <= static_cast<int>(bossList.size()))
+                                  bossList[bossLV - 1].state = BossState::open;
+                              userModel().reduce(price);
+                              allianceInfo.isOpenBoss = true;
+                              readLog(reply);
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              done();
+                          }}});
+}
+
+void AllianceViewModel::reqEnterRaid(int bossLV, Action done, Action onFailure) {
+    baseCall({.cmd = "180502",
+              .data = {{"bossLV", bossLV}},
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              boss = parseBossEntry(reply["boss"]);
+                              tBossRecord = reply.each("firstNotice", parseBossRecord);
+                              done();
+                          }},
+              .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const Strike&)> done, Action onFailure) {
+    baseCall({.cmd = "180505",
+              .data = {{"bossLV", bossLV}, {"servantID", servantID}},
+              .ackFunc = {*this,
+                          [this, bossLV, servantID, done](const Json& reply) {
+                              const ServantModel* servant = userModel().servant(servantID);
+                              Strike strike{.fightValue = servant ? servant->getFightValue() : 0, .bossLV = bossLV};
+                              boss = parseBossEntry(reply["boss"]);
+                              if (bossLV >= 1 && bossLV <= static_cast<int>(bossList.size()))
+                                  bossList[bossLV - 1] = boss;
+                              tBossRecord = reply.each("firstNotice", parseBossRecord);
+                              strike.blood = boss.blood;
+                              roster.recordStrike(servantID);
+                              const Json& my = reply["my"];
+                              strike.my = {
+                                  .isKill = my.integer(1) == 1, .damage = my.amount(2), .contribution = my.amount(3)};
+                              // A kill's award may be missing or empty; then nothing is given.
+                              if (my[4].size() >= 4) strike.my.award = parseAward(my[4]);
+                              if (strike.my.isKill && strike.my.award) userModel().award(*strike.my.award);
+                              userModel().award(
+                                  AwardTuple::of(PlayerValue::allianceContribution, strike.my.contribution));
+                              readLog(reply);
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              done(strike);
+                          }},
+              .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqBossRank(int bossLV, Callback<void(std::vector<DamageRow>)> done) {
+    baseCall(
+        {.cmd = "180503", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [done](const Json& reply) {
+                                                                        done(reply.each("damage", [](const Row& row) {
+                                                                            return DamageRow{
+                                                                                .userID = row.amount(1),
+                                                                                .nickName = row.text(2),
+                                                                                .damage = row.amount(3),
+                                                                                .contribution = row.amount(4)};
+                                                                        }));
+                                                                    }}});
+}
+
+void AllianceViewModel::reqTranNotice(int bossLV, Action done) {
+    baseCall({.cmd = "180504", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [this, done](const Json& reply) {
+                                                                             tBossRecord = reply.each("bossNotice",
+                                                                                                      parseBossRecord);
+                                                                             done();
+                                                                         }}});
+}
+
+void AllianceViewModel::reqIntoAllianceRecharge(Action done, Action onFailure) {
+    call({.cmd = "181000",
+          .ackFunc = {*this,
+                      [this, done](const Json& reply) {
+                          RechargeState state;
+                          state.amount = reply["info"].amount(1);
+                          state.payers = reply["info"].integer(2);
+                          for (const int tier : reply["info"].integers(3)) state.tGetAward[tier] = true;
+                          for (const Json& row : reply.list("receiveInfo")) {
+                              state.tLevelGetState[row.integer(1)] = {.taken = row.integer(2), .limit = row.integer(3)};
+                          }
+                          for (const Json& row : reply.list("rank")) {
+                              state.rank.push_back(
+                                  {.nickName = row.text(1), .amount = row.amount(2), .position = row.integer(3)});
+                          }
+                          intoAllianceRechargeInfo = std::move(state);
+                          done();
+                      }},
+          .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<void(const Awards&)> done, Action onFailure) {
+    call({.cmd = "181001",
+          .data = {{"levelID", levelID}},
+          .ackFunc = {*this,
+                      [done](const Json& reply) {
+                          const Awards reward = parseAwards(reply.list("reward"));
+                          userModel().award(reward);
+                          done(reward);
+                      }},
+          .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqGetRecord(int levelID, Action done) {
+    call({.cmd = "181003",
+          .data = {{"levelID", levelID}},
+          .ackFunc = {*this, [this, done](const Json& reply) {
+                          ClaimRecord record;
+                          if (reply["info"].size() > 0) {
+                              record.info =
+                                  TierState{.taken = reply["info"].integer(1), .limit = reply["info"].integer(2)};
+                          }
+                          for (const Json& row : reply.list("receive")) {
+                              record.receive.push_back({.nickName = row.text(1), .time = row.amount(3)});
+                          }
+                          lookGetInfo = std::move(record);
+                          done();
+                      }}});
+}
+
+}  // namespace tavorin::alliance

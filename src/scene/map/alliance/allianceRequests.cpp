@@ -1,0 +1,299 @@
+#include <fmt/format.h>
+
+#include "data/serverData.h"
+#include "engine/core/time.h"
+#include "gamelib/gUI/toast.h"
+#include "model/inputChecks.h"
+#include "model/userModel.h"
+#include "scene/map/alliance/allianceViewModel.h"
+
+namespace tavorin::alliance {
+namespace {
+
+constexpr Milliseconds queryCacheLife = 10'000ms;
+constexpr GameTime randomJoinPause = 10;
+
+}  // namespace
+
+void AllianceViewModel::reqEnter(Action done) {
+    baseCall({.cmd = "180000", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               mappingEnter(reply);
+                                               done();
+                                           }}});
+}
+
+void AllianceViewModel::reqNotice(Callback<void(const std::vector<LogEntry>&)> done) {
+    baseCall({.cmd = "180105", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               mappintAllianceBaseInfo(reply["aBase"]);
+                                               readLog(reply, "noticeAll");
+                                               done(tRecord);
+                                           }}});
+}
+
+void AllianceViewModel::reqCreateAlliance(const FoundingForm& form, Action done) {
+    baseCall({.cmd = "180100",
+              .data = {{"name", form.name},
+                       {"weiXin", form.weiXin},
+                       {"qq", form.qq},
+                       {"pwd", form.pwd},
+                       {"declaration", form.declaration},
+                       {"isRandom", form.isRandom ? 1 : 0}},
+              .ackFunc = {*this, [this, done](const Json& reply) {
+                              mappingEnter(reply);
+                              if (allianceInfo.allianceID > 0) userModel().data.gold -= createCost;
+                              done();
+                          }}});
+}
+
+void AllianceViewModel::reqAllianceApply(Action done) {
+    const GameTime now = timelib::getCurTime();
+    if (userModel().data.randomAllianceCoolTime > now) return void(gUI::toast("暫無聯盟開啟隨機加入"));
+    if (isInCoolDown()) return;
+    baseCall({.cmd = "180101", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               mappingEnter(reply);
+                                               if (allianceInfo.allianceID != 0) return done();
+                                               userModel().data.randomAllianceCoolTime =
+                                                   timelib::getCurTime() + randomJoinPause;
+                                               gUI::toast("暫無聯盟開啟隨機加入");
+                                           }}});
+}
+
+void AllianceViewModel::answerQuery(int allianceID, const Json& reply,
+                                    Callback<void(const AllianceRecord&, bool)> done) {
+    if (reply["alliance"].size() == 0) return void(gUI::toast("聯盟不存在"));
+    (void)allianceID;
+    done(parseAllianceRecord(reply["alliance"]), reply["request"].integer(1) == 1);
+}
+
+void AllianceViewModel::reqCheck(int allianceID, Callback<void(const AllianceRecord&, bool isApplied)> done) {
+    constexpr int byID = 2;
+    const Milliseconds now = deviceClock().uptime();
+    if (const auto cached = tAllianceQueryCache.find(allianceID);
+        cached != tAllianceQueryCache.end() && now - cached->second.time < queryCacheLife) {
+        return answerQuery(allianceID, cached->second.reply, done);
+    }
+    baseCall({.cmd = "180102",
+              .data = {{"allianceID", allianceID}, {"queryType", byID}},
+              .ackFunc = {*this, [this, allianceID, done](const Json& reply) {
+                              tAllianceQueryCache[allianceID] = {reply, deviceClock().uptime()};
+                              answerQuery(allianceID, reply, done);
+                          }}});
+}
+
+void AllianceViewModel::reqApply(int allianceID, Callback<void(bool isAdmitted)> done) {
+    if (isInCoolDown()) return;
+    baseCall({.cmd = "180103",
+              .data = {{"allianceID", allianceID}},
+              .ackFunc = {*this, [this, allianceID, done](const Json& reply) {
+                              if (const auto cached = tAllianceQueryCache.find(allianceID);
+                                  cached != tAllianceQueryCache.end()) {
+                                  cached->second.reply.set("request", Json::array({1}));
+                              }
+                              mappingEnter(reply);
+                              done(reply["info"].size() > 0);
+                          }}});
+}
+
+void AllianceViewModel::reqBuild(int buildID, Action done) {
+    const BuildRow* row = serverData().table<BuildRow>().at(buildID);
+    if (!row) return;
+    if (!userModel().canAfford(row->costFormat)) return void(gUI::toast("費用不足！"));
+    baseCall({.cmd = "180104",
+              .data = {{"buildID", buildID}},
+              .ackFunc = {*this, [this, buildID, done](const Json& reply) {
+                              const BuildRow* built = serverData().table<BuildRow>().at(buildID);
+                              allianceInfo.buildID = buildID;
+                              if (built) {
+                                  userModel().reduce(built->costFormat);
+                                  userModel().award(built->rewardFormat);
+                              }
+                              readLog(reply);
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              done();
+                          }}});
+}
+
+void AllianceViewModel::reqCheckApply(Callback<void(std::vector<PersonRow>)> done) {
+    baseCall({.cmd = "180200", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               mappintAllianceBaseInfo(reply["aBase"]);
+                                               done(reply.each("request", parseApplicant));
+                                           }}});
+}
+
+void AllianceViewModel::reqApplyOption(Amount requestUserID, ApplyOption option, Action done, Action onFailure) {
+    baseCall({.cmd = "180201",
+              .data = {{"requestUserID", requestUserID}, {"opType", static_cast<int>(option)}},
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              readLog(reply);
+                              done();
+                          }},
+              .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqIsON(Action done, Action onFailure) {
+    baseCall({.cmd = "180202",
+              .ackFunc = {*this,
+                          [this, done](const Json& reply) {
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              readLog(reply);
+                              allianceInfo.isRandom = !allianceInfo.isRandom;
+                              done();
+                          }},
+              .onFailure = onFailure});
+}
+
+void AllianceViewModel::reqChangeInfo(const std::array<std::string, 4>& texts, Action done) {
+    if (!isChange(texts)) return;
+    baseCall({.cmd = "180203",
+              .data = {{"weiXin", texts[0]}, {"qq", texts[1]}, {"notice", texts[2]}, {"declaration", texts[3]}},
+              .ackFunc = {*this, [this, done](const Json& reply) {
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              readLog(reply);
+                              done();
+                          }}});
+}
+
+void AllianceViewModel::reqChangeName(const std::string& name, Action done) {
+    if (name == allianceInfo.name) return void(gUI::toast("請輸入不同的聯盟名"));
+    if (const auto fault = checkNickName(name)) return void(gUI::toast(*fault));
+    baseCall({.cmd = "180204", .data = {{"name", name}}, .ackFunc = {*this, [this, done](const Json& reply) {
+                                                                         userModel().data.gold -= renameCost;
+                                                                         readLog(reply);
+                                                                         mappintAllianceBaseInfo(reply["aBase"]);
+                                                                         done();
+                                                                     }}});
+}
+
+void AllianceViewModel::reqClose(const std::string& pwd, Action done) {
+    if (!checkField(pwd, FieldType::password)) return;
+    baseCall({.cmd = "180205", .data = {{"pwd", pwd}}, .ackFunc = {*this, [this, done](const Json& reply) {
+                                                                       takeLeaving(reply);
+                                                                       done();
+                                                                   }}});
+}
+
+void AllianceViewModel::reqTransferList(Action done) {
+    baseCall({.cmd = "180206", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               transferList = reply.each("admins", parseCandidate);
+                                               transferAttach = {.price = reply["attach"].amount(1),
+                                                                 .days = reply["attach"].integer(2)};
+                                               done();
+                                           }}});
+}
+
+void AllianceViewModel::reqAllianceTransfer(Amount goalUserID, const std::string& pwd,
+                                            Callback<void(const Outcome&)> done) {
+    baseCall({.cmd = "180207",
+              .data = {{"goalUserID", goalUserID}, {"pwd", pwd}},
+              .ackFunc = {*this, [this, done](const Json& reply) {
+                              mappingEnter(reply);
+                              if (reply["uBase"].isArray()) {
+                                  const int position = reply["uBase"].integer(2);
+                                  if (position >= 1 && position <= 4) {
+                                      allianceInfo.position = AlliancePosition{position};
+                                      positionLimit = rightsOf(allianceInfo.position);
+                                  }
+                              }
+                              done(parseOutcome(reply["assignState"]));
+                          }}});
+}
+
+void AllianceViewModel::reqPassWordVerify(const std::string& pwd, Callback<void(const Outcome&)> done) {
+    if (!checkField(pwd, FieldType::password)) return;
+    baseCall({.cmd = "180208", .data = {{"pwd", pwd}}, .ackFunc = {*this, [done](const Json& reply) {
+                                                                       done(parseOutcome(reply["pwdMsg"]));
+                                                                   }}});
+}
+
+void AllianceViewModel::reqResetPassWord(const std::string& pwd, Callback<void(const Outcome&)> done) {
+    if (!checkField(pwd, FieldType::password)) return;
+    baseCall({.cmd = "180209", .data = {{"pwd", pwd}}, .ackFunc = {*this, [done](const Json& reply) {
+                                                                       done(parseOutcome(reply["pwdMsg"]));
+                                                                   }}});
+}
+
+void AllianceViewModel::reqMember(Callback<void(std::vector<PersonRow>)> done) {
+    baseCall({.cmd = "180300", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               mappintAllianceBaseInfo(reply["aBase"]);
+                                               done(reply.each("member", parseMember));
+                                           }}});
+}
+
+void AllianceViewModel::reqPosition(Amount goalUserID, AlliancePosition position, Action done) {
+    baseCall({.cmd = "180301",
+              .data = {{"goalUserID", goalUserID}, {"position", static_cast<int>(position)}},
+              .ackFunc = {*this, [this, done](const Json& reply) {
+                              mappintAllianceBaseInfo(reply["aBase"]);
+                              readLog(reply);
+                              done();
+                          }}});
+}
+
+void AllianceViewModel::reqOut(Amount goalUserID, Action done) {
+    baseCall(
+        {.cmd = "180302", .data = {{"goalUserID", goalUserID}}, .ackFunc = {*this, [this, done](const Json& reply) {
+                                                                                mappintAllianceBaseInfo(reply["aBase"]);
+                                                                                readLog(reply);
+                                                                                done();
+                                                                            }}});
+}
+
+void AllianceViewModel::reqQuit(Action done) {
+    baseCall({.cmd = "180303", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               takeLeaving(reply);
+                                               done();
+                                           }}});
+}
+
+void AllianceViewModel::reqExchange(const ExchangeRow& row, Action done) {
+    if (row.contribution > userModel().data.alliance.contribution) return void(gUI::toast("貢獻值不足"));
+    baseCall(
+        {.cmd = "180400",
+         .data = {{"exchangeID", row.exchangeID}},
+         .ackFunc = {*this, [this, row, done](const Json&) {
+                         const auto held = std::ranges::find(exchange, row.exchangeID, &std::pair<int, int>::first);
+                         held != exchange.end() ? void(++held->second) : void(exchange.emplace_back(row.exchangeID, 1));
+                         userModel().award(row.rewardFormat);
+                         userModel().data.alliance.contribution -= row.contribution;
+                         done();
+                     }}});
+}
+
+void AllianceViewModel::reqAllianceRank(Callback<void(const RankReply&)> done) {
+    baseCall({.cmd = "180800", .ackFunc = {*this, [this, done](const Json& reply) {
+                                               mappintAllianceBaseInfo(reply["aBase"]);
+                                               tApplyID = reply.integers("request");
+                                               RankReply rank;
+                                               for (const Json& row : reply.list("alliance")) {
+                                                   rank.alliances.push_back({.name = row.text(1),
+                                                                             .influence = row.amount(2),
+                                                                             .lv = row.integer(3, 1),
+                                                                             .allianceID = row.integer(4),
+                                                                             .ownerNickName = row.text(6),
+                                                                             .memberCount = row.integer(7)});
+                                               }
+                                               rank.place = reply["rank"].integer(1);
+                                               rank.warPlace = reply["rank"][2].optionalInteger(1);
+                                               rank.warScore = reply["rank"][2].amount(2);
+                                               for (const Json& row : reply.list("warRank")) {
+                                                   rank.warRank.push_back({.areaType = row.integer(1),
+                                                                           .name = row.text(2),
+                                                                           .score = row.amount(4)});
+                                               }
+                                               done(rank);
+                                           }}});
+}
+
+void AllianceViewModel::reqInfo(int allianceID,
+                                Callback<void(const AllianceCard&, const std::vector<AllianceCardMember>&)> done) {
+    baseCall({.cmd = "180801",
+              .data = {{"allianceID", allianceID}},
+              .ackFunc = {*this, [done](const Json& reply) {
+                              if (reply["alliance"].size() == 0) return void(gUI::toast("聯盟不存在"));
+                              done(parseAllianceCard(reply["alliance"]), reply.each("member", parseAllianceCardMember));
+                          }}});
+}
+
+}  // namespace tavorin::alliance

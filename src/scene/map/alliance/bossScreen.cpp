@@ -1,0 +1,270 @@
+#include <fmt/format.h>
+
+#include "data/serverData.h"
+#include "gamelib/battle/bloodBar.h"
+#include "gamelib/battle/resultCard.h"
+#include "gamelib/battle/servantPicker.h"
+#include "gamelib/battle/strikeResult.h"
+#include "gamelib/battle/strikeSlot.h"
+#include "gamelib/figures/servantFigure.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gMusic.h"
+#include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/commonButton.h"
+#include "gamelib/gUI/fightAnimation.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
+#include "gamelib/gUI/recordList.h"
+#include "gamelib/gUI/sprites.h"
+#include "gamelib/gUI/toast.h"
+#include "model/userModel.h"
+#include "scene/map/alliance/boss.h"
+#include "scene/map/alliance/logRow.h"
+#include "tools/layout.h"
+#include "tools/particleLoader.h"
+#include "ui/ui.h"
+
+namespace tavorin::alliance {
+namespace {
+
+constexpr Point bossPlace{375, 400};
+constexpr Point slotPlace{375, 1010};
+
+std::string killerLine(const BossEntry& boss) {
+    return boss.state == BossState::fled ? "BOSS已逃跑，請查看副本戰報" : "BOSS已被擊殺，請查看副本戰報";
+}
+
+gUI::Record bossRecord(const BossRecord& record) {
+    return newSpokenRecord(record.time, [record] {
+        const ServantModel* servant = userModel().servant(record.servantID);
+        return std::pair(ui::TextPiece(record.nickName, gColor::orange),
+                         std::vector<ui::TextPiece>{"屬下門客 ",
+                                                    {servant ? servant->name : "", Color::of(0x00d122)},
+                                                    " 對BOSS造成 ",
+                                                    {std::to_string(record.damage), Color::of(0xff0000)},
+                                                    " 傷害"});
+    });
+}
+
+gUI::Records bossRecords(const std::vector<BossRecord>& records) {
+    gUI::Records shown;
+    for (const BossRecord& record : records) shown.push_back(bossRecord(record));
+    return shown;
+}
+
+class DamageRank final : public gUI::Popup {
+public:
+    DamageRank(const BossRow& row, const BossEntry& boss, std::vector<DamageRow> rows)
+        : Popup(0.7), rows_(std::move(rows)) {
+        const auto box = panel().add(gUI::createCommonBox(700, 1100));
+        box->addTitle("assets/image/title/title63.png");
+        box->btnClose->onRelease = closeAction();
+        if (boss.state == BossState::killed) {
+            const auto line =
+                panel().add(ui::newMultiText({.texts = {{boss.killer, gColor::red},
+                                                        {fmt::format("擊殺了{}級BOSS,", row.bossLV), gColor::yellow},
+                                                        {fmt::format("聯盟經驗+{}", row.exp), gColor::green}},
+                                              .size = 26,
+                                              .width = 640}));
+            line->setPosition({375 - line->width() / 2, 200});
+        } else {
+            panel().add(newText("無人擊殺", {.size = 26, .color = gColor::yellow}), {375, 215}, anchor::center);
+        }
+        panel().add(
+            make<gUI::RankList>(
+                gUI::
+                    RankList::Options{.size = {610, 700},
+                                      .columns = {{"排行", -230}, {"玩家昵稱", -70}, {"總傷害", 100}, {"貢獻", 230}},
+                                      .rowCount = static_cast<std::ptrdiff_t>(rows_.size()),
+                                      .cellsOf =
+                                          {
+                                              *this,
+                                              [this](int
+                                                         place) -> gUI::RankCells {
+                                                  const DamageRow& row = rows_[place - 1];
+                                                  return {row.nickName, row.damage, row.contribution};
+                                              }},
+                                      .look = {.rowHeight = 70}}),
+            {375, 250});
+        const auto own = std::ranges::find(rows_, userModel().data.userID, &DamageRow::userID);
+        const bool isIn = own != rows_.end();
+        const std::string place = isIn ? std::to_string(own - rows_.begin() + 1) : "無";
+        const std::pair<Point, Ref<Group>> pieces[] = {
+            {{70, 1090}, gUI::createLabelledValue("昵稱：", userModel().data.nickName, gColor::yellow)},
+            {{400, 1090}, gUI::createLabelledValue("排名：", place, gColor::green)},
+            {{70, 1135},
+             gUI::createLabelledValue("總傷害：", isIn ? std::to_string(own->damage) : "無", gColor::green)},
+            {{400, 1135},
+             gUI::createLabelledValue("貢獻：", isIn ? std::to_string(own->contribution) : "無", gColor::green)},
+        };
+        for (const auto& [at, piece] : pieces) panel().add(piece, at);
+        popIn();
+    }
+
+private:
+    std::vector<DamageRow> rows_;
+};
+
+class BossScreen final : public Group {
+public:
+    BossScreen(AllianceStage& stage, int servantID, int bossLV, Action onClosed)
+        : stage_(stage), model_(stage.model()), bossLV_(bossLV), onClosed_(std::move(onClosed)) {
+        add(ui::newMaskLayer());
+        add(newImage("assets/image/scene/alliance/bg/bg3.jpg", screen::size), screen::center);
+        fight_ = add(newGroup());
+        log_ = add(gUI::createRecord(
+            {.initData = bossRecords(model_.tBossRecord),
+             .checkMoreFunc = {
+                 *this, [this](Callback<void(const gUI::Records&)> done) {
+                     model_.reqTranNotice(bossLV_, {*this, [this, done] { done(bossRecords(model_.tBossRecord)); }});
+                 }}}));
+        insertWithTag("btnClose",
+                      ui::newButton({.image = "assets/image/button/btn8.png",
+                                     .onRelease = gUI::withClick({*this, [this] { close(); }})}),
+                      {694, 54});
+        const GameTime midnight = timelib::get24Sec();
+        every(1000ms, {*this, [this, midnight] {
+                           if (timelib::getCurTime() > midnight) close();
+                       }});
+        model_.boss.state == BossState::open ? addFight(servantID) : createBossEndPanel();
+    }
+
+private:
+    const BossRow* row() const { return serverData().table<BossRow>().at(bossLV_); }
+
+    void addFight(int servantID) {
+        const BossRow* config = row();
+        const std::string aura = config && config->imageID > 3 ? "allianceBoss3" : "allianceBoss1";
+        fight_->add(gUI::createEffectSprite({.name = aura, .time = 600ms, .loop = endless}), bossPlace);
+        boss_ = fight_->add(newOptionalImage(config ? bossPicture(*config, "fight") : ""), bossPlace);
+        boss_->setScale(0.85);
+        fight_->add(newImage("assets/image/bg/bg140.png", {360, 56}), {375, 140});
+        fight_->add(newText(config ? config->bossName : "", {.size = 30, .color = gColor::yellow3}), {375, 140},
+                    anchor::center);
+        bloodBar_ =
+            fight_->add(make<BloodBar>({.width = 600, .trailPath = "assets/image/scene/alliance/other/bloodTrail.png"}),
+                        {375, 200});
+        showBlood();
+        slot_ = fight_->add(make<StrikeSlot>({.platePlace = {0, 170},
+                                              .onPick = {*this, [this] { openServantPicker(); }},
+                                              .onStrike = {*this, [this](int id) { strike(id); }}}),
+                            slotPlace);
+        refreshServant(servantID);
+    }
+
+    void showBlood() {
+        const BossRow* config = row();
+        const Amount full = config ? config->maxBlood : 0;
+        bloodBar_->setValue(BloodBar::shareOf(model_.boss.blood, full) * 100);
+        bloodBar_->setLabel("血量：" + bloodPercentText(model_.boss.blood, full));
+    }
+
+    void refreshServant(int servantID) { slot_->show(servantID); }
+
+    void openServantPicker() {
+        add(make<ServantPicker>({.source = model_, .listener = {*this, [this](int id) { refreshServant(id); }}}));
+    }
+
+    void strike(int servantID) {
+        gMusic().playEffect("start");
+        model_.reqFight(bossLV_, servantID, {*this, [this](const AllianceViewModel::Strike& result) { play(result); }});
+    }
+
+    void play(const AllianceViewModel::Strike& result) {
+        if (secondsToFlight() <= 0 || (result.blood <= 0 && !result.my.isKill)) return createBossEndPanel();
+        slot_->hideForStrike();
+        const auto follow = [this, result](gUI::StrikePhase phase) {
+            if (phase == gUI::StrikePhase::hurt) {
+                boss_->setColor(gColor::red);
+                after(600ms, {*boss_, [this] { boss_->setColor(gColor::white); }});
+                showBlood();
+                return;
+            }
+            if (result.blood <= 0) {
+                createBossEndPanel();
+                return showResult(result, true);
+            }
+            showResult(result, false);
+        };
+        gUI::createFightAnimation(
+            {.myObj = slot_->body(), .enemyObj = boss_, .hurtValue = result.fightValue, .listener = {*this, follow}});
+    }
+
+    void showResult(const AllianceViewModel::Strike& result, bool isKill) {
+        const BossRow* config = row();
+        const std::string name = config ? config->bossName : "";
+        Awards awards;
+        if (result.my.award) awards.push_back(*result.my.award);
+        const Action onClosed{*this, [this, isKill] {
+                                  if (isKill) return;
+                                  refreshServant(model_.getNotCombat());
+                                  if (!model_.tBossRecord.empty())
+                                      log_->refreshTopMsg(bossRecord(model_.tBossRecord.front()));
+                              }};
+        add(createStrikeResult(
+            {.card = {.isWin = true,
+                      .background = "assets/image/bg/bg57.png",
+                      .title = isKill ? "assets/image/tip/tip65.png" : "assets/image/tip/tip67.png",
+                      .particles = "assets/particle/3.json",
+                      .height = 330},
+             .caption = isKill ? "恭喜大人成功擊殺" + name : fmt::format("對{}造成了{}點傷害", name, result.my.damage),
+             .gains = {{"個人貢獻+", {std::to_string(result.my.contribution), gColor::green}}},
+             .awards = awards,
+             .awardsY = 290,
+             .onClosed = onClosed}));
+    }
+
+    void createBossEndPanel() {
+        fight_->clear();
+        fight_->add(newImage("assets/image/bg/bg140.png", {600, 120}), {375, 560});
+        fight_->add(newText(killerLine(model_.boss), {.size = 28, .color = gColor::yellow}), {375, 540},
+                    anchor::center);
+        const BossEntry boss = model_.boss;
+        fight_->insertWithTag(
+            "btnLook",
+            gUI::createCommonButton({.text = "查看",
+                                     .width = 160,
+                                     .height = 62,
+                                     .onRelease = gUI::withClick({*this, [this, boss] { createBossRankPage(boss); }})}),
+            {375, 620});
+        if (!model_.tBossRecord.empty()) log_->refreshTopMsg(bossRecord(model_.tBossRecord.front()));
+        log_->toFront();
+    }
+
+    void createBossRankPage(const BossEntry& boss) {
+        model_.reqBossRank(bossLV_, {*this, [this, boss](std::vector<DamageRow> rows) {
+                                         if (rows.empty()) return void(gUI::toast("無人參戰"));
+                                         const BossRow* config = row();
+                                         if (!config) return;
+                                         add(make<DamageRank>(*config, boss, std::move(rows)));
+                                     }});
+    }
+
+    void close() {
+        const Action closed = onClosed_;
+        remove();
+        closed();
+    }
+
+    AllianceStage& stage_;
+    AllianceViewModel& model_;
+    int bossLV_;
+    Action onClosed_;
+    Ref<Group> fight_;
+    Ref<Node> boss_;
+    Ref<BloodBar> bloodBar_;
+    Ref<StrikeSlot> slot_;
+    Ref<gUI::RecordList> log_;
+};
+
+}  // namespace
+
+void createBossScreen(AllianceStage& stage, int servantID, int bossLV, Action onBuilt, Action onClosed) {
+    stage.model().reqEnterRaid(bossLV, {stage.sceneGroup(), [&stage, servantID, bossLV, onBuilt, onClosed] {
+                                            stage.content().add(make<BossScreen>(stage, servantID, bossLV, onClosed));
+                                            onBuilt();
+                                        }});
+}
+
+}  // namespace tavorin::alliance
