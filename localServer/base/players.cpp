@@ -20,7 +20,8 @@ constexpr int idsPerArea = 100'000;
 constexpr int computerIDBase = 90'000;
 constexpr int computerPlayersPerArea = 40;
 
-constexpr std::array titleIDs = {192, 62, 63, 193, 64, 65, 66, 194, 67, 68, 195, 196, 197, 270};
+/// The first few go to computer-made players: one sovereign, so that the palace opens on its first tab, and princes.
+constexpr std::array titleIDs = {192, 62, 63, 64, 65, 66, 193, 194, 67, 68, 195, 196, 197, 270};
 /// The other titles have no holder, so that the palace has empty seats too.
 constexpr int titledPlayers = 6;
 
@@ -100,10 +101,20 @@ std::vector<Player> computerPlayers(int areaType) {
 }
 
 std::vector<Player> areaPlayers(const Call& call) {
-    std::vector<Player> players = computerPlayers(call.areaType);
+    std::vector<Player> roles;
     for (const auto& [account, role] : call.area["roles"].members()) {
-        if (role.has("userID")) players.push_back(playerOf(call, role));
+        if (role.has("userID")) roles.push_back(playerOf(call, role));
     }
+    // A title that a role has won passes to it from the computer-made player who wore it: each has one holder.
+    std::vector<Player> players = computerPlayers(call.areaType);
+    for (Player& player : players) {
+        const bool isTaken = std::ranges::any_of(
+            roles, [&](const Player& role) { return std::ranges::count(role.titles, player.honorID) > 0; });
+        if (player.honorID == 0 || !isTaken) continue;
+        player.titles.clear();
+        player.honorID = 0;
+    }
+    players.insert(players.end(), roles.begin(), roles.end());
     return players;
 }
 

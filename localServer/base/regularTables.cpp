@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/feature.h"
+#include "base/activityWindows.h"
 
 namespace tavorin::server {
 namespace {
@@ -156,6 +156,43 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
+/// The two boss events: the first began yesterday and its boss can be hit all day; the second, from 10 to 22 each day.
+Json bossEventWindows(const TableSetup& setup) {
+    const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd) {
+        const Time aStart = setup.today - day;
+        const Time aEnd = setup.today + 5 * day - 1;
+        return Json::object({{"smallType", activeID},
+                             {"aStart", aStart},
+                             {"aEnd", aEnd},
+                             {"iStart", aStart},
+                             {"iEnd", aEnd + 2 * day},
+                             {"computeTime", hour},
+                             {"pStart", pStart},
+                             {"pEnd", pEnd},
+                             {"name", name},
+                             {"plain",
+                              "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
+                              "活動結束後按個人與聯盟積分排名發放獎勵。"}});
+    };
+    return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
+}
+
+/// The demon hunt runs for a week around the start of the server, from 8 to 23 each day.
+Json demonHuntWindows(const TableSetup& setup) {
+    constexpr int demonHunt = 12;
+    const Time aStart = setup.today - day;
+    const Time aEnd = setup.today + 6 * day - 1;
+    return Json::array({Json::object({{"smallType", demonHunt},
+                                      {"aStart", aStart},
+                                      {"aEnd", aEnd},
+                                      {"iStart", aStart},
+                                      {"iEnd", aEnd + 2 * day},
+                                      {"computeTime", hour},
+                                      {"pStart", 8},
+                                      {"pEnd", 23},
+                                      {"name", "降妖除魔"}})});
+}
+
 /// A window around today: listed a day before it runs and a day after, in days from the last midnight.
 Json window(const TableSetup& setup, int smallType, Time start, Time end) {
     return Json::object({{"smallType", smallType},
@@ -165,17 +202,20 @@ Json window(const TableSetup& setup, int smallType, Time start, Time end) {
                          {"iEnd", setup.today + (end + 1) * day}});
 }
 
-/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the funds (11) and the alliance recharge (13).
+/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the funds (11), the demon hunt
+/// (12) and the alliance recharge (13).
 Json familyWindows(const TableSetup& setup, Amount family) {
     switch (family) {
         case 3: return Json::array({window(setup, 0, -2, 5)});
         case 5: return Json::array({window(setup, 0, -1, 7)});
         case 6: return Json::array({window(setup, 32, -1, 5), window(setup, 33, -1, 5)});
         case 7: return Json::array({window(setup, 35, -1, 6), window(setup, 36, -1, 6)});
+        case 8: return bossEventWindows(setup);
         case 10: return Json::array({window(setup, 0, -1, 7)});
         case 11:
             return Json::array(
                 {window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10), window(setup, 4, 0, 3)});
+        case 12: return demonHuntWindows(setup);
         case 13: return Json::array({window(setup, 0, -1, 5)});
         default: return Json::array();
     }
@@ -183,7 +223,14 @@ Json familyWindows(const TableSetup& setup, Amount family) {
 
 Json activityWindows(const TableSetup& setup) {
     return numbered(activityFamilies, [&setup](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", familyWindows(setup, family)}});
+        Json details = familyWindows(setup, family);
+        // Those of the features that place their own.
+        for (const ActivityWindowParts* source : ActivityWindows::all()) {
+            if (source->family != family) continue;
+            const Json windows = source->windows(setup);
+            for (const Json& window : windows.elements()) details.push(window);
+        }
+        return Json::object({{"activeType", family}, {"activeDetail", details}});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "gamelib/activities/activityModels.h"
 
+#include <algorithm>
+
 namespace tavorin {
 
 bool MultiActivity::getIsOpen(int activeID) const {
@@ -8,7 +10,10 @@ bool MultiActivity::getIsOpen(int activeID) const {
 }
 
 std::vector<ActiveWindow> MultiActivity::getAllOpenActive() const {
-    return activeTime::getOpenActive(ActiveFamily::multiActive);
+    // The table holds the events in no fixed order; the strip shows them by ascending id.
+    std::vector<ActiveWindow> open = activeTime::getOpenActive(ActiveFamily::multiActive);
+    std::ranges::stable_sort(open, {}, &ActiveWindow::smallType);
+    return open;
 }
 
 }  // namespace tavorin

@@ -11,7 +11,7 @@ RankEntry parseRankEntry(const Row& row) {
 }
 
 RankDialog::RankDialog(const Options& options) : Popup(0.7) {
-    const auto box = panel().add(createCommonBox(700, 1050));
+    const auto box = panel().add(createCommonBox(options.boxSize.width, options.boxSize.height));
     box->addTitle(options.titlePath);
     box->btnClose->onRelease = closeAction();
     box->add(ui::newSprite9Image("assets/image/image9/image108.png", {650, 790}, 20), {0, -68});
@@ -24,10 +24,10 @@ RankDialog::RankDialog(const Options& options) : Popup(0.7) {
     };
     const std::vector<RankColumn> columns =
         hasOffice ? std::vector<RankColumn>{{"排名", -235},
-                                            {"玩家昵稱", -85},
+                                            {options.nameName, -85},
                                             {options.officeName, 70},
                                             {options.scoreName, 215}}
-                  : std::vector<RankColumn>{{"排名", -235}, {"玩家昵稱", -30}, {options.scoreName, 200}};
+                  : std::vector<RankColumn>{{"排名", -235}, {options.nameName, -30}, {options.scoreName, 200}};
     box->add(make<RankList>({.size = {630, 710},
                              .columns = columns,
                              .rowCount = std::ssize(options.entries),
@@ -45,11 +45,12 @@ RankDialog::RankDialog(const Options& options) : Popup(0.7) {
 }
 
 void RankDialog::addOwnLine(Group& box, const Options& options) {
-    constexpr Color figures = gColor::hex("5cb922");
+    const auto [label, name, figures] = options.ownColors;
+    const std::string ownName = options.ownName.value_or(userModel().data.nickName);
     box.add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 120}, 20), {0, 415});
-    box.add(createLabelledValue("昵稱：", userModel().data.nickName, gColor::hex("e8e2a6")), {-285, 390});
-    box.add(createLabelledValue("排名：", options.ownPlace, figures), {60, 390});
-    box.add(createLabelledValue(options.scoreName + "：", options.ownScore, figures), {-285, 440});
+    box.add(createLabelledValue("昵稱：", ownName.empty() ? "無" : ownName, name, label), {-285, 390});
+    box.add(createLabelledValue("排名：", options.ownPlace, figures, label), {60, 390});
+    box.add(createLabelledValue(options.scoreName + "：", options.ownScore, figures, label), {-285, 440});
 }
 
 }  // namespace tavorin::gUI

@@ -37,6 +37,13 @@ public:
         /// A single tab over the list, chosen at once; none when empty.
         std::string tabName;
         RankLook look{.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")};
+        Size boxSize{700, 1050};
+        /// Heads the names' column.
+        std::string nameName = "玩家昵稱";
+        /// The name on the own line, "無" when empty; the player's when unset.
+        std::optional<std::string> ownName;
+        /// Of the own line's labels, its name, and its place and score.
+        std::array<Color, 3> ownColors{gColor::lightWhite, gColor::hex("e8e2a6"), gColor::hex("5cb922")};
     };
 
     explicit RankDialog(const Options& options);

@@ -1,5 +1,7 @@
 #include "gamelib/gUI/allianceDetail.h"
+#include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/fightAnimation.h"
+#include "gamelib/gUI/rankAwardPage.h"
 #include "gamelib/gUI/rankDialog.h"
 #include "gamelib/gUI/recordList.h"
 #include "support/clientTest.h"
@@ -100,6 +102,110 @@ TEST_F(CardsAndListsTest, TheRankDialogGivesMedalsToThreePlaces) {
     EXPECT_TRUE(picture("rank3.png") && picture("rank4.png"));
     EXPECT_TRUE(sees("排名：7") && sees("討伐分數：88"));
     shot("rankDialog");
+}
+
+TEST_F(CardsAndListsTest, AnEventsRankDialogNamesItsColumnAndAnEmptyOwnName) {
+    openEmptyScreen().add(make<RankDialog>({.titlePath = "assets/image/title/title124.png",
+                                            .scoreName = "活動分數",
+                                            .entries = {{"清風盟", "5200"}, {"明月盟", "4100"}},
+                                            .ownPlace = "未上榜",
+                                            .ownScore = "0",
+                                            .look = {.rowHeight = 70, .headColor = gColor::hex("fffcb2")},
+                                            .boxSize = {700, 1100},
+                                            .nameName = "聯盟昵稱",
+                                            .ownName = ""}));
+    wait(300ms);
+    EXPECT_TRUE(sees("聯盟昵稱") && sees("昵稱：無") && sees("排名：未上榜"));
+    shot("eventRankDialog");
+}
+
+TEST_F(CardsAndListsTest, TheAwardsPopupGrowsByTheRowAndClosesOnceOnATap) {
+    EXPECT_EQ(AwardsPopup::plateHeight(5, 150), 470);
+    EXPECT_EQ(AwardsPopup::plateHeight(4, 160), 320);
+    EXPECT_EQ(AwardsPopup::plateHeight(0, 150), 320);
+    int closed = 0;
+    const Awards awards(5, AwardTuple::of(PlayerValue::gold, 100));
+    openEmptyScreen().add(make<AwardsPopup>({.awards = awards,
+                                             .title = "assets/image/title/title50.png",
+                                             .caption = "恭喜大人奪得排行第3名",
+                                             .onClosed = {*this, [&closed] { ++closed; }}}));
+    wait(500ms);
+    EXPECT_TRUE(sees("恭喜大人奪得排行第3名"));
+    shot("awardsPopup");
+    tap(Point(40, 40));
+    tap(Point(40, 40));
+    wait(500ms);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(sees("恭喜大人奪得排行第3名"));
+}
+
+class RankAwardPageTest : public ClientTest {
+protected:
+    Ref<RankAwardPage> open(GameTime aEnd, GameTime computeTime, RankClaim claim) {
+        const Awards five(5, AwardTuple::of(PlayerValue::gold, 100));
+        const Awards one{AwardTuple::of(PlayerValue::gold, 50)};
+        claim_ = claim;
+        const GameTime now = timelib::getCurTime();
+        return openEmptyScreen().add(
+            make<RankAwardPage>({.kinds = {{"個人排名", "個人榜單", {{1, 1, {five}}, {4, 10, {one}}}},
+                                           {"聯盟排名", "聯盟榜單", {{2, 3, {five, one}}}}},
+                                 .aEnd = now + aEnd,
+                                 .computeTime = computeTime,
+                                 .iEnd = now + aEnd + computeTime + 100,
+                                 .ownState = {*this, [this](int) { return std::pair(std::string("5"), claim_); }},
+                                 .claim = {*this,
+                                           [this](int kind, Action done) {
+                                               note("claim", kind);
+                                               done();
+                                           }},
+                                 .onClaimed = {*this, [this](int kind) { note("claimed", kind); }},
+                                 .openList = {*this, [this](int kind, Action) { note("list", kind); }}}));
+    }
+    void note(const char* what, int kind) { told_ += fmt::format("{}{} ", what, kind); }
+
+    RankClaim claim_ = RankClaim::claimable;
+    std::string told_;
+};
+
+TEST_F(RankAwardPageTest, TiersAreSizedByTheirRowsAndBadgedByTheirPlaces) {
+    EXPECT_EQ(RankAwardPage::personalPlateHeight(5), 407);
+    EXPECT_EQ(RankAwardPage::personalPlateHeight(4), 265);
+    EXPECT_EQ(RankAwardPage::alliancePlateHeight(5, 1), 670);
+    EXPECT_EQ(RankAwardPage::rankSpan(4, 10), "4~10");
+    EXPECT_EQ(RankAwardPage::rankSpan(4, 4), "4");
+    open(10, 5, RankClaim::claimable);
+    wait(300ms);
+    EXPECT_TRUE(picture("first.png") && sees("我的排名："));
+    shot("rankAwardPage");
+    tap("聯盟排名");
+    EXPECT_TRUE(picture("tip131.png") && picture("tip132.png"));
+    shot("rankAwardPageAlliance");
+    tap("聯盟榜單");
+    EXPECT_EQ(told_, "list2 ");
+}
+
+TEST_F(RankAwardPageTest, TheBarPassesThroughThePhasesByItself) {
+    open(1, 2, RankClaim::claimable);
+    EXPECT_TRUE(sees("活動倒計時："));
+    EXPECT_TRUE(sees("00:00:01"));
+    wait(2100ms);
+    EXPECT_TRUE(sees("統計倒計時："));
+    wait(2100ms);
+    EXPECT_TRUE(sees("領獎時間："));
+    tap("領取獎勵");
+    wait(600ms);
+    EXPECT_EQ(told_, "claim1 claimed1 ");
+    EXPECT_TRUE(picture("tip22.png"));
+    EXPECT_FALSE(sees("領取獎勵"));
+}
+
+TEST_F(RankAwardPageTest, ClaimsOutsideTheirTimeAreGrey) {
+    open(-500, 0, RankClaim::claimable);
+    EXPECT_TRUE(sees("領獎時間已結束"));
+    tap("領取獎勵");
+    EXPECT_EQ(told_, "");
+    open(-10, 0, RankClaim::unreached);
+    EXPECT_TRUE(sees("尚未達到領獎要求"));
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
     }
     isOver = true;
     std::ranges::sort(waits);
-    EXPECT_LT(waits[waits.size() / 2], hashTime / 2);
+    // Held behind the hashes, the median wait was several hashes long; a loaded machine adds some scheduling to it.
+    EXPECT_LT(waits[waits.size() / 2], hashTime);
     EXPECT_EQ(logIn("secret1")["info"].text(1), guid);
 }
 

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <map>
 #include <set>
 
 #include "base/allowances.h"
@@ -17,7 +20,7 @@ namespace {
 
 TEST_F(WorldTest, ListTablesAreNumberedWithoutGaps) {
     const std::map<const char*, int> sizes = {{"office", 18},      {"servants", 51},   {"books", 48},
-                                              {"map", 81},         {"mapNPC", 38},     {"props", 271},
+                                              {"map", 81},         {"mapNPC", 38},     {"props", 280},
                                               {"wife", 28},        {"miracle", 6},     {"servantLV", 400},
                                               {"servantHonor", 7}, {"servantHalo", 7}, {"servantHaloBase", 7}};
     for (const auto& [name, size] : sizes) {
@@ -123,6 +126,17 @@ TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
     command("170101", Json::object({{"msgContent", "跨服"}}));
     EXPECT_EQ(propCount(role, 129), 9);
     EXPECT_EQ(command("0007_CT").integer("sessionState", -1), 0);
+}
+
+TEST_F(WorldTest, APalaceTitleHasOneHolderAndARoleThatWinsOneTakesItsSeat) {
+    start(veteranArea);
+    patch(fmt::format(R"({{"props": {{"62": 1}}, "propTimes": {{"62": {}}}}})", now));
+    const Json rows = command("091200_N")["info"];
+    std::map<int, std::vector<int>> holders;
+    for (const Json& row : rows.elements()) holders[row.integer(1)].push_back(row.integer(2));
+    for (const auto& [titleID, users] : holders) EXPECT_EQ(users.size(), 1U) << titleID;
+    EXPECT_EQ(holders[62], std::vector{role.integer("userID")});
+    EXPECT_EQ(holders.count(193) + holders.count(194), 0U) << "the palace opens on its first tab";
 }
 
 /// With the client's own model beside the world.

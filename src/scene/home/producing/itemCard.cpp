@@ -24,6 +24,9 @@ const Wording& wordingOf(const Item& item) {
     return wordings[static_cast<int>(item.slot) - 1];
 }
 
+/// Below the top band, where the tutorial writes its line about the card above this one.
+constexpr double titleY = -72;
+
 }  // namespace
 
 ItemCard::ItemCard(Item& item, Action onCollect, Action onRestore)
@@ -38,8 +41,8 @@ void ItemCard::redraw() {
 
     clear();
     add(newImage(wordingOf(item_).picture));
-    add(ui::newSprite9Image("assets/image/image9/image56.png", {300, 52}, 20), {-188, -134});
-    title_ = add(newText("", {.size = 26, .color = gColor::yellow}), {-322, -134}, anchor::left);
+    add(ui::newSprite9Image("assets/image/image9/image56.png", {300, 52}, 20), {-188, titleY});
+    title_ = add(newText("", {.size = 26, .color = gColor::yellow}), {-322, titleY}, anchor::left);
     showTitle();
     addLines();
     const bool isSpent = item_.count <= 0;

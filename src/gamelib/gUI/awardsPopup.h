@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/awardTuple.h"
+#include "gamelib/gUI/popup.h"
+
+namespace tavorin::gUI {
+
+/// What the server has just paid, four awards to a row on a plate that grows by the row, with sparks at the title.
+/// A tap on the layer closes it.
+///
+///     screen.add(make<gUI::AwardsPopup>({.awards = reward, .title = "assets/image/title/title50.png",
+///                                        .caption = "恭喜大人奪得排行第3名"}));
+class AwardsPopup : public Popup {
+public:
+    struct Options {
+        Awards awards;
+        std::string title;
+        /// On a band under the title; none when empty.
+        std::string caption;
+        /// A green line under the title, as for points won; none when empty.
+        std::string note;
+        /// From one row of icons to the next, which the plate grows by.
+        double rowPitch = 150;
+        /// Plays "up_bgm" while it is open.
+        bool hasFanfare = false;
+        /// After it has gone; needs an owner of its own.
+        Action onClosed;
+    };
+
+    static constexpr int perRow = 4;
+    static constexpr double iconPitch = 150;
+
+    explicit AwardsPopup(Options options);
+
+    static double plateHeight(int count, double rowPitch) {
+        return 320 + rowPitch * ((std::max(count, 1) - 1) / perRow);
+    }
+
+private:
+    void close();
+
+    std::optional<int> fanfare_;
+    Action onClosed_;
+    bool isClosing_ = false;
+};
+
+}  // namespace tavorin::gUI

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/awardTuple.h"
+#include "engine/display/group.h"
+#include "engine/loop/timers.h"
+#include "tools/timelib.h"
+
+namespace tavorin::gUI {
+
+class CommonButton;
+
+/// The places from `minRank` to `maxRank` and what they pay: one list, or two for an alliance's tier.
+struct RankAwardTier {
+    int minRank = 0;
+    int maxRank = 0;
+    std::vector<Awards> lists;
+};
+
+/// One tab of the page: a kind of ranking.
+struct RankAwardKind {
+    std::string tabName;   ///< "個人排名"
+    std::string listName;  ///< "個人榜單", the button that opens the full list.
+    std::vector<RankAwardTier> tiers;
+};
+
+/// Where a claim of a rank award stands.
+enum class RankClaim { unreached = 1, claimable = 2, claimed = 3 };
+
+/// A full-screen page of the award tiers of an event's rankings, with the player's own rank, a countdown through the
+/// event's phases (running until `aEnd`, tallying for `computeTime`, claiming until `iEnd`) and the claim button.
+class RankAwardPage : public Group {
+public:
+    struct Options {
+        std::string titlePath = "assets/image/title/title128.png";
+        std::vector<RankAwardKind> kinds;
+        GameTime aEnd = 0;
+        GameTime computeTime = 0;
+        GameTime iEnd = 0;
+        /// The shown rank and the claim state of a kind, counted from 1.
+        Callback<std::pair<std::string, RankClaim>(int kind)> ownState;
+        /// Sends the claim; `done` runs on its success only.
+        Callback<void(int kind, Action done)> claim;
+        /// After the seal has landed: shows what the claim paid.
+        Callback<void(int kind)> onClaimed;
+        /// Opens the full list; `closed` runs when it closes, as the own rank may have changed.
+        Callback<void(int kind, Action closed)> openList;
+    };
+
+    explicit RankAwardPage(Options options);
+
+    /// Rebuilds the bottom bar for that kind.
+    void refreshButtom(int kind);
+    int shownKind() const { return kind_; }
+
+    static double personalPlateHeight(int awards) { return 265 + (rowsOf(awards) - 1) * 142; }
+    static double alliancePlateHeight(int first, int second) {
+        return 380 + (rowsOf(first) + rowsOf(second) - 1) * 145;
+    }
+    /// The badge's digits: "4" or "4~10".
+    static std::string rankSpan(int minRank, int maxRank);
+
+private:
+    static int rowsOf(int awards) { return std::max(1, (awards + 3) / 4); }
+    void showKind(int kind);
+    Ref<Group> newTier(const RankAwardTier& tier, bool isAlliance) const;
+    void addState(Group& bar, int kind);
+    void countDown(Group& state, std::string label, GameTime end, int kind, CommonButton& button);
+
+    Options options_;
+    int kind_ = 1;
+    Ref<Group> content_;
+    Ref<Group> bar_;
+    Timer tick_;
+};
+
+}  // namespace tavorin::gUI
