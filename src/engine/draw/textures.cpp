@@ -38,10 +38,8 @@ void Textures::prepare(const Paint& paint) {
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
-    constexpr double worthAThread = 200 * 200;
-    const bool isLarge = paint.picture->size.width * paint.picture->size.height > worthAThread;
-    entry.decoding =
-        std::async(isLarge ? std::launch::async : std::launch::deferred, decode, paint.picture->file, paint);
+    // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
+    entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decode(file, paint); });
     entry.lastFrame = frame_;
 }
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/decoders.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -44,6 +45,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
+    /// After the entries, so that its threads stop before the entries that wait on them go.
+    Decoders decoders_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
