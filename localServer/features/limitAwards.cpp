@@ -8,6 +8,7 @@
 #include "base/deeds.h"
 #include "base/household.h"
 #include "base/players.h"
+#include "base/writtenTables.h"
 
 namespace tavorin::server {
 namespace {
@@ -130,6 +131,7 @@ Json claim(Call& call) {
 }
 
 const Feature feature({.commands = {{"090500", enter}, {"090501", showRank}, {"090502", claim}},
+                       .tables = {writtenTable("activeLimit")},
                        .newRole = touchWindows,
                        .newDay = touchWindows});
 
