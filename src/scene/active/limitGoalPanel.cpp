@@ -71,7 +71,7 @@ double LimitGoalPanel::addCard(Group& card, int i) {
 
     card.add(ui::newSprite9Image("assets/image/image9/image28.png", {listSize.width, height}, 20), {0, 0}, anchor::top);
     card.add(createPositionLabel(i), {0, 32});
-    const auto grid = card.add(gUI::createAwardGrid(goal.rewardFormat, gridLook), {-70, cardTop});
+    const auto grid = card.add(gUI::createAwardGrid(goal.rewardFormat, gridLook), {0, cardTop});
     if (isClaimed) grid->putOutLights();
 
     const double textTop = cardTop + gridRows * gridLook.pitch.height + 10;
