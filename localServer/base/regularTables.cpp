@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/feature.h"
+#include "base/activityWindows.h"
 
 namespace tavorin::server {
 namespace {
@@ -177,6 +177,22 @@ Json bossEventWindows(const TableSetup& setup) {
     return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
 }
 
+/// The demon hunt runs for a week around the start of the server, from 8 to 23 each day.
+Json demonHuntWindows(const TableSetup& setup) {
+    constexpr int demonHunt = 12;
+    const Time aStart = setup.today - day;
+    const Time aEnd = setup.today + 6 * day - 1;
+    return Json::array({Json::object({{"smallType", demonHunt},
+                                      {"aStart", aStart},
+                                      {"aEnd", aEnd},
+                                      {"iStart", aStart},
+                                      {"iEnd", aEnd + 2 * day},
+                                      {"computeTime", hour},
+                                      {"pStart", 8},
+                                      {"pEnd", 23},
+                                      {"name", "降妖除魔"}})});
+}
+
 /// A window around today: listed a day before it runs and a day after, in days from the last midnight.
 Json window(const TableSetup& setup, int smallType, Time start, Time end) {
     return Json::object({{"smallType", smallType},
@@ -193,7 +209,7 @@ Json goalWindows(const TableSetup& setup) {
 }
 
 /// The goal ladders (2), the recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the
-/// funds (11) and the alliance recharge (13).
+/// funds (11), the demon hunt (12) and the alliance recharge (13).
 Json familyWindows(const TableSetup& setup, Amount family) {
     switch (family) {
         case 2: return goalWindows(setup);
@@ -206,6 +222,7 @@ Json familyWindows(const TableSetup& setup, Amount family) {
         case 11:
             return Json::array(
                 {window(setup, 1, -1, 7), window(setup, 2, -1, 7), window(setup, 3, -1, 10), window(setup, 4, 0, 3)});
+        case 12: return demonHuntWindows(setup);
         case 13: return Json::array({window(setup, 0, -1, 5)});
         default: return Json::array();
     }
@@ -213,7 +230,14 @@ Json familyWindows(const TableSetup& setup, Amount family) {
 
 Json activityWindows(const TableSetup& setup) {
     return numbered(activityFamilies, [&setup](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", familyWindows(setup, family)}});
+        Json details = familyWindows(setup, family);
+        // Those of the features that place their own.
+        for (const ActivityWindowParts* source : ActivityWindows::all()) {
+            if (source->family != family) continue;
+            const Json windows = source->windows(setup);
+            for (const Json& window : windows.elements()) details.push(window);
+        }
+        return Json::object({{"activeType", family}, {"activeDetail", details}});
     });
 }
 

@@ -121,17 +121,17 @@ std::span<const TableEntry> tableEntries() {
         // The college's seats: the length and award of a study, and the price.
         {"9036", {"collegeSeat", {"seatID", "seconds", "rewardFormat", "gold"}}},
         // The demon hunt's awards for alliances.
-        {"9037", {"demonAllianceAward"}},
+        {"9037", {"demonAllianceAward", {"minRank", "maxRank", "rewardFormat"}}},
         // The demon hunt's points exchange.
-        {"9038", {"demonExchange"}},
+        {"9038", {"demonExchange", {"exchangeID", "integral", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // The demon hunt's awards for the boss.
-        {"9039", {"demonKillAward"}},
+        {"9039", {"demonKillAward", {"killAward", "randomAward"}}},
         // Who is met on the demon hunt.
-        {"9040", {"demonNPC"}},
+        {"9040", {"demonNPC", {"npcID", "npcName", "npcOpen", "infoOrder"}, byFirstColumn}},
         // The demon hunt's awards by personal rank.
-        {"9041", {"demonPerRankAward"}},
+        {"9041", {"demonPerRankAward", {"minRank", "maxRank", "rewardFormat"}}},
         // The demon hunt's shop.
-        {"9042", {"demonShop"}},
+        {"9042", {"demonShop", {"buyID", "gold", "limitTimes", "rewardFormat"}, byFirstColumn}},
         // What the multi-activity events exchange.
         {"9043", {"exchangeItem", {"activeID", {"exchange", {"exchangeID", "exchangeFormat", "integral", "limitTimes"}}}}},
         // The price of each exile seat.
@@ -155,11 +155,11 @@ std::span<const TableEntry> tableEntries() {
         // The activity chests of the daily missions.
         {"9053", {"missionActive", {"goal", "rewardFormat"}}},
         // The cross-server contests.
-        {"9054", {"multiAreaConfig"}},
+        {"9054", {"multiAreaConfig", {"activeType", "areaID"}, byFirstColumn}},
         // Cross-server awards by area rank.
-        {"9055", {"multiAreaRankAward"}},
+        {"9055", {"multiAreaRankAward", {"areaID", {"rankDetail", {"rewardFormat"}}}, byFirstColumn}},
         // Cross-server awards by personal rank.
-        {"9056", {"multiPerRankAward"}},
+        {"9056", {"multiPerRankAward", {"areaID", {"rankDetail", {"min", "max", "rewardFormat"}}}, byFirstColumn}},
         // Awards that are given once.
         {"9057", {"onceAward", {"activeID", {"rankDetail", {"minRank", "maxRank", "rewardFormat"}}}}},
         // The plans of the alliance fight.

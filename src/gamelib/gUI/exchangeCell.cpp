@@ -43,7 +43,7 @@ std::string discountBadgePath(int discount) {
     return fmt::format("assets/image/other/{}zhe.png", discount);
 }
 
-ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCount) {
+ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCount), priceOptions_(options) {
     add(ui::newSprite9Image("assets/image/image9/image89.png", {190, 270}, 20));
     add(newText(nameOf(options.item), {.size = 22, .color = gColor::lightWhite, .width = 176, .align = Align::center}),
         {0, -112});
@@ -57,7 +57,7 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
     }
     badgeSlot_ = add(newGroup(), {44, iconY - 44});
 
-    add(newPrice(options), {0, 62});
+    price_ = add(newPrice(options), {0, 62});
     add(createCommonButton({.text = options.buttonText,
                             .width = 140,
                             .height = 62,
@@ -66,6 +66,13 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
                             .onRelease = withClick(options.onExchange)}),
         {0, 104});
     setBought(options.isBought);
+}
+
+void ExchangeCell::setPrice(std::string_view price) {
+    priceOptions_.price = price;
+    const Point place{price_->x, price_->y};
+    price_->remove();
+    price_ = add(newPrice(priceOptions_), place);
 }
 
 void ExchangeCell::setBought(bool isBought) {

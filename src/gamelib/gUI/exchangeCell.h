@@ -37,6 +37,8 @@ public:
     void setBought(bool isBought = true);
     void setBadgeCount(Amount count);
     void setLimitText(std::string_view text);
+    /// As `Options::price`, for a price that has risen.
+    void setPrice(std::string_view price);
     /// Where an award effect of the item rises from.
     Node& icon() const { return *icon_; }
 
@@ -49,6 +51,9 @@ private:
     Ref<Node> discount_;
     Ref<Group> badgeSlot_;
     Ref<Text> limit_;
+    Ref<Group> price_;
+    /// Only the price, its unit and its picture are read again.
+    Options priceOptions_;
 };
 
 /// The path of a discount badge, such as "assets/image/other/8zhe.png"; empty from 10 on or below 1.

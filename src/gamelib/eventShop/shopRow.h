@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/awardTuple.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+
+namespace tavorin::gUI {
+
+/// A row of an event shop, 640 × 150 about its centre: the item's icon with its amount, its name, " 價格：" with the
+/// gold price or "免費", an effect line, the button "購買" and under it "限購數：" and what is left.
+///
+///     add(make<gUI::ShopRow>({.item = tuple, .name = name, .price = 50, .effect = text, .left = 3, .onBuy = buy}));
+class ShopRow : public Group {
+public:
+    struct Options {
+        AwardTuple item;
+        std::string name;
+        Amount price = 0;
+        std::string effect;
+        /// Purchases left; nothing shows when `isLimited` is false.
+        Amount left = 0;
+        bool isLimited = true;
+        Action onBuy;
+    };
+
+    static constexpr Size size{640, 150};
+
+    explicit ShopRow(const Options& options);
+
+    void setPrice(Amount price);
+    void setLeft(Amount left);
+    /// Where a fly-off of the item starts.
+    Node& icon() const { return *icon_; }
+
+private:
+    Ref<Node> icon_;
+    Ref<Group> price_;
+    /// The count text of "限購數："; hidden for a row without a limit.
+    Ref<Text> txtLimitNum;
+};
+
+}  // namespace tavorin::gUI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/owner.h"
+#include "engine/display/group.h"
+#include "scene/map/rootDemon/rootDemonViewModel.h"
+
+namespace tavorin::rootDemon {
+
+/// What every page of the hunt shares: the scene's one view-model and the one group that holds every page.
+struct DemonNav {
+    Ref<RootDemonViewModel> model;
+    Ref<Group> parent;
+    /// Over the intro page, after its entry request has answered.
+    Action createHallView;
+};
+
+/// Whether today's hours of the hunt are running; if not, shows "活動時間已結束", whose OK runs `onEnded`.
+bool isEventRunning(const RootDemonViewModel& model, Action onEnded);
+/// The award text of a kill or an opening: a blank, the name, "x" and the amount for every award but the score.
+std::string propPart(const Awards& awards);
+/// The boss's HP in percent as the hall shows it: two decimals cut, and 0.01 for any bit above 0 below that.
+std::string hpPercent(double percent);
+
+}  // namespace tavorin::rootDemon

@@ -1,0 +1,113 @@
+#include "scene/map/rootDemon/demonNav.h"
+#include "scene/map/rootDemon/demonTables.h"
+#include "scene/map/rootDemon/rootDemonViewModel.h"
+#include "support/clientTest.h"
+
+namespace tavorin::rootDemon {
+namespace {
+
+TEST(DemonRules, ThePollIntervalIsThatOfTheLastRowHoldingThePercent) {
+    const std::vector<std::array<double, 3>> rows{{0, 10, 3}, {5, 50, 8}};
+    const std::map<double, int> cases{{7, 8}, {3, 3}, {60, 5}, {50, 8}};
+    for (const auto& [percent, seconds] : cases) EXPECT_EQ(pollSeconds(rows, percent), seconds) << percent;
+    EXPECT_EQ(pollSeconds({}, 40), 5);
+}
+
+TEST(DemonRules, ACountRisesOnItsFirstRowOrStartsAtOne) {
+    CountRows rows;
+    countOne(rows, 1);
+    EXPECT_EQ(rows, (CountRows{{1, 1}}));
+    rows = {{2, 1}, {1, 3}};
+    countOne(rows, 1);
+    EXPECT_EQ(rows, (CountRows{{2, 1}, {1, 4}}));
+    countOne(rows, 4);
+    EXPECT_EQ(rows, (CountRows{{2, 1}, {1, 4}, {4, 1}}));
+    EXPECT_EQ(countOf(rows, 5), 0);
+}
+
+TEST(DemonRules, OnlyAServantUsedOnceOrTwiceAndNotRestoredIsHeldBack) {
+    DemonStrikes strikes;
+    strikes.roster = StrikeRoster((*Json::parse("[[1, 1, 0], [2, 3, 1], [3, 1, 1], [4, 2, 1], [5, 2, 0]]")).elements());
+    const std::map<int, StrikeStatus> cases{{1, StrikeStatus::free},       {2, StrikeStatus::free},
+                                            {3, StrikeStatus::restorable}, {4, StrikeStatus::exhausted},
+                                            {5, StrikeStatus::free},       {6, StrikeStatus::free}};
+    for (const auto& [id, status] : cases) EXPECT_EQ(strikes.getServantStatus(id), status) << id;
+}
+
+TEST(DemonRules, OnlyWholeNpcIdsReachPicturePaths) {
+    const std::map<std::string, int> cases{{"3", 3}, {"10", 10}, {"2.5", 0}, {"\"../x\"", 0}, {"11", 0}, {"-1", 0}};
+    for (const auto& [text, id] : cases) EXPECT_EQ(pictureID(*Json::parse(text)), id) << text;
+}
+
+TEST(DemonRules, HpShowsTwoDecimalsCutAndATraceAsAHundredth) {
+    EXPECT_EQ(hpPercent(0.005), "0.01");
+    EXPECT_EQ(hpPercent(12.3456), "12.34");
+    EXPECT_EQ(hpPercent(50), "50");
+}
+
+using Demon = ClientTest;
+
+TEST_F(Demon, SharedEnemiesAreGroupedByTheirOrderAndThoseOfOtherOrdersLeftOut) {
+    // The tables give enemy 7 the order 2, the boss 1 and enemy 6 the order 3.
+    const std::vector<SharedEnemy> rows{{.npcIndex = 1, .npcID = 6},
+                                        {.npcIndex = 2, .npcID = 1},
+                                        {.npcIndex = 3, .npcID = 6},
+                                        {.npcIndex = 4, .npcID = 0}};
+    const auto order = [](const std::vector<SharedEnemy>& list) {
+        std::vector<int> indices;
+        for (const SharedEnemy& row : list) indices.push_back(row.npcIndex);
+        return indices;
+    };
+    EXPECT_EQ(order(getAllianceOrder(rows, 0)), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(order(getAllianceOrder(rows, 1)), (std::vector<int>{3, 1, 2}));
+}
+
+TEST_F(Demon, EveryPurchaseIsCountedAndTheTokenCountIsHeldAtTwenty) {
+    const auto model = make<RootDemonViewModel>();
+    client.wire().patches.emplace("091603", (*Json::parse(R"({"stat": 1, "info": [500, [[2, 179, 0, 1]], 0]})")));
+    const Amount keys = userModel().getPropNumber(179);
+    model->reqShopBuy(2, {});
+    wait(500ms);
+    EXPECT_EQ(model->getBuyPropNum(2), 1);
+    EXPECT_EQ(userModel().getPropNumber(179), keys + 1);
+    EXPECT_EQ(player.gold, 500);
+
+    client.wire().patches.emplace("091603", (*Json::parse(R"({"stat": 1, "info": [400, [], 23]})")));
+    model->reqShopBuy(1, {});
+    wait(500ms);
+    EXPECT_EQ(model->qiangHuaTimes, 20);
+    EXPECT_EQ(model->getBuyPropNum(1), 1);
+}
+
+TEST_F(Demon, ABoxOpenedByAnotherTakesNoKeyAndGivesNothingButUpdatesTheHall) {
+    const auto model = make<RootDemonViewModel>();
+    const Amount keys = userModel().getPropNumber(179);
+    const Amount gold = player.gold;
+    client.wire().patches.emplace("091607",
+                                  *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": ["寶箱已被某人開啟"],
+                                   "info": [3, 100, 0, 2], "tNotice": [], "npc": [[1, 0, 0, 0, 40, ""]]})"));
+    model->reqOpenCowry(9, 179, {});
+    wait(500ms);
+    EXPECT_EQ(model->openerText, "寶箱已被某人開啟");
+    EXPECT_EQ(userModel().getPropNumber(179), keys);
+    EXPECT_EQ(player.gold, gold);
+    EXPECT_EQ(model->exploreTime, 3);
+    EXPECT_EQ(model->allianceCurNum, 2);
+    EXPECT_EQ(model->npcLeft.front(), 40);
+}
+
+TEST_F(Demon, AStrikeThatDidNotKillAddsNothingAndNegativeHpIsDead) {
+    const auto model = make<RootDemonViewModel>();
+    const Amount gold = player.gold;
+    client.wire().patches.emplace(
+        "091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [[1, 19, 0, 5], [1, 4, 0, 30]], 3, 900, 4],
+                                   "npc": [7, 3, -20, 1000, "某人"], "servant": [], "damage": []})"));
+    model->reqStartFight(1, {});
+    wait(500ms);
+    EXPECT_EQ(player.gold, gold);
+    EXPECT_TRUE(model->fight.isDead());
+    EXPECT_EQ(model->allianceCurNum, 4);
+}
+
+}  // namespace
+}  // namespace tavorin::rootDemon
