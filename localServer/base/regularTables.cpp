@@ -202,17 +202,10 @@ Json window(const TableSetup& setup, int smallType, Time start, Time end) {
                          {"iEnd", setup.today + (end + 1) * day}});
 }
 
-/// The goal ladders: five run now and one is in its claim period; type 6 has no ladder, and the client leaves it out.
-Json goalWindows(const TableSetup& setup) {
-    return Json::array({window(setup, 1, -1, 5), window(setup, 2, -2, 3), window(setup, 3, -1, 4),
-                        window(setup, 4, -3, 0), window(setup, 5, -1, 6), window(setup, 6, -1, 5)});
-}
-
-/// The goal ladders (2), the recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the
-/// funds (11), the demon hunt (12) and the alliance recharge (13).
+/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the funds (11), the demon hunt
+/// (12) and the alliance recharge (13).
 Json familyWindows(const TableSetup& setup, Amount family) {
     switch (family) {
-        case 2: return goalWindows(setup);
         case 3: return Json::array({window(setup, 0, -2, 5)});
         case 5: return Json::array({window(setup, 0, -1, 7)});
         case 6: return Json::array({window(setup, 32, -1, 5), window(setup, 33, -1, 5)});

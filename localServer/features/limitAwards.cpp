@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "base/activityWindows.h"
 #include "base/awards.h"
 #include "base/deeds.h"
 #include "base/household.h"
@@ -23,6 +24,25 @@ constexpr std::array<std::string_view, 5> measures{"levyMoney", "campaignWave", 
 std::optional<std::string_view> measureOf(int type) {
     if (type < 1 || type > static_cast<int>(measures.size())) return {};
     return measures[type - 1];
+}
+
+/// Five run now and one is in its claim period, each from the day before yesterday or later; type 6 has no ladder, and
+/// the client leaves it out. By the days from the last midnight.
+Json goalWindows(const TableSetup& setup) {
+    constexpr struct {
+        int type;
+        int start;
+        int end;
+    } runs[] = {{1, -1, 5}, {2, -2, 3}, {3, -1, 4}, {4, -3, 0}, {5, -1, 6}, {6, -1, 5}};
+    Json windows = Json::array();
+    for (const auto& [type, start, end] : runs) {
+        windows.push(Json::object({{"smallType", type},
+                                   {"iStart", setup.today + (start - 1) * day},
+                                   {"aStart", setup.today + start * day},
+                                   {"aEnd", setup.today + end * day},
+                                   {"iEnd", setup.today + (end + 1) * day}}));
+    }
+    return windows;
 }
 
 /// The open windows of the family, listed or running.
@@ -130,6 +150,7 @@ Json claim(Call& call) {
     return Json::object({{"reward", give(call, parseAwards((*tier)["rewardFormat"].elements()))}});
 }
 
+const ActivityWindows windows({.family = goalFamily, .windows = goalWindows});
 const Feature feature({.commands = {{"090500", enter}, {"090501", showRank}, {"090502", claim}},
                        .tables = {writtenTable("activeLimit")},
                        .newRole = touchWindows,

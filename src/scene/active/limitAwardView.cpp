@@ -111,6 +111,7 @@ class LimitAwardView final : public View<LimitAwardViewModel> {
         after(100ms,
               {*this, [this, index, cover] {
                    cover->remove();
+                   if (index > std::ssize(rows_)) return;  // The list was built anew meanwhile.
                    const ListRow& row = rows_[index - 1];
                    const ActiveLimitRow* config = LimitAwardViewModel::getLimitActiveConfig(row.window.smallType);
                    if (!config) return;
@@ -119,6 +120,7 @@ class LimitAwardView final : public View<LimitAwardViewModel> {
     }
 
     void closedPanel(int index) {
+        if (index > std::ssize(rows_)) return;
         ListRow& row = rows_[index - 1];
         if (row.redDot && !model_->getRed(row.window)) row.redDot->isVisible = false;
     }
