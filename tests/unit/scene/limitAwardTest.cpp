@@ -12,7 +12,7 @@ protected:
     LimitAwardTest() {
         // Type 3 runs without a ladder; type 2 has an empty one.
         loadSmallTables(R"({
-            "activeLimit": [{"acitveType": 1, "name": "次數", "content": "征收",
+            "activeLimit": [{"acitveType": 1, "name": "次數", "content": "徵收",
                              "reward": [{"goal": 5, "rewardFormat": [[1, 4, 0, 20]]}, {"goal": 15}, {"goal": 30}]},
                             {"acitveType": 2, "reward": []}],
             "activeTime": [{"activeType": 2, "activeDetail": [{"smallType": 1, "aStart": 10, "aEnd": 50, "iEnd": 90},
