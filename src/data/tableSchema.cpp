@@ -85,7 +85,7 @@ std::span<const TableEntry> tableEntries() {
         // Achievements.
         {"9018", {"achieve", {"achieveID", "title", "name", {"reward", {"rewardID", "rewardFormat"}}}, byFirstColumn}},
         // The goals of the limited awards.
-        {"9019", {"activeLimit"}},
+        {"9019", {"activeLimit", {"acitveType", "name", "content", {"reward", {"goal", "rewardFormat"}}}}},
         // The windows of the time-limited activities, by family.
         {"9020", {"activeTime", {"activeType", {"activeDetail", {"smallType", "aStart", "aEnd", "iStart", "iEnd", "computeTime", "pStart", "pEnd", "name", "plain"}}}, byFirstColumn}},
         // The tiers of the daily recharge.

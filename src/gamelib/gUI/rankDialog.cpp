@@ -50,7 +50,9 @@ void RankDialog::addOwnLine(Group& box, const Options& options) {
     box.add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 120}, 20), {0, 415});
     box.add(createLabelledValue("昵稱：", ownName.empty() ? "無" : ownName, name, label), {-285, 390});
     box.add(createLabelledValue("排名：", options.ownPlace, figures, label), {60, 390});
-    box.add(createLabelledValue(options.scoreName + "：", options.ownScore, figures, label), {-285, 440});
+    box.add(
+        createLabelledValue(options.ownScoreName.value_or(options.scoreName) + "：", options.ownScore, figures, label),
+        {-285, 440});
 }
 
 }  // namespace tavorin::gUI

@@ -40,6 +40,8 @@ public:
         Size boxSize{700, 1050};
         /// Heads the names' column.
         std::string nameName = "玩家昵稱";
+        /// Labels the player's own score, where it differs from the column's heading.
+        std::optional<std::string> ownScoreName;
         /// The name on the own line, "無" when empty; the player's when unset.
         std::optional<std::string> ownName;
         /// Of the own line's labels, its name, and its place and score.
