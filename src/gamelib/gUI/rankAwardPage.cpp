@@ -87,7 +87,7 @@ void RankAwardPage::showKind(int kind) {
     content_->clear();
     const RankAwardKind& shown = options_.kinds[kind - 1];
     // Without a bar the list reaches down to where the bar would be.
-    const Size size{listSize.width, shown.hasBar ? listSize.height : listSize.height + 160};
+    const Size size{listSize.width, shown.hasBar ? listSize.height : listSize.height + 130};
     if (!options_.frame.empty()) {
         content_->add(ui::newSprite9Image(options_.frame, {708, size.height + 4}, 10), {screen::center.x, listTop - 2},
                       anchor::top);
