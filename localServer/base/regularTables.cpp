@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/feature.h"
+#include "base/activityWindows.h"
 
 namespace tavorin::server {
 namespace {
@@ -223,7 +223,14 @@ Json familyWindows(const TableSetup& setup, Amount family) {
 
 Json activityWindows(const TableSetup& setup) {
     return numbered(activityFamilies, [&setup](Amount family) {
-        return Json::object({{"activeType", family}, {"activeDetail", familyWindows(setup, family)}});
+        Json details = familyWindows(setup, family);
+        // Those of the features that place their own.
+        for (const ActivityWindowParts* source : ActivityWindows::all()) {
+            if (source->family != family) continue;
+            const Json windows = source->windows(setup);
+            for (const Json& window : windows.elements()) details.push(window);
+        }
+        return Json::object({{"activeType", family}, {"activeDetail", details}});
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/allowances.h"
 #include "base/awards.h"
+#include "base/contestAreas.h"
 #include "base/duels.h"
 #include "base/household.h"
 #include "base/players.h"
@@ -33,7 +34,7 @@ Json& fightOf(Call& call) {
 }
 
 Json& dailyArena(Call& call) {
-    return daily(call).edit("yamen");
+    return daily(call).edit(arenaKey(call));
 }
 
 Amount scoreOf(Call& call, int userID) {
@@ -131,16 +132,19 @@ std::string clockText(Time time) {
 }
 
 Json& areaNotices(Call& call) {
-    Json& rows = call.area.edit("yamenNotices");
+    const bool isCross = isCrossArena(call);
+    Json& rows = isCross ? call.shared.edit("areaYamenNotices").edit(keyOf(std::min(call.areaType, rivalAreaOf(call))))
+                         : call.area.edit("yamenNotices");
     if (rows.isArray()) return rows;
     rows = Json::array();
-    const std::vector<Player> players = computerPlayers(call.areaType);
+    const std::vector<Player> players = computerPlayers(rivalAreaOf(call));
     for (int k = 0; k < 3; ++k) {
         const Player& winner = players[static_cast<std::size_t>(k * 3)];
         const Player& loser = players[static_cast<std::size_t>(k * 3 + 10)];
         rows.push(Json::array({winner.userID, winner.nickName, 4 + k, 0, loser.nickName, 2 + k,
                                clockText(call.now - (k + 1) * hour), k == 1 ? 1 : 0, winner.honorID, 2 + k,
                                k == 2 ? int{chase} : int{capture}}));
+        if (isCross) rows.editElements().back().push(winner.areaType);
     }
     return rows;
 }
@@ -229,15 +233,36 @@ Json slotRows(const Json& fight) {
 
 }  // namespace
 
+bool isCrossArena(const Call& call) {
+    return call.request.text("cmd").ends_with("_RC");
+}
+
+std::string_view arenaKey(const Call& call) {
+    return isCrossArena(call) ? "areaYamen" : "yamen";
+}
+
+int rivalAreaOf(const Call& call) {
+    if (!isCrossArena(call)) return call.areaType;
+    return call.areaType % 2 == 1 ? call.areaType + 1 : call.areaType - 1;
+}
+
 void requireArenaOpen(const Call& call) {
+    if (isCrossArena(call)) {
+        const Json& window = contestWindow(call, 3);
+        return require(window.amount("iStart") <= call.now && call.now <= window.amount("iEnd"),
+                       "區服衙門活動已結束！");
+    }
     std::ptrdiff_t servants = std::ssize(idsOf(call.role["servants"]));
     require(servants >= openingServants, "解鎖條件：解鎖十五個門客");
 }
 
 Json& arenaOf(Call& call) {
-    Json& arena = call.role.edit("yamen");
-    if (!arena.isObject()) arena = Json::object({{"haveReceive", 1}});
-    return arena;
+    Json& arena = call.role.edit(arenaKey(call));
+    if (arena.isObject()) return arena;
+    arena = Json::object({{"haveReceive", 1}});
+    // The own server's visits are seeded with the role; the cross-server arena's at its first visit.
+    if (isCrossArena(call)) seedVisits(call);
+    return call.role.edit(arenaKey(call));
 }
 
 int dutyServant(const Call& call) {
@@ -254,7 +279,7 @@ int dutyServant(const Call& call) {
 }
 
 int casesToday(const Call& call) {
-    return call.role["daily"]["yamen"].integer("cases");
+    return call.role["daily"][arenaKey(call)].integer("cases");
 }
 
 Hall stateOf(Call& call) {
@@ -272,7 +297,7 @@ Json notices(Call& call) {
 }
 
 int pickRival(Call& call) {
-    const std::vector<Player> players = computerPlayers(call.areaType);
+    const std::vector<Player> players = computerPlayers(rivalAreaOf(call));
     return players[static_cast<std::size_t>(call.random(0, std::ssize(players) - 1))].userID;
 }
 
@@ -428,7 +453,7 @@ Json rankReply(Call& call) {
         Amount score;
     };
     std::vector<Entry> entries;
-    for (const Player& player : computerPlayers(call.areaType))
+    for (const Player& player : computerPlayers(rivalAreaOf(call)))
         entries.push_back({player, scoreOf(call, player.userID)});
     const Player self = playerOf(call, call.role);
     entries.push_back({self, arenaOf(call).amount("score")});
@@ -511,7 +536,7 @@ Json fightRest(Call& call) {
 
 void seedVisits(Call& call) {
     Json& arena = arenaOf(call);
-    const std::vector<Player> players = computerPlayers(call.areaType);
+    const std::vector<Player> players = computerPlayers(rivalAreaOf(call));
     Json defence = Json::array();
     Json enemies = Json::array();
     for (int k = 0; k < 4; ++k) {

@@ -13,6 +13,13 @@ constexpr int oneKeyVIP = 2;
 
 enum class Hall { noServant = 0, arrived, fighting, coolingDown, extraCases, dayOver };
 
+/// The arena between two areas answers the same commands with the suffix "_RC", and keeps a world of its own.
+bool isCrossArena(const Call& call);
+/// The role's and the day's member of the arena of this command.
+std::string_view arenaKey(const Call& call);
+/// Where the rivals come from: the own area, or the contest's other one.
+int rivalAreaOf(const Call& call);
+
 void requireArenaOpen(const Call& call);
 Json& arenaOf(Call& call);
 /// The best servant of level 60 or more; -1 when there is none.

@@ -4,6 +4,7 @@
 
 #include "base/allowances.h"
 #include "base/awards.h"
+#include "base/contestAreas.h"
 #include "base/duels.h"
 #include "base/household.h"
 #include "base/players.h"
@@ -14,7 +15,7 @@ namespace tavorin::server {
 namespace {
 
 Json sentToday(Call& call) {
-    const Json& sent = daily(call)["yamen"]["sent"];
+    const Json& sent = daily(call)[arenaKey(call)]["sent"];
     return sent.isArray() ? sent : Json::array();
 }
 
@@ -38,7 +39,9 @@ Json rival(Call& call) {
     Json& arena = arenaOf(call);
     if (arena.amount("offer") == 0) arena.set("offer", pickRival(call));
     const Player rival = *findPlayer(call, arena.integer("offer"));
-    return Json::object({{"enemy", Json::array({rival.userID, rival.nickName})}});
+    Json enemy = Json::array({rival.userID, rival.nickName});
+    if (isCrossArena(call)) enemy.push(rival.areaType);
+    return Json::object({{"enemy", enemy}});
 }
 
 Json prepared(Call& call) {
@@ -102,6 +105,43 @@ Json oneKey(Call& call) {
     requireArenaOpen(call);
     return fightRest(call);
 }
+
+constexpr int yamenContest = 3;
+
+/// Only a participant fights, and only while the contest runs.
+void requireContestFight(const Call& call) {
+    require(holdsContestProp(call.role), "大人并未參與本次區服衙門活動");
+    require(call.now <= contestWindow(call, yamenContest).amount("aEnd"), "區服衙門活動已結束！");
+}
+
+using Handler = Json (*)(Call&);
+
+/// A command of the arena between two areas: every reply carries the areas' totals.
+auto crossServer(Handler handle, bool isFight = true) {
+    return [=](Call& call) {
+        if (isFight) requireContestFight(call);
+        Json reply = handle(call);
+        reply.set("aInfo", Json::array({contestTotals(call, yamenContest)}));
+        return reply;
+    };
+}
+
+Json crossEnter(Call& call) {
+    Json reply = enter(call);
+    reply.set("base", Json::array({contestTotals(call, yamenContest), notices(call)}));
+    return reply;
+}
+
+const Feature crossYamen({.commands = {{"010100_RC", crossEnter},
+                                       {"010101_RC", crossServer(rival)},
+                                       {"010102_RC", crossServer(prepared)},
+                                       {"010103_RC", crossServer(ready)},
+                                       {"010104_RC", crossServer(fight)},
+                                       {"010105_RC", crossServer(buff)},
+                                       {"010106_RC", crossServer(award, false)},
+                                       {"010107_RC", crossServer(visit, false)},
+                                       {"010108_RC", crossServer(noticeBoard, false)},
+                                       {"010110_RC", crossServer(lookUp)}}});
 
 const Feature yamen({.commands = {{"130100", enter},
                                   {"130101", rival},

@@ -155,11 +155,11 @@ std::span<const TableEntry> tableEntries() {
         // The activity chests of the daily missions.
         {"9053", {"missionActive", {"goal", "rewardFormat"}}},
         // The cross-server contests.
-        {"9054", {"multiAreaConfig"}},
+        {"9054", {"multiAreaConfig", {"activeType", "areaID"}, byFirstColumn}},
         // Cross-server awards by area rank.
-        {"9055", {"multiAreaRankAward"}},
+        {"9055", {"multiAreaRankAward", {"areaID", {"rankDetail", {"rewardFormat"}}}, byFirstColumn}},
         // Cross-server awards by personal rank.
-        {"9056", {"multiPerRankAward"}},
+        {"9056", {"multiPerRankAward", {"areaID", {"rankDetail", {"min", "max", "rewardFormat"}}}, byFirstColumn}},
         // Awards that are given once.
         {"9057", {"onceAward", {"activeID", {"rankDetail", {"minRank", "maxRank", "rewardFormat"}}}}},
         // The plans of the alliance fight.

@@ -20,7 +20,7 @@ namespace {
 
 TEST_F(WorldTest, ListTablesAreNumberedWithoutGaps) {
     const std::map<const char*, int> sizes = {{"office", 18},      {"servants", 51},   {"books", 48},
-                                              {"map", 81},         {"mapNPC", 38},     {"props", 279},
+                                              {"map", 81},         {"mapNPC", 38},     {"props", 280},
                                               {"wife", 28},        {"miracle", 6},     {"servantLV", 400},
                                               {"servantHonor", 7}, {"servantHalo", 7}, {"servantHaloBase", 7}};
     for (const auto& [name, size] : sizes) {

@@ -30,6 +30,19 @@ public:
     virtual void createComboAwardView(int kills, Action done) = 0;
 };
 
+/// The screens that every arena opens alike, drawn by the parts of the hall.
+class SharedArenaScreens : public ArenaScreens {
+public:
+    void preFightView(std::optional<bool> showShop = std::nullopt) override;
+    void fightAnimations(bool isOver) override;
+    void createRivalView(int servantID, bool isResult) override;
+    void createComboAwardView(int kills, Action done) override;
+
+protected:
+    /// At entry: the music, the hall, and the draw of a combo that was reached and whose award has not been received.
+    void openHall();
+};
+
 /// The pictures of a reply's id: only a whole number names one.
 std::optional<int> pictureID(const Json& value);
 

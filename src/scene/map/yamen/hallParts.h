@@ -7,6 +7,12 @@
 namespace tavorin::yamen {
 
 // The hall.
+/// Far enough from the left edge that the whole figure, which is a button, stays on the screen.
+constexpr Point dutyServantPlace{285, 900};
+/// The servant on duty as a button: tinted at rest, in its own colours under the finger.
+void pressableFigure(Group& figure, Action action);
+/// Hides what stands in the hall while the cooldown runs, and fades it in, one after another, once it is over.
+void revealWhenDue(YamenViewModel& model, Group& hall, std::vector<Ref<Node>> nodes);
 /// The speech plate or thought bubble beside the servant, which tells the state and acts on a tap.
 Ref<Group> createStateView(ArenaScreens& screens);
 /// What a tap on the servant or the state panel does in the states that have a capture or a running fight.

@@ -40,8 +40,9 @@ Ref<Group> messageLines(const Message& message) {
 
 void openRivalView(ArenaScreens& screens, int servantID, bool isResult) {
     YamenViewModel& model = screens.model();
-    const Message message = isResult ? resultMessage(model)
-                                     : Message{"啟稟大人，是否要將", model.data.enemyName, "所屬門客緝拿!", "1.準奏"};
+    const Message message = isResult
+                                ? resultMessage(model)
+                                : Message{"啟稟大人，是否要將", model.offeredRivalName(), "所屬門客緝拿!", "1.準奏"};
     const auto layer = screens.view().insertWithTag("rivalView", newGroup());
     layer->add(ui::newMaskLayer(0.7))->blockTouches();
     const auto dialog = layer->add(newGroup(), dialogPlace - Point(0, 200));

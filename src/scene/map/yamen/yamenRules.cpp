@@ -172,7 +172,11 @@ std::optional<int> YamenViewModel::getNoticeInfoIndex(Amount userID) const {
 }
 
 std::string YamenViewModel::rivalName() const {
-    return variant.rivalName(data.fightInfo.enemyInfo.name, data.fightInfo.enemyInfo.areaType);
+    return variant.rivalName(data.fightInfo.enemyInfo.name, rivalArea());
+}
+
+std::string YamenViewModel::offeredRivalName() const {
+    return variant.rivalName(data.enemyName, rivalArea());
 }
 
 }  // namespace tavorin::yamen

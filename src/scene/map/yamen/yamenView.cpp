@@ -18,17 +18,9 @@
 namespace tavorin::yamen {
 namespace {
 
-// Far enough from the left edge that the whole figure, which is a button, stays on the screen.
-constexpr Point servantPlace{285, 900};
-constexpr double servantTint = 0.9;
-
-class YamenView final : public View<YamenViewModel>, public ArenaScreens {
+class YamenView final : public View<YamenViewModel>, public SharedArenaScreens {
     void create() override {
-        gMusic().rePlayBGM("yamen");
-        createMainView();
-        const int combo = model_->data.lastCombo;
-        if (combo > 0 && combo == model_->getCurNeedWinNum(combo) && model_->data.haveReceive == 0)
-            createComboAwardView(combo, {});
+        openHall();
     }
 
 public:
@@ -49,18 +41,18 @@ public:
         hall.add(ui::newMaskLayer(0.01))->blockTouches();
         hall.add(newImage("assets/image/bg/bg104.jpg", {screen::width, 1294}), {0, 0}, anchor::topLeft);
         hall.add(newImage("assets/image/box/box39.png", {screen::width, 110}), {screen::center.x, 0}, anchor::top);
-        const auto backdrop = hall.add(newImage("assets/image/bg/bg124.png"), servantPlace);
+        const auto backdrop = hall.add(newImage("assets/image/bg/bg124.png"), dutyServantPlace);
         hall.add(newImage("assets/image/title/title78.png"), {screen::center.x, 52});
         hall.add(gUI::createRuleBtn(RulesPage::yamen), {60, 52});
 
         Ref<Group> figure;
         if (state != ArenaState::noServant && model_->data.myServantID > 0) {
             figure = hall.insertWithTag("dutyServant", servantFigure::createFullBody(model_->data.myServantID),
-                                        servantPlace);
+                                        dutyServantPlace);
             figure->setScale(1.2);
-            pressable(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
+            pressableFigure(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
         }
-        revealWhenDue(hall, backdrop, figure, isPresent);
+        if (!isPresent) revealWhenDue(*model_, hall, {backdrop, figure});
 
         hall.add(newImage("assets/image/scene/yamen/desk.png"), {screen::center.x, 1294}, anchor::bottom);
         addBottomButtons(hall);
@@ -78,12 +70,6 @@ public:
     }
 
     void removeMainView() override { discard(mainGroup_); }
-    void preFightView(std::optional<bool> showShop) override { openPreFightBoard(*this, showShop); }
-    void fightAnimations(bool isOver) override { playDuel(*this, isOver); }
-    void createRivalView(int servantID, bool isResult) override { openRivalView(*this, servantID, isResult); }
-    void createComboAwardView(int kills, Action done) override {
-        add(make<ComboAwardFlip>(*model_, kills, std::move(done)));
-    }
 
 private:
     /// A tap on the servant on duty, as on the state panel, acts by the state of that moment.
@@ -92,39 +78,6 @@ private:
             case ArenaState::extraCases: startExtraCase(*this); break;
             default: actOnState(*this);
         }
-    }
-
-    /// The figure is a button: tinted at rest, in its own colours under the finger.
-    static void pressable(Group& figure, Action action) {
-        figure.setColor(Color::grey(servantTint));
-        figure.onTouch({figure, [&figure, action](const Touch& touch) {
-                            const bool isInside = figure.contentBounds().contains(touch.at);
-                            figure.setColor(Color::grey(touch.isOver() || !isInside ? servantTint : 1));
-                            if (touch.phase == TouchPhase::ended && isInside) action();
-                            return true;
-                        }});
-    }
-
-    void revealWhenDue(Group& hall, const Ref<Image>& backdrop, const Ref<Group>& figure, bool isPresent) {
-        if (isPresent) return;
-        backdrop->isVisible = false;
-        if (figure) figure->isVisible = false;
-        const auto ticks = std::make_shared<Timer>();
-        *ticks = every(1000ms, {hall, [this, ticks, backdrop, figure] {
-                                    const bool isOver = model_->data.nextFightTime < timelib::getCurTime();
-                                    if (!isOver) return;
-                                    ticks->cancel();
-                                    if (model_->data.fightTimes >= model_->data.normalTimes) return;
-                                    fadeIn(*backdrop, {*backdrop, [figure] {
-                                                           if (figure) fadeIn(*figure, {});
-                                                       }});
-                                }});
-    }
-
-    static void fadeIn(Node& node, Action then) {
-        node.alpha = 0;
-        node.isVisible = true;
-        tween::to(node, {.alpha = 1, .time = 1000ms, .onComplete = std::move(then)});
     }
 
     void addBottomButtons(Group& hall) {

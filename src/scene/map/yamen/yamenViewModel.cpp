@@ -60,9 +60,14 @@ bool choosesServant(FightType type) {
 }  // namespace
 
 void YamenViewModel::send(int number, Json::Members fields, Callback<void(const Json&)> ack, Action onFailure) {
+    extendRequest(number, fields);
     call({.cmd = variant.cmd(number),
           .data = variant.fields(std::move(fields)),
-          .ackFunc = std::move(ack),
+          .ackFunc = {*this,
+                      [this, number, ack = std::move(ack)](const Json& reply) {
+                          onReply(number, reply);
+                          ack(reply);
+                      }},
           .onFailure = std::move(onFailure)});
 }
 
@@ -199,6 +204,7 @@ void YamenViewModel::acceptRival(const Json& reply) {
     const Json& enemy = reply["enemy"];
     data.enemyUserID = enemy.amount(1);
     data.enemyName = enemy.text(2);
+    onRival(enemy);
     // Only a reply that names a rival is kept, so that a later tap may find one.
     if (data.enemyUserID == 0) {
         data.isCallData.reset();

@@ -163,11 +163,15 @@ public:
     const Json& getEnemyListTimes();
     const Json& getDefendListTimes();
     std::optional<int> getNoticeInfoIndex(Amount userID) const;
-    /// The rival as the screens name it.
+    /// The rival of the running fight as the screens name it.
     std::string rivalName() const;
+    /// The rival found for a capture, likewise.
+    std::string offeredRivalName() const;
+    /// Where the rivals come from, for their label; 0 in the own server's arena.
+    virtual int rivalArea() const { return data.fightInfo.enemyInfo.areaType; }
 
     // The replies' mappings.
-    void mappingEnter(const Json& reply);
+    virtual void mappingEnter(const Json& reply);
     void mappingMyServantModel(const Json& servant);
     void mappingPreFightData(const Json& reply);
     /// Whether the fight is over.
@@ -190,6 +194,14 @@ public:
     void reqRank(Action done);
     void reqEnemy(Amount goalUserID, Action done);
     void reqOneKeyFight(int servantID, Action done);
+
+protected:
+    /// A request's own fields beyond those that the yamen of the own server sends.
+    virtual void extendRequest(int /*number*/, Json::Members& /*fields*/) const {}
+    /// Every reply just received, before its acknowledgement; a reply held from before never comes here.
+    virtual void onReply(int /*number*/, const Json& /*reply*/) {}
+    /// The rival of a rival reply, named or not.
+    virtual void onRival(const Json& /*enemy*/) {}
 
 private:
     void send(int number, Json::Members fields, Callback<void(const Json&)> ack, Action onFailure = {});

@@ -1,0 +1,215 @@
+#include <fmt/format.h>
+
+#include "gamelib/figures/servantFigure.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gMusic.h"
+#include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/textDialog.h"
+#include "gamelib/navigation.h"
+#include "model/userModel.h"
+#include "scene/map/areaYamen/areaYamenViewModel.h"
+#include "scene/map/yamen/arenaScreens.h"
+#include "scene/map/yamen/hallParts.h"
+#include "tools/animations.h"
+#include "ui/ui.h"
+
+namespace tavorin::yamen {
+namespace {
+
+constexpr Point hintPlace{375, 760};
+constexpr double hintLineGap = 45;
+
+bool isParticipant() {
+    return userModel().data.isPlayer == ContestRole::participant;
+}
+
+class AreaYamenView final : public View<AreaYamenViewModel>, public SharedArenaScreens {
+    void create() override {
+        openHall();
+    }
+
+public:
+    YamenViewModel& model() override { return *model_; }
+    Group& view() override { return *this; }
+
+    void createMainView() override { createMultiMainView(); }
+    void redrawMainView() override { createMultiMainView(); }
+    void removeMainView() override { discard(mainGroup_); }
+
+private:
+    void createMultiMainView() {
+        discard(mainGroup_);
+        isOver_ = false;
+        hasSeenAwards_ = false;
+        state_ = model_->getState();
+        if (isParticipant() && (state_ == ArenaState::arrived || state_ == ArenaState::fighting))
+            gMusic().playEffect("weiwu");
+
+        mainGroup_ = insertWithTag("areaYamenHall", newGroup());
+        Group& hall = *mainGroup_;
+        hall.add(ui::newMaskLayer(0.01))->blockTouches();
+        hall.add(newImage("assets/image/bg/bg248.jpg", {screen::width, screen::height}), {0, 0}, anchor::topLeft);
+        hall.add(newImage("assets/image/bg/bg125.png", {screen::width, 110}), {screen::center.x, 0}, anchor::top);
+        hall.add(newImage("assets/image/scene/multiListRank/title/title8.png"), {screen::center.x, 52});
+        hall.insertWithTag("btnDetails",
+                           ui::newButton({.image = "assets/image/button/btn110.png",
+                                          .onRelease = gUI::withClick({*this, [this] { openDetails(); }})}),
+                           {60, 52});
+        hint_ = hall.add(newGroup());
+        content_ = hall.add(newGroup());
+
+        checkPhase();
+        phaseTicks_ = every(1000ms, {hall, [this] { checkPhase(); }});
+        refresh();
+
+        if (model_->isShowDetails) {
+            model_->isShowDetails = false;
+            openDetails({*this, [this] {
+                             if (!model_->isFirstEnterYaMen || !resultHolder_) return;
+                             model_->isFirstEnterYaMen = false;
+                             resultHolder_->add(multiUI::createResultAnimation(
+                                 {.data = model_->aeraTotalInfo, .isEnd = isOver_, .isPlay = true}));
+                         }});
+        }
+    }
+
+    void openDetails(Action onClose = {}) {
+        add(multiUI::createActiveDetails(AreaYamenViewModel::contestType, userModel().data.isPlayer,
+                                         model_->getAreaRank(), std::move(onClose)));
+    }
+
+    void refresh() {
+        content_->clear();
+        Group& content = *content_;
+        if (isParticipant()) {
+            addFigure(content);
+            addVisits(content);
+            if (!model_->isActiveOver) content.add(createStateView(*this), {560, 560});
+        } else {
+            drawHint();
+        }
+        resultHolder_ = content.add(newGroup());
+        if (!model_->isFirstEnterYaMen) {
+            resultHolder_->add(
+                multiUI::createResultAnimation({.data = model_->aeraTotalInfo, .isEnd = isOver_, .isPlay = false}));
+        }
+        content.insertWithTag(
+            "btnClose",
+            ui::newButton({.image = "assets/image/button/btn67.png",
+                           .onRelease = gUI::withClick({*this, [] { gFunc::gotoScene("active.multiListRankView"); }})}),
+            {694, 52});
+        content.add(createNoticeView(*this, content));
+    }
+
+    void addFigure(Group& content) {
+        if (state_ == ArenaState::noServant || model_->data.myServantID <= 0 || model_->isActiveOver) return;
+        const auto figure = content.insertWithTag(
+            "dutyServant", servantFigure::createFullBody(model_->data.myServantID), dutyServantPlace);
+        figure->setScale(1.2);
+        pressableFigure(*figure, gUI::withClick({*this, [this] { onServantTap(); }}));
+        if (state_ != ArenaState::arrived && state_ != ArenaState::fighting) revealWhenDue(*model_, content, {figure});
+    }
+
+    void onServantTap() {
+        switch (model_->getState()) {
+            case ArenaState::extraCases: startExtraCase(*this); break;
+            default: actOnState(*this);
+        }
+    }
+
+    void addVisits(Group& content) {
+        const int unread = model_->data.noReadVisitNum;
+        const auto plate = content.add(newGroup(), {150, 1080});
+        plate->isVisible = unread != 0;
+        plate->add(newImage("assets/image/other/numtip.png"));
+        plate->add(newText(std::to_string(unread), {.size = 30, .color = gColor::color4, .align = Align::center}),
+                   {0, 0}, anchor::center);
+        animations::upDownAction(*plate, 500ms);
+        const auto button = content.insertWithTag(
+            "btnVisit",
+            ui::newButton({.image = "assets/image/button/btn47.png",
+                           .onRelease = gUI::withClick({*this,
+                                                        [this, plate] {
+                                                            model_->reqVisit({*this, [this, plate] {
+                                                                                  plate->isVisible = false;
+                                                                                  createVisitView(*this);
+                                                                              }});
+                                                        }})}),
+            {110, 1130});
+        button->setScale(0.9);
+    }
+
+    /// The lines stay as drawn; the countdown follows the phase.
+    void drawHint() {
+        hint_->clear();
+        const bool isAwards = isOver_;
+        Group& hint = *hint_;
+        hint.add(newImage("assets/image/scene/multiListRank/titlebox/titlebox7.png"), hintPlace);
+        const auto lines = model_->getNoEntryHint(isAwards ? 1 : 2);
+        const double top = hintPlace.y - hintLineGap * static_cast<double>(lines.size()) / 2;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const auto row = hint.add(newGroup(), {hintPlace.x, top + hintLineGap * static_cast<double>(index)});
+            double x = 0;
+            std::vector<Ref<Text>> pieces;
+            for (std::size_t piece = 0; piece < lines[index].size(); ++piece) {
+                const auto text =
+                    row->add(newText(lines[index][piece],
+                                     {.size = 30, .color = piece == 1 ? gColor::orange : gColor::lightWhite}),
+                             {x, 0}, anchor::left);
+                x += text->width();
+                pieces.push_back(text);
+            }
+            for (const auto& text : pieces) text->x -= x / 2;
+        }
+        countdown_ = hint.add(newText("", {.size = 27, .color = gColor::green}),
+                              {hintPlace.x, top + hintLineGap * static_cast<double>(lines.size()) + 10});
+        updateCountdown();
+    }
+
+    void updateCountdown() {
+        const ActiveWindow* window =
+            multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
+        if (!countdown_ || !window) return;
+        const GameTime now = timelib::getCurTime();
+        countdown_->setText(now < window->aEnd ? "活動倒計時：" + timelib::format(window->aEnd - now)
+                                               : "領獎倒計時：" + timelib::format(window->iEnd - now));
+    }
+
+    void checkPhase() {
+        const ActiveWindow* window =
+            multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
+        if (!window) return;
+        const GameTime now = timelib::getCurTime();
+        if (now > window->iEnd) {
+            phaseTicks_.cancel();
+            gUI::showTextOption({.texts = {"跨服衙門活動已結束"},
+                                 .showType = gUI::ShowType::okOnly,
+                                 .okListener = {*this, [] { gFunc::gotoScene("home.homeView"); }}});
+            return;
+        }
+        if (now >= window->aEnd) {
+            isOver_ = true;
+            model_->isActiveOver = true;
+            if (!std::exchange(hasSeenAwards_, true)) {
+                drawHint();
+                if (content_) refresh();
+            }
+        }
+        updateCountdown();
+    }
+
+    Ref<Group> mainGroup_;
+    Ref<Group> hint_;
+    Ref<Group> content_;
+    Ref<Group> resultHolder_;
+    Ref<Text> countdown_;
+    Timer phaseTicks_;
+    ArenaState state_ = ArenaState::noServant;
+    bool isOver_ = false;
+    bool hasSeenAwards_ = false;
+};
+
+const SceneEntry<AreaYamenView> entry{"map.areaYamenView", {.keepInstance = crossServerArena().lastsForRun}};
+
+}  // namespace
+}  // namespace tavorin::yamen
