@@ -97,6 +97,7 @@ void openRankList(const Ref<RootDemonViewModel>& model, Group& holder, int rankT
                  .ownPlace = std::to_string(own.place),
                  .ownScore = std::to_string(own.score),
                  .boxSize = {700, 1100},
+                 .panelPath = "assets/image/image9/image47.png",
                  .nameName = rankType == 1 ? "玩家昵稱" : "聯盟昵稱",
                  .ownName = own.nickName,
                  .ownColors = {gColor::hex("fff9d7"), gColor::hex("fffcb2"), gColor::hex("00ff00")}}));
