@@ -56,10 +56,17 @@ std::string RankAwardPage::rankSpan(int minRank, int maxRank) {
 RankAwardPage::RankAwardPage(Options options) : options_(std::move(options)) {
     add(newRect(screen::size, gColor::hex("64503f")), {}, anchor::topLeft);
     add(ui::newMaskLayer());
-    add(newImage("assets/image/bg/bg193.png"), {screen::center.x, listTop - 10}, anchor::top);
-    add(newImage("assets/image/bg/bg194.jpg"), {screen::center.x, 0}, anchor::top);
+    if (options_.background.empty()) {
+        add(newImage("assets/image/bg/bg193.png"), {screen::center.x, listTop - 10}, anchor::top);
+        add(newImage("assets/image/bg/bg194.jpg"), {screen::center.x, 0}, anchor::top);
+        add(newImage("assets/image/bg/bg195.jpg"), {screen::center.x, screen::size.height}, anchor::bottom);
+    } else {
+        add(newImage(options_.background), {}, anchor::topLeft);
+    }
+    if (!options_.barImage.empty()) {
+        barImage_ = add(newImage(options_.barImage), {screen::center.x, screen::size.height}, anchor::bottom);
+    }
     add(newImage(options_.titlePath), {screen::center.x, 62});
-    add(newImage("assets/image/bg/bg195.jpg"), {screen::center.x, screen::size.height}, anchor::bottom);
     content_ = add(newGroup());
     bar_ = add(newGroup());
 
@@ -79,34 +86,42 @@ void RankAwardPage::showKind(int kind) {
     kind_ = kind;
     content_->clear();
     const RankAwardKind& shown = options_.kinds[kind - 1];
-    const bool isAlliance = std::ranges::any_of(shown.tiers, [](const auto& tier) { return tier.lists.size() > 1; });
-    const auto list = content_->add(newScrollView({.size = listSize}), {screen::center.x, listTop}, anchor::top);
+    // Without a bar the list reaches down to where the bar would be.
+    const Size size{listSize.width, shown.hasBar ? listSize.height : listSize.height + 130};
+    if (!options_.frame.empty()) {
+        content_->add(ui::newSprite9Image(options_.frame, {708, size.height + 4}, 10), {screen::center.x, listTop - 2},
+                      anchor::top);
+    }
+    if (barImage_) barImage_->isVisible = shown.hasBar;
+    const auto list = content_->add(newScrollView({.size = size}), {screen::center.x, listTop}, anchor::top);
     double y = tierGap;
     for (const RankAwardTier& tier : shown.tiers) {
-        const auto plate = list->add(newTier(tier, isAlliance), {listSize.width / 2, y}, anchor::top);
+        const auto plate = list->add(newTier(tier, shown), {size.width / 2, y}, anchor::top);
         y += plate->height() + tierGap;
     }
     refreshButtom(kind);
 }
 
-Ref<Group> RankAwardPage::newTier(const RankAwardTier& tier, bool isAlliance) const {
+Ref<Group> RankAwardPage::newTier(const RankAwardTier& tier, const RankAwardKind& kind) const {
+    const bool isAlliance = std::ranges::any_of(kind.tiers, [](const auto& each) { return each.lists.size() > 1; });
     const auto plate = newGroup();
     const auto count = [&tier](std::size_t list) {
         return list < tier.lists.size() ? static_cast<int>(tier.lists[list].size()) : 0;
     };
     const double height = isAlliance ? alliancePlateHeight(count(0), count(1)) : personalPlateHeight(count(0));
-    plate->add(ui::newSprite9Image("assets/image/image9/image98.png", {plateWidth, height}, 30), {0, height / 2});
+    plate->add(ui::newSprite9Image(options_.cardImage, {plateWidth, height}, options_.cardEdge), {0, height / 2});
     plate->add(newImage("assets/image/box/box93.png"), {0, 45});
-    plate->add(newBadge(tier.minRank, tier.maxRank), {0, 45});
+    plate->add(tier.headImage.empty() ? newBadge(tier.minRank, tier.maxRank) : newImage(tier.headImage), {0, 45});
     if (!isAlliance) {
         plate->add(createAwardGrid(count(0) ? tier.lists[0] : Awards{}, gridLook), {0, 120});
         return plate;
     }
     double y = 110;
     for (std::size_t list = 0; list < 2; ++list) {
+        if (kind.dropsEmptyLists && count(list) == 0) continue;
         const int rows = rowsOf(count(list));
         plate->add(newImage("assets/image/other/topLine.png"), {0, y});
-        plate->add(newImage(fmt::format("assets/image/tip/tip13{}.png", list + 1)), {0, y});
+        plate->add(newImage(kind.groupHeads[list]), {0, y});
         plate->add(
             ui::newSprite9Image("assets/image/image9/image99.png", {plateWidth - 40, 142.0 + (rows - 1) * 142}, 20),
             {0, y + 30}, anchor::top);
@@ -120,6 +135,7 @@ void RankAwardPage::refreshButtom(int kind) {
     if (kind != kind_) return;
     tick_.cancel();
     bar_->clear();
+    if (!options_.kinds[kind - 1].hasBar) return;
     const auto [rank, claim] = options_.ownState(kind);
     const auto mine = bar_->add(newLabel("我的排名：", gColor::hex("fee959")), {30, 1228}, anchor::left);
     bar_->add(newLabel(rank, gColor::hex("fffcb2")), {30 + mine->width(), 1228}, anchor::left);
@@ -183,7 +199,7 @@ void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int
         state.add(newLabel("", isClaimTime ? gColor::green : gColor::hex("0fce00")), statePlace, anchor::left);
     const auto draw = [this, text, left, end, kind, isClaimTime, button = Ref<CommonButton>(&button)] {
         const GameTime remaining = end - timelib::getCurTime();
-        if (remaining >= 0) {
+        if (remaining > 0 || (remaining == 0 && !(isClaimTime && options_.claimEndsAtZero))) {
             left->setText(timelib::format(remaining));
             return;
         }
@@ -196,7 +212,7 @@ void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int
         button->setAvailable(false);
     };
     draw();
-    if (end - timelib::getCurTime() >= 0) tick_ = every(1s, {*left, draw});
+    if (left->isVisible && end - timelib::getCurTime() >= 0) tick_ = every(1s, {*left, draw});
 }
 
 }  // namespace tavorin::gUI

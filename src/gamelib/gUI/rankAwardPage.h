@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ struct RankAwardTier {
     int minRank = 0;
     int maxRank = 0;
     std::vector<Awards> lists;
+    /// Heads the card in place of the places' badge, as the name of an enemy does.
+    std::string headImage;
 };
 
 /// One tab of the page: a kind of ranking.
@@ -25,6 +28,12 @@ struct RankAwardKind {
     std::string tabName;   ///< "個人排名"
     std::string listName;  ///< "個人榜單", the button that opens the full list.
     std::vector<RankAwardTier> tiers;
+    /// Without it the tab shows only its cards, on a longer list, with no own rank and no claim.
+    bool hasBar = true;
+    /// Head the two lists of a tier that pays two.
+    std::array<std::string, 2> groupHeads{"assets/image/tip/tip131.png", "assets/image/tip/tip132.png"};
+    /// Whether a list without awards is left out, the next one taking its place.
+    bool dropsEmptyLists = false;
 };
 
 /// Where a claim of a rank award stands.
@@ -36,6 +45,16 @@ class RankAwardPage : public Group {
 public:
     struct Options {
         std::string titlePath = "assets/image/title/title128.png";
+        /// One full-screen picture in place of the usual three; with it the frame behind the cards and the bar's
+        /// picture, where given.
+        std::string background;
+        std::string frame;
+        std::string barImage;
+        /// The nine-slice plate of a card and its edges.
+        std::string cardImage = "assets/image/image9/image98.png";
+        double cardEdge = 30;
+        /// Whether the claim time has run out once nothing is left of it, rather than only after.
+        bool claimEndsAtZero = false;
         std::vector<RankAwardKind> kinds;
         GameTime aEnd = 0;
         GameTime computeTime = 0;
@@ -66,7 +85,7 @@ public:
 private:
     static int rowsOf(int awards) { return std::max(1, (awards + 3) / 4); }
     void showKind(int kind);
-    Ref<Group> newTier(const RankAwardTier& tier, bool isAlliance) const;
+    Ref<Group> newTier(const RankAwardTier& tier, const RankAwardKind& kind) const;
     void addState(Group& bar, int kind);
     void countDown(Group& state, std::string label, GameTime end, int kind, CommonButton& button);
 
@@ -74,6 +93,7 @@ private:
     int kind_ = 1;
     Ref<Group> content_;
     Ref<Group> bar_;
+    Ref<Node> barImage_;
     Timer tick_;
 };
 

@@ -14,7 +14,7 @@ RankDialog::RankDialog(const Options& options) : Popup(0.7) {
     const auto box = panel().add(createCommonBox(options.boxSize.width, options.boxSize.height));
     box->addTitle(options.titlePath);
     box->btnClose->onRelease = closeAction();
-    box->add(ui::newSprite9Image("assets/image/image9/image108.png", {650, 790}, 20), {0, -68});
+    box->add(ui::newSprite9Image(options.panelPath, {650, 790}, 20), {0, -68});
 
     const bool hasOffice = !options.officeName.empty();
     const auto cellsOf = [entries = options.entries, hasOffice](int place) -> RankCells {

@@ -38,6 +38,8 @@ public:
         std::string tabName;
         RankLook look{.headColor = gColor::hex("e8e2a6"), .rowColor = gColor::hex("080d18")};
         Size boxSize{700, 1050};
+        /// The nine-slice panel behind the list.
+        std::string panelPath = "assets/image/image9/image108.png";
         /// Heads the names' column.
         std::string nameName = "玩家昵稱";
         /// Labels the player's own score, where it differs from the column's heading.

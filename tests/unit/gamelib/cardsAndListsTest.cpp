@@ -208,5 +208,29 @@ TEST_F(RankAwardPageTest, ClaimsOutsideTheirTimeAreGrey) {
     EXPECT_TRUE(sees("尚未達到領獎要求"));
 }
 
+TEST_F(RankAwardPageTest, AKillTabHasNoBarAndLeavesOutAnEmptyList) {
+    const Awards one{AwardTuple::of(PlayerValue::gold, 50)};
+    const GameTime now = timelib::getCurTime();
+    openEmptyScreen().add(make<RankAwardPage>(
+        {.claimEndsAtZero = true,
+         .kinds = {{"個人排名", "個人榜單", {{1, 1, {one}}}},
+                   {.tabName = "擊殺獎勵",
+                    .tiers = {{.lists = {{}, one}, .headImage = "assets/image/scene/rootDemon/bosstitle/1.png"}},
+                    .hasBar = false,
+                    .groupHeads = {"assets/image/scene/rootDemon/tip/award1.png",
+                                   "assets/image/scene/rootDemon/tip/award2.png"},
+                    .dropsEmptyLists = true}},
+         .aEnd = now - 10,
+         .iEnd = now + 2,
+         .ownState = {*this, [](int) { return std::pair(std::string("1"), RankClaim::claimable); }}}));
+    // The claim time is over once nothing is left of it, not a second later.
+    EXPECT_TRUE(sees("領獎時間："));
+    wait(2050ms);
+    EXPECT_TRUE(sees("領獎時間已結束"));
+    tap("擊殺獎勵");
+    EXPECT_TRUE(picture("1.png") && picture("award2.png"));
+    EXPECT_FALSE(picture("award1.png") || sees("我的排名：") || picture("first.png"));
+}
+
 }  // namespace
 }  // namespace tavorin::gUI

@@ -1,4 +1,5 @@
 #include "scene/map/rootDemon/introPage.h"
+#include "scene/map/rootDemon/rankAwards.h"
 #include "scene/map/rootDemon/shopView.h"
 
 #include <fmt/format.h>
@@ -100,7 +101,11 @@ private:
             }};
         add(gUI::createCommonButton({.text = "活動商店", .onRelease = gUI::withClick(openShop)}),
             {screen::center.x, bottomButtons});
-        add(gUI::createCommonButton({.text = "排名獎勵", .onRelease = gUI::withClick({*this, [] {}})}),
+        const Action openRanks{
+            *this, [this] {
+                nav_.model->reqEnterAwardList({*this, [this] { nav_.parent->add(createRankAwardView(nav_)); }});
+            }};
+        add(gUI::createCommonButton({.text = "排名獎勵", .onRelease = gUI::withClick(openRanks)}),
             {screen::center.x + 250, bottomButtons});
         const auto close = add(newImage("assets/image/button/btn67.png"), {700, 84});
         gFunc::setTap(*close, {*this, [] {
