@@ -25,8 +25,8 @@ public:
         const double height = plateBase + rows * rowHeight;
         plate_ = add(newGroup(), {screen::center.x, titlePlace.y + 60 + height / 2});
         plate_->isVisible = false;
-        plate_->add(ui::newSprite9Image("assets/image/image9/image28.png", {plateWidth, height}, 20));
-        banner_ = plate_->add(newImage("assets/image/bg/bg140.png", {520, 60}), {0, -height / 2 + 40});
+        plate_->add(ui::newSprite9Image(options.plate, {plateWidth, height}, 20));
+        banner_ = plate_->add(newImage(options.banner, {520, 60}), {0, -height / 2 + 40});
         const auto title = add(newImage("assets/image/title/title50.png"), titlePlace);
         animations::seal(
             *title,

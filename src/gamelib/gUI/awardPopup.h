@@ -12,6 +12,9 @@ struct AwardPopupOptions {
     Awards awards;
     std::string line;
     Action onClosed;
+    /// The plate under the awards and the banner that carries the line.
+    std::string plate = "assets/image/image9/image28.png";
+    std::string banner = "assets/image/bg/bg140.png";
 };
 
 Ref<Group> showAwardPopup(const AwardPopupOptions& options);

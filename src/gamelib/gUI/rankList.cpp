@@ -78,8 +78,8 @@ void RankList::fillRow(Group& row, int place) const {
     const RankCells cells = options_.cellsOf(place);
     for (std::size_t index = 0; index < cells.size() && index + 1 < columns.size(); ++index) {
         const RankColumn& column = columns[index + 1];
-        row.add(newCell(cells[index], look.colors.of(place)), {column.left.value_or(column.x), 0},
-                column.left ? anchor::left : anchor::center);
+        row.add(newCell(cells[index], cells[index].color.value_or(look.colors.of(place))),
+                {column.left.value_or(column.x), 0}, column.left ? anchor::left : anchor::center);
     }
 }
 

@@ -48,6 +48,8 @@ struct RankCell {
     /// Runs after the click.
     Action onTap;
     Ref<Node> picture;
+    /// Overrides the colour of the row's place.
+    std::optional<Color> color;
 };
 
 using RankCells = std::vector<RankCell>;

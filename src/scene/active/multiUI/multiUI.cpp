@@ -83,17 +83,19 @@ Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action
     addRole(*panel, type, role, texts);
 
     Group& view = *details;
-    panel->add(detailsButton(
-                   "沖榜獎勵",
-                   {view,
-                    [contest, type, areaPlace, &view] {
-                        contest->reqAwardList(type, {view, [contest, areaPlace] { contest->iAreaRank = areaPlace; }});
-                    }}),
-               {-140, 300});
-    panel->add(detailsButton("個人榜單", {view,
-                                          [contest, type, &view] {
-                                              contest->reqRankList(type, {view, [] {}});
+    panel->add(detailsButton("沖榜獎勵", {view,
+                                          [contest, type, areaPlace, &view] {
+                                              contest->reqAwardList(type, {view, [contest, type, areaPlace, &view] {
+                                                                               contest->iAreaRank = areaPlace;
+                                                                               view.add(createAwardView(type));
+                                                                           }});
                                           }}),
+               {-140, 300});
+    panel->add(detailsButton("個人榜單",
+                             {view,
+                              [contest, type, &view] {
+                                  contest->reqRankList(type, {view, [type, &view] { view.add(createRankView(type)); }});
+                              }}),
                {140, 300});
     panel->add(ui::newButton({.image = "assets/image/button/btn112.png",
                               .onRelease = gUI::withClick({view,

@@ -33,4 +33,9 @@ Ref<Group> createResultAnimation(const ResultOptions& options);
 /// The details pop-up, a top-level group for the caller's scene. `areaPlace` 1: the player's area has won.
 Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action onClose = {});
 
+/// The personal ranking across both areas, as the model last fetched it, with the player's own line under it.
+Ref<Group> createRankView(int type);
+/// What the contest pays out, by area and by rank, and the claims once the contest is decided.
+Ref<Group> createAwardView(int type);
+
 }  // namespace tavorin::multiUI
