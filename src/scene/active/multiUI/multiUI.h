@@ -33,4 +33,8 @@ Ref<Group> createResultAnimation(const ResultOptions& options);
 /// The details pop-up, a top-level group for the caller's scene. `areaPlace` 1: the player's area has won.
 Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action onClose = {});
 
+/// Adds the contest's chat strip at the bottom of `parent`, whose coordinates must be the screen's; its panel opens
+/// in `parent` too.
+Ref<Group> chatSystem(Group& parent, int activeType);
+
 }  // namespace tavorin::multiUI
