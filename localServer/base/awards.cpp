@@ -90,6 +90,8 @@ void take(Call& call, const AwardTuple& cost) {
     const std::string name = resource ? resource->name : "道具";
     require(held(call.role, cost) >= cost.amount, name + "不足");
     give(call, cost.withAmount(-cost.amount));
+    // What was spent of each resource, for the ranking sprints.
+    if (resource) increase(call.role.edit("spent"), resource->key, cost.amount);
 }
 
 Amount held(const Json& role, const AwardTuple& what) {

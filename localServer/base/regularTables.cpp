@@ -177,6 +177,21 @@ Json bossEventWindows(const TableSetup& setup) {
     return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
 }
 
+/// The ten ranking sprints, each run from yesterday for four days, tallied for an hour and claimed for two days.
+Json sprintWindows(const TableSetup& setup) {
+    constexpr int sprintTypes = 10;
+    return numbered(sprintTypes, [&setup](Amount type) {
+        const Time aStart = setup.today - day;
+        const Time aEnd = setup.today + 3 * day - 1;
+        return Json::object({{"smallType", type},
+                             {"aStart", aStart},
+                             {"aEnd", aEnd},
+                             {"iStart", aStart},
+                             {"iEnd", aEnd + 2 * day},
+                             {"computeTime", hour}});
+    });
+}
+
 /// The demon hunt runs for a week around the start of the server, from 8 to 23 each day.
 Json demonHuntWindows(const TableSetup& setup) {
     constexpr int demonHunt = 12;
@@ -202,10 +217,11 @@ Json window(const TableSetup& setup, int smallType, Time start, Time end) {
                          {"iEnd", setup.today + (end + 1) * day}});
 }
 
-/// The recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the funds (11), the demon hunt
-/// (12) and the alliance recharge (13).
+/// The ranking sprints (1), the recharge rewards (3, 5, 10), two kinds of recruiting (6, 7), the boss events (8), the
+/// funds (11), the demon hunt (12) and the alliance recharge (13).
 Json familyWindows(const TableSetup& setup, Amount family) {
     switch (family) {
+        case 1: return sprintWindows(setup);
         case 3: return Json::array({window(setup, 0, -2, 5)});
         case 5: return Json::array({window(setup, 0, -1, 7)});
         case 6: return Json::array({window(setup, 32, -1, 5), window(setup, 33, -1, 5)});

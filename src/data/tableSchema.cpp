@@ -177,9 +177,9 @@ std::span<const TableEntry> tableEntries() {
         // What a worshipped player says.
         {"9064", {"rank", {"rankID", "content"}}},
         // Awards of the ranking sprints.
-        {"9065", {"rankGrowth"}},
+        {"9065", {"rankGrowth", {"rankType", {"rankDetail", {"min", "max", "rewardFormat"}}}}},
         // Further awards of the ranking sprints.
-        {"9066", {"rankGrowth2"}},
+        {"9066", {"rankGrowth2", {"rankType", {"rankDetail", {"min", "max", {"getAllianceRankreward", {"position", "rewardFormat"}}}}}}},
         // Awards for recharging.
         {"9067", {"rechargeReward"}},
         // What servants say; `content` is a list of lines.

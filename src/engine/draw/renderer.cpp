@@ -50,6 +50,38 @@ bool touches(const Bounds& pixels, const Bounds& region) {
     return !pixels.clippedTo(region).isEmpty();
 }
 
+/// Where an upright quad of opaque tints, over every pixel of `region`, takes the colours of those pixels from: the
+/// part of its picture, 0 to 1 across and down. Nothing for any other quad.
+std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
+    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
+    const bool isUpright = (origin.y == across.y && origin.x == down.x) || (origin.x == across.x && origin.y == down.y);
+    // Its picture is stretched over it evenly only if the corners make a parallelogram there too.
+    const bool isEven = corners[2].x == across.x + down.x - origin.x && corners[2].y == across.y + down.y - origin.y &&
+                        corners[2].u == across.u + down.u - origin.u && corners[2].v == across.v + down.v - origin.v;
+    if (!isUpright || !isEven) return std::nullopt;
+    for (int k = 0; k < 4; ++k) {
+        if (corners[k].tint.a != 255) return std::nullopt;
+    }
+    const double acrossX = across.x - origin.x, acrossY = across.y - origin.y;
+    const double downX = down.x - origin.x, downY = down.y - origin.y;
+    const double determinant = acrossX * downY - downX * acrossY;
+    if (determinant == 0) return std::nullopt;
+    std::optional<Bounds> area;
+    // The centres of the region's corner pixels, where the quad is drawn over them.
+    for (const double x : {region.left + 0.5, region.right - 0.5}) {
+        for (const double y : {region.top + 0.5, region.bottom - 0.5}) {
+            const double s = ((x - origin.x) * downY - (y - origin.y) * downX) / determinant;
+            const double t = ((y - origin.y) * acrossX - (x - origin.x) * acrossY) / determinant;
+            if (s <= 0 || s >= 1 || t <= 0 || t >= 1) return std::nullopt;
+            const double u = origin.u + s * (across.u - origin.u) + t * (down.u - origin.u);
+            const double v = origin.v + s * (across.v - origin.v) + t * (down.v - origin.v);
+            const Bounds point{u, v, u, v};
+            area = area ? area->united(point) : point;
+        }
+    }
+    return area;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before threads can race to do it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -108,9 +140,11 @@ void Renderer::drawKept(const Canvas& canvas) {
     if (damage) {
         base_ = kept_.get();
         for (const Bounds& region : *damage) {
+            // What lies beneath an opaque rectangle over the whole region is not drawn at all.
+            const auto cover = coverOf(canvas, region);
             target(0, region);
-            fill({0, 0, 0, 255});
-            drawWithin(canvas, &region);
+            if (!cover) fill({0, 0, 0, 255});
+            drawWithin(canvas, &region, cover.value_or(Start{}));
         }
         backOff_ = 0;
     } else {
@@ -134,17 +168,43 @@ void Renderer::drawWhole(const Canvas& canvas, SDL_Texture* into) {
     target(0, everything);
 }
 
-void Renderer::drawWithin(const Canvas& canvas, const Bounds* region) {
+std::optional<Renderer::Start> Renderer::coverOf(const Canvas& canvas, const Bounds& region) {
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    std::optional<Start> cover;
+    int depth = 0;
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const Canvas::Command& command = commands[index];
+        if (command.operation != Canvas::Operation::draw) {
+            depth += command.operation == Canvas::Operation::beginMask ? 1 : -1;
+            continue;
+        }
+        if (depth > 0 || command.paint.blend != Blend::normal) continue;
+        const Bounds clip = wholePixels(command.clip);
+        if (clip.clippedTo(region) != region) continue;
+        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
+        for (int quad = end - 1; quad >= first; --quad) {
+            const auto area = coverage(&vertices[quad * 4], region);
+            if (!area || (command.paint.picture && !textures_.isOpaque(command.paint, *area))) continue;
+            cover = Start{index, quad};
+            break;
+        }
+    }
+    return cover;
+}
+
+void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start) {
     const auto& commands = canvas.commands();
     std::size_t depth = 0;
-    for (std::size_t index = 0; index < commands.size(); ++index) {
+    for (std::size_t index = start.command; index < commands.size(); ++index) {
         const Canvas::Command& command = commands[index];
         const Bounds clip = region ? wholePixels(command.clip).clippedTo(*region) : wholePixels(command.clip);
         switch (command.operation) {
             case Canvas::Operation::draw:
                 if (clip.isEmpty()) break;
                 target(depth, clip);
-                drawQuads(canvas, command, modeOf(command.paint.blend), region);
+                drawQuads(canvas, command, modeOf(command.paint.blend), region,
+                          index == start.command ? start.quad : command.firstVertex / 4);
                 break;
             case Canvas::Operation::beginMask:
                 if (const int end = region ? next_.maskEnds[index] : -1;
@@ -159,7 +219,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region) {
                 // The mask gets a layer of its own, so that what lies outside its picture is hidden too.
                 target(depth + 1, clip);
                 fill({0, 0, 0, 0});
-                drawQuads(canvas, command, SDL_BLENDMODE_NONE, region);
+                drawQuads(canvas, command, SDL_BLENDMODE_NONE, region, command.firstVertex / 4);
                 target(depth, clip);
                 copyLayer(depth + 1, clip, keepWhereOpaque());
                 target(--depth, clip);
@@ -170,7 +230,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region) {
 }
 
 void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
-                         const Bounds* region) {
+                         const Bounds* region, int firstQuad) {
     SDL_Texture* texture = command.paint.picture ? textures_.get(command.paint) : nullptr;
     if (command.paint.picture && !texture) return;
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
@@ -178,7 +238,7 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
     // Runs of quads that touch the region go out in one call each.
     const auto isDrawn = [&](int quad) { return !region || touches(next_.quadPixels[quad], *region); };
     const int end = (command.firstVertex + command.vertexCount) / 4;
-    for (int quad = command.firstVertex / 4; quad < end;) {
+    for (int quad = firstQuad; quad < end;) {
         while (quad < end && !isDrawn(quad)) ++quad;
         const int first = quad;
         while (quad < end && isDrawn(quad)) ++quad;

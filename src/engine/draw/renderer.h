@@ -31,9 +31,17 @@ private:
     void drawKept(const Canvas& canvas);
     /// Into the texture, or the window.
     void drawWhole(const Canvas& canvas, SDL_Texture* into);
-    /// Draws every part of the canvas that touches `region`, within it; everything, without one.
-    void drawWithin(const Canvas& canvas, const Bounds* region);
-    void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region);
+    /// Where a region's drawing can begin: a command, and its first quad that is drawn.
+    struct Start {
+        std::size_t command;
+        int quad;
+    };
+    /// The topmost quad outside masks that hides the whole region beneath it, if any.
+    std::optional<Start> coverOf(const Canvas& canvas, const Bounds& region);
+    /// Draws every part of the canvas from `start` that touches `region`, within it; everything, without one.
+    void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {});
+    void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,
+                   int firstQuad);
     /// Draws into the layer at that depth, 0 being the frame, and only within the whole pixels `clip`.
     void target(std::size_t depth, const Bounds& clip);
     void fill(Tint color);

@@ -1,5 +1,7 @@
 #include "engine/draw/textures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -11,6 +13,8 @@ namespace tavorin {
 namespace {
 
 constexpr std::size_t budget = std::size_t{72} << 20;
+/// The side of the cells whose opacity is kept, in texels.
+constexpr int cell = 4;
 
 std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& paint) {
     auto bitmap = Bitmap::load(file);
@@ -34,10 +38,8 @@ void Textures::prepare(const Paint& paint) {
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
-    constexpr double worthAThread = 200 * 200;
-    const bool isLarge = paint.picture->size.width * paint.picture->size.height > worthAThread;
-    entry.decoding =
-        std::async(isLarge ? std::launch::async : std::launch::deferred, decode, paint.picture->file, paint);
+    // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
+    entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decode(file, paint); });
     entry.lastFrame = frame_;
 }
 
@@ -51,6 +53,7 @@ SDL_Texture* Textures::get(const Paint& paint) {
 void Textures::load(const Paint& paint, Entry& entry) {
     const auto upload = [&](int width, int height, const void* pixels) {
         const std::size_t bytes = std::size_t{4} * width * height;
+        countSeeThrough(entry, width, height, static_cast<const Tint*>(pixels));
         if (!entry.texture || paint.picture->pixels.empty()) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
@@ -70,6 +73,42 @@ void Textures::load(const Paint& paint, Entry& entry) {
     } else {
         logs::warning(fmt::format("Failed to decode image '{}'", picture.path));
     }
+}
+
+void Textures::countSeeThrough(Entry& entry, int width, int height, const Tint* pixels) {
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    entry.width = width, entry.height = height;
+    entry.seeThrough.assign(std::size_t{1} * (columns + 1) * (rows + 1), 0);
+    std::vector<std::uint8_t> cells(std::size_t{1} * columns * rows, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) cells[(y / cell) * columns + x / cell] |= pixels[y * width + x].a != 255;
+    }
+    const auto at = [&](int column, int row) -> std::uint32_t& {
+        return entry.seeThrough[row * (columns + 1) + column];
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            at(column + 1, row + 1) =
+                cells[row * columns + column] + at(column, row + 1) + at(column + 1, row) - at(column, row);
+        }
+    }
+}
+
+bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
+    if (!get(paint)) return false;
+    const Entry& entry = entryOf(paint);
+    if (entry.width == 0 || entry.height == 0) return false;
+    // Smooth scaling blends each pixel with its neighbours: one texel more on every side.
+    const auto texel = [](double place, int size) {
+        return std::clamp(static_cast<int>(std::floor(place * size)), 0, size - 1);
+    };
+    const int left = texel(area.left, entry.width) - 1, right = texel(area.right, entry.width) + 1;
+    const int top = texel(area.top, entry.height) - 1, bottom = texel(area.bottom, entry.height) + 1;
+    const int columns = (entry.width + cell - 1) / cell;
+    const int first = std::max(left, 0) / cell, last = std::min(right, entry.width - 1) / cell + 1;
+    const int firstRow = std::max(top, 0) / cell, lastRow = std::min(bottom, entry.height - 1) / cell + 1;
+    const auto at = [&](int column, int row) { return entry.seeThrough[row * (columns + 1) + column]; };
+    return at(last, lastRow) - at(first, lastRow) - at(last, firstRow) + at(first, firstRow) == 0;
 }
 
 void Textures::endFrame() {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/decoders.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -19,6 +20,9 @@ public:
     void prepare(const Paint& paint);
     /// Nothing for a picture that does not decode.
     SDL_Texture* get(const Paint& paint);
+    /// Whether the picture's texture is at hand and, within `area` of it (0 to 1 across and down), has no pixel that
+    /// lets anything beneath show through.
+    bool isOpaque(const Paint& paint, const Bounds& area);
     void endFrame();
     void clear();
 
@@ -27,6 +31,9 @@ private:
         sdl::Texture texture;
         std::future<std::optional<Bitmap>> decoding;
         int revision = -1;
+        /// Of square cells of the texture, how many from the top left up to each have a pixel that is not opaque.
+        std::vector<std::uint32_t> seeThrough;
+        int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
@@ -34,9 +41,12 @@ private:
 
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
     void load(const Paint& paint, Entry& entry);
+    static void countSeeThrough(Entry& entry, int width, int height, const Tint* pixels);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
+    /// After the entries, so that its threads stop before the entries that wait on them go.
+    Decoders decoders_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };

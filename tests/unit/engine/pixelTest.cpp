@@ -139,6 +139,17 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     gradient->setGradient({red, green});
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
     root.add(particleLoader::newEmitter("assets/particle/1.json"), {600, 1100});
+    // Pictures over what moves: opaque, opaque on one half only, faded, and turned a little.
+    std::vector<Ref<Shape>> hidden;
+    for (const Point at : {Point{80, 400}, Point{650, 560}, Point{140, 1200}, Point{500, 950}}) {
+        hidden.push_back(root.add(newRect({16, 16}, green), at));
+    }
+    root.add(newImage(halves), {80, 400});
+    root.add(newImage(writePicture({255, 0, 0, 255}, {})), {650, 560});
+    root.add(newImage(halves), {140, 1200})->alpha = 0.9;
+    const auto turned = root.add(newImage(halves), {500, 950});
+    turned->setScale(2.5);
+    turned->rotation = 3;
 
     if (!window) window.emplace(Window::Kind::offscreen, "test");
     expectLikeWholeFrames(*window, 48, [&](int frame) {
@@ -157,6 +168,7 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         if (frame % 6 == 1) still[2]->isVisible = !still[2]->isVisible;
         if (frame % 8 == 5) still[frame % 3]->toFront();
         if (frame == 30) box->remove();
+        for (const auto& shape : hidden) shape->x += frame % 16 < 8 ? 8 : -8;
     });
     log.take();
 }

@@ -175,6 +175,8 @@ TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
         std::this_thread::sleep_for(hashTime / 7);
     }
     isOver = true;
+    // The fixture's own requests below go to the server directly, outside the shared one's lock.
+    registrations.clear();
     std::ranges::sort(waits);
     // Held behind the hashes, the median wait was several hashes long; a loaded machine adds some scheduling to it.
     EXPECT_LT(waits[waits.size() / 2], hashTime);

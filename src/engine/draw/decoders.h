@@ -1,0 +1,45 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tavorin {
+
+/// A few threads, started once, that turn picture files into pixels. They touch nothing but the bytes they are given
+/// and the pixels they hand back: the loop thread takes the results, and makes the textures.
+class Decoders {
+public:
+    Decoders();
+    ~Decoders();
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+
+    /// Runs the work on one of the threads; what is still queued when they stop is not run, and its future is broken.
+    template <class Work>
+    auto run(Work work) -> std::future<decltype(work())> {
+        auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+        auto result = task->get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            queue_.emplace_back([task] { (*task)(); });
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    void serve();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    bool isStopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace tavorin

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/draw/decoders.h"
+
+namespace tavorin {
+namespace {
+
+TEST(Decoders, RunWorkOffTheCallingThreadAndHandBackEachResult) {
+    Decoders decoders;
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::future<std::pair<int, bool>>> results;
+    for (int each = 0; each < 40; ++each) {
+        results.push_back(
+            decoders.run([each, caller] { return std::pair(each * each, std::this_thread::get_id() != caller); }));
+    }
+    for (int each = 0; each < 40; ++each) EXPECT_EQ(results[each].get(), std::pair(each * each, true));
+}
+
+TEST(Decoders, StopWithoutRunningWhatIsStillQueued) {
+    std::promise<void> release;
+    std::atomic<int> runs = 0;
+    std::vector<std::future<void>> results;
+    std::thread releaser;
+    {
+        Decoders decoders;
+        auto held = release.get_future().share();
+        // Every thread waits, so that the rest is still queued when the threads are told to stop.
+        for (int each = 0; each < 64; ++each) {
+            results.push_back(decoders.run([held, &runs] {
+                held.wait();
+                ++runs;
+            }));
+        }
+        releaser = std::thread([&release] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            release.set_value();
+        });
+    }
+    releaser.join();
+    EXPECT_LT(runs, 64);
+    EXPECT_THROW(results.back().get(), std::future_error);
+}
+
+}  // namespace
+}  // namespace tavorin
