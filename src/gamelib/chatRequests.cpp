@@ -65,7 +65,7 @@ Json::Members channelFields(ChatChannel channel, int rankType) {
     if (const std::optional<int> chatType = protocolOf(channel).chatType) fields["chatType"] = *chatType;
     if (channel == ChatChannel::alliance) fields["allianceID"] = player.alliance.allianceID;
     if (channel == ChatChannel::contest) {
-        fields["areaType"] = player.myArea.value_or(runtimeData().areaType);
+        fields["areaType"] = contestArea();
         fields["rankType"] = rankType;
     }
     return fields;
@@ -82,6 +82,10 @@ void addSpeakerFields(ChatChannel channel, Json::Members& fields) {
 }
 
 }  // namespace
+
+int contestArea() {
+    return userModel().data.myArea.value_or(runtimeData().areaType);
+}
 
 ChatMessages& ChatRequests::messages(ChatChannel channel) {
     return messages_[channel == ChatChannel::crossByAreaCommands ? ChatChannel::cross : channel];

@@ -42,6 +42,9 @@ struct ChatMessage {
 /// Oldest first.
 using ChatMessages = std::vector<ChatMessage>;
 
+/// The player's area in a cross-server contest: the one its hub named, else the logged-in one.
+int contestArea();
+
 /// The messages of the chat channels and the requests that fill them. Polling, and checking a text before it is sent,
 /// are the panels' job.
 class ChatRequests : public Owner {

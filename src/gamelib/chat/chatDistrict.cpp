@@ -98,7 +98,7 @@ void ChatDistrict::poll() {
             rows.empty() ? std::min(interval_ + gReq().chat.addChatTime, longestInterval) : gReq().chat.chatTime;
     };
     gReq().chat.reqGetChat({.channel = channel(), .isAsyn = true, .rankType = options_.tab.rankType}, {*this, receive},
-                           {.onFailure = {*this, [receive] { receive({}); }}});
+                           {.onFailure = {*this, [this] { timerCall(); }}});
 }
 
 void ChatDistrict::pausePolling() {
@@ -114,8 +114,9 @@ void ChatDistrict::resumePolling() {
 void ChatDistrict::pullHistory() {
     list_->isLocked = true;
     pausePolling();
-    after(historyDelay, {*this, [this, blocker = add(ui::newMaskLayer())] {
-                             blocker->remove();
+    const Ref<Node> blocker = options_.tab.isMaskedWhileWaiting ? add(ui::newMaskLayer()) : Ref<Node>();
+    after(historyDelay, {*this, [this, blocker] {
+                             if (blocker) blocker->remove();
                              hasHistory_ ? loadHistory() : endHistory(noHistory);
                          }});
 }

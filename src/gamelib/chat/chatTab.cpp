@@ -58,7 +58,22 @@ Ref<Group> createCrossRow(const ChatMessage& message) {
     return createChatRow(message, {.headBar = "assets/image/bg/bg245.png", .areaImgType = 41});
 }
 
+Ref<Group> createContestRow(const ChatMessage& message) {
+    const bool isMine = message.areaType == contestArea();
+    return createChatRow(message, {.headBar = isMine ? "assets/image/bg/bg245.png" : "assets/image/bg/bg246.png",
+                                   .areaImgType = isMine ? 41 : 42});
+}
+
 }  // namespace
+
+std::vector<ChatTab> contestChatTabs(int rankType) {
+    return {{.channel = ChatChannel::contest,
+             .rankType = rankType,
+             .imgDefault = "assets/image/tip/tip174.png",
+             .imgOver = "assets/image/tip/tip174_1.png",
+             .createItem = createContestRow,
+             .isMaskedWhileWaiting = false}};
+}
 
 std::vector<ChatTab> everydayChatTabs() {
     const PlayerData& player = userModel().data;

@@ -5,6 +5,7 @@
 #include "data/runtimeData.h"
 #include "data/serverData.h"
 #include "data/tables/propTables.h"
+#include "gamelib/chatRequests.h"
 #include "model/userModel.h"
 
 namespace tavorin::multiRank {
@@ -66,7 +67,7 @@ std::string Place::text() const {
 }
 
 int MultiListRankViewModel::areaType() {
-    return userModel().data.myArea.value_or(runtimeData().areaType);
+    return contestArea();
 }
 
 void MultiListRankViewModel::reqEnter(Action done) {

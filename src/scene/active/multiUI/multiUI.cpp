@@ -5,6 +5,7 @@
 #include "engine/core/weak.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/countdown.h"
+#include "gamelib/gUI/chatSystem.h"
 #include "gamelib/gUI/popup.h"
 #include "ui/ui.h"
 
@@ -105,6 +106,12 @@ Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action
                                                            }})}),
                {300, -400});
     return details;
+}
+
+Ref<Group> chatSystem(Group& parent, int activeType) {
+    return parent.add(make<gUI::ChatStrip>({.channel = ChatChannel::contest,
+                                            .rankType = activeType,
+                                            .tabs = [activeType] { return gUI::contestChatTabs(activeType); }}));
 }
 
 }  // namespace tavorin::multiUI

@@ -24,9 +24,7 @@ bool isParticipant() {
 }
 
 class AreaYamenView final : public View<AreaYamenViewModel>, public SharedArenaScreens {
-    void create() override {
-        openHall();
-    }
+    void create() override { openHall(); }
 
 public:
     YamenViewModel& model() override { return *model_; }
@@ -57,6 +55,10 @@ private:
                            {60, 52});
         hint_ = hall.add(newGroup());
         content_ = hall.add(newGroup());
+        // Drawn once for the main view, between the content and the controls that `refresh` redraws, so that a
+        // refresh does not stack strips.
+        multiUI::chatSystem(hall, AreaYamenViewModel::contestType);
+        controls_ = hall.add(newGroup());
 
         checkPhase();
         phaseTicks_ = every(1000ms, {hall, [this] { checkPhase(); }});
@@ -80,6 +82,7 @@ private:
 
     void refresh() {
         content_->clear();
+        controls_->clear();
         Group& content = *content_;
         if (isParticipant()) {
             addFigure(content);
@@ -93,12 +96,12 @@ private:
             resultHolder_->add(
                 multiUI::createResultAnimation({.data = model_->aeraTotalInfo, .isEnd = isOver_, .isPlay = false}));
         }
-        content.insertWithTag(
+        controls_->insertWithTag(
             "btnClose",
             ui::newButton({.image = "assets/image/button/btn67.png",
                            .onRelease = gUI::withClick({*this, [] { gFunc::gotoScene("active.multiListRankView"); }})}),
             {694, 52});
-        content.add(createNoticeView(*this, content));
+        controls_->add(createNoticeView(*this, content));
     }
 
     void addFigure(Group& content) {
@@ -201,6 +204,7 @@ private:
     Ref<Group> mainGroup_;
     Ref<Group> hint_;
     Ref<Group> content_;
+    Ref<Group> controls_;
     Ref<Group> resultHolder_;
     Ref<Text> countdown_;
     Timer phaseTicks_;
