@@ -9,12 +9,12 @@ namespace {
 class SprintPanelTest : public ClientTest {
 protected:
     /// Silver spent (type 7), whose run ended a minute ago and whose tally is over.
-    Ref<SprintPanel> open(std::string_view info) {
+    Ref<SprintPanel> open(std::string_view info, GameTime tally = 30) {
         const GameTime now = timelib::getCurTime();
         window.smallType = 7;
         window.aStart = now - 600;
         window.aEnd = now - 60;
-        window.computeTime = 30;
+        window.computeTime = tally;
         window.iEnd = now + 600;
         model->mappingEnter(*Json::parse(fmt::format(R"({{"info": [{}]}})", info)));
         return openEmptyScreen().add(make<SprintPanel>(*model, window, SprintPanel::Options{.type = 7}));
