@@ -1,7 +1,6 @@
 // The boss screen: the day's boss with its bar, the prop slot and the drop button, the top lists, the running notices
 // and, once the boss is dead, its treasure box.
 
-#include <cmath>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -19,13 +18,13 @@
 #include "gamelib/taps.h"
 #include "model/propModel.h"
 #include "model/userModel.h"
+#include "scene/active/multiActive/bossBlood.h"
 #include "scene/active/multiActive/dropShow.h"
 #include "scene/active/multiActive/multiActiveNav.h"
 #include "scene/active/multiActive/propPanel.h"
 #include "scene/active/multiActive/topLists.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
-#include "util/numlib.h"
 
 namespace tavorin::multiActive {
 namespace {
@@ -82,24 +81,14 @@ public:
 private:
     const PowerfulRow* powerful() const { return nav_.model->getPowerfulRow(nav_.activeID); }
 
-    /// The blood left in percent, as shown: its text has at most five characters or two decimals.
     std::string percentText() const {
         const PowerfulRow* row = powerful();
-        const Amount full = row ? row->maxBlood : 0;
-        const Amount blood = nav_.model->data.txtBloodValue;
-        const double raw = full > 0 ? static_cast<double>(blood) / static_cast<double>(full) * 100 : 0;
-        std::string text = numlib::pointTwo(raw);
-        text.erase(0, text.find_first_not_of(' '));
-        return text;
+        return bloodPercent(nav_.model->data.txtBloodValue, row ? row->maxBlood : 0);
     }
 
     double percent() const { return std::strtod(percentText().c_str(), nullptr); }
 
-    /// The boss by the quarter of its blood that is left.
-    std::string rolePicture() const {
-        const int quarter = std::clamp(static_cast<int>(std::ceil(percent() / 25)), 1, 4);
-        return nav_.art(fmt::format("role{}.png", quarter));
-    }
+    std::string rolePicture() const { return nav_.art(fmt::format("role{}.png", bossQuarter(percentText()))); }
 
     void drawBoss() {
         boss_->clear();
