@@ -93,11 +93,11 @@ private:
     void drawBoss() {
         boss_->clear();
         boss_->add(newImage(nav_.art("name.png")), {150, 190});
-        imgRole_ = boss_->add(newImage(rolePicture()), rolePlace);
-        animations::upDownAction(*imgRole_);
+        imgRole = boss_->add(newImage(rolePicture()), rolePlace);
+        animations::upDownAction(*imgRole);
         boss_->add(newImage("assets/image/progress/progress13_bg.png"), barPlace);
         const auto fill = boss_->add(newImage("assets/image/progress/progress9.png", {560, 23}), barPlace);
-        imgBlood_ = gUI::pakProgress(fill, percent());
+        imgBlood = gUI::pakProgress(fill, percent());
         txtBloodValue_ =
             boss_->add(newText(percentText() + "%", {.size = 22, .color = gColor::white}), barPlace, anchor::center);
     }
@@ -170,10 +170,10 @@ private:
     }
 
     void hit(int propID, Milliseconds barTime) {
-        if (imgRole_ && isExist(imgRole_)) {
-            const double y = imgRole_->y;
-            tween::to(*imgRole_, {.y = y - 50, .time = 100ms});
-            tween::to(*imgRole_, {.y = y, .time = 100ms, .delay = 100ms});
+        if (imgRole && isExist(imgRole)) {
+            const double y = imgRole->y;
+            tween::to(*imgRole, {.y = y - 50, .time = 100ms});
+            tween::to(*imgRole, {.y = y, .time = 100ms, .delay = 100ms});
         }
         slot_->isVisible = false;
         const auto hurt = add(
@@ -183,7 +183,7 @@ private:
                                                                                              gone->remove();
                                                                                          }}});
         if (txtBloodValue_ && isExist(txtBloodValue_)) {
-            imgBlood_.transitionToValue(percent(), barTime);
+            imgBlood.transitionToValue(percent(), barTime);
             txtBloodValue_->setText(percentText() + "%");
         }
         const PropModel* record = userModel().prop(propID);
@@ -255,8 +255,8 @@ private:
     bool isFirstFill_ = true;
     int propID_ = 0;
     Ref<Group> boss_;
-    Ref<Node> imgRole_;
-    gUI::MaskedBar imgBlood_;
+    Ref<Node> imgRole;
+    gUI::MaskedBar imgBlood;
     Ref<Text> txtBloodValue_;
     Ref<Group> slot_;
     Ref<gUI::CommonButton> btnUse_;

@@ -115,7 +115,7 @@ NoticeLine::NoticeLine(MultiNav nav) : nav_(std::move(nav)) {
 }
 
 void NoticeLine::refreshNotice() {
-    tmr_.cancel();
+    tmr.cancel();
     for (const Notice& notice : nav_.model->data.todoNotice) {
         std::string text = notice.playerName + " " +
                            nav_.model->noticeText(nav_.activeID, 1, " " + PropModel::getPropName(notice.propID) + " ");
@@ -129,7 +129,7 @@ void NoticeLine::refreshNotice() {
         end_ = x + line->width();
         width_ += line->width();
     }
-    tmr_ = every(20ms, {*this, [this] {
+    tmr = every(20ms, {*this, [this] {
                             content_->x -= 5;
                             // Once it has moved on by the widths of its texts it starts again from the right edge.
                             if (width_ > 0 && leftEdge - content_->x > width_) content_->x = leftEdge + screen::width;

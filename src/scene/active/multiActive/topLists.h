@@ -40,7 +40,7 @@ private:
     /// Where the next text goes, and the sum of the texts' widths.
     double end_ = 0;
     double width_ = 0;
-    Timer tmr_;
+    Timer tmr;
 };
 
 }  // namespace tavorin::multiActive
