@@ -13,15 +13,17 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
     add(ui::newSprite9Image("assets/image/image9/image21.png", {size.width - 10, size.height - 8}, 20));
     const auto icon = add(createIconWithNumNotTap(options.item), {-240, 0});
     icon_ = icon;
-    // A score line makes four lines, closer together.
+    // A score line besides the price makes four lines, closer together; without a price it takes the price's place.
     const bool hasScore = !options.scoreLine.empty();
-    add(newText(options.name, {.size = 26, .color = gColor::orange}), {-170, hasScore ? -52.0 : -42.0}, anchor::left);
-    price_ = add(newGroup(), {-170, hasScore ? -20.0 : -4.0});
+    const bool isCrowded = hasScore && options.hasPrice;
+    add(newText(options.name, {.size = 26, .color = gColor::orange}), {-170, isCrowded ? -52.0 : -42.0}, anchor::left);
+    price_ = add(newGroup(), {-170, isCrowded ? -20.0 : -4.0});
     if (hasScore) {
-        add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {-164, 8}, anchor::left);
+        add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {-164, isCrowded ? 8.0 : -4.0},
+            anchor::left);
     }
     add(newText(options.effect, {.size = 20, .color = gColor::lightWhite, .width = 330}),
-        {-170, hasScore ? 26.0 : 20.0}, anchor::topLeft);
+        {-170, isCrowded ? 26.0 : 20.0}, anchor::topLeft);
     add(createCommonButton(
             {.text = options.buttonText, .btnType = options.buttonType, .onRelease = withClick(options.onBuy)}),
         {230, -14});
