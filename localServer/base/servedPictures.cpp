@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
+
+#include "base/writtenTables.h"
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
 
@@ -30,6 +33,16 @@ std::optional<std::string> packServedPictures(std::string_view family, std::stri
 
 std::string_view archiveID(std::string_view name) {
     return name.substr(0, name.find('_'));
+}
+
+Json withArchiveUrls(std::string_view table, const TableSetup& setup, std::string_view prefix,
+                     std::string_view urlField, std::string_view idField, std::string_view versionField) {
+    Json rows = writtenTable(table).rows(setup);
+    for (Json& row : rows.editElements()) {
+        row.set(urlField,
+                fmt::format("{}{}{}_{}.zip", setup.origin, prefix, row.integer(idField), row.integer(versionField)));
+    }
+    return rows;
 }
 
 }  // namespace tavorin::server

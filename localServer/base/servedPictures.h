@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/feature.h"
+
 namespace tavorin::server {
 
 /// The pictures that the server hands out, baked with the client's under `server/<family>/<id>/`, packed as one
@@ -15,5 +17,10 @@ std::optional<std::string> packServedPictures(std::string_view family, std::stri
 
 /// The id at the front of an archive's name, "12" of "12_3.zip".
 std::string_view archiveID(std::string_view name);
+
+/// The rows of a written table, each with its archive's address in `urlField`: the origin, `prefix`, then the row's id
+/// and version as "12_3.zip".
+Json withArchiveUrls(std::string_view table, const TableSetup& setup, std::string_view prefix,
+                     std::string_view urlField, std::string_view idField, std::string_view versionField);
 
 }  // namespace tavorin::server

@@ -326,12 +326,7 @@ std::optional<std::string> eventArchive(std::string_view rest) {
 }
 
 Json eventRows(const TableSetup& setup) {
-    Json rows = writtenTable("allpowerful").rows(setup);
-    for (Json& row : rows.editElements()) {
-        row.set("activityUrl", fmt::format("{}{}{}_{}.zip", setup.origin, archivePrefix, row.integer("activeID"),
-                                           row.integer("activityVer")));
-    }
-    return rows;
+    return withArchiveUrls("allpowerful", setup, archivePrefix, "activityUrl", "activeID", "activityVer");
 }
 
 const Feature feature({.commands = {{"091300", enter},

@@ -99,12 +99,7 @@ std::optional<std::string> welfareArchive(std::string_view rest) {
 }
 
 Json welfarePages(const TableSetup& setup) {
-    Json rows = writtenTable("welfareConfig").rows(setup);
-    for (Json& row : rows.editElements()) {
-        row.set("welfareUrl", fmt::format("{}{}{}_{}.zip", setup.origin, archivePrefix, row.integer("welfareID"),
-                                          row.integer("welfareVer")));
-    }
-    return rows;
+    return withArchiveUrls("welfareConfig", setup, archivePrefix, "welfareUrl", "welfareID", "welfareVer");
 }
 
 void newRole(Call& call) {
