@@ -6,6 +6,7 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/formats.h"
 #include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/numImg.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -130,13 +131,15 @@ public:
         add(newImage("assets/image/scene/yamen/chaseTargetLabel.png"), {screen::center.x, top + 130});
         add(ui::newSprite9Image("assets/image/image9/image24.png", {640, 480}), {screen::center.x, top + 390});
         card_ = add(newGroup(), {screen::center.x, top + 390});
-        insertWithTag("btnChase",
-                      ui::newButton({.image = "assets/image/button/btn6.png",
-                                     .over = "assets/image/button/btn6_over.png",
-                                     .text = "追捕",
-                                     .size = 26,
-                                     .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
-                      {screen::center.x, top + 680});
+        if (screens.model().isFightingOpen()) {
+            insertWithTag("btnChase",
+                          ui::newButton({.image = "assets/image/button/btn6.png",
+                                         .over = "assets/image/button/btn6_over.png",
+                                         .text = "追捕",
+                                         .size = 26,
+                                         .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
+                          {screen::center.x, top + 680});
+        }
         add(newText("*被追捕者將被扣除雙倍衙門分數", {.size = 22, .color = gColor::grayYellow}),
             {screen::center.x, top + 730}, anchor::center);
     }
@@ -146,7 +149,7 @@ private:
         keyboard().setFocus();
         const std::string& typed = input_->text();
         if (typed == std::to_string(userModel().data.userID)) return void(gUI::toast("追捕對象不能為自己"));
-        if (!gFunc::isCheck(typed)) {
+        if (!screens_.model().isPlayerNumber(typed)) {
             gUI::toast("玩家編號不存在");
             card_->clear();
             remembered_ = 0;
@@ -175,6 +178,13 @@ private:
             card_->add(newImage(fmt::format("assets/image/user/palace/title/{}.png", *honorID)), {-40, -110});
         } else {
             card_->add(playerFigure::createOfficeStamp(target.integer(4, 1)), {-40, -110})->setScale(0.7);
+        }
+        if (screens_.model().variant.hasAreas()) {
+            // The area, as its shown number followed by the picture of "區".
+            card_->add(newImage("assets/image/image9/image141.png"), {-160, -200});
+            card_->add(
+                gUI::createNumImg(std::to_string(gFunc::getPlat(screens_.model().rivalArea())) + "q", {.imgType = 43}),
+                {-160, -200});
         }
         card_->add(ui::newSprite9Image("assets/image/scene/yamen/namePlate.png", {260, 56}), {150, -160});
         card_->add(newText(target.text(1), {.size = 26, .color = gColor::yellow}), {150, -160}, anchor::center);

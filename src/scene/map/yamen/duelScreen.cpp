@@ -115,7 +115,7 @@ private:
     void play(std::size_t index) {
         if (index >= script_.hits.size()) return end();
         const Hit& hit = script_.hits[index];
-        compareWithServer(index, hit);
+        if (screens_.model().variant.comparesHits) compareWithServer(index, hit);
         const bool isOwn = hit.attacker == Side::own;
         Corner& attacker = isOwn ? own_ : rival_;
         Corner& defender = isOwn ? rival_ : own_;

@@ -87,8 +87,7 @@ private:
         const bool isStreak = message.integer(9) > 2;
         const double height = defenceHeight(index);
         row.add(placePlate(index), {-280, 40});
-        row.add(newText(fmt::format("{} (衙門分數：{})", message.text(1), message.text(2)),
-                        {.size = 24, .color = gColor::orange}),
+        row.add(newText(playerLine(message.text(1), message.text(2)), {.size = 24, .color = gColor::orange}),
                 {-230, 30}, anchor::left);
         row.add(newText(YamenViewModel::getVisitTime(message.amount(5)), {.size = 22, .color = gColor::orange}),
                 {310, 30}, anchor::right);
@@ -127,14 +126,14 @@ private:
     void fillEnemy(Group& row, int index) {
         const Json& enemy = screens_.model().data.enemyInfo[index];
         row.add(placePlate(index), {-280, 40});
-        row.add(newText(fmt::format("{} (衙門分數：{})", enemy.text(2), enemy.text(3)),
-                        {.size = 24, .color = gColor::orange}),
-                {-230, 30}, anchor::left);
+        row.add(newText(playerLine(enemy.text(2), enemy.text(3)), {.size = 24, .color = gColor::orange}), {-230, 30},
+                anchor::left);
         row.add(newText("官品：" + UserModel::getOfficeName(enemy.integer(4)), {.size = 22}), {-230, 70}, anchor::left);
         row.add(newText("勢力：" + enemy.text(5), {.size = 22}), {-230, 105}, anchor::left);
         row.add(newText(YamenViewModel::getVisitTime(enemy.amount(6)), {.size = 22, .color = gColor::orange}),
                 {310, 30}, anchor::right);
         row.add(newImage("assets/image/other/line1.png", {contentWidth, 2}), {0, 148});
+        if (!screens_.model().isFightingOpen()) return;
         const Amount userID = enemy.amount(1);
         const auto button =
             row.insertWithTag(fmt::format("btnRevenge{}", index),
@@ -146,6 +145,13 @@ private:
                                              .onRelease = {*this, [this, userID] { revenge(userID); }}}),
                               {240, 90});
         button->setSize({151, 64});
+    }
+
+    /// A visitor with the score, or with the area where visitors come from another.
+    std::string playerLine(std::string_view name, std::string_view score) const {
+        const YamenViewModel& model = screens_.model();
+        if (!model.variant.hasHonours) return model.variant.rivalName(name, model.rivalArea());
+        return fmt::format("{} (衙門分數：{})", name, score);
     }
 
     void revenge(Amount userID) {
