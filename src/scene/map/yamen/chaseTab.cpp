@@ -181,10 +181,10 @@ private:
         }
         if (screens_.model().variant.hasAreas()) {
             // The area, as its shown number followed by the picture of "區".
-            card_->add(newImage("assets/image/image9/image141.png"), {-160, -200});
+            card_->add(newImage("assets/image/image9/image141.png"), {150, -212});
             card_->add(
                 gUI::createNumImg(std::to_string(gFunc::getPlat(screens_.model().rivalArea())) + "q", {.imgType = 43}),
-                {-160, -200});
+                {150, -212});
         }
         card_->add(ui::newSprite9Image("assets/image/scene/yamen/namePlate.png", {260, 56}), {150, -160});
         card_->add(newText(target.text(1), {.size = 26, .color = gColor::yellow}), {150, -160}, anchor::center);
