@@ -129,7 +129,9 @@ bool AreaYamenViewModel::canChallenge(const Json& notice) const {
 }
 
 std::optional<bool> AreaYamenViewModel::isOwnArea(const Json& areaType) const {
-    return areaType.isNumber() && areaType.asInteger() == MultiListRankViewModel::areaType();
+    // A row that names no area is of neither.
+    if (!areaType.isNumber()) return std::nullopt;
+    return areaType.asInteger() == MultiListRankViewModel::areaType();
 }
 
 bool AreaYamenViewModel::isCheck(std::string_view text) {
