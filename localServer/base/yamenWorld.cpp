@@ -16,7 +16,6 @@ namespace {
 
 constexpr int openingServants = 15;
 constexpr int dispatchLevel = 60;
-constexpr int normalCases = 4;
 constexpr Time cooldown = 10 * minute;
 constexpr int challengeToken = 45;
 constexpr int extraCaseToken = 46;
@@ -204,6 +203,7 @@ int rivalOf(Call& call, const FightOrder& order) {
     const int self = call.role.integer("userID");
     switch (order.type) {
         case capture:
+            require(casesToday(call) < normalCases, "今日審案已達上限");
             require(stateOf(call) == Hall::arrived, "當前無法緝捕");
             require(order.servantID == dutyServant(call), "只能派遣當值門客");
             require(order.rivalID != 0 && order.rivalID == arena.integer("offer"), "對手已離開");
@@ -211,6 +211,7 @@ int rivalOf(Call& call, const FightOrder& order) {
             increase(dailyArena(call), "cases");
             return order.rivalID;
         case extraCase:
+            require(casesToday(call) < normalCases + extraCases, "今日審案已達上限");
             require(stateOf(call) == Hall::extraCases, "今日無法增加額外次數");
             require(order.servantID == dutyServant(call), "只能派遣當值門客");
             takeToken(call, extraCaseToken);

@@ -35,6 +35,7 @@ Json enter(Call& call) {
 
 Json rival(Call& call) {
     requireArenaOpen(call);
+    require(casesToday(call) < normalCases, "今日審案已達上限");
     require(stateOf(call) == Hall::arrived, "當前無法緝捕");
     Json& arena = arenaOf(call);
     if (arena.amount("offer") == 0) arena.set("offer", pickRival(call));
