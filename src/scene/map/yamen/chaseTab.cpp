@@ -37,7 +37,7 @@ public:
         add(ui::newMaskLayer(0.01))->blockTouches();
         box_ = add(newGroup());
         const auto frame = box_->add(gUI::createCommonBox(730, 960), screen::center);
-        frame->addTitle("assets/image/scene/yamen/titleChase.png");
+        frame->addTitle("assets/image/title/title146.png");
         frame->btnClose->onRelease =
             gUI::withClick({*this, [this] {
                                 animations::popOut(*box_, {.onComplete = {*this, [this] { remove(); }}});
@@ -110,7 +110,7 @@ private:
 class ChaseTab final : public Group {
 public:
     ChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) : screens_(screens), visitPanel_(visitPanel) {
-        add(newImage("assets/image/scene/yamen/chaseInputLabel.png"), {screen::center.x, top});
+        add(newImage("assets/image/tip/tip140.png"), {screen::center.x, top});
         add(ui::newSprite9Image("assets/image/scene/yamen/inputBox.png", {520, 70}), {320, top + 60});
         input_ = insertWithTag("chaseNumber",
                                ui::newInputField({.width = 480,
@@ -128,7 +128,7 @@ public:
                                      .size = 26,
                                      .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
                       {640, top + 60});
-        add(newImage("assets/image/scene/yamen/chaseTargetLabel.png"), {screen::center.x, top + 130});
+        add(newImage("assets/image/tip/tip141.png"), {screen::center.x, top + 130});
         add(ui::newSprite9Image("assets/image/image9/image24.png", {640, 480}), {screen::center.x, top + 390});
         card_ = add(newGroup(), {screen::center.x, top + 390});
         if (screens.model().isFightingOpen()) {
@@ -165,6 +165,7 @@ private:
 
     void drawCard() {
         card_->clear();
+        card_->add(newImage("assets/image/bg/bg122.png"))->setScale(1.15);
         const Json& target = screens_.model().data.chaseInfo;
         const auto clip = card_->add(newContainer({300, 450}), {-160, 0}, anchor::center);
         const auto body = clip->add(

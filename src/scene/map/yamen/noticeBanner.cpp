@@ -186,7 +186,7 @@ void NoticeBanner::addLastChallenge(Group& list, double& y) {
 
 void NoticeBanner::addKillBanner(Group& list, double& y) {
     const Json& kill = screens_.model().data.killInfo;
-    list.add(ui::newSprite9Image("assets/image/scene/yamen/killPlate.png", {720, 66}), {screen::center.x, y + 40});
+    list.add(ui::newSprite9Image("assets/image/image9/image120.png", {720, 66}), {screen::center.x, y + 40});
     const auto speaker = list.add(newImage("assets/image/scene/yamen/speaker.png"), {60, y + 40});
     animations::breathingScale(*speaker, {.showScale = 1, .hideScale = 0.85});
     list.add(newImage("assets/image/scene/yamen/extraSign.png"), {680, y + 40});

@@ -34,7 +34,7 @@ class VisitPanel final : public gUI::Popup {
 public:
     explicit VisitPanel(ArenaScreens& screens) : Popup(0.6), screens_(screens) {
         box_ = panel().add(gUI::createCommonBox(730, 960), screen::center);
-        box_->addTitle("assets/image/scene/yamen/titleVisit.png");
+        box_->addTitle("assets/image/title/title57.png");
         box_->btnClose->onRelease = closeAction();
         frame_ = panel().add(ui::newSprite9Image("assets/image/image9/image24.png", {690, 800}),
                              {screen::center.x, screen::center.y + 40});
@@ -107,7 +107,7 @@ private:
         if (isLoss && message.integer(7) == 5) score += "(損失雙倍分數)";
         row.add(newText(score, {.size = 22, .color = isLoss ? gColor::red : gColor::green}), {-230, height - 30},
                 anchor::left);
-        row.add(newImage("assets/image/other/line1.png", {contentWidth, 2}), {0, height - 2});
+        row.add(newImage("assets/image/other/rule1.png", {contentWidth, 2}), {0, height - 2});
     }
 
     void showEnemies() {
@@ -132,7 +132,7 @@ private:
         row.add(newText("勢力：" + enemy.text(5), {.size = 22}), {-230, 105}, anchor::left);
         row.add(newText(YamenViewModel::getVisitTime(enemy.amount(6)), {.size = 22, .color = gColor::orange}),
                 {310, 30}, anchor::right);
-        row.add(newImage("assets/image/other/line1.png", {contentWidth, 2}), {0, 148});
+        row.add(newImage("assets/image/other/rule1.png", {contentWidth, 2}), {0, 148});
         if (!screens_.model().isFightingOpen()) return;
         const Amount userID = enemy.amount(1);
         const auto button =
