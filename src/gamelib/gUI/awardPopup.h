@@ -6,7 +6,8 @@
 namespace tavorin::gUI {
 
 /// "恭喜獲得" stamped in, then a plate with a banner, a line and the awards five to a row, over a dark layer; a touch
-/// anywhere closes it once the awards are in. Shows itself on top of the display; nothing for no awards.
+/// anywhere closes it once the awards are in. Shows itself on top of the display; nothing for no awards
+/// unless `showsEmpty`.
 /// `showAwardPopup({.awards = reward, .line = "恭喜大人成功領取獎勵"})`
 struct AwardPopupOptions {
     Awards awards;
@@ -15,6 +16,8 @@ struct AwardPopupOptions {
     /// The plate under the awards and the banner that carries the line.
     std::string plate = "assets/image/image9/image28.png";
     std::string banner = "assets/image/bg/bg140.png";
+    /// Shows the plate and its line even without awards.
+    bool showsEmpty = false;
 };
 
 Ref<Group> showAwardPopup(const AwardPopupOptions& options);
