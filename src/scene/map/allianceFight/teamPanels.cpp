@@ -1,0 +1,7 @@
+#include "scene/map/allianceFight/teamPanels.h"
+
+namespace tavorin::allianceFight {
+
+Ref<Group> createTeamPanels(const AllianceFightViewModel&) { return make<Group>(); }
+
+}  // namespace tavorin::allianceFight
