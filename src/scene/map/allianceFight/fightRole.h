@@ -25,7 +25,8 @@ public:
     /// The figure and its effects; the screen puts it into the arena.
     Ref<Group> group;
     Ref<FighterFigure> gRole;
-    Ref<Group> gParent;
+    /// The screen, which holds both fighters.
+    Group* gParent;
     /// The other side's fighter; both belong to the screen.
     AllianceFightRole* enemyPosition = nullptr;
     const int iType;

@@ -28,12 +28,14 @@ Ref<Group> createSide(int side, const TeamRecord& team, int enemyState) {
     }
     const Json& leader = team.leader;
     const auto frame = group->add(newContainer({375, 560}), {0, figureY - 100});
-    const auto body = frame->add(
-        playerFigure::createBody(
-            {.figureID = leader.integer(3, 1), .officeLV = leader.integer(5, 1), .honorID = leader.integer(4)}),
-        {375 / 2.0, 380});
+    const auto body = frame->add(playerFigure::createBody(
+        {.figureID = leader.integer(3, 1), .officeLV = leader.integer(5, 1), .honorID = leader.integer(4)}));
     body->setScale(0.55);
     if (side == 2) body->xScale = -0.55;
+    // Centred, with the feet on the base: the figure is drawn in a box larger than itself.
+    constexpr double feetAboveBox = 260;
+    const Bounds drawn = body->bounds();
+    body->setPosition({-drawn.centre().x, baseY - frame->y - drawn.bottom + feetAboveBox});
     group->add(newImage(style.base), {0, baseY});
     group->add(createAreaPlate(side, team.areaType), {0, baseY - 40});
     group->add(createNamePlate(side, team.allianceName), {0, nameY});
