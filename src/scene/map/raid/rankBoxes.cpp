@@ -6,7 +6,7 @@
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rankList.h"
-#include "gamelib/gUI/tabs.h"
+#include "gamelib/gUI/tabbedBox.h"
 #include "model/userModel.h"
 #include "scene/map/raid/raidPages.h"
 #include "ui/ui.h"
@@ -38,30 +38,25 @@ void addOwnLine(Group& box, const std::string& valueLabel, const std::string& pl
     box.add(gUI::createLabelledValue(valueLabel, value, gColor::green), {-285, y + 46});
 }
 
-class RankBox final : public gUI::Popup {
+class RankBox final : public gUI::TabbedBox {
 public:
-    explicit RankBox(Ref<RaidViewModel> model) : Popup(0.7), model_(std::move(model)) {
-        box_ = panel().add(gUI::createCommonBox(700, 1060));
-        box_->addTitle("assets/image/title/title25.png");
-        box_->btnClose->onRelease = closeAction();
-        box_->add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 860}, 20), {0, 20});
-        tabs_ = box_->add(make<gUI::TabBar>({.listener = {*this, [this](int page) { showPage(page); }}}));
-        tabs_->addTab("積分榜", {-110, -445});
-        tabs_->addTab("擊殺榜", {110, -445});
-        page_ = box_->add(newGroup());
-        tabs_->check(1);
-        popIn();
+    explicit RankBox(Ref<RaidViewModel> model)
+        : TabbedBox({.size = {700, 1060},
+                     .title = "assets/image/title/title25.png",
+                     .backing = "assets/image/image9/image21.png",
+                     .backingSize = {650, 860},
+                     .backingAt = {0, 20},
+                     .tabs = {{"積分榜", {-110, -445}}, {"擊殺榜", {110, -445}}}}),
+          model_(std::move(model)) {
+        open();
     }
 
 private:
-    void showPage(int page) {
-        page_->clear();
-        page == 1 ? showScores() : showKills();
-    }
+    void showPage(int tab) override { tab == 1 ? showScores() : showKills(); }
 
     void showScores() {
-        page_->add(newRankList(*this, model_->scoreRank, "副本分數"), {0, listTop});
-        addOwnLine(*page_, "副本分數：", std::to_string(model_->myRank), std::to_string(model_->myScore), 330);
+        page().add(newRankList(*this, model_->scoreRank, "副本分數"), {0, listTop});
+        addOwnLine(page(), "副本分數：", std::to_string(model_->myRank), std::to_string(model_->myScore), 330);
     }
 
     void showKills() {
@@ -71,7 +66,7 @@ private:
         gUI::RankLook look = rankLook;
         look.badge.hasMedals = false;
         look.colors = gUI::PlaceColors::plain();
-        page_->add(make<gUI::RankList>({.size = listSize,
+        page().add(make<gUI::RankList>({.size = listSize,
                                         .columns = {{"序號", -230}, {"玩家昵稱", -20}, {"擊殺時間", 200}},
                                         .rowCount = std::ssize(model_->killRank),
                                         .cellsOf = {*this, cellsOf},
@@ -79,13 +74,10 @@ private:
                    {0, listTop});
         const std::string footer =
             model_->killRank.empty() ? "無人擊殺" : "上次擊殺者：" + model_->killRank.front().nickName;
-        page_->add(newText(footer, {.size = 28, .color = gColor::red}), {0, 350});
+        page().add(newText(footer, {.size = 28, .color = gColor::red}), {0, 350});
     }
 
     Ref<RaidViewModel> model_;
-    Ref<gUI::CommonBox> box_;
-    Ref<gUI::TabBar> tabs_;
-    Ref<Group> page_;
 };
 
 class DamageRankBox final : public gUI::Popup {

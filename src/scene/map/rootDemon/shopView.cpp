@@ -13,11 +13,9 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardEffect.h"
-#include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/exchangeCell.h"
-#include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
-#include "gamelib/gUI/tabs.h"
+#include "gamelib/gUI/tabbedBox.h"
 #include "gamelib/gUI/toast.h"
 #include "model/propModel.h"
 #include "model/userModel.h"
@@ -45,38 +43,32 @@ Amount exchangePrice(const DemonExchangeRow& row, int made) {
     return static_cast<Amount>(std::ceil(static_cast<double>(row.integral) * std::pow(exchangeRise, made) - 1e-9));
 }
 
-class ShopBox final : public gUI::Popup {
+class ShopBox final : public gUI::TabbedBox {
 public:
     ShopBox(DemonNav nav, Action onComplete)
-        : Popup(0.7), nav_(std::move(nav)), model_(nav_.model), onComplete_(std::move(onComplete)) {
-        box_ = panel().add(gUI::createCommonBox(700, 1060), screen::center);
-        box_->addTitle("assets/image/title/title189.png");
-        box_->btnClose->onRelease = closeAction(onComplete_);
-        box_->add(
-            ui::newSprite9Image("assets/image/image9/image28.png", {listSize.width + 16, listSize.height + 16}, 20),
-            {0, 60});
-        tabs_ = box_->add(make<gUI::TabBar>({.listener = {*this, [this](int page) { showPage(page); }}}));
-        tabs_->addTab("活動商城", {-110, -450});
-        tabs_->addTab("積分兌換", {110, -450});
-        page_ = box_->add(newGroup());
-        tabs_->check(1);
-        popIn();
+        : TabbedBox({.size = {700, 1060},
+                     .title = "assets/image/title/title189.png",
+                     .backing = "assets/image/image9/image28.png",
+                     .backingSize = {listSize.width + 16, listSize.height + 16},
+                     .backingAt = {0, 60},
+                     .tabs = {{"活動商城", {-110, -450}}, {"積分兌換", {110, -450}}},
+                     .onClosed = onComplete}),
+          nav_(std::move(nav)),
+          model_(nav_.model) {
+        open();
     }
 
 private:
-    void showPage(int page) {
-        page_->clear();
-        page == 1 ? showShop() : showExchange();
-    }
+    void showPage(int tab) override { tab == 1 ? showShop() : showExchange(); }
 
     // The gold purchases.
 
     void showShop() {
-        header_ = page_->add(newGroup(), {0, -370});
+        header_ = page().add(newGroup(), {0, -370});
         showGold(std::to_string(userModel().data.gold));
         std::vector<const DemonShopRow*> rows;
         for (const DemonShopRow& row : serverData().table<DemonShopRow>()) rows.push_back(&row);
-        page_->add(gUI::createRowView(
+        page().add(gUI::createRowView(
                        {.width = listSize.width,
                         .height = listSize.height,
                         .rowHeight = gUI::ShopRow::size.height,
@@ -156,12 +148,12 @@ private:
     // The points exchange.
 
     void showExchange() {
-        header_ = page_->add(newGroup(), {0, -370});
+        header_ = page().add(newGroup(), {0, -370});
         showPoints();
         std::vector<const DemonExchangeRow*> rows;
         for (const DemonExchangeRow& row : serverData().table<DemonExchangeRow>()) rows.push_back(&row);
         const int lines = (static_cast<int>(rows.size()) + cellsInLine - 1) / cellsInLine;
-        page_->add(gUI::createRowView({.width = listSize.width,
+        page().add(gUI::createRowView({.width = listSize.width,
                                        .height = listSize.height,
                                        .rowHeight = cellRowHeight,
                                        .rowNum = lines,
@@ -234,10 +226,6 @@ private:
 
     DemonNav nav_;
     Ref<RootDemonViewModel> model_;
-    Action onComplete_;
-    Ref<gUI::CommonBox> box_;
-    Ref<gUI::TabBar> tabs_;
-    Ref<Group> page_;
     Ref<Group> header_;
     std::map<int, Amount> lefts_;
 };
