@@ -33,7 +33,8 @@ void addTopDecoration(Group& page) {
 }
 
 DatePlate::DatePlate(const std::optional<std::vector<int>>& days, std::string label) {
-    add(newImage("assets/image/scene/alliance/other/datePlate.png", plateSize));
+    add(newImage("assets/image/scene/alliance/other/datePlate.png",
+                 days ? plateSize : Size{plateSize.width, plateSize.height - 40}));
     const TextStyle style{.size = 24, .color = gColor::yellow3};
     const double countY = days ? 22 : 0;
     if (days) add(newText(fightDaysText(*days), style), {0, -22}, anchor::center);

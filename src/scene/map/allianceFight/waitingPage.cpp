@@ -9,7 +9,7 @@ namespace tavorin::allianceFight {
 namespace {
 
 constexpr Point platePlace{375, 200};
-constexpr double panelsTop = 270;
+constexpr double panelsTop = 250;
 
 /// The countdown to the fight and both teams, drawn afresh into `inner`.
 void showFightAnimation(const AllianceFightViewModel& model, Group& inner) {
