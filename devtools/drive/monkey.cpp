@@ -5,6 +5,7 @@
 
 #include "data/runtimeData.h"
 #include "drive/rounds.h"
+#include "drive/sceneWorlds.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
 #include "gamelib/navigation.h"
@@ -89,6 +90,8 @@ private:
         rig::Wire& wire = player_.rig().ownWire();
         wire.tamper = {};
         wire.release();
+        // The veteran also leads an alliance, so that the screens that need one are within reach.
+        for (const SceneWorld& world : sceneWorlds()) play(std::string(world.setUp));
         play("start veteran");
         stepsOutside_ = 0;
         if (options_.garble)

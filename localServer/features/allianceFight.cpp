@@ -336,14 +336,10 @@ Json getAward(Call& call) {
     return Json::object({{"status", statusOf(call)}, {"reward", toJson(awards)}});
 }
 
-/// The servants of the caller that its row holds: the dispatched one and the ambush.
-Json sentServants(Call& call) {
-    Json ids = Json::array();
-    if (const Json* row = ownRow(call)) {
-        ids.push((*row)[4]);
-        if ((*row)[6].integer(3) > 0) ids.push((*row)[6][3]);
-    }
-    return ids;
+/// The caller's servants that are bound elsewhere and so cannot be dispatched; its own row's servants are not among
+/// them, since the picker offers to withdraw the one and marks the other as the ambush.
+Json sentServants(Call&) {
+    return Json::array();
 }
 
 Json checkJoin(Call& call) {
@@ -430,6 +426,16 @@ Json playback(Call& call) {
     }
     throw Refusal("戰報不存在");
 }
+
+}  // namespace
+
+int fightHint(Call& call) {
+    const int openLv = baseInfo(call).integer(6);
+    if (ownAlliance(call).integer("lv") < openLv || call.now > baseTimeOf(call.now) - preparationLead) return 1;
+    return ownRow(call) ? 1 : 0;
+}
+
+namespace {
 
 const Feature allianceFight({.commands = {{"180900", enter},
                                           {"180901", personAward},

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace tavorin::drive {
+
+/// What a scene needs of the veteran's world to open at all, and the step that undoes it for the scenes after.
+struct SceneWorld {
+    std::string_view scene;
+    std::string_view setUp;
+    std::string_view undo;
+};
+
+const std::vector<SceneWorld>& sceneWorlds();
+
+}  // namespace tavorin::drive
