@@ -28,6 +28,9 @@ constexpr Milliseconds slideTime = 400ms;
 
 class Playback final : public PlaybackView {
 public:
+    /// Swallows the touches on the narration while a replay starts.
+    Ref<Node> isMoved;
+
     Playback(AllianceFightViewModel& model, bool isSkip, Ref<Node> dim)
         : model_(&model), isSkip_(isSkip), dim_(std::move(dim)) {
         add(newImage("assets/image/scene/alliance/bg/bg6.jpg", screen::size), screen::center);
@@ -38,10 +41,10 @@ public:
                       ui::newButton({.image = "assets/image/button/btn67.png",
                                      .onRelease = gUI::withClick({*this, [this] { close(); }})}),
                       {700, 50});
-        isMoved_ = add(ui::newMaskLayer());
-        isMoved_->setSize({screen::width, screen::height - narrationTop});
-        isMoved_->setPosition({screen::center.x, (narrationTop + screen::height) / 2});
-        isMoved_->isVisible = false;
+        isMoved = add(ui::newMaskLayer());
+        isMoved->setSize({screen::width, screen::height - narrationTop});
+        isMoved->setPosition({screen::center.x, (narrationTop + screen::height) / 2});
+        isMoved->isVisible = false;
         showFightAnimation(isSkip);
         if (!isSkip) fightNotice();
     }
@@ -75,7 +78,7 @@ private:
             return;
         }
         for (int side = 1; side <= 2; ++side) {
-            const auto panel = arena_->add(make<RosterPanel>(side, team(side)), {screen::center.x, rosterTop});
+            const auto panel = arena_->add(createRosterPanel(side, team(side)), {screen::center.x, rosterTop});
             panel->isVisible = !isSkip;
             (side == 1 ? leftPanel_ : rightPanel_) = panel;
         }
@@ -108,7 +111,7 @@ private:
     void fightNotice() {
         narration_->clear();
         const auto names = AllianceNames{team(1).allianceName, team(2).allianceName};
-        narrationList_ = narration_->add(make<NarrationList>(names, model_->getVsAllianceFightValue()));
+        narrationList_ = narration_->add(createNarrationList(names, model_->getVsAllianceFightValue()));
     }
 
     /// Plays the records one after another. A record whose duel ends at once, as in skip mode, hands over to the
@@ -159,8 +162,8 @@ private:
     void end(bool isLeftWin) {
         const int isWin = isLeftWin ? 1 : 0;
         if (isSkip_) return slideResultIn(isWin);
-        if (narrationList_) narrationList_->addEnd(isLeftWin, NarrationList::Mode::scrolled);
-        isMoved_->isVisible = false;
+        if (narrationList_) narrationList_->addEnd(isLeftWin ? 0 : 1, NarrationList::Mode::scrolled);
+        isMoved->isVisible = false;
         for (const Ref<Node>& node :
              std::initializer_list<Ref<Node>>{pulse_, leftPanel_, rightPanel_, left_->group, right_->group}) {
             tween::to(*node, {.alpha = 0, .time = 1000ms});
@@ -177,8 +180,8 @@ private:
     }
 
     void replay() {
-        isMoved_->isVisible = true;
-        isMoved_->toFront();
+        isMoved->isVisible = true;
+        isMoved->toFront();
         const auto black = add(ui::newMaskLayer(1));
         black->alpha = 0;
         tween::to(*black, {.alpha = 1, .time = 500ms, .onComplete = {*this, [this, black] {
@@ -210,7 +213,6 @@ private:
     Ref<Group> arena_;
     Ref<Group> narration_;
     Ref<NarrationList> narrationList_;
-    Ref<Node> isMoved_;
     Ref<RosterPanel> leftPanel_;
     Ref<RosterPanel> rightPanel_;
     Ref<AllianceFightRole> left_;
