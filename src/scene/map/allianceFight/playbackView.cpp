@@ -31,8 +31,9 @@ public:
     /// Swallows the touches on the narration while a replay starts.
     Ref<Node> isMoved;
 
-    Playback(AllianceFightViewModel& model, bool isSkip, Ref<Node> dim)
-        : model_(&model), isSkip_(isSkip), dim_(std::move(dim)) {
+    Playback(AllianceFightViewModel& model, bool isSkip) : model_(&model), isSkip_(isSkip) {
+        // The dimming layer under the screen goes with it.
+        add(ui::newMaskLayer(0.7));
         add(newImage("assets/image/scene/alliance/bg/bg6.jpg", screen::size), screen::center);
         arena_ = add(newGroup());
         narration_ = add(newGroup(), {screen::center.x, narrationY});
@@ -203,13 +204,11 @@ private:
 
     void close() {
         gMusic().rePlayBGM("raid");
-        if (dim_) dim_->remove();
         remove();
     }
 
     Ref<AllianceFightViewModel> model_;
     bool isSkip_;
-    Ref<Node> dim_;
     Ref<Group> arena_;
     Ref<Group> narration_;
     Ref<NarrationList> narrationList_;
@@ -229,8 +228,7 @@ private:
 }  // namespace
 
 Ref<PlaybackView> createPlaybackView(AllianceFightViewModel& model, bool isSkip, Group& parent) {
-    const auto dim = parent.add(ui::newMaskLayer(0.7));
-    return parent.add(Ref<PlaybackView>(make<Playback>(model, isSkip, dim)));
+    return parent.add(Ref<PlaybackView>(make<Playback>(model, isSkip)));
 }
 
 }  // namespace tavorin::allianceFight
