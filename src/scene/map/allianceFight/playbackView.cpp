@@ -1,5 +1,6 @@
 #include "scene/map/allianceFight/playbackView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "gamelib/gMusic.h"
@@ -64,7 +65,12 @@ private:
 
     void showFightAnimation(bool isSkip) {
         isSkip_ = isSkip;
-        arena_->clear();
+        // A new arena, so that nothing deferred by the last one reaches this one.
+        const auto& children = this->children();
+        const auto index = std::ranges::find(children, Ref<Node>(arena_)) - children.begin();
+        arena_->remove();
+        arena_ = newGroup();
+        insert(arena_, static_cast<int>(index));
         arena_->add(ui::newMaskLayer(0.7));
         arena_->add(newImage("assets/image/scene/alliance/bg/bg6.jpg", screen::size), screen::center);
         arena_->add(newImage("assets/image/bg/bg58.png"), {screen::center.x, 150})->rotation = 180;
@@ -152,6 +158,7 @@ private:
 
     void finish() {
         const bool isLeftWin = model_->isLeftWin;
+        if (model_->tFightStream.empty()) return end(isLeftWin);
         const Duel& last = model_->tFightStream.back();
         leftPanel_->scrollToUserID({.rollID = last[0].userID,
                                     .isSkip = true,
