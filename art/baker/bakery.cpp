@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 
+#include "baker/bands.h"
 #include "baker/catalogue.h"
 #include "baker/sound.h"
 #include "baker/spriteSheet.h"
 #include "baker/support.h"
+#include "engine/draw/pictureBands.h"
 
 namespace tavorin::art {
 namespace {
@@ -89,6 +91,9 @@ private:
     void update(Job& job) {
         try {
             job.stamp = job.recipe ? bakeRecipe(job) : mirror(job);
+            for (const std::string& path : outputsOf(job)) {
+                if (path.ends_with(".png")) cutIntoBands(folders_.output / path);
+            }
         } catch (const ArtError& error) {
             throw ArtError("{}: {}: {}", job.recipe ? job.recipe->origin : "assets", job.path, error.what());
         }
@@ -184,7 +189,9 @@ private:
         if (stamps == oldStamps_ && fs::exists(folders_.output / captionsFile)) return 0;
         int removed = 0;
         for (const auto& [path, stamp] : oldStamps_.members()) {
-            if (!stamps.has(path) && fs::remove(folders_.output / path)) ++removed;
+            if (stamps.has(path)) continue;
+            fs::remove_all(pictureBands::folderOf(folders_.output / path));
+            if (fs::remove(folders_.output / path)) ++removed;
         }
         writeFile(folders_.output / captionsFile, captions.dump());
         writeFile(folders_.output / stampsFile, stamps.dump());

@@ -5,12 +5,16 @@
 #include "base/awards.h"
 #include "base/players.h"
 #include "base/writtenTables.h"
+#include "features/allianceWorld.h"
 
 // The ranking sprints: while a sprint runs, the area's roles (in sprint 5 their alliances) are ranked by how much one
 // value grew or was spent since they first came by; once the run ends the standings are tallied for good, and after
 // the tally each role within the prize line claims its tier's award once.
 namespace tavorin::server {
 namespace {
+
+using alliance::allianceIDOf;
+using alliance::seedAlliances;
 
 constexpr int sprintFamily = 1;
 constexpr int allianceSprint = 5;
@@ -46,11 +50,9 @@ Sprint sprintOf(Call& call) {
     return {type, *window};
 }
 
-int allianceIDOf(const Json& role) {
-    return role["alliance"].integer("allianceID");
-}
-
-const Json* allianceOf(const Call& call, int allianceID) {
+/// The area's alliances exist before anyone has looked at them.
+const Json* allianceOf(Call& call, int allianceID) {
+    seedAlliances(call);
     return allianceID ? findRow(call.area["alliances"], "allianceID", allianceID) : nullptr;
 }
 
@@ -99,6 +101,7 @@ std::vector<Standing> measured(Call& call, const Sprint& sprint) {
     const Json& starts = recordOf(call, sprint)["starts"];
     std::vector<Standing> standings;
     if (sprint.type == allianceSprint) {
+        seedAlliances(call);
         for (const Json& alliance : call.area["alliances"].elements()) {
             const std::string key = "a" + std::to_string(alliance.integer("allianceID"));
             if (starts[key].isNull()) continue;

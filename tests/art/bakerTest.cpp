@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 #include <sndfile.h>
 
 #include "baker/bakery.h"
+#include "baker/bands.h"
 #include "baker/catalogue.h"
 #include "baker/spriteSheet.h"
 #include "baker/support.h"
 #include "engine/core/unique.h"
+#include "engine/draw/pictureBands.h"
 
 namespace tavorin::art {
 namespace {
@@ -161,6 +164,45 @@ TEST_F(BakeryTest, WritesOnlyWhatChanged) {
     EXPECT_EQ(bakeLines(first).removed, 1);
     EXPECT_EQ(readFile(output_ / "assets/a.png"), "by hand");
     EXPECT_FALSE(fs::exists(output_ / "b.jpg"));
+}
+
+/// The pixels of a PNG as the file holds them, with alpha.
+std::string pixelsOf(const fs::path& file) {
+    g_autoptr(GdkPixbuf) image = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+    if (!image) return {};
+    const auto rowBytes = static_cast<std::size_t>(gdk_pixbuf_get_width(image)) * gdk_pixbuf_get_n_channels(image);
+    std::string pixels;
+    for (int y = 0; y < gdk_pixbuf_get_height(image); ++y) {
+        pixels.append(
+            reinterpret_cast<const char*>(gdk_pixbuf_read_pixels(image)) + y * gdk_pixbuf_get_rowstride(image),
+            rowBytes);
+    }
+    return pixels;
+}
+
+TEST_F(BakeryTest, CutsLargePicturesIntoBandsOfTheSamePixels) {
+    Bitmap large(1200, 700);
+    for (std::size_t each = 0; each < large.pixels.size(); ++each) {
+        large.pixels[each] = 0xff000000u | static_cast<std::uint32_t>(each * 2654435761u >> 8);
+    }
+    const fs::path file = output_ / "large.png";
+    writeFile(file, large.encodeFor("large.png"));
+    cutIntoBands(file);
+    const fs::path stamp = pictureBands::folderOf(file) / "stamp";
+    ASSERT_TRUE(fs::exists(stamp));
+    std::string stacked;
+    for (int band = 0; fs::exists(pictureBands::bandFile(file, band)); ++band) {
+        stacked += pixelsOf(pictureBands::bandFile(file, band));
+    }
+    EXPECT_EQ(stacked, pixelsOf(file));
+
+    const auto cutAt = fs::last_write_time(stamp);
+    cutIntoBands(file);
+    EXPECT_EQ(fs::last_write_time(stamp), cutAt);
+
+    writeFile(file, Bitmap(40, 40).encodeFor("large.png"));
+    cutIntoBands(file);
+    EXPECT_FALSE(fs::exists(pictureBands::folderOf(file)));
 }
 
 TEST_F(BakeryTest, KeepsReportingABadLineAndBakesTheRest) {

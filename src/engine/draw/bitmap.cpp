@@ -2,10 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <fstream>
+#include <thread>
 
+#include "engine/draw/pictureBands.h"
 #include "engine/draw/pictureMemory.h"
 #include "engine/draw/sdl.h"
+#include "engine/io/files.h"
 
 namespace tavorin {
 namespace {
@@ -39,25 +45,92 @@ Bitmap blurAndTranspose(const Bitmap& source, const std::vector<float>& weights,
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+namespace {
+
+/// Decodes a file and checks the size of its pixels before anything is written.
+sdl::Surface decode(const std::filesystem::path& file) {
     sdl::Surface surface(IMG_Load(file.c_str()));
-    if (!surface) return std::nullopt;
-    const bool isOpaque = surface->format->BytesPerPixel == 3 && !SDL_HasColorKey(surface.get());
-    if (surface->format->palette || SDL_HasColorKey(surface.get())) {
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return std::nullopt;
     }
-    Bitmap bitmap{surface->w, surface->h};
-    bitmap.pixels.reserve(bitmap.width * bitmap.height);
+    return surface;
+}
+
+/// Writes a decoded file's pixels, premultiplied, to `into`: as many rows as the surface has, `surface->w` across.
+void store(const SDL_Surface& surface, Tint* into) {
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                      SDL_PIXELFORMAT_RGBA32, into, surface.w * 4);
+    if (surface.format->BytesPerPixel == 3) return;
+    for (Tint* pixel = into; pixel != into + std::size_t{1} * surface.w * surface.h; ++pixel) {
+        const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel->a + 127) / 255); };
+        if (pixel->a != 255) *pixel = {weighted(pixel->r), weighted(pixel->g), weighted(pixel->b), pixel->a};
+    }
+}
+
+Bitmap sized(int width, int height) {
+    Bitmap bitmap{width, height};
+    bitmap.pixels.reserve(std::size_t{1} * width * height);
     preferHugePages(bitmap.pixels.data(), bitmap.pixels.capacity() * sizeof(Tint));
-    bitmap.pixels.resize(bitmap.width * bitmap.height);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
-    if (isOpaque) return bitmap;
-    for (Tint& pixel : bitmap.pixels) {
-        const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-        if (pixel.a != 255) pixel = {weighted(pixel.r), weighted(pixel.g), weighted(pixel.b), pixel.a};
+    bitmap.pixels.resize(std::size_t{1} * width * height);
+    return bitmap;
+}
+
+/// A large PNG from its bands, decoded side by side; nothing when it has none, or they were not cut from this file.
+std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
+    namespace bands = pictureBands;
+    std::error_code error;
+    const auto stamp = files::read(bands::folderOf(file) / "stamp", 256);
+    if (!stamp) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string head(24, '\0'), tail(16, '\0');
+    in.read(head.data(), std::ssize(head));
+    const auto size = bands::pngSize(head);
+    const int rows = size ? bands::rowsPerBand(*size) : 0;
+    const auto length = std::filesystem::file_size(file, error);
+    if (rows == 0 || error || length < head.size() + tail.size()) return std::nullopt;
+    in.seekg(static_cast<std::streamoff>(length - tail.size()));
+    in.read(tail.data(), std::ssize(tail));
+    if (!in || *stamp != bands::stampOf(length, tail, rows)) return std::nullopt;
+
+    const int count = (size->height + rows - 1) / rows;
+    // A missing band is found here rather than by a decoding thread, whose error text would outlive it.
+    for (int band = 0; band < count; ++band) {
+        if (!std::filesystem::is_regular_file(bands::bandFile(file, band), error)) return std::nullopt;
     }
+    Bitmap whole = sized(size->width, size->height);
+    std::atomic<int> next = 0;
+    std::atomic<bool> isSound = true;
+    const auto work = [&] {
+        for (int band = next++; band < count && isSound; band = next++) {
+            const sdl::Surface piece = decode(bands::bandFile(file, band));
+            const int top = band * rows;
+            if (!piece || piece->w != size->width || piece->h != std::min(rows, size->height - top)) {
+                isSound = false;
+            } else {
+                store(*piece, &whole.at(0, top));
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, count);
+        for (int each = 1; each < threads; ++each) helpers.emplace_back(work);
+        work();
+    }
+    if (!isSound) return std::nullopt;
+    return whole;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+    if (file.extension() == ".png") {
+        if (auto banded = loadBands(file)) return banded;
+    }
+    const sdl::Surface surface = decode(file);
+    if (!surface) return std::nullopt;
+    Bitmap bitmap = sized(surface->w, surface->h);
+    store(*surface, bitmap.pixels.data());
     return bitmap;
 }
 

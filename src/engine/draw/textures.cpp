@@ -30,6 +30,13 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& pai
 
 }  // namespace
 
+std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file, const Paint& paint) {
+    auto bitmap = decode(file, paint);
+    if (!bitmap) return std::nullopt;
+    auto seeThrough = countSeeThrough(bitmap->width, bitmap->height, bitmap->pixels.data());
+    return Decoded{std::move(*bitmap), std::move(seeThrough)};
+}
+
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
     tuneMemoryForPictures();
 }
@@ -39,7 +46,7 @@ void Textures::prepare(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
-    entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decode(file, paint); });
+    entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decodeAndCount(file, paint); });
     entry.lastFrame = frame_;
 }
 
@@ -51,9 +58,10 @@ SDL_Texture* Textures::get(const Paint& paint) {
 }
 
 void Textures::load(const Paint& paint, Entry& entry) {
-    const auto upload = [&](int width, int height, const void* pixels) {
+    const auto upload = [&](int width, int height, const void* pixels, std::vector<std::uint32_t> seeThrough) {
         const std::size_t bytes = std::size_t{4} * width * height;
-        countSeeThrough(entry, width, height, static_cast<const Tint*>(pixels));
+        entry.width = width, entry.height = height;
+        entry.seeThrough = std::move(seeThrough);
         if (!entry.texture || paint.picture->pixels.empty()) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
@@ -65,33 +73,34 @@ void Textures::load(const Paint& paint, Entry& entry) {
     prepare(paint);
     entry.revision = picture.revision;
     if (!picture.pixels.empty()) {
-        upload(static_cast<int>(picture.size.width), static_cast<int>(picture.size.height), picture.pixels.data());
+        const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
+        upload(width, height, picture.pixels.data(),
+               countSeeThrough(width, height, reinterpret_cast<const Tint*>(picture.pixels.data())));
     } else if (!entry.decoding.valid()) {
         return;
-    } else if (const auto bitmap = entry.decoding.get()) {
-        upload(bitmap->width, bitmap->height, bitmap->pixels.data());
+    } else if (auto decoded = entry.decoding.get()) {
+        const Bitmap& bitmap = decoded->bitmap;
+        upload(bitmap.width, bitmap.height, bitmap.pixels.data(), std::move(decoded->seeThrough));
     } else {
         logs::warning(fmt::format("Failed to decode image '{}'", picture.path));
     }
 }
 
-void Textures::countSeeThrough(Entry& entry, int width, int height, const Tint* pixels) {
+std::vector<std::uint32_t> Textures::countSeeThrough(int width, int height, const Tint* pixels) {
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
-    entry.width = width, entry.height = height;
-    entry.seeThrough.assign(std::size_t{1} * (columns + 1) * (rows + 1), 0);
+    std::vector<std::uint32_t> seeThrough(std::size_t{1} * (columns + 1) * (rows + 1), 0);
     std::vector<std::uint8_t> cells(std::size_t{1} * columns * rows, 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) cells[(y / cell) * columns + x / cell] |= pixels[y * width + x].a != 255;
     }
-    const auto at = [&](int column, int row) -> std::uint32_t& {
-        return entry.seeThrough[row * (columns + 1) + column];
-    };
+    const auto at = [&](int column, int row) -> std::uint32_t& { return seeThrough[row * (columns + 1) + column]; };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             at(column + 1, row + 1) =
                 cells[row * columns + column] + at(column, row + 1) + at(column + 1, row) - at(column, row);
         }
     }
+    return seeThrough;
 }
 
 bool Textures::isOpaque(const Paint& paint, const Bounds& area) {

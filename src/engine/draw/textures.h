@@ -27,11 +27,15 @@ public:
     void clear();
 
 private:
+    /// Pixels as they come from a decoding thread, their opacity counted there too.
+    struct Decoded {
+        Bitmap bitmap;
+        std::vector<std::uint32_t> seeThrough;
+    };
     struct Entry {
         sdl::Texture texture;
-        std::future<std::optional<Bitmap>> decoding;
+        std::future<std::optional<Decoded>> decoding;
         int revision = -1;
-        /// Of square cells of the texture, how many from the top left up to each have a pixel that is not opaque.
         std::vector<std::uint32_t> seeThrough;
         int width = 0, height = 0;
         std::size_t bytes = 0;
@@ -41,7 +45,9 @@ private:
 
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
     void load(const Paint& paint, Entry& entry);
-    static void countSeeThrough(Entry& entry, int width, int height, const Tint* pixels);
+    static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
+    /// Of square cells of a picture, how many from the top left up to each have a pixel that is not opaque.
+    static std::vector<std::uint32_t> countSeeThrough(int width, int height, const Tint* pixels);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -79,7 +79,7 @@ private:
 }  // namespace
 
 Ref<Group> showAwardPopup(const AwardPopupOptions& options) {
-    if (options.awards.empty()) return newGroup();
+    if (options.awards.empty() && !options.showsEmpty) return newGroup();
     return stage().add(make<AwardPopup>(options));
 }
 

@@ -10,7 +10,8 @@
 namespace tavorin::gUI {
 
 /// "恭喜獲得" stamped in, then a plate with a banner, a line and the awards five to a row, over a dark layer; a touch
-/// anywhere closes it once the awards are in. Shows itself on top of the display; nothing for no awards.
+/// anywhere closes it once the awards are in. Shows itself on top of the display; nothing for no awards
+/// unless `showsEmpty`.
 /// `showAwardPopup({.awards = reward, .line = "恭喜大人成功領取獎勵"})`
 struct AwardPopupOptions {
     Awards awards;
@@ -22,6 +23,8 @@ struct AwardPopupOptions {
     Size bannerSize{520, 60};
     /// Of the line; the game's text colour when unset.
     std::optional<Color> lineColor;
+    /// Shows the plate and its line even without awards.
+    bool showsEmpty = false;
 };
 
 Ref<Group> showAwardPopup(const AwardPopupOptions& options);

@@ -25,10 +25,12 @@ constexpr AwardGridOptions gridLook{.perRow = 4, .pitch = {155, 140}};
 constexpr Point claimPlace{585, 1290};
 constexpr Point statePlace{585, 1228};
 
-Ref<Node> newBadge(int minRank, int maxRank) {
+}  // namespace
+
+Ref<Node> createTierBadge(int tier, int minRank, int maxRank) {
     constexpr std::array medals = {"assets/image/other/first.png", "assets/image/other/second.png",
                                    "assets/image/other/third.png"};
-    if (minRank >= 1 && minRank <= 3) return newImage(medals[minRank - 1]);
+    if (tier >= 1 && tier <= 3) return newImage(medals[tier - 1]);
     const auto badge = newGroup();
     const auto before = badge->add(newImage("assets/image/other/theword.png"));
     const auto digits = badge->add(createNumImg(RankAwardPage::rankSpan(minRank, maxRank), {.imgType = 9}));
@@ -42,6 +44,8 @@ Ref<Node> newBadge(int minRank, int maxRank) {
     after->setPosition({x + after->width() / 2, 0});
     return badge;
 }
+
+namespace {
 
 Ref<Text> newLabel(std::string_view text, Color color) {
     return newText(text, {.size = 26, .color = color});
@@ -111,7 +115,9 @@ Ref<Group> RankAwardPage::newTier(const RankAwardTier& tier, const RankAwardKind
     const double height = isAlliance ? alliancePlateHeight(count(0), count(1)) : personalPlateHeight(count(0));
     plate->add(ui::newSprite9Image(options_.cardImage, {plateWidth, height}, options_.cardEdge), {0, height / 2});
     plate->add(newImage("assets/image/box/box93.png"), {0, 45});
-    plate->add(tier.headImage.empty() ? newBadge(tier.minRank, tier.maxRank) : newImage(tier.headImage), {0, 45});
+    plate->add(
+        tier.headImage.empty() ? createTierBadge(tier.minRank, tier.minRank, tier.maxRank) : newImage(tier.headImage),
+        {0, 45});
     if (!isAlliance) {
         plate->add(createAwardGrid(count(0) ? tier.lists[0] : Awards{}, gridLook), {0, 120});
         return plate;

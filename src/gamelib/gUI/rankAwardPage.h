@@ -97,4 +97,7 @@ private:
     Timer tick_;
 };
 
+/// The head of a tier's card: the medal of the first three tiers, or "第 4~10 名" in pictures for a later one.
+Ref<Node> createTierBadge(int tier, int minRank, int maxRank);
+
 }  // namespace tavorin::gUI

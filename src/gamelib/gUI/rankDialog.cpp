@@ -13,7 +13,7 @@ RankEntry parseRankEntry(const Row& row) {
 RankDialog::RankDialog(const Options& options) : Popup(0.7) {
     const auto box = panel().add(createCommonBox(options.boxSize.width, options.boxSize.height));
     box->addTitle(options.titlePath);
-    box->btnClose->onRelease = closeAction();
+    box->btnClose->onRelease = closeAction(options.onClosed);
     box->add(ui::newSprite9Image(options.panelPath, {650, 790}, 20), {0, -68});
 
     const bool hasOffice = !options.officeName.empty();
@@ -49,7 +49,7 @@ void RankDialog::addOwnLine(Group& box, const Options& options) {
     const std::string ownName = options.ownName.value_or(userModel().data.nickName);
     box.add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 120}, 20), {0, 415});
     box.add(createLabelledValue("昵稱：", ownName.empty() ? "無" : ownName, name, label), {-285, 390});
-    box.add(createLabelledValue("排名：", options.ownPlace, figures, label), {60, 390});
+    box.add(createLabelledValue(options.ownPlaceName, options.ownPlace, figures, label), {60, 390});
     box.add(
         createLabelledValue(options.ownScoreName.value_or(options.scoreName) + "：", options.ownScore, figures, label),
         {-285, 440});

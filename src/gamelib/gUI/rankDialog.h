@@ -48,6 +48,10 @@ public:
         std::optional<std::string> ownName;
         /// Of the own line's labels, its name, and its place and score.
         std::array<Color, 3> ownColors{gColor::lightWhite, gColor::hex("e8e2a6"), gColor::hex("5cb922")};
+        /// Labels the player's own place.
+        std::string ownPlaceName = "排名：";
+        /// Runs once the close button has taken the box away.
+        Action onClosed;
     };
 
     explicit RankDialog(const Options& options);

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/draw/bitmap.h"
+#include "engine/draw/pictureBands.h"
+#include "engine/io/files.h"
+
+namespace tavorin {
+namespace {
+
+namespace bands = pictureBands;
+
+/// Large enough to be cut: 1024 x 600 pixels in bands of a few rows.
+Bitmap pattern(std::uint8_t seed) {
+    Bitmap bitmap{1024, 600};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.pixels.push_back({static_cast<std::uint8_t>(x * 7 + seed), static_cast<std::uint8_t>(y * 3),
+                                     static_cast<std::uint8_t>(x ^ y), 255});
+        }
+    }
+    return bitmap;
+}
+
+Bitmap rowsOf(const Bitmap& whole, int top, int count) {
+    Bitmap piece{whole.width, count};
+    piece.pixels.assign(whole.pixels.begin() + top * whole.width, whole.pixels.begin() + (top + count) * whole.width);
+    return piece;
+}
+
+class BitmapBands : public testing::Test {
+protected:
+    /// Cuts `from` into bands for `file`, stamped with what `file` holds now.
+    void cut(const Bitmap& from) {
+        const int rows = bands::rowsPerBand({from.width, from.height});
+        ASSERT_GT(rows, 0);
+        std::filesystem::create_directories(bands::folderOf(file));
+        for (int top = 0, band = 0; top < from.height; top += rows, ++band) {
+            rowsOf(from, top, std::min(rows, from.height - top)).savePng(bands::bandFile(file, band));
+        }
+        const std::string bytes = files::read(file).value();
+        std::ofstream(bands::folderOf(file) / "stamp")
+            << bands::stampOf(bytes.size(), std::string_view(bytes).substr(bytes.size() - 16), rows);
+    }
+
+    ScratchFolder folder;
+    std::filesystem::path file = folder.path() / "panorama.png";
+};
+
+TEST_F(BitmapBands, DecodeToTheWholeFilesPixels) {
+    const Bitmap whole = pattern(0);
+    whole.savePng(file);
+    cut(whole);
+    EXPECT_EQ(Bitmap::load(file)->pixels, whole.pixels);
+}
+
+TEST_F(BitmapBands, AreTakenOnlyWhileTheyWereCutFromThisFile) {
+    pattern(0).savePng(file);
+    // Bands that differ from their file show whether they were read.
+    const Bitmap other = pattern(99);
+    cut(other);
+    EXPECT_EQ(Bitmap::load(file)->pixels, other.pixels);
+
+    const Bitmap replaced = pattern(50);
+    replaced.savePng(file);
+    EXPECT_EQ(Bitmap::load(file)->pixels, replaced.pixels);
+}
+
+TEST_F(BitmapBands, ThatDoNotFitAreLeftForTheWholeFile) {
+    const Bitmap whole = pattern(0);
+    whole.savePng(file);
+    cut(whole);
+    rowsOf(whole, 0, 3).savePng(bands::bandFile(file, 1));
+    EXPECT_EQ(Bitmap::load(file)->pixels, whole.pixels);
+    std::filesystem::remove(bands::bandFile(file, 2));
+    EXPECT_EQ(Bitmap::load(file)->pixels, whole.pixels);
+}
+
+}  // namespace
+}  // namespace tavorin
