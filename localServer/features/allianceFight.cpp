@@ -58,6 +58,7 @@ Json& cycleOf(Call& call) {
         fight.set("sends", Json::object());
         fight.set("claims", Json::object());
         fight.set("results", Json::object());
+        fight.set("seen", Json::object());
     }
     return fight;
 }
@@ -407,7 +408,14 @@ Json enterFight(Call& call) {
     const Json* enemy = opponentOf(call, own.integer("allianceID"));
     const Json teams = decided ? resultOf(call, own.integer("allianceID"))["teams"]
                                : Json::array({teamOf(call, &own), teamOf(call, enemy)});
-    return Json::object({{"info", Json::array({0, decided ? 1 : 0, 0})}, {"team", teams}});
+    // A fight that the player has watched once is shown by its result the next time.
+    int isSeen = 0;
+    if (decided) {
+        Json& seen = cycleOf(call).edit("seen");
+        isSeen = seen.has(call.role.text("userID")) ? 1 : 0;
+        seen.set(call.role.text("userID"), 1);
+    }
+    return Json::object({{"info", Json::array({0, decided ? 1 : 0, isSeen})}, {"team", teams}});
 }
 
 Json getNotice(Call& call) {

@@ -93,12 +93,35 @@ TEST_F(AllianceFightScreens, OnlyTheFirstReplayTakesTheDimLayerAway) {
         EXPECT_EQ(sent("180908").size(), static_cast<std::size_t>(replay));
         EXPECT_FALSE(dim->isAlive());
         ASSERT_EQ(scene.children().size(), 1U);
-        // As the playback's own close button does.
-        ASSERT_EQ(overlay->children().size(), before + 1);
-        overlay->children().back()->remove();
+        // As the playback's own close button does, with its dimming mask.
+        ASSERT_GT(overlay->children().size(), before);
+        while (overlay->children().size() > before) overlay->children().back()->remove();
         wait(100ms);
     }
     EXPECT_TRUE(overlay->isAlive());
+}
+
+TEST_F(AllianceFightScreens, OnlyAKnownPlanNamesItsMarkInTheJoinedList) {
+    openOverlay(43200 + 3600);
+    wait(1500ms);
+    const auto row = [](Amount userID, Json plan) {
+        return Json::array({userID, 4, "p" + std::to_string(userID), 1, 1000, std::move(plan)});
+    };
+    client.wire().patches.emplace(
+        "180903",
+        Json::object({{"stat", 1},
+                      {"send", Json::array({row(11, Json::array({2, 0, 0, 0})), row(12, Json::array({99, 0, 0, 0})),
+                                            row(13, Json::array({"../1", 0, 0, 0}))})},
+                      {"servant", Json::array()}}));
+    const auto figure = rig::find({rig::Target::Kind::picture, "assets/image/scene/alliance/bg/bg10.png"});
+    ASSERT_TRUE(figure);
+    tap(figure->bounds.centre());
+    wait(500ms);
+    EXPECT_EQ(sent("180903").size(), 1U);
+    EXPECT_TRUE(sees("參戰人數：3"));
+    EXPECT_NE(picture("assets/image/scene/alliance/other/2.png"), nullptr);
+    EXPECT_EQ(picture("assets/image/scene/alliance/other/99.png"), nullptr);
+    EXPECT_EQ(picture("assets/image/scene/alliance/other/0.png"), nullptr);
 }
 
 }  // namespace

@@ -63,13 +63,15 @@ class AllianceFightView final : public View<AllianceFightViewModel> {
         strip_->add(
             newText("參戰總戰斗力：" + numlib::Y(static_cast<double>(model_->myAllianceTotalFightValue)), style),
             {40, stripY - 20}, anchor::left);
-        const bool hasServant = model_->myJoinServantID > 0;
-        strip_->add(newText("門客：" + (hasServant ? ServantModel::getName(model_->myJoinServantID) : "無"), style),
-                    {40, stripY + 20}, anchor::left);
-        strip_->add(
-            newText("戰斗力：" + (hasServant ? numlib::Y(static_cast<double>(model_->myJoinServantFightValue)) : "0"),
-                    style),
-            {400, stripY + 20}, anchor::left);
+        const double y = stripY + 20;
+        if (model_->myJoinServantID <= 0) {
+            strip_->add(newText("門客：無", style), {40, y}, anchor::left);
+            strip_->add(newText("戰斗力：0", style), {400, y}, anchor::left);
+            return;
+        }
+        strip_->add(newText("門客：" + ServantModel::getName(model_->myJoinServantID), style), {40, y}, anchor::left);
+        strip_->add(newText("戰斗力：" + numlib::Y(static_cast<double>(model_->myJoinServantFightValue)), style),
+                    {400, y}, anchor::left);
     }
 
     void refreshMySend() {

@@ -56,21 +56,22 @@ private:
         if (checkType == 4) return label("派遣中");
         if (checkType == 2) {
             return addButton(row, place, "撤銷",
-                             {*this, [this, servantID, close] { send(0, servantID, "撤銷", close); }}, 13);
+                             {*this, [this, servantID, close] { send(0, servantID, "撤銷成功", close); }}, 13);
         }
         const char* word = model.myJoinServantID > 0 ? "變更" : "派遣";
-        addButton(row, place, word,
-                  {*this, [this, servantID, word, close] { send(servantID, servantID, word, close); }});
+        addButton(row, place, word, {*this, [this, servantID, word, close] {
+                                         send(servantID, servantID, std::string(word) + "成功", close);
+                                     }});
     }
 
     void addButton(Group& row, Point place, const char* text, Action action, int type = 36) {
         row.add(gUI::createCommonButton({.text = text, .btnType = type, .onRelease = gUI::withClick(action)}), place);
     }
 
-    void send(int sentID, int servantID, std::string word, Action close) {
-        overlay_.model.reqCheckServant(sentID, {*this, [this, servantID, word, close] {
+    void send(int sentID, int servantID, std::string done, Action close) {
+        overlay_.model.reqCheckServant(sentID, {*this, [this, servantID, done, close] {
                                                     gMusic().playEffect("button");
-                                                    gUI::toast(word + "成功");
+                                                    gUI::toast(done);
                                                     const auto listener = listener_;
                                                     close();
                                                     listener(servantID);

@@ -37,13 +37,13 @@ gUI::Record createNoticeEntry(FightOverlay& overlay, const NoticeRow& notice) {
                 const Json& loser = notice.row[2];
                 item->add(newText(sideName(winner), {.size = 26, .color = gColor::orange}), {}, anchor::topLeft);
                 const bool isUpset = winner.amount(5) < loser.amount(5);
-                item->insertWithTag(
+                const auto text = item->insertWithTag(
                     "txtMultiInfo",
                     ui::newMultiText(
                         {.texts = {"總戰斗力 " + numlib::Y(static_cast<double>(winner.amount(5))),
                                    std::string(isUpset ? "，逆襲" : "，戰勝") + "了", sideName(loser) + " 所有門客"},
                          .size = 26,
-                         .width = width - 180,
+                         .width = width,
                          .yDis = 7,
                          .defaultColor = gColor::lightWhite}),
                     {0, 36});
@@ -54,7 +54,7 @@ gUI::Record createNoticeEntry(FightOverlay& overlay, const NoticeRow& notice) {
                         {.text = "戰斗回放",
                          .btnType = 36,
                          .onRelease = gUI::withClick({*item, [&fight, notice] { replay(fight, notice); }})}),
-                    {width - 90, 40});
+                    {width - 90, text->y + text->height() + 40});
                 return item;
             }};
 }
