@@ -4,6 +4,7 @@
 #include "scene/map/allianceFight/narration.h"
 #include "scene/map/allianceFight/playbackView.h"
 #include "support/clientTest.h"
+#include "ui/ui.h"
 
 namespace tavorin::allianceFight {
 namespace {
@@ -86,6 +87,24 @@ TEST_F(Playback, PlaysTheDuelsWithTheirNarrationAndEndsOnTheResult) {
     tap(named("btnClose")->bounds().centre());
     EXPECT_FALSE(sees("盟戰分數："));
     EXPECT_EQ(gMusic().currentBGM(), "raid");
+}
+
+TEST_F(Playback, ClosingDuringADuelLeavesWhatLiesBelowUsable) {
+    const auto model = foughtModel(smallFight());
+    Scene& screen = openEmptyScreen();
+    int taps = 0;
+    screen.add(
+        ui::newButton(
+            {.image = "assets/image/button/btn4.png", .text = "下面", .onRelease = {*this, [&taps] { ++taps; }}}),
+        screen::center);
+    createPlaybackView(*model, false, screen)->doPlay(1);
+    wait(4000ms);
+    tap(named("btnClose")->bounds().centre());
+    wait(30s);
+    EXPECT_FALSE(sees("開始戰斗..."));
+    EXPECT_EQ(gMusic().currentBGM(), "raid");
+    tap("下面");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Playback, SkipModeRunsALongStreamAtOnceAndShowsOnlyTheResult) {

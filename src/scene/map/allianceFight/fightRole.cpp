@@ -37,17 +37,9 @@ bool AllianceFightRole::init(const FighterSnapshot& record, Action done) {
         comboNum = 0;
     }
     isLoaded_ = true;
-    servantID = record.servantID;
-    plan = record.plan;
+    static_cast<FighterSnapshot&>(*this) = record;
     plan.planID = recordPlan;
-    initBlood = record.initBlood;
-    curBlood = record.curBlood;
-    _curBlood = record.curBlood;
-    maxBlood = record.maxBlood;
-    userID = record.userID;
-    nickName = record.nickName;
-    allianceLV = record.allianceLV;
-    positionID = record.positionID;
+    _curBlood = curBlood;
     maxComboNum = streakLimit(planConfig_, planID());
     showNext = false;
     return enters;
@@ -149,14 +141,7 @@ Point AllianceFightRole::restingPlace() const {
 }
 
 void AllianceFightRole::createServant() {
-    gRole = group->add(make<FighterFigure>(FighterSnapshot{.userID = userID,
-                                                           .nickName = nickName,
-                                                           .servantID = servantID,
-                                                           .initBlood = initBlood,
-                                                           .curBlood = curBlood,
-                                                           .maxBlood = maxBlood},
-                                           iType),
-                       restingPlace());
+    gRole = group->add(make<FighterFigure>(static_cast<const FighterSnapshot&>(*this), iType), restingPlace());
 }
 
 void AllianceFightRole::enter() {

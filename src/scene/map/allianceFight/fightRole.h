@@ -8,8 +8,9 @@ namespace tavorin::allianceFight {
 
 /// One side's fighter of a playback. It lives for the whole playback and is loaded with each duel's snapshot of its
 /// side; the two of a playback meet before the blow, after it and when the leaving servants go, and the one that
-/// arrives second at a meeting runs it. In skip mode the same chain runs at once, without any display.
-class AllianceFightRole final : public Object {
+/// arrives second at a meeting runs it. It carries its side's snapshot of the current duel. In skip mode the same chain
+/// runs at once, without any display.
+class AllianceFightRole final : public Object, public FighterSnapshot {
 public:
     enum class Status { preEnter, enter, preFight, fight, preOver, over, afterOver };
     enum class Phase { enter, preFight, preOver, over };
@@ -33,15 +34,6 @@ public:
     EventListener eventListener;
     Action listener;
 
-    Amount userID = 0;
-    std::string nickName;
-    int allianceLV = 0;
-    int positionID = 0;
-    int servantID = 0;
-    PlanSlot plan;
-    Amount initBlood = 0;
-    Amount curBlood = 0;
-    Amount maxBlood = 0;
     /// What was taken into the duel; skip mode computes with it.
     Amount _curBlood = 0;
     bool isAmbush = false;

@@ -40,10 +40,10 @@ FighterFigure::FighterFigure(const FighterSnapshot& fighter, int iType)
     bar_ =
         add(make<BloodBar>(BloodBar::Options{.value = maxBlood_ > 0 ? 100.0 : 0.0, .width = 304, .trailTime = 500ms}),
             {0, barY});
-    txtProgressValue_ = add(ui::newStrokeText(numlib::Y(static_cast<double>(initBlood_)),
-                                              {.size = 24, .color = gColor::white, .strokeColor = gColor::black}),
-                            {0, barY}, anchor::center);
-    gAttach = add(newGroup(), {txtProgressValue_->width() / 2 + 10, barY});
+    txtProgressValue = add(ui::newStrokeText(numlib::Y(static_cast<double>(initBlood_)),
+                                             {.size = 24, .color = gColor::white, .strokeColor = gColor::black}),
+                           {0, barY}, anchor::center);
+    gAttach = add(newGroup(), {txtProgressValue->width() / 2 + 10, barY});
     animations::upDownAction(*gAttach);
 }
 
@@ -59,13 +59,13 @@ void FighterFigure::refreshCombo(int n) {
 
 void FighterFigure::countTo(Amount value) {
     target_ = value;
-    animations::changeValue(*txtProgressValue_,
+    animations::changeValue(*txtProgressValue,
                             {.fromValue = shown_,
                              .toValue = static_cast<double>(value),
                              .time = countTime,
                              .onChange = {*this, [this](double shown) {
                                               shown_ = shown;
-                                              txtProgressValue_->setText(numlib::Y(std::floor(shown)));
+                                              txtProgressValue->setText(numlib::Y(std::floor(shown)));
                                           }}});
 }
 
@@ -86,14 +86,14 @@ void FighterFigure::showPlanBlood(double percent) {
     gAttach->add(newText((isRise ? "+" : "") + numlib::text(percent) + "%",
                          {.size = 22, .color = isRise ? gColor::green : gColor::yellow}),
                  {icon->width() + 4, 0}, anchor::left);
-    animations::zoomObject(*txtProgressValue_);
+    animations::zoomObject(*txtProgressValue);
 }
 
 void FighterFigure::changeAlliance(double bonus, Action done) {
     const auto target = static_cast<Amount>((1 + bonus / 100) * static_cast<double>(initBlood_));
     if (target <= target_) return done();
     countTo(target);
-    animations::zoomObject(*txtProgressValue_);
+    animations::zoomObject(*txtProgressValue);
     after(countTime, {*this, [done] { done(); }});
 }
 

@@ -19,6 +19,7 @@ public:
     Ref<Group> imgRole;
     Ref<Group> gCombo;
     Ref<Group> gAttach;
+    Ref<ui::StrokeText> txtProgressValue;
 
     /// Shows the streak, or nothing for 0.
     void refreshCombo(int n);
@@ -40,7 +41,6 @@ private:
     Amount target_;
     double shown_;
     Ref<BloodBar> bar_;
-    Ref<ui::StrokeText> txtProgressValue_;
 };
 
 }  // namespace tavorin::allianceFight

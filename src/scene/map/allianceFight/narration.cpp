@@ -128,22 +128,32 @@ void NarrationList::place(const Ref<Group>& row, Mode mode) {
     if (mode == Mode::scrolled) gFunc::scrollToItem(*scrollView, *row, {.isToDown = true, .time = 300ms});
 }
 
-void NarrationList::addRow(const AllianceFightRole& role, Phase phase, Mode mode) {
-    showHeader();
+Ref<Group> NarrationList::createNarrationRow(const AllianceFightRole& role, Phase phase) {
     const std::string text = narrationText(role, phase, names_);
-    if (text.empty()) return;
-    place(numberedRow(text, sideColor(role.iType), 24, 690, 10), role.isSkip ? Mode::placed : mode);
+    if (text.empty()) return nullptr;
+    return numberedRow(text, sideColor(role.iType), 24, 690, 10);
 }
 
-void NarrationList::addEnd(bool isLeftWin, Mode mode) {
+void NarrationList::addRow(const AllianceFightRole& role, Phase phase, Mode mode) {
     showHeader();
+    // A stage that says nothing takes no number and no room.
+    if (const auto row = createNarrationRow(role, phase)) place(row, role.isSkip ? Mode::placed : mode);
+}
+
+void NarrationList::addEnd(int _lisOver, Mode mode) {
+    showHeader();
+    const bool isLeftWin = _lisOver == 0;
     const auto [first, second] = narrationEndTexts(isLeftWin, names_);
     const auto end = newGroup();
     const Color firstColor = isLeftWin ? gColor::blue1 : gColor::yellow;
     const Color secondColor = isLeftWin ? gColor::yellow : gColor::blue1;
-    const auto one = end->add(numberedRow(first, firstColor, 26, 690, 0));
-    end->add(numberedRow(second, secondColor, 26, 690, 0), {0, one->height() + 40 - 26});
+    const auto one = end->add(numberedRow(first, firstColor, 26, 700, 0));
+    end->add(numberedRow(second, secondColor, 26, 700, 0), {0, one->height() + 40 - 26});
     place(end, mode);
+}
+
+Ref<NarrationList> createNarrationList(const AllianceNames& names, const std::array<Amount, 2>& totals) {
+    return make<NarrationList>(names, totals);
 }
 
 }  // namespace tavorin::allianceFight

@@ -26,8 +26,8 @@ public:
     enum class Mode { scrolled = 1, placed = 2 };
     /// A row about a fighter; a stage that says nothing takes no number and no room.
     void addRow(const AllianceFightRole& role, AllianceFightRole::Phase phase, Mode mode);
-    /// The closing lines.
-    void addEnd(bool isLeftWin, Mode mode);
+    /// The closing lines; `_lisOver` is 1 when the left side has run out.
+    void addEnd(int _lisOver, Mode mode);
     /// Where the next row goes.
     void setCountY(double y) { countY_ = y + 10; }
 
@@ -35,6 +35,8 @@ public:
 
 private:
     void showHeader();
+    /// The row about a fighter, or nothing when the stage says nothing.
+    Ref<Group> createNarrationRow(const AllianceFightRole& role, AllianceFightRole::Phase phase);
     Ref<Group> numberedRow(const std::string& text, Color color, double size, double width, double lineGap);
     void place(const Ref<Group>& row, Mode mode);
 
@@ -43,5 +45,7 @@ private:
     int k_ = 1;
     double countY_ = 0;
 };
+
+Ref<NarrationList> createNarrationList(const AllianceNames& names, const std::array<Amount, 2>& totals);
 
 }  // namespace tavorin::allianceFight

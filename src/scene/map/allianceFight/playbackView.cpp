@@ -1,5 +1,6 @@
 #include "scene/map/allianceFight/playbackView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "gamelib/gMusic.h"
@@ -28,8 +29,12 @@ constexpr Milliseconds slideTime = 400ms;
 
 class Playback final : public PlaybackView {
 public:
-    Playback(AllianceFightViewModel& model, bool isSkip, Ref<Node> dim)
-        : model_(&model), isSkip_(isSkip), dim_(std::move(dim)) {
+    /// Swallows the touches on the narration while a replay starts.
+    Ref<Node> isMoved;
+
+    Playback(AllianceFightViewModel& model, bool isSkip) : model_(&model), isSkip_(isSkip) {
+        // The dimming layer under the screen goes with it.
+        add(ui::newMaskLayer(0.7));
         add(newImage("assets/image/scene/alliance/bg/bg6.jpg", screen::size), screen::center);
         arena_ = add(newGroup());
         narration_ = add(newGroup(), {screen::center.x, narrationY});
@@ -38,10 +43,10 @@ public:
                       ui::newButton({.image = "assets/image/button/btn67.png",
                                      .onRelease = gUI::withClick({*this, [this] { close(); }})}),
                       {700, 50});
-        isMoved_ = add(ui::newMaskLayer());
-        isMoved_->setSize({screen::width, screen::height - narrationTop});
-        isMoved_->setPosition({screen::center.x, (narrationTop + screen::height) / 2});
-        isMoved_->isVisible = false;
+        isMoved = add(ui::newMaskLayer());
+        isMoved->setSize({screen::width, screen::height - narrationTop});
+        isMoved->setPosition({screen::center.x, (narrationTop + screen::height) / 2});
+        isMoved->isVisible = false;
         showFightAnimation(isSkip);
         if (!isSkip) fightNotice();
     }
@@ -60,7 +65,12 @@ private:
 
     void showFightAnimation(bool isSkip) {
         isSkip_ = isSkip;
-        arena_->clear();
+        // A new arena, so that nothing deferred by the last one reaches this one.
+        const auto& children = this->children();
+        const auto index = std::ranges::find(children, Ref<Node>(arena_)) - children.begin();
+        arena_->remove();
+        arena_ = newGroup();
+        insert(arena_, static_cast<int>(index));
         arena_->add(ui::newMaskLayer(0.7));
         arena_->add(newImage("assets/image/scene/alliance/bg/bg6.jpg", screen::size), screen::center);
         arena_->add(newImage("assets/image/bg/bg58.png"), {screen::center.x, 150})->rotation = 180;
@@ -75,7 +85,7 @@ private:
             return;
         }
         for (int side = 1; side <= 2; ++side) {
-            const auto panel = arena_->add(make<RosterPanel>(side, team(side)), {screen::center.x, rosterTop});
+            const auto panel = arena_->add(createRosterPanel(side, team(side)), {screen::center.x, rosterTop});
             panel->isVisible = !isSkip;
             (side == 1 ? leftPanel_ : rightPanel_) = panel;
         }
@@ -108,7 +118,7 @@ private:
     void fightNotice() {
         narration_->clear();
         const auto names = AllianceNames{team(1).allianceName, team(2).allianceName};
-        narrationList_ = narration_->add(make<NarrationList>(names, model_->getVsAllianceFightValue()));
+        narrationList_ = narration_->add(createNarrationList(names, model_->getVsAllianceFightValue()));
     }
 
     /// Plays the records one after another. A record whose duel ends at once, as in skip mode, hands over to the
@@ -148,6 +158,7 @@ private:
 
     void finish() {
         const bool isLeftWin = model_->isLeftWin;
+        if (model_->tFightStream.empty()) return end(isLeftWin);
         const Duel& last = model_->tFightStream.back();
         leftPanel_->scrollToUserID({.rollID = last[0].userID,
                                     .isSkip = true,
@@ -159,8 +170,8 @@ private:
     void end(bool isLeftWin) {
         const int isWin = isLeftWin ? 1 : 0;
         if (isSkip_) return slideResultIn(isWin);
-        if (narrationList_) narrationList_->addEnd(isLeftWin, NarrationList::Mode::scrolled);
-        isMoved_->isVisible = false;
+        if (narrationList_) narrationList_->addEnd(isLeftWin ? 0 : 1, NarrationList::Mode::scrolled);
+        isMoved->isVisible = false;
         for (const Ref<Node>& node :
              std::initializer_list<Ref<Node>>{pulse_, leftPanel_, rightPanel_, left_->group, right_->group}) {
             tween::to(*node, {.alpha = 0, .time = 1000ms});
@@ -177,8 +188,8 @@ private:
     }
 
     void replay() {
-        isMoved_->isVisible = true;
-        isMoved_->toFront();
+        isMoved->isVisible = true;
+        isMoved->toFront();
         const auto black = add(ui::newMaskLayer(1));
         black->alpha = 0;
         tween::to(*black, {.alpha = 1, .time = 500ms, .onComplete = {*this, [this, black] {
@@ -200,17 +211,14 @@ private:
 
     void close() {
         gMusic().rePlayBGM("raid");
-        if (dim_) dim_->remove();
         remove();
     }
 
     Ref<AllianceFightViewModel> model_;
     bool isSkip_;
-    Ref<Node> dim_;
     Ref<Group> arena_;
     Ref<Group> narration_;
     Ref<NarrationList> narrationList_;
-    Ref<Node> isMoved_;
     Ref<RosterPanel> leftPanel_;
     Ref<RosterPanel> rightPanel_;
     Ref<AllianceFightRole> left_;
@@ -227,8 +235,7 @@ private:
 }  // namespace
 
 Ref<PlaybackView> createPlaybackView(AllianceFightViewModel& model, bool isSkip, Group& parent) {
-    const auto dim = parent.add(ui::newMaskLayer(0.7));
-    return parent.add(Ref<PlaybackView>(make<Playback>(model, isSkip, dim)));
+    return parent.add(Ref<PlaybackView>(make<Playback>(model, isSkip)));
 }
 
 }  // namespace tavorin::allianceFight

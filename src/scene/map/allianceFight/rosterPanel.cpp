@@ -58,4 +58,8 @@ void RosterPanel::scrollToUserID(const ScrollOptions& options) {
     after(1ms, {*this, [listener = options.listener] { listener(); }});
 }
 
+Ref<RosterPanel> createRosterPanel(int side, const TeamRecord& team) {
+    return make<RosterPanel>(side, team);
+}
+
 }  // namespace tavorin::allianceFight

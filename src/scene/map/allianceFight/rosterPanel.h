@@ -34,4 +34,6 @@ private:
     Ref<Text> countText_;
 };
 
+Ref<RosterPanel> createRosterPanel(int side, const TeamRecord& team);
+
 }  // namespace tavorin::allianceFight
