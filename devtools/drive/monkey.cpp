@@ -5,10 +5,10 @@
 
 #include "data/runtimeData.h"
 #include "drive/rounds.h"
-#include "drive/sceneWorlds.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
 #include "gamelib/navigation.h"
+#include "rig/sceneWorlds.h"
 
 namespace tavorin::drive {
 namespace {
@@ -91,7 +91,7 @@ private:
         wire.tamper = {};
         wire.release();
         // The veteran also leads an alliance, so that the screens that need one are within reach.
-        for (const SceneWorld& world : sceneWorlds()) play(std::string(world.setUp));
+        for (const rig::SceneWorld& world : rig::sceneWorlds()) play("world " + std::string(world.setUp));
         play("start veteran");
         stepsOutside_ = 0;
         if (options_.garble)

@@ -158,7 +158,7 @@ Json allianceLevels(const TableSetup&) {
 
 /// The two boss events: the first began yesterday and its boss can be hit all day; the second, from 10 to 22 each day.
 Json bossEventWindows(const TableSetup& setup) {
-    const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd) {
+    const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd, const char* plain) {
         const Time aStart = setup.today - day;
         const Time aEnd = setup.today + 5 * day - 1;
         return Json::object({{"smallType", activeID},
@@ -170,11 +170,14 @@ Json bossEventWindows(const TableSetup& setup) {
                              {"pStart", pStart},
                              {"pEnd", pEnd},
                              {"name", name},
-                             {"plain",
-                              "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
-                              "活動結束後按個人與聯盟積分排名發放獎勵。"}});
+                             {"plain", plain}});
     };
-    return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
+    return Json::array({event(1, "剿滅匪首", 0, 24,
+                              "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
+                              "活動結束後按個人與聯盟積分排名發放獎勵。"),
+                        event(2, "平定水寇", 10, 22,
+                              "水寇犯境，漕運受阻。每日十點至二十二點，大人可向水寇投擲道具，每次投擲皆得活動積分；"
+                              "積分可兌換獎勵，活動結束後按個人與聯盟積分排名發放獎勵。")});
 }
 
 /// The ten ranking sprints, each run from yesterday for four days, tallied for an hour and claimed for two days.

@@ -3,9 +3,10 @@
 #include <string_view>
 #include <vector>
 
-namespace tavorin::drive {
+namespace tavorin::rig {
 
-/// What a scene needs of the veteran's world to open at all, and the step that undoes it for the scenes after.
+/// What a scene needs of the veteran's world to open at all, and what undoes it for the scenes after: patches for
+/// `Rig::mergeWorld`.
 struct SceneWorld {
     std::string_view scene;
     std::string_view setUp;
@@ -14,4 +15,4 @@ struct SceneWorld {
 
 const std::vector<SceneWorld>& sceneWorlds();
 
-}  // namespace tavorin::drive
+}  // namespace tavorin::rig
