@@ -313,6 +313,19 @@ TEST_F(Playback, TheNarrationTellsEachStage) {
     EXPECT_EQ(left.planID(), ambushPlan);
     EXPECT_EQ(narrationText(left, Phase::preFight, names),
               "【青龍】甲\n使用計1錦囊，派出 " + ServantModel::getName(9) + "繼續戰斗，戰斗力：800");
+    // A plan id the table does not know acts as no plan: no badge, no words of a plan.
+    right.init({.userID = 3,
+                .nickName = "丙",
+                .positionID = 4,
+                .servantID = 3,
+                .plan = {.planID = 12},
+                .initBlood = 70,
+                .curBlood = 70,
+                .maxBlood = 70},
+               {});
+    EXPECT_EQ(right.planID(), 0);
+    EXPECT_EQ(narrationText(right, Phase::enter, names),
+              "【白虎】成員 丙派遣 " + ServantModel::getName(3) + "出戰，戰斗力：70");
     EXPECT_EQ(narrationEndTexts(false, names)[0], "聯盟【青龍】再無可上場門客！遺憾告敗！");
     EXPECT_EQ(narrationEndTexts(false, names)[1], "聯盟【白虎】所向披靡，取得本次盟戰勝利！");
 }
