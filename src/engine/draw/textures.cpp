@@ -121,12 +121,15 @@ bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
 }
 
 void Textures::endFrame() {
-    // What was preloaded becomes a texture now, and not in the frame that first needs it.
+    // What was preloaded becomes a texture now, and not in the frame that first needs it: one a frame, as a large
+    // picture's upload takes a good part of one.
     for (auto& [key, entry] : entries_) {
         const auto& [picture, filter, blurRadius] = key;
         const bool isDecoded =
             entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isDecoded) load({.picture = picture, .filter = filter, .blurRadius = blurRadius}, entry);
+        if (!isDecoded) continue;
+        load({.picture = picture, .filter = filter, .blurRadius = blurRadius}, entry);
+        break;
     }
     while (bytes_ > budget) {
         // Pinned pictures go last, but they too keep to the budget.

@@ -1,3 +1,4 @@
+#include "engine/draw/pictures.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
@@ -59,6 +60,10 @@ class HomeView final : public View<HomeViewModel> {
         gUI::showUnLockServant();
         showGameNotice(*this, {*this, [this] { guidePlayer(); }});
         playWifeStories(*this, model_->unLockWives());
+        // The way out leads to the city: its panorama decodes while the player looks at the mansion.
+        for (const auto* path :
+             {"assets/image/city/bg/bg1.png", "assets/image/city/bg/bg3.jpg", "assets/image/city/bg/bg2.png"})
+            pictures().decodeAhead(path);
     }
 
     static void leave() {

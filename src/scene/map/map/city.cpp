@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/draw/pictures.h"
 #include "engine/system/random.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
@@ -39,6 +40,41 @@ void fly(Node& crane, Milliseconds delay) {
                       .delay = delay,
                       .tag = "heFlyTrans",
                       .onComplete = {crane, [&crane] { fly(crane, 0ms); }}});
+}
+
+/// What the screens behind the buildings open onto. The campaign's picture follows the player's progress.
+constexpr std::pair<BuildingID, std::string_view> backdrops[] = {
+    {BuildingID::rankings, "assets/image/bg/bg224.jpg"},
+    {BuildingID::yamen, "assets/image/bg/bg104.jpg"},
+    {BuildingID::raid, "assets/image/bg/bg131.jpg"},
+    {BuildingID::college, "assets/image/scene/college/court.jpg"},
+    {BuildingID::prison, "assets/image/bg/bg115.jpg"},
+    {BuildingID::visits, "assets/image/find/bg/bg2.jpg"},
+    {BuildingID::palace, "assets/image/bg/bg180.jpg"},
+    {BuildingID::alliance, "assets/image/scene/alliance/bg/bg2.jpg"},
+    {BuildingID::crusade, "assets/image/bg/bg203.jpg"},
+    {BuildingID::feasts, "assets/image/scene/feast/bg/bg1.jpg"},
+    {BuildingID::trade, "assets/image/scene/trade/bg/bg1.jpg"},
+    {BuildingID::academy, "assets/image/scene/academy/bg/1_2.jpg"},
+    {BuildingID::exile, "assets/image/scene/exile/ground.jpg"},
+};
+/// Of decoded pixels, what the city has decoded ahead for the screens it leads to; the largest pictures go first.
+constexpr double aheadBudget = 24 << 20;
+
+void decodeBackdropsAhead() {
+    std::vector<const Picture*> ahead;
+    for (const auto& [id, path] : backdrops) {
+        const Picture* picture = pictures().find(path);
+        if (picture && cityBuilding(id).isPresent() && cityBuilding(id).isOpen()) ahead.push_back(picture);
+    }
+    const auto bytesOf = [](const Picture* picture) { return 4 * picture->size.width * picture->size.height; };
+    std::ranges::sort(ahead, std::greater{}, bytesOf);
+    double bytes = 0;
+    for (const Picture* picture : ahead) {
+        bytes += bytesOf(picture);
+        if (bytes > aheadBudget) break;
+        pictures().decodeAhead(picture->path);
+    }
 }
 
 /// Gives the plate, which is the button.
@@ -82,6 +118,7 @@ City::City(const CitySkin& skin)
         if (cityBuilding(place.id).isPresent()) addBuilding(place);
     }
     setLocked(gGuide().guideID() == guideIDs::campaignGate);
+    decodeBackdropsAhead();
 }
 
 void City::addCranes() {
