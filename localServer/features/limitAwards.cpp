@@ -48,10 +48,8 @@ Json goalWindows(const TableSetup& setup) {
 /// The open windows of the family, listed or running.
 std::vector<const Json*> openWindows(const Call& call) {
     std::vector<const Json*> open;
-    const Json* entry = findRow(call.table("activeTime"), "activeType", goalFamily);
-    if (!entry) return open;
-    for (const Json& window : (*entry)["activeDetail"].elements()) {
-        if (window.amount("aStart") <= call.now && call.now <= window.amount("iEnd")) open.push_back(&window);
+    for (const Json& window : activityWindowsOf(call, goalFamily).elements()) {
+        if (isListed(window, call.now)) open.push_back(&window);
     }
     return open;
 }

@@ -2,6 +2,7 @@
 #include <ranges>
 #include <string>
 
+#include "base/activityWindows.h"
 #include "base/awards.h"
 #include "base/players.h"
 #include "base/writtenTables.h"
@@ -33,20 +34,10 @@ struct Sprint {
     std::string key() const { return std::to_string(type) + "@" + std::to_string(aStart()); }
 };
 
-const Json* windowsOf(const Call& call) {
-    const Json* family = findRow(call.table("activeTime"), "activeType", sprintFamily);
-    return family ? &(*family)["activeDetail"] : nullptr;
-}
-
-bool isOpen(const Json& window, Time now) {
-    return window.amount("aStart") <= now && now <= window.amount("iEnd");
-}
-
 Sprint sprintOf(Call& call) {
     const int type = call.request.integer("rankType");
-    const Json* windows = windowsOf(call);
-    const Json* window = windows ? findRow(*windows, "smallType", type) : nullptr;
-    require(window && isOpen(*window, call.now), "活動尚未開啟！");
+    const Json* window = findRow(activityWindowsOf(call, sprintFamily), "smallType", type);
+    require(window && isListed(*window, call.now), "活動尚未開啟！");
     return {type, *window};
 }
 
@@ -167,12 +158,11 @@ int claimState(Call& call, const Sprint& sprint) {
 
 Json enter(Call& call) {
     Json info = Json::array();
-    const Json* windows = windowsOf(call);
-    if (!windows) return Json::object({{"info", info}});
-    for (const Json& window : windows->elements()) {
+    const Json& windows = activityWindowsOf(call, sprintFamily);
+    for (const Json& window : windows.elements()) {
         const int type = window.integer("smallType");
         // Only the first window of a type counts.
-        if (findRow(*windows, "smallType", type) != &window || !isOpen(window, call.now)) continue;
+        if (findRow(windows, "smallType", type) != &window || !isListed(window, call.now)) continue;
         const Sprint sprint{type, window};
         noteStart(call, sprint);
         const int place = placeOf(standingsOf(call, sprint), ownID(call, sprint));
