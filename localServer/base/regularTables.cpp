@@ -171,17 +171,20 @@ Json talliedWindow(const TableSetup& setup, int smallType, int endDay) {
 
 /// The two boss events, from yesterday for six days: the first's boss can be hit all day; the second's, from 10 to 22.
 Json bossEventWindows(const TableSetup& setup) {
-    const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd) {
+    const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd, const char* plain) {
         Json window = talliedWindow(setup, activeID, 5);
         window.set("pStart", pStart);
         window.set("pEnd", pEnd);
         window.set("name", name);
-        window.set("plain",
-                   "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
-                   "活動結束後按個人與聯盟積分排名發放獎勵。");
+        window.set("plain", plain);
         return window;
     };
-    return Json::array({event(1, "剿滅匪首", 0, 24), event(2, "平定水寇", 10, 22)});
+    return Json::array({event(1, "剿滅匪首", 0, 24,
+                              "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
+                              "活動結束後按個人與聯盟積分排名發放獎勵。"),
+                        event(2, "平定水寇", 10, 22,
+                              "水寇犯境，漕運受阻。每日十點至二十二點，大人可向水寇投擲道具，每次投擲皆得活動積分；"
+                              "積分可兌換獎勵，活動結束後按個人與聯盟積分排名發放獎勵。")});
 }
 
 /// The ten ranking sprints, each run from yesterday for four days.

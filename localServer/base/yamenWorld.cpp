@@ -16,7 +16,6 @@ namespace {
 
 constexpr int openingServants = 15;
 constexpr int dispatchLevel = 60;
-constexpr int normalCases = 4;
 constexpr Time cooldown = 10 * minute;
 constexpr int challengeToken = 45;
 constexpr int extraCaseToken = 46;
@@ -138,9 +137,11 @@ Json& areaNotices(Call& call) {
     if (rows.isArray()) return rows;
     rows = Json::array();
     const std::vector<Player> players = computerPlayers(rivalAreaOf(call));
+    // Between two areas the beaten come from the player's own.
+    const std::vector<Player> beaten = isCross ? computerPlayers(call.areaType) : players;
     for (int k = 0; k < 3; ++k) {
         const Player& winner = players[static_cast<std::size_t>(k * 3)];
-        const Player& loser = players[static_cast<std::size_t>(k * 3 + 10)];
+        const Player& loser = beaten[static_cast<std::size_t>(k * 3 + 10)];
         rows.push(Json::array({winner.userID, winner.nickName, 4 + k, 0, loser.nickName, 2 + k,
                                clockText(call.now - (k + 1) * hour), k == 1 ? 1 : 0, winner.honorID, 2 + k,
                                k == 2 ? int{chase} : int{capture}}));
@@ -154,6 +155,7 @@ void addNotice(Call& call, const Json& fight, int beaten, bool isAll) {
     Json row = Json::array({call.role.integer("userID"), call.role.text("nickName"), fight.integer("servantID"), 0,
                             fight.text("rivalName"), beaten, clockText(call.now), isAll ? 1 : 0,
                             call.role.integer("honorID"), fight.integer("kills"), fight.integer("type")});
+    if (isCrossArena(call)) row.push(call.areaType);
     rows.editElements().insert(rows.editElements().begin(), row);
     if (rows.size() > keptNotices) rows.editElements().resize(keptNotices);
 }
@@ -201,6 +203,7 @@ int rivalOf(Call& call, const FightOrder& order) {
     const int self = call.role.integer("userID");
     switch (order.type) {
         case capture:
+            require(casesToday(call) < normalCases, "今日審案已達上限");
             require(stateOf(call) == Hall::arrived, "當前無法緝捕");
             require(order.servantID == dutyServant(call), "只能派遣當值門客");
             require(order.rivalID != 0 && order.rivalID == arena.integer("offer"), "對手已離開");
@@ -208,6 +211,7 @@ int rivalOf(Call& call, const FightOrder& order) {
             increase(dailyArena(call), "cases");
             return order.rivalID;
         case extraCase:
+            require(casesToday(call) < normalCases + extraCases, "今日審案已達上限");
             require(stateOf(call) == Hall::extraCases, "今日無法增加額外次數");
             require(order.servantID == dutyServant(call), "只能派遣當值門客");
             takeToken(call, extraCaseToken);
@@ -221,7 +225,10 @@ int rivalOf(Call& call, const FightOrder& order) {
         case chase: require(order.rivalID != self, "追捕對象不能為自己"); break;
         default: throw Refusal("未知的案件");
     }
-    require(order.rivalID != self && findPlayer(call, order.rivalID), "玩家編號不存在");
+    const std::optional<Player> rival = findPlayer(call, order.rivalID);
+    require(order.rivalID != self && rival, "玩家編號不存在");
+    // Between two areas a case is always against the other one.
+    if (isCrossArena(call)) require(rival->areaType == rivalAreaOf(call), "只能審理他區玩家");
     requireSendable(call, order.servantID);
     takeToken(call, order.type == chase ? chaseToken : challengeToken);
     return order.rivalID;
@@ -444,7 +451,15 @@ Json killBanner(Call& call) {
     for (const Json& row : areaNotices(call).elements()) {
         if (row.integer(10) > 2 && (!best || row.integer(10) > best->integer(10))) best = &row;
     }
-    return best ? Json::array({(*best)[10], (*best)[2], (*best)[5]}) : Json::array();
+    if (!best) return Json::array();
+    Json banner = Json::array({(*best)[10], (*best)[2], (*best)[5]});
+    if (isCrossArena(call)) {
+        // The one beaten is always of the other area than the winner's.
+        const int winner = best->integer(12);
+        banner.push(winner);
+        banner.push(winner == call.areaType ? rivalAreaOf(call) : call.areaType);
+    }
+    return banner;
 }
 
 Json rankReply(Call& call) {

@@ -8,6 +8,7 @@
 namespace tavorin::server {
 
 constexpr int noticeConditions = 2;
+constexpr int normalCases = 4;
 constexpr int extraCases = 2;
 constexpr int oneKeyVIP = 2;
 

@@ -4,6 +4,7 @@
 
 #include "base/awards.h"
 #include "base/players.h"
+#include "base/servedPictures.h"
 #include "base/writtenTables.h"
 
 // The boss events: one boss a day for each event, whose blood every player of the area wears down with the event's
@@ -16,6 +17,7 @@ constexpr int topPlaces = 10;
 constexpr int listedPlaces = 50;
 constexpr int keptNotices = 10;
 constexpr std::string_view notRanked = "未上榜";
+constexpr std::string_view archivePrefix = "/multiActive/";
 
 struct Event {
     int id = 0;
@@ -318,6 +320,15 @@ Json exchange(Call& call) {
     return Json::object({{"info", Json::array({own.amount("points"), award[1]})}});
 }
 
+/// Each event's pictures, baked with the client's, packed on request; the rows name where.
+std::optional<std::string> eventArchive(std::string_view rest) {
+    return packServedPictures("multiActive", archiveID(rest));
+}
+
+Json eventRows(const TableSetup& setup) {
+    return withArchiveUrls("allpowerful", setup, archivePrefix, "activityUrl", "activeID", "activityVer");
+}
+
 const Feature feature({.commands = {{"091300", enter},
                                     {"091301", showBoss},
                                     {"091302", dropProp},
@@ -328,8 +339,12 @@ const Feature feature({.commands = {{"091300", enter},
                                     {"091307", openBox},
                                     {"091308", buyProp},
                                     {"091309", exchange}},
-                       .tables = {writtenTable("allpowerful"), writtenTable("buyItem"), writtenTable("exchangeItem"),
-                                  writtenTable("onceAward"), writtenTable("allianceAward")}});
+                       .tables = {{"allpowerful", eventRows},
+                                  writtenTable("buyItem"),
+                                  writtenTable("exchangeItem"),
+                                  writtenTable("onceAward"),
+                                  writtenTable("allianceAward")},
+                       .downloads = {{archivePrefix, eventArchive, "application/zip"}}});
 
 }  // namespace
 }  // namespace tavorin::server

@@ -8,10 +8,9 @@
 #include "base/awards.h"
 #include "base/household.h"
 #include "base/redDots.h"
+#include "base/servedPictures.h"
 #include "base/snapshot.h"
 #include "base/writtenTables.h"
-#include "engine/io/files.h"
-#include "engine/io/zip.h"
 
 namespace tavorin::server {
 namespace {
@@ -98,26 +97,11 @@ Json vipWelfare(Call& call) {
 
 /// The pictures of the pages are baked with the client's; the server packs them on request.
 std::optional<std::string> welfareArchive(std::string_view rest) {
-    const std::string_view name = rest.substr(0, rest.find('_'));
-    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-    const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() /
-                        "resources/server/welfare" / std::string(name);
-    std::vector<zip::Entry> entries;
-    for (const char* picture : {"title.png", "bg.png", "tip.png"}) {
-        const auto content = files::read(folder / picture);
-        if (!content) return std::nullopt;
-        entries.push_back({picture, *content});
-    }
-    return zip::pack(entries);
+    return packServedPictures("welfare", archiveID(rest), {"title.png", "bg.png", "tip.png"});
 }
 
 Json welfarePages(const TableSetup& setup) {
-    Json rows = writtenTable("welfareConfig").rows(setup);
-    for (Json& row : rows.editElements()) {
-        row.set("welfareUrl", fmt::format("{}{}{}_{}.zip", setup.origin, archivePrefix, row.integer("welfareID"),
-                                          row.integer("welfareVer")));
-    }
-    return rows;
+    return withArchiveUrls("welfareConfig", setup, archivePrefix, "welfareUrl", "welfareID", "welfareVer");
 }
 
 void newRole(Call& call) {

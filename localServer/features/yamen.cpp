@@ -35,6 +35,7 @@ Json enter(Call& call) {
 
 Json rival(Call& call) {
     requireArenaOpen(call);
+    require(casesToday(call) < normalCases, "今日審案已達上限");
     require(stateOf(call) == Hall::arrived, "當前無法緝捕");
     Json& arena = arenaOf(call);
     if (arena.amount("offer") == 0) arena.set("offer", pickRival(call));
@@ -108,18 +109,22 @@ Json oneKey(Call& call) {
 
 constexpr int yamenContest = 3;
 
-/// Only a participant fights, and only while the contest runs.
-void requireContestFight(const Call& call) {
+enum class Needs { fighting, participant, nothing };
+
+/// Only a participant fights, and only while the contest runs; a participant may still read and look up afterwards.
+void requireContest(const Call& call, Needs needs) {
+    if (needs == Needs::nothing) return;
     require(holdsContestProp(call.role), "大人并未參與本次區服衙門活動");
-    require(call.now <= contestWindow(call, yamenContest).amount("aEnd"), "區服衙門活動已結束！");
+    if (needs == Needs::fighting)
+        require(call.now <= contestWindow(call, yamenContest).amount("aEnd"), "區服衙門活動已結束！");
 }
 
 using Handler = Json (*)(Call&);
 
 /// A command of the arena between two areas: every reply carries the areas' totals.
-auto crossServer(Handler handle, bool isFight = true) {
+auto crossServer(Handler handle, Needs needs = Needs::fighting) {
     return [=](Call& call) {
-        if (isFight) requireContestFight(call);
+        requireContest(call, needs);
         Json reply = handle(call);
         reply.set("aInfo", Json::array({contestTotals(call, yamenContest)}));
         return reply;
@@ -138,10 +143,10 @@ const Feature crossYamen({.commands = {{"010100_RC", crossEnter},
                                        {"010103_RC", crossServer(ready)},
                                        {"010104_RC", crossServer(fight)},
                                        {"010105_RC", crossServer(buff)},
-                                       {"010106_RC", crossServer(award, false)},
-                                       {"010107_RC", crossServer(visit, false)},
-                                       {"010108_RC", crossServer(noticeBoard, false)},
-                                       {"010110_RC", crossServer(lookUp)}}});
+                                       {"010106_RC", crossServer(award, Needs::nothing)},
+                                       {"010107_RC", crossServer(visit, Needs::nothing)},
+                                       {"010108_RC", crossServer(noticeBoard, Needs::nothing)},
+                                       {"010110_RC", crossServer(lookUp, Needs::participant)}}});
 
 const Feature yamen({.commands = {{"130100", enter},
                                   {"130101", rival},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/image.h"
+#include "engine/display/scenes.h"
 #include "engine/display/stage.h"
 #include "engine/loop/timers.h"
 #include "engine/loop/tween.h"
@@ -85,7 +86,12 @@ void Guide::runAction(std::size_t position) {
     shownAction_ = position;
     const GuideAction& action = current()->actions[position];
     if (const auto* spotlight = std::get_if<Spotlight>(&action)) {
-        group->add(newSpotlight(*spotlight));
+        const auto shown = group->add(newSpotlight(*spotlight));
+        // A spotlight points at a control of the screen on top; should that screen go another way, the step leaves
+        // with it, stays current, and shows again when a screen asks for it.
+        if (const Ref<Scene> screen = scenes().overlay() ? scenes().overlay() : scenes().current()) {
+            screen->onRemove({*shown, [this] { group->clear(); }});
+        }
     } else {
         dialogue(std::get<GuideDialogue>(action), position);
     }

@@ -9,14 +9,24 @@
 
 namespace tavorin::gUI {
 
-ShopRow::ShopRow(const Options& options) {
+ShopRow::ShopRow(const Options& options) : options_(options) {
     add(ui::newSprite9Image("assets/image/image9/image21.png", {size.width - 10, size.height - 8}, 20));
     const auto icon = add(createIconWithNumNotTap(options.item), {-240, 0});
     icon_ = icon;
-    add(newText(options.name, {.size = 26, .color = gColor::orange}), {-170, -42}, anchor::left);
-    price_ = add(newGroup(), {-170, -4});
-    add(newText(options.effect, {.size = 20, .color = gColor::lightWhite, .width = 330}), {-170, 20}, anchor::topLeft);
-    add(createCommonButton({.text = "購買", .btnType = 36, .onRelease = withClick(options.onBuy)}), {230, -14});
+    // A score line besides the price makes four lines, closer together; without a price it takes the price's place.
+    const bool hasScore = !options.scoreLine.empty();
+    const bool isCrowded = hasScore && options.hasPrice;
+    add(newText(options.name, {.size = 26, .color = gColor::orange}), {-170, isCrowded ? -52.0 : -42.0}, anchor::left);
+    price_ = add(newGroup(), {-170, isCrowded ? -20.0 : -4.0});
+    if (hasScore) {
+        add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {-164, isCrowded ? 8.0 : -4.0},
+            anchor::left);
+    }
+    add(newText(options.effect, {.size = 20, .color = gColor::lightWhite, .width = 330}),
+        {-170, isCrowded ? 26.0 : 20.0}, anchor::topLeft);
+    add(createCommonButton(
+            {.text = options.buttonText, .btnType = options.buttonType, .onRelease = withClick(options.onBuy)}),
+        {230, -14});
     const auto limit = add(newText("限購數：", {.size = 22, .color = gColor::lightWhite}), {230, 40}, anchor::right);
     txtLimitNum = add(newText("", {.size = 22, .color = gColor::green}), {230, 40}, anchor::left);
     limit->isVisible = txtLimitNum->isVisible = options.isLimited;
@@ -25,8 +35,26 @@ ShopRow::ShopRow(const Options& options) {
 }
 
 void ShopRow::setPrice(Amount price) {
+    options_.price = price;
+    showPrice();
+}
+
+void ShopRow::showPrice() {
     price_->clear();
+    if (!options_.hasPrice) return;
+    if (!options_.priceNote.empty()) {
+        price_->add(newText(" " + options_.priceNote, {.size = 22, .color = gColor::green}), {0, 0}, anchor::left);
+        return;
+    }
     const auto label = price_->add(newText(" 價格：", {.size = 22, .color = gColor::lightWhite}), {0, 0}, anchor::left);
+    if (options_.cost) {
+        const auto icon = price_->add(createAwardIcon(*options_.cost), {label->width() + 22, 0});
+        icon->setScale(0.6);
+        price_->add(newText(std::to_string(options_.cost->amount), {.size = 22, .color = gColor::deepYellow}),
+                    {label->width() + 48, 0}, anchor::left);
+        return;
+    }
+    const Amount price = options_.price;
     if (price == 0) {
         price_->add(newText("免費", {.size = 22, .color = gColor::green}), {label->width(), 0}, anchor::left);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/awardTuple.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
@@ -21,6 +23,16 @@ public:
         Amount left = 0;
         bool isLimited = true;
         Action onBuy;
+        /// A price in any award, shown by its small icon and amount, in place of `price` in gold.
+        std::optional<AwardTuple> cost;
+        /// Stands alone where the price would, without its label: "活動獲得".
+        std::string priceNote;
+        /// Whether the price line shows at all.
+        bool hasPrice = true;
+        /// A line between the price and the effect, such as "分數：100".
+        std::string scoreLine;
+        std::string buttonText = "購買";
+        int buttonType = 36;
     };
 
     static constexpr Size size{640, 150};
@@ -33,6 +45,9 @@ public:
     Node& icon() const { return *icon_; }
 
 private:
+    void showPrice();
+
+    Options options_;
     Ref<Node> icon_;
     Ref<Group> price_;
     /// The count text of "限購數："; hidden for a row without a limit.

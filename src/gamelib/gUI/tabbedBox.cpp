@@ -17,8 +17,8 @@ TabbedBox::TabbedBox(const Options& options) : Popup(options.shade) {
     page_ = box_->add(newGroup());
 }
 
-void TabbedBox::open() {
-    tabs_->check(1);
+void TabbedBox::open(int firstTab) {
+    tabs_->check(firstTab);
     popIn();
 }
 

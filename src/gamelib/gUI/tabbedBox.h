@@ -33,8 +33,9 @@ public:
 protected:
     explicit TabbedBox(const Options& options);
 
-    /// Opens the first tab and pops the box in; the last step of a derived constructor, as it calls `showPage`.
-    void open();
+    /// Opens a tab, the first unless told, and pops the box in; the last step of a derived constructor, as it calls
+    /// `showPage`.
+    void open(int firstTab = 1);
     /// Fills `page()`, emptied already, for the tab that was checked (1 for the first).
     virtual void showPage(int tab) = 0;
 

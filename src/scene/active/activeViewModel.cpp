@@ -16,6 +16,12 @@
 namespace tavorin::active {
 namespace {
 
+/// The sign-in's day from the server, held where the sums of the day strip stay whole numbers.
+int dayOf(int day) {
+    constexpr int lastDay = 1 << 20;
+    return std::clamp(day, 0, lastDay);
+}
+
 constexpr int fanPageGameID = 2003;
 constexpr std::string_view redDot = "assets/image/other/red.png";
 
@@ -101,7 +107,7 @@ void ActiveViewModel::reqEnter(Action done) {
 void ActiveViewModel::mappingEnter(const Json& reply) {
     const Json& info = reply["info"];
     data.activeInfo = info.isArray() ? info : Json::array();
-    data.curDay = data.activeInfo[2].integer(1);
+    data.curDay = dayOf(data.activeInfo[2].integer(1));
     data.isSign = data.activeInfo[2].integer(2);
     data.wxChat = data.activeInfo.has(10) ? data.activeInfo.text(10) : "Tavorin";
     if (data.isSign != 1) ++data.curDay;
@@ -187,7 +193,7 @@ void ActiveViewModel::reqSignInfo(Action done) {
     call({.cmd = "090201", .ackFunc = {*this, [this, done](const Json& reply) {
                                            const Json& info = reply["info"];
                                            data.isSign = 1;
-                                           data.curDay = info.integer(1);
+                                           data.curDay = dayOf(info.integer(1));
                                            userModel().award(parseAwards(info.list(2)));
                                            done();
                                        }}});

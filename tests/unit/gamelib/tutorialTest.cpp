@@ -56,6 +56,22 @@ TEST_F(Tutorial, ADialogueLeadsToAHoleThroughWhichAloneTheScreenAnswers) {
     EXPECT_EQ(gGuide().guideID(), 2);
 }
 
+TEST_F(Tutorial, ASpotlightLeavesWithItsScreenAndTheStepShowsAgainWhenAsked) {
+    gGuide().checkTrigger({1});
+    wait(250ms);
+    tap(screen::center);
+    tap(screen::center);
+    ASSERT_TRUE(named("spotlight"));
+
+    // Another screen comes by some other way than the step's control: nothing of the step covers it.
+    scenes().change("other", make<EmptyView<>>());
+    EXPECT_FALSE(named("spotlight"));
+    EXPECT_EQ(gGuide().group->numChildren(), 0);
+    EXPECT_EQ(gGuide().guideID(), 1);
+    gGuide().checkTrigger({1});
+    EXPECT_EQ(gGuide().group->numChildren(), 1);
+}
+
 TEST_F(Tutorial, ASavePointMovesOnOnlyWithTheReplyAndOnlyOnce) {
     gGuide().checkRun({1});
     client.wire().losses.insert("010103");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/awards.h"
+#include "base/servedPictures.h"
+#include "engine/io/zip.h"
 #include "localServer/worldFixture.h"
 #include "support/linkFixture.h"
 
@@ -94,6 +96,26 @@ TEST_F(BossEventWorld, RankAwardsWaitForTheTallyAndAreClaimedOnce) {
     EXPECT_EQ(send("091304", {{"rankType", 1}})["my"], R"([1, 100, "測試"])"_json);
     now = startOfDay(noon) + 8 * day;
     EXPECT_THROW(send("091300"), Refusal);
+}
+
+TEST_F(BossEventWorld, EachEventNamesItsOwnArchiveOfItsOwnPictures) {
+    const Json& rows = makeCall().table("allpowerful");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].text("activityUrl"), origin + "/multiActive/1_1.zip");
+
+    const auto archive = packServedPictures("multiActive", archiveID("1_1.zip"));
+    ASSERT_TRUE(archive);
+    const auto entries = zip::unpack(*archive);
+    ASSERT_TRUE(entries);
+    std::vector<std::string> names;
+    for (const zip::Entry& entry : *entries) names.push_back(entry.name);
+    EXPECT_THAT(names, testing::IsSupersetOf({"bg1.jpg", "bg2.jpg", "btn1.png", "btn2.png", "btn2_over.png", "name.png",
+                                              "role1.png", "role4.png", "32_effect.png", "115_effect.png", "btn3.png",
+                                              "title1.png"}));
+    // Only digits name a folder.
+    for (const char* id : {"", "..", "1a", "../welfare/1001", "3"}) {
+        EXPECT_FALSE(packServedPictures("multiActive", id)) << id;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/awards.h"
+#include "base/contestAreas.h"
 #include "base/duels.h"
+#include "base/players.h"
 #include "frame/feature.h"
 #include "localServer/worldFixture.h"
 #include "scene/map/yamen/duelReplay.h"
@@ -97,6 +99,56 @@ TEST_F(YamenWorld, OneKeyCaptureGivesATokenForEachComboReached) {
     EXPECT_EQ(propCount(role, 46), tokens + props);
     EXPECT_TRUE(arena()["fight"].isNull());
     EXPECT_THROW(command("130111"), Refusal);
+}
+
+}  // namespace
+}  // namespace tavorin::server
+
+namespace tavorin::server {
+namespace {
+
+/// The same arena between two areas, for a participant.
+class CrossYamenWorld : public YamenWorld {
+protected:
+    CrossYamenWorld() { patch(R"({"props": {"280": 1, "115": 3}})"); }
+
+    Json cross(int number, Json fields = Json::object()) {
+        const std::string cmd = fmt::format("0101{:02}_RC", number);
+        fields.set("cmd", cmd);
+        return command(cmd, std::move(fields));
+    }
+    std::string refusalOf(int number, Json fields = Json::object()) {
+        try {
+            cross(number, std::move(fields));
+        } catch (const Refusal& refusal) {
+            return refusal.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(CrossYamenWorld, TheDaysCasesRunOutAndOnlyTheOtherAreaIsFought) {
+    const int ownAreaPlayer = computerPlayers(areaType)[0].userID;
+    EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 5}, {"enemyUserID", ownAreaPlayer}, {"servantID", 5}})),
+              "只能審理他區玩家");
+    patch(R"({"daily": {"areaYamen": {"cases": 6}}})");
+    EXPECT_EQ(refusalOf(1), "今日審案已達上限");
+    EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 4}, {"enemyUserID", 0}, {"servantID", 1}})), "今日審案已達上限");
+}
+
+TEST_F(CrossYamenWorld, TheStreakNamesBothAreasAndTheLookUpOutlastsTheFighting) {
+    const Json board = cross(8);
+    const Json& banner = board["canRankList"];
+    ASSERT_EQ(banner.size(), 5);
+    const int other = areaType % 2 == 1 ? areaType + 1 : areaType - 1;
+    EXPECT_EQ(banner.integer(4), other);     // The made-up notices are won by the other area...
+    EXPECT_EQ(banner.integer(5), areaType);  // ...against the player's own.
+    for (const Json& row : board["info"].elements()) EXPECT_EQ(row.integer(12), other);
+
+    now = contestWindow(makeCall(), 3).amount("aEnd") + 1;
+    EXPECT_EQ(refusalOf(1), "區服衙門活動已結束！");
+    const int rival = computerPlayers(other)[0].userID;
+    EXPECT_EQ(cross(10, Json::object({{"goalUserID", rival}}))["enemy"].text(1), computerPlayers(other)[0].nickName);
 }
 
 }  // namespace

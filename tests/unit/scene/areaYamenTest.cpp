@@ -77,6 +77,30 @@ TEST_F(AreaYamenRules, AHeldRivalReplyNeitherOverwritesTotalsNorAnEmptyOneTheAre
     EXPECT_EQ(model->enemyAreaType, 23);
 }
 
+TEST_F(AreaYamenRules, OnlyAParticipantChallengesTheOtherAreaWhileTheFightingRuns) {
+    struct Case {
+        const char* row;
+        ContestRole role;
+        bool isActiveOver, canChallenge;
+    };
+    const std::string self = std::to_string(user.data.userID);
+    const std::string own = "[" + self + ", \"我\", 3, 0, \"乙\", 2, \"10:00\", 0, 0, 2, 1, 21]";
+    for (const Case& each :
+         {Case{"[2100003, \"甲\", 3, 0, \"乙\", 2, \"10:00\", 0, 0, 2, 1, 21]", ContestRole::participant, false, true},
+          Case{"[2200003, \"丙\", 3, 0, \"乙\", 2, \"10:00\", 0, 0, 2, 1, 22]", ContestRole::participant, false, false},
+          Case{"[2100003, \"甲\", 3, 0, \"乙\", 2, \"10:00\", 0, 0, 2, 1]", ContestRole::participant, false, false},
+          Case{"[2100003, \"甲\", 3, 0, \"乙\", 2, \"10:00\", 0, 0, 2, 1, 21]", ContestRole::spectator, false, false},
+          Case{"[2100003, \"甲\", 3, 0, \"乙\", 2, \"10:00\", 0, 0, 2, 1, 21]", ContestRole::participant, true, false},
+          Case{own.c_str(), ContestRole::participant, false, false}}) {
+        user.data.isPlayer = each.role;
+        model->isActiveOver = each.isActiveOver;
+        EXPECT_EQ(model->canChallenge(*Json::parse(each.row)), each.canChallenge) << each.row;
+        EXPECT_EQ(model->isFightingOpen(), !each.isActiveOver);
+    }
+    EXPECT_EQ(model->isOwnArea(Json(22)), true);
+    EXPECT_EQ(model->isOwnArea(Json(21)), false);
+}
+
 TEST_F(AreaYamenRules, AChaseNumberIsAPositive32BitNumber) {
     for (const auto& [text, isValid] : {std::pair{"0", false},
                                         {"-5", false},
@@ -86,6 +110,7 @@ TEST_F(AreaYamenRules, AChaseNumberIsAPositive32BitNumber) {
                                         {"12a", false},
                                         {"1", true}}) {
         EXPECT_EQ(AreaYamenViewModel::isCheck(text), isValid) << text;
+        EXPECT_EQ(model->isPlayerNumber(text), isValid) << text;
     }
 }
 

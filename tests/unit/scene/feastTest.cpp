@@ -127,6 +127,10 @@ TEST_F(FeastTest, OnlyWholeNumbersFromARepliesNamePictures) {
 
     model->reqIntoFeast(9, 100, std::nullopt, {});
     EXPECT_FALSE(lastSent().has("seatID"));
+
+    // Counts at the ends of the range leave a difference that a whole number holds.
+    model->mappingEnter(R"({"info": [[5, -2147483648], 0, 0, 0, 0], "list": []})"_json);
+    EXPECT_EQ(model->visitsLeft(), 2147483647);
 }
 
 TEST(FeastPriceTest, ADiscountedPriceIsExactAndShownWithoutTrailingZeros) {

@@ -44,7 +44,12 @@ TEST_F(WelfareTest, TheSignInDayFollowsTheEntryAndTheGridCentresOnIt) {
     const struct {
         const char* sign;
         int curDay, isSign, firstColumnDay;
-    } cases[] = {{"[0, 0]", 1, 0, 1}, {"[5, 1]", 5, 1, 1}, {"[5, 0]", 6, 0, 1}, {"[8, 0]", 9, 0, 4}};
+    } cases[] = {{"[0, 0]", 1, 0, 1},
+                 {"[5, 1]", 5, 1, 1},
+                 {"[5, 0]", 6, 0, 1},
+                 {"[8, 0]", 9, 0, 4},
+                 // A day beyond any sign-in's is held where the strip's sums stay whole.
+                 {"[2147483647, 1]", 1 << 20, 1, (1 << 20) - 5}};
     for (const auto& each : cases) {
         enter(each.sign);
         EXPECT_EQ(std::tuple(model.data.curDay, model.data.isSign, model.getItemDay(1), model.getItemDay(11)),

@@ -2,11 +2,13 @@
 
 #include "data/clientData.h"
 #include "data/serverData.h"
+#include "engine/loop/tween.h"
 #include "gamelib/cache/gFileCache.h"
 #include "model/userModel.h"
+#include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
+#include "scene/map/yamen/hallParts.h"
 #include "scene/map/yamen/yamenViewModel.h"
-#include "engine/loop/tween.h"
 #include "support/clientTest.h"
 #include "support/smallTables.h"
 #include "support/widgetTest.h"
@@ -182,6 +184,56 @@ TEST_F(YamenRules, OneKeyCaptureCountsEachPropAsATokenAndAddsItsScore) {
     EXPECT_EQ(data.oneKeyFightInfo.num, 2);
     EXPECT_EQ(data.yamenIntegral, 125);
     EXPECT_EQ(data.haveAccept, 0);
+}
+
+/// Just enough of the arena's screens for one part of them, drawn into the test's root.
+class OnePart final : public ArenaScreens {
+public:
+    OnePart(YamenViewModel& model, Group& root) : model_(model), root_(root) {}
+    YamenViewModel& model() override { return model_; }
+    Group& view() override { return root_; }
+    void createMainView() override {}
+    void redrawMainView() override {}
+    void removeMainView() override {}
+    void preFightView(std::optional<bool>) override {}
+    void fightAnimations(bool) override {}
+    void createRivalView(int, bool) override {}
+    void createComboAwardView(int, Action) override {}
+
+private:
+    YamenViewModel& model_;
+    Group& root_;
+};
+
+TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
+    OnePart screens(*model, root);
+    for (const int servantID : {0, 3}) {
+        data.myServantID = servantID;
+        root.clear();
+        root.add(createStateView(screens), screen::center);
+        wait(10ms);
+        EXPECT_TRUE(shows("大人門下"));
+        EXPECT_TRUE(shows("前來參見!"));
+        const std::string name = ServantModel::getName(servantID);
+        EXPECT_EQ(name.empty(), servantID == 0);
+        if (!name.empty()) {
+            EXPECT_TRUE(shows(name));
+        }
+    }
+}
+
+TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
+    OnePart screens(*model, root);
+    root.add(createBuffShopView(screens, tell("bought")));
+    wait(500ms);
+    EXPECT_EQ(std::ranges::count(captions(), "消耗："), 2);
+    const auto buy = rig::find({rig::Target::Kind::name, "btnBuy3"});
+    ASSERT_TRUE(buy);
+    tap(buy->bounds.centre());
+    wait(300ms);
+    EXPECT_TRUE(shows("費用不足，無法購買"));
+    EXPECT_EQ(told(), "");
+    EXPECT_EQ(data.fightInfo.myInfo.buyLevel, 0);
 }
 
 using YamenScreens = ClientTest;

@@ -88,7 +88,8 @@ private:
             addFigure(content);
             addVisits(content);
             if (!model_->isActiveOver) content.add(createStateView(*this), {560, 560});
-        } else {
+        } else if (!isClosed_) {
+            // Once the contest is over its box covers the hall, and no hint stands under it.
             drawHint();
         }
         resultHolder_ = content.add(newGroup());
@@ -184,6 +185,7 @@ private:
         if (!window) return;
         const GameTime now = timelib::getCurTime();
         if (now > window->iEnd) {
+            isClosed_ = true;
             phaseTicks_.cancel();
             gUI::showTextOption({.texts = {"跨服衙門活動已結束"},
                                  .showType = gUI::ShowType::okOnly,
@@ -211,6 +213,7 @@ private:
     ArenaState state_ = ArenaState::noServant;
     bool isOver_ = false;
     bool hasSeenAwards_ = false;
+    bool isClosed_ = false;
 };
 
 const SceneEntry<AreaYamenView> entry{"map.areaYamenView", {.keepInstance = crossServerArena().lastsForRun}};

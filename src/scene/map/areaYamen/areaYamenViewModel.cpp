@@ -34,7 +34,11 @@ const ArenaVariant& crossServerArena() {
         .hasRank = false,
         .hasLastChallenge = false,
         .sendsNoticeDate = false,
-        .lastsForRun = true};
+        .lastsForRun = true,
+        .hasRivalScore = false,
+        .comparesHits = false,
+        .hasHonours = false,
+        .opensEmptyNotices = true};
     return arena;
 }
 
@@ -117,6 +121,17 @@ std::vector<HintLine> AreaYamenViewModel::getNoEntryHint(int kind) const {
     }
     return {
         {"大人并未參與本次區服衙門活動"}, {"但所在區服獲勝后全體玩家均可領"}, {"取獎勵，請大人為參賽者吶喊助威哦~"}};
+}
+
+bool AreaYamenViewModel::canChallenge(const Json& notice) const {
+    return YamenViewModel::canChallenge(notice) && isOwnArea(notice[12]) == false &&
+           userModel().data.isPlayer == ContestRole::participant && !isActiveOver;
+}
+
+std::optional<bool> AreaYamenViewModel::isOwnArea(const Json& areaType) const {
+    // A row that names no area is of neither.
+    if (!areaType.isNumber()) return std::nullopt;
+    return areaType.asInteger() == MultiListRankViewModel::areaType();
 }
 
 bool AreaYamenViewModel::isCheck(std::string_view text) {

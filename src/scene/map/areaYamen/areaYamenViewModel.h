@@ -26,6 +26,11 @@ public:
     void reqEnter(Action done) override;
     void mappingEnter(const Json& reply) override;
     int rivalArea() const override { return enemyAreaType.value_or(0); }
+    bool isFightingOpen() const override { return !isActiveOver; }
+    /// Also only a participant, against a player of the other area.
+    bool canChallenge(const Json& notice) const override;
+    std::optional<bool> isOwnArea(const Json& areaType) const override;
+    bool isPlayerNumber(std::string_view text) const override { return isCheck(text); }
 
     /// Row 1's area when its total is strictly greater, else row 2's.
     int getWinAreaType() const;

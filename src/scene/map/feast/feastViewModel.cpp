@@ -1,7 +1,10 @@
 #include "scene/map/feast/feastViewModel.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/serverData.h"
 #include "gamelib/gFunc/formats.h"
@@ -335,7 +338,10 @@ bool FeastViewModel::getIsFeastOver(int placeNumber) const {
 }
 
 int FeastViewModel::visitsLeft() const {
-    return data_.joinFeastInfo.joinNumList[0] - data_.joinFeastInfo.joinNumList[1];
+    // Counts from the server: their difference is taken wide, so that no pair of them overflows.
+    const std::int64_t left = std::int64_t{data_.joinFeastInfo.joinNumList[0]} - data_.joinFeastInfo.joinNumList[1];
+    return static_cast<int>(
+        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double exchangePrice(const AwardTuple& cost, double discount) {

@@ -25,10 +25,20 @@ struct ArenaVariant {
     bool sendsNoticeDate = true;
     /// Whether the arena's state outlives a visit (and the hide box of the buff shop with it).
     bool lastsForRun = false;
+    /// The board shows the rival's score beside the name.
+    bool hasRivalScore = true;
+    /// The replay checks its hits against those that the server sent.
+    bool comparesHits = true;
+    /// Notices show the winner's honour picture, and the visit lists each player's score.
+    bool hasHonours = true;
+    /// A notices reply without notices still opens the list (for the streak banner), rather than redrawing the hall.
+    bool opensEmptyNotices = false;
 
     std::string cmd(int number) const;
     Json::Members fields(Json::Members own) const;
     std::string rivalName(std::string_view name, int areaType) const;
+    /// Whether rivals come from another area than the player's.
+    bool hasAreas() const { return static_cast<bool>(areaLabel); }
 };
 
 /// The arena among the players of the player's own server.

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/oneKey.h"
@@ -53,6 +55,7 @@ private:
 
     void refreshRows() {
         rows_->clear();
+        buyButtons_.clear();
         rows_->add(
             gUI::createRowView({.width = 680,
                                 .height = 560,
@@ -89,7 +92,7 @@ private:
                                .onRelease = gUI::withClick({*this, [this, level] { onBuy(level); }})}),
                 {230, 75});
             button->setSize({153, 64});
-            buyButtons_.push_back(button);
+            buyButtons_.insert_or_assign(level, button);
         }
     }
 
@@ -157,11 +160,13 @@ private:
     }
 
     void stamp(int level) {
-        for (const auto& button : buyButtons_) {
+        for (const auto& [each, button] : buyButtons_) {
             if (button) button->isVisible = false;
         }
         const int type = own().buff[static_cast<std::size_t>(level - 1)].buffType;
-        const Ref<Node> target = rows_->find(fmt::format("btnBuy{}", level));
+        // The stamp lands where the row's button stood.
+        const auto bought = buyButtons_.find(level);
+        const Ref<Node> target = bought == buyButtons_.end() ? nullptr : Ref<Node>(bought->second);
         if (!target) return showBought(type);
         animations::sealEffect(panel(), *target, {.onListener = {*this, [this, type] { showBought(type); }}});
     }
@@ -194,7 +199,7 @@ private:
     Ref<Text> skill_;
     Ref<ui::Progress> bar_;
     Ref<Text> percent_;
-    std::vector<Ref<ui::Button>> buyButtons_;
+    std::map<int, Ref<ui::Button>> buyButtons_;
 };
 
 }  // namespace

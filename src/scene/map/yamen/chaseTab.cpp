@@ -6,6 +6,7 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/formats.h"
 #include "gamelib/gUI/boxes.h"
+#include "gamelib/gUI/numImg.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -36,7 +37,7 @@ public:
         add(ui::newMaskLayer(0.01))->blockTouches();
         box_ = add(newGroup());
         const auto frame = box_->add(gUI::createCommonBox(730, 960), screen::center);
-        frame->addTitle("assets/image/scene/yamen/titleChase.png");
+        frame->addTitle("assets/image/title/title146.png");
         frame->btnClose->onRelease =
             gUI::withClick({*this, [this] {
                                 animations::popOut(*box_, {.onComplete = {*this, [this] { remove(); }}});
@@ -109,7 +110,7 @@ private:
 class ChaseTab final : public Group {
 public:
     ChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) : screens_(screens), visitPanel_(visitPanel) {
-        add(newImage("assets/image/scene/yamen/chaseInputLabel.png"), {screen::center.x, top});
+        add(newImage("assets/image/tip/tip140.png"), {screen::center.x, top});
         add(ui::newSprite9Image("assets/image/scene/yamen/inputBox.png", {520, 70}), {320, top + 60});
         input_ = insertWithTag("chaseNumber",
                                ui::newInputField({.width = 480,
@@ -127,16 +128,18 @@ public:
                                      .size = 26,
                                      .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
                       {640, top + 60});
-        add(newImage("assets/image/scene/yamen/chaseTargetLabel.png"), {screen::center.x, top + 130});
+        add(newImage("assets/image/tip/tip141.png"), {screen::center.x, top + 130});
         add(ui::newSprite9Image("assets/image/image9/image24.png", {640, 480}), {screen::center.x, top + 390});
         card_ = add(newGroup(), {screen::center.x, top + 390});
-        insertWithTag("btnChase",
-                      ui::newButton({.image = "assets/image/button/btn6.png",
-                                     .over = "assets/image/button/btn6_over.png",
-                                     .text = "追捕",
-                                     .size = 26,
-                                     .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
-                      {screen::center.x, top + 680});
+        if (screens.model().isFightingOpen()) {
+            insertWithTag("btnChase",
+                          ui::newButton({.image = "assets/image/button/btn6.png",
+                                         .over = "assets/image/button/btn6_over.png",
+                                         .text = "追捕",
+                                         .size = 26,
+                                         .onRelease = gUI::withClick({*this, [this] { openList(); }})}),
+                          {screen::center.x, top + 680});
+        }
         add(newText("*被追捕者將被扣除雙倍衙門分數", {.size = 22, .color = gColor::grayYellow}),
             {screen::center.x, top + 730}, anchor::center);
     }
@@ -146,7 +149,7 @@ private:
         keyboard().setFocus();
         const std::string& typed = input_->text();
         if (typed == std::to_string(userModel().data.userID)) return void(gUI::toast("追捕對象不能為自己"));
-        if (!gFunc::isCheck(typed)) {
+        if (!screens_.model().isPlayerNumber(typed)) {
             gUI::toast("玩家編號不存在");
             card_->clear();
             remembered_ = 0;
@@ -162,6 +165,7 @@ private:
 
     void drawCard() {
         card_->clear();
+        card_->add(newImage("assets/image/bg/bg122.png"))->setScale(1.15);
         const Json& target = screens_.model().data.chaseInfo;
         const auto clip = card_->add(newContainer({300, 450}), {-160, 0}, anchor::center);
         const auto body = clip->add(
@@ -175,6 +179,13 @@ private:
             card_->add(newImage(fmt::format("assets/image/user/palace/title/{}.png", *honorID)), {-40, -110});
         } else {
             card_->add(playerFigure::createOfficeStamp(target.integer(4, 1)), {-40, -110})->setScale(0.7);
+        }
+        if (screens_.model().variant.hasAreas()) {
+            // The area, as its shown number followed by the picture of "區".
+            card_->add(newImage("assets/image/image9/image141.png"), {150, -212});
+            card_->add(
+                gUI::createNumImg(std::to_string(gFunc::getPlat(screens_.model().rivalArea())) + "q", {.imgType = 43}),
+                {150, -212});
         }
         card_->add(ui::newSprite9Image("assets/image/scene/yamen/namePlate.png", {260, 56}), {150, -160});
         card_->add(newText(target.text(1), {.size = 26, .color = gColor::yellow}), {150, -160}, anchor::center);

@@ -33,7 +33,7 @@ ComboAwardFlip::ComboAwardFlip(YamenViewModel& model, int kills, Action done)
                  }});
     panel_ = add(newGroup(), panelPlace - Point(0, screen::height));
     panel_->add(newImage("assets/image/bg/bg102.png"));
-    panel_->add(newImage("assets/image/scene/yamen/comboTitle.png"), {0, -250});
+    panel_->add(newImage("assets/image/title/title56.png"), {0, -250});
     for (int card = 0; card < cardCount; ++card) {
         const auto holder = panel_->add(newGroup(), cardPlace(card));
         cards_.push_back(holder);

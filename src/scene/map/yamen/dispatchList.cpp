@@ -29,7 +29,7 @@ public:
           servants_(screens.model().getServantOrder()),
           sent_(screens.model().isBattle()) {
         const auto box = panel().add(gUI::createCommonBox(706, 960), screen::center);
-        box->addTitle("assets/image/scene/yamen/titleDispatch.png");
+        box->addTitle("assets/image/title/title53.png");
         box->btnClose->onRelease = closeAction();
         const double top = screen::center.y - 420;
         panel().add(newText("出使條件：門客等級達到60級", {.size = 24}), {60, top}, anchor::left);

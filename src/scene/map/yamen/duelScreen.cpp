@@ -115,18 +115,11 @@ private:
     void play(std::size_t index) {
         if (index >= script_.hits.size()) return end();
         const Hit& hit = script_.hits[index];
-        compareWithServer(index, hit);
+        if (screens_.model().variant.comparesHits) compareWithServer(index, hit);
         const bool isOwn = hit.attacker == Side::own;
         Corner& attacker = isOwn ? own_ : rival_;
         Corner& defender = isOwn ? rival_ : own_;
-        logs::debug(
-            fmt::format("yamen hit {}: side {} hp {}/{} damage {} crit {} threshold {} draw {} books {} factor {}",
-                        index + 1, static_cast<int>(hit.attacker), hit.ownHPBefore, hit.rivalHPBefore, hit.damage,
-                        hit.isCrit, hit.critThreshold, hit.critDraw,
-                        (isOwn ? screens_.model().data.fightInfo.fightData.roleOne
-                               : screens_.model().data.fightInfo.fightData.roleTwo)
-                            .totalBookAttr,
-                        hit.factor));
+        logHit(hit, isOwn);
         defender.figure->setColor(Color::grey(0.5));
         const auto bubble = talk(attacker, hit.isCrit);
         move(*attacker.figure, {.scale = attacker.scale + 0.3,
@@ -138,6 +131,18 @@ private:
                                                        afterTalk(attacker, defender, hit, index, bubble);
                                                    });
                                                }}});
+    }
+
+    /// The debug line of a hit, in the columns that the server's own log uses.
+    void logHit(const Hit& hit, bool isOwn) const {
+        const FightInfo& fight = screens_.model().data.fightInfo;
+        const Amount attackerHP = isOwn ? hit.ownHPBefore : hit.rivalHPBefore;
+        const Amount defenderHP = isOwn ? hit.rivalHPBefore : hit.ownHPBefore;
+        logs::debug(fmt::format(
+            "進攻方 {:<2},進攻方血量 {:<10},防守方 {:<2},防守方血量 {:<10},總傷害 {:<10},是否暴擊 {:<10},"
+            "暴擊概率 {:<10},隨機暴擊概率 {:<10},總書籍資質 {:<5},傷害隨機值 {:<10}",
+            isOwn ? 1 : 2, attackerHP, isOwn ? 2 : 1, defenderHP, hit.damage, hit.isCrit, hit.critThreshold,
+            hit.critDraw, (isOwn ? fight.fightData.roleOne : fight.fightData.roleTwo).totalBookAttr, hit.factor));
     }
 
     Ref<Group> talk(Corner& attacker, bool isCrit) {

@@ -20,9 +20,19 @@ constexpr double bannerHeight = 120;
 constexpr double bannerTop = screen::height - bannerHeight;
 constexpr Milliseconds slideTime = 100ms;
 
-Ref<Node> honourOf(const Json& row) {
-    const std::optional<int> honorID = pictureID(row[9]);
+/// The position of a notice row that names the winner's area, where the arena has areas.
+constexpr int winnerArea = 12;
+
+Ref<Node> honourOf(const YamenViewModel& model, const Json& row) {
+    const std::optional<int> honorID = model.variant.hasHonours ? pictureID(row[9]) : std::nullopt;
     return honorID ? Ref<Node>(playerFigure::createHonorImg(*honorID)) : nullptr;
+}
+
+/// A name in the colour of its area: the own area's blue, the other's red; one colour where there are no areas.
+Color areaColour(const YamenViewModel& model, const Json& areaType, Color withoutAreas) {
+    const std::optional<bool> isOwn = model.isOwnArea(areaType);
+    if (!isOwn) return withoutAreas;
+    return *isOwn ? gColor::blue1 : gColor::red;
 }
 
 class NoticeBanner final : public Group {
@@ -55,9 +65,11 @@ private:
         }
         if (notices().size() == 0) return;
         const Json& first = notices()[1];
-        const auto name =
-            textArea_->add(newText(first.text(2), {.size = 24, .color = gColor::orange}), {0, 14}, anchor::left);
-        if (const Ref<Node> honour = honourOf(first))
+        const auto name = textArea_->add(
+            newText(first.text(2),
+                    {.size = 24, .color = areaColour(screens_.model(), first[winnerArea], gColor::orange)}),
+            {0, 14}, anchor::left);
+        if (const Ref<Node> honour = honourOf(screens_.model(), first))
             textArea_->add(honour, {name->width() + honour->width() / 2 + 10, 14});
         const auto line = textArea_->add(ui::newMultiText({.texts = noticeLine(first, NoticeWording::banner),
                                                            .size = 22,
@@ -85,7 +97,7 @@ private:
 
     void opened(const Ref<Node>& layer) {
         textArea_->clear();
-        if (notices().size() == 0) {
+        if (notices().size() == 0 && !screens_.model().variant.opensEmptyNotices) {
             layer->remove();
             screens_.redrawMainView();
             return;
@@ -174,16 +186,24 @@ void NoticeBanner::addLastChallenge(Group& list, double& y) {
 
 void NoticeBanner::addKillBanner(Group& list, double& y) {
     const Json& kill = screens_.model().data.killInfo;
-    list.add(ui::newSprite9Image("assets/image/scene/yamen/killPlate.png", {720, 66}), {screen::center.x, y + 40});
+    list.add(ui::newSprite9Image("assets/image/image9/image120.png", {720, 66}), {screen::center.x, y + 40});
     const auto speaker = list.add(newImage("assets/image/scene/yamen/speaker.png"), {60, y + 40});
     animations::breathingScale(*speaker, {.showScale = 1, .hideScale = 0.85});
     list.add(newImage("assets/image/scene/yamen/extraSign.png"), {680, y + 40});
-    list.add(ui::newMultiText({.texts = {{kill.text(2), gColor::deepYellow},
-                                         " 連續擊殺 ",
-                                         {kill.text(3), gColor::green},
-                                         " " + kill.text(1) + "次"},
-                               .size = 23,
-                               .width = 540}),
+    Color killer = gColor::deepYellow;
+    Color victim = gColor::green;
+    if (screens_.model().variant.hasAreas()) {
+        // Between two areas one of them is the player's; should neither be, both read as rivals.
+        const bool isOwnKiller = screens_.model().isOwnArea(kill[4]) == true;
+        const bool isOwnVictim = !isOwnKiller && screens_.model().isOwnArea(kill[5]) == true;
+        killer = isOwnKiller ? gColor::blue1 : gColor::red;
+        victim = isOwnVictim ? gColor::blue1 : gColor::red;
+    }
+    list.add(ui::newMultiText(
+                 {.texts = {{kill.text(2), killer}, " 連續擊殺 ", {kill.text(3), victim}, " " + kill.text(1) + "次"},
+                  .size = 23,
+                  .width = 540,
+                  .defaultColor = gColor::lightWhite}),
              {110, y + 28});
     y += 80;
 }
@@ -191,8 +211,11 @@ void NoticeBanner::addKillBanner(Group& list, double& y) {
 void NoticeBanner::fillRow(Group& row, int index) {
     const Json& notice = notices()[index];
     row.add(gUI::createPlaceBadge(index, {.hasMedals = false, .color = gColor::orange}), {-320, 50});
-    const auto name = row.add(newText(notice.text(2), {.size = 26, .color = gColor::orange}), {-270, 30}, anchor::left);
-    if (const Ref<Node> honour = honourOf(notice))
+    const auto name =
+        row.add(newText(notice.text(2),
+                        {.size = 26, .color = areaColour(screens_.model(), notice[winnerArea], gColor::orange)}),
+                {-270, 30}, anchor::left);
+    if (const Ref<Node> honour = honourOf(screens_.model(), notice))
         row.add(honour, {-270 + name->width() + honour->width() / 2 + 10, 30});
     row.add(ui::newMultiText({.texts = noticeLine(notice, NoticeWording::list),
                               .size = 22,
@@ -202,7 +225,7 @@ void NoticeBanner::fillRow(Group& row, int index) {
             {-270, 60});
     row.add(newText("時間：" + notice.text(7), {.size = 22, .color = gColor::grayYellow}), {-270, 170}, anchor::left);
     row.add(newImage("assets/image/other/line1.png", {700, 2}), {0, 198});
-    if (notice.amount(1) == userModel().data.userID) return;
+    if (!screens_.model().canChallenge(notice)) return;
     row.insertWithTag(
         fmt::format("btnChallenge{}", index),
         ui::newButton({.image = "assets/image/button/btn6.png",

@@ -80,8 +80,14 @@ private:
 
     void addRival() {
         const RivalSide& rival = model().data.fightInfo.enemyInfo;
-        add(newText(scoreLine(model().rivalName(), rival.yamenIntegral), {.size = 26, .color = gColor::yellow}),
-            {30, 150}, anchor::left);
+        if (model().variant.hasRivalScore) {
+            add(newText(scoreLine(model().rivalName(), rival.yamenIntegral), {.size = 26, .color = gColor::yellow}),
+                {30, 150}, anchor::left);
+        } else {
+            add(ui::newStrokeText(model().rivalName(),
+                                  {.size = 26, .color = gColor::yellow, .strokeColor = gColor::black}),
+                {20, 150}, anchor::left);
+        }
         add(newImage("assets/image/tip/tip80.png"), {560, 150});
         add(gUI::createNumImg(fmt::format("{}/{}", rival.servantNum - rival.deadServantNum, rival.servantNum),
                               {.imgType = 21}),

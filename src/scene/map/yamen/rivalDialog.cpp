@@ -59,7 +59,7 @@ void openRivalView(ArenaScreens& screens, int servantID, bool isResult) {
     const Action close{*layer, [layer] { layer->remove(); }};
     const auto first =
         late->insertWithTag("answer1",
-                            ui::newButton({.image = "assets/image/scene/yamen/answer.png",
+                            ui::newButton({.image = "assets/image/button/btn16.png",
                                            .text = message.answer,
                                            .size = 26,
                                            .onRelease = gUI::withClick({*layer,
@@ -77,7 +77,7 @@ void openRivalView(ArenaScreens& screens, int servantID, bool isResult) {
                             {0, 470});
     if (!isResult) {
         late->insertWithTag("answer2",
-                            ui::newButton({.image = "assets/image/scene/yamen/answer.png",
+                            ui::newButton({.image = "assets/image/button/btn16.png",
                                            .text = "2.再議",
                                            .size = 26,
                                            .onRelease = gUI::withClick(close)}),

@@ -56,8 +56,8 @@ private:
     }
 
     void showArrival() {
-        const ServantModel* servant = userModel().servant(screens_.model().data.myServantID);
-        const std::string name = servant ? servant->name : ServantModel::getName(screens_.model().data.myServantID);
+        // By the table, so that a servant id without a record (0 before the first entry) reads as no name.
+        const std::string name = ServantModel::getName(screens_.model().data.myServantID);
         const auto row = texts_->add(newGroup());
         const auto first =
             row->add(newText("大人門下", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);

@@ -34,7 +34,7 @@ class VisitPanel final : public gUI::Popup {
 public:
     explicit VisitPanel(ArenaScreens& screens) : Popup(0.6), screens_(screens) {
         box_ = panel().add(gUI::createCommonBox(730, 960), screen::center);
-        box_->addTitle("assets/image/scene/yamen/titleVisit.png");
+        box_->addTitle("assets/image/title/title57.png");
         box_->btnClose->onRelease = closeAction();
         frame_ = panel().add(ui::newSprite9Image("assets/image/image9/image24.png", {690, 800}),
                              {screen::center.x, screen::center.y + 40});
@@ -87,8 +87,7 @@ private:
         const bool isStreak = message.integer(9) > 2;
         const double height = defenceHeight(index);
         row.add(placePlate(index), {-280, 40});
-        row.add(newText(fmt::format("{} (衙門分數：{})", message.text(1), message.text(2)),
-                        {.size = 24, .color = gColor::orange}),
+        row.add(newText(playerLine(message.text(1), message.text(2)), {.size = 24, .color = gColor::orange}),
                 {-230, 30}, anchor::left);
         row.add(newText(YamenViewModel::getVisitTime(message.amount(5)), {.size = 22, .color = gColor::orange}),
                 {310, 30}, anchor::right);
@@ -108,7 +107,7 @@ private:
         if (isLoss && message.integer(7) == 5) score += "(損失雙倍分數)";
         row.add(newText(score, {.size = 22, .color = isLoss ? gColor::red : gColor::green}), {-230, height - 30},
                 anchor::left);
-        row.add(newImage("assets/image/other/line1.png", {contentWidth, 2}), {0, height - 2});
+        row.add(newImage("assets/image/other/rule1.png", {contentWidth, 2}), {0, height - 2});
     }
 
     void showEnemies() {
@@ -127,14 +126,14 @@ private:
     void fillEnemy(Group& row, int index) {
         const Json& enemy = screens_.model().data.enemyInfo[index];
         row.add(placePlate(index), {-280, 40});
-        row.add(newText(fmt::format("{} (衙門分數：{})", enemy.text(2), enemy.text(3)),
-                        {.size = 24, .color = gColor::orange}),
-                {-230, 30}, anchor::left);
+        row.add(newText(playerLine(enemy.text(2), enemy.text(3)), {.size = 24, .color = gColor::orange}), {-230, 30},
+                anchor::left);
         row.add(newText("官品：" + UserModel::getOfficeName(enemy.integer(4)), {.size = 22}), {-230, 70}, anchor::left);
         row.add(newText("勢力：" + enemy.text(5), {.size = 22}), {-230, 105}, anchor::left);
         row.add(newText(YamenViewModel::getVisitTime(enemy.amount(6)), {.size = 22, .color = gColor::orange}),
                 {310, 30}, anchor::right);
-        row.add(newImage("assets/image/other/line1.png", {contentWidth, 2}), {0, 148});
+        row.add(newImage("assets/image/other/rule1.png", {contentWidth, 2}), {0, 148});
+        if (!screens_.model().isFightingOpen()) return;
         const Amount userID = enemy.amount(1);
         const auto button =
             row.insertWithTag(fmt::format("btnRevenge{}", index),
@@ -146,6 +145,13 @@ private:
                                              .onRelease = {*this, [this, userID] { revenge(userID); }}}),
                               {240, 90});
         button->setSize({151, 64});
+    }
+
+    /// A visitor with the score, or with the area where visitors come from another.
+    std::string playerLine(std::string_view name, std::string_view score) const {
+        const YamenViewModel& model = screens_.model();
+        if (!model.variant.hasHonours) return model.variant.rivalName(name, model.rivalArea());
+        return fmt::format("{} (衙門分數：{})", name, score);
     }
 
     void revenge(Amount userID) {

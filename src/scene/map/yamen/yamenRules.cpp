@@ -4,6 +4,7 @@
 
 #include "data/serverData.h"
 #include "engine/system/random.h"
+#include "gamelib/gFunc/formats.h"
 #include "model/userModel.h"
 #include "scene/map/yamen/yamenTables.h"
 #include "scene/map/yamen/yamenViewModel.h"
@@ -177,6 +178,14 @@ std::string YamenViewModel::rivalName() const {
 
 std::string YamenViewModel::offeredRivalName() const {
     return variant.rivalName(data.enemyName, rivalArea());
+}
+
+bool YamenViewModel::canChallenge(const Json& notice) const {
+    return notice.amount(1) != userModel().data.userID;
+}
+
+bool YamenViewModel::isPlayerNumber(std::string_view text) const {
+    return gFunc::isCheck(text);
 }
 
 }  // namespace tavorin::yamen

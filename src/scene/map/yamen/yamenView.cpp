@@ -19,9 +19,7 @@ namespace tavorin::yamen {
 namespace {
 
 class YamenView final : public View<YamenViewModel>, public SharedArenaScreens {
-    void create() override {
-        openHall();
-    }
+    void create() override { openHall(); }
 
 public:
     YamenViewModel& model() override { return *model_; }

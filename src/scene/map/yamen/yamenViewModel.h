@@ -169,6 +169,14 @@ public:
     std::string offeredRivalName() const;
     /// Where the rivals come from, for their label; 0 in the own server's arena.
     virtual int rivalArea() const { return data.fightInfo.enemyInfo.areaType; }
+    /// Whether cases may still be taken: challenges, revenges and chases are offered only then.
+    virtual bool isFightingOpen() const { return true; }
+    /// Whether the player of a notice row may be challenged from it.
+    virtual bool canChallenge(const Json& notice) const;
+    /// Whether an area is the player's own; none in an arena without areas.
+    virtual std::optional<bool> isOwnArea(const Json& /*areaType*/) const { return std::nullopt; }
+    /// Whether a typed player number may be looked up.
+    virtual bool isPlayerNumber(std::string_view text) const;
 
     // The replies' mappings.
     virtual void mappingEnter(const Json& reply);
