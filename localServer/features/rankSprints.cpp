@@ -1,10 +1,9 @@
-#include <algorithm>
-#include <ranges>
 #include <string>
 
 #include "base/activityWindows.h"
 #include "base/awards.h"
 #include "base/players.h"
+#include "base/standings.h"
 #include "base/writtenTables.h"
 #include "features/allianceWorld.h"
 
@@ -21,7 +20,6 @@ constexpr int sprintFamily = 1;
 constexpr int allianceSprint = 5;
 constexpr int stageSprint = 10;
 constexpr int listedPlaces = 50;
-constexpr std::string_view notRanked = "未上榜";
 
 struct Sprint {
     int type = 0;
@@ -63,12 +61,6 @@ Amount measure(const Call& call, const Json& role, int type) {
     }
 }
 
-struct Standing {
-    int id = 0;
-    std::string name;
-    Amount value = 0;
-};
-
 /// The sprint's record in the area: where each holder started, and the tally once the run is over.
 Json& recordOf(Call& call, const Sprint& sprint) {
     return call.area.edit("rankSprints").edit(sprint.key());
@@ -108,7 +100,7 @@ std::vector<Standing> measured(Call& call, const Sprint& sprint) {
             if (value > 0) standings.push_back({role.integer("userID"), playerOf(call, role).nickName, value});
         }
     }
-    std::ranges::stable_sort(standings, std::greater(), &Standing::value);
+    sortStandings(standings);
     return standings;
 }
 
@@ -128,15 +120,6 @@ std::vector<Standing> standingsOf(Call& call, const Sprint& sprint) {
 
 int ownID(const Call& call, const Sprint& sprint) {
     return sprint.type == allianceSprint ? allianceIDOf(call.role) : call.role.integer("userID");
-}
-
-int placeOf(const std::vector<Standing>& standings, int id) {
-    const auto found = std::ranges::find(standings, id, &Standing::id);
-    return id == 0 || found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
-}
-
-Json placeJson(int place) {
-    return place > 0 ? Json(place) : Json(notRanked);
 }
 
 /// A stage point travels as its seven digits, leading zeros kept.
@@ -176,9 +159,8 @@ Json rankList(Call& call, bool isAlliance) {
     require((sprint.type == allianceSprint) == isAlliance, "榜單不存在");
     noteStart(call, sprint);
     const auto standings = standingsOf(call, sprint);
-    Json rows = Json::array();
-    for (const Standing& each : standings | std::views::take(listedPlaces))
-        rows.push(Json::array({each.name, each.id, valueJson(sprint, each.value)}));
+    const Json rows =
+        standingRows(standings, listedPlaces, [&sprint](Amount value) { return valueJson(sprint, value); });
     const int place = placeOf(standings, ownID(call, sprint));
     Json own = Json::array({placeJson(place), valueJson(sprint, place ? standings[place - 1].value : 0)});
     if (isAlliance) {
