@@ -7,6 +7,7 @@
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
 #include "rig/rig.h"
+#include "rig/sceneWorlds.h"
 
 namespace tavorin::bench {
 namespace {
@@ -24,6 +25,8 @@ class Visitor {
 public:
     Visitor() {
         rig_.start();
+        // The veteran also leads an alliance, so that the screens that need one open.
+        for (const rig::SceneWorld& world : rig::sceneWorlds()) rig_.mergeWorld(Json::parse(world.setUp).value());
         rig_.logIn(rig::Role::veteran);
         // A first frame starts the graphics driver, as the launch screen does; it must leave no scene's pictures
         // cached.

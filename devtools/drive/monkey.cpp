@@ -8,6 +8,7 @@
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
 #include "gamelib/navigation.h"
+#include "rig/sceneWorlds.h"
 
 namespace tavorin::drive {
 namespace {
@@ -89,6 +90,8 @@ private:
         rig::Wire& wire = player_.rig().ownWire();
         wire.tamper = {};
         wire.release();
+        // The veteran also leads an alliance, so that the screens that need one are within reach.
+        for (const rig::SceneWorld& world : rig::sceneWorlds()) play("world " + std::string(world.setUp));
         play("start veteran");
         stepsOutside_ = 0;
         if (options_.garble)

@@ -2,6 +2,7 @@
 
 #include "drive/rounds.h"
 #include "gamelib/navigation.h"
+#include "rig/sceneWorlds.h"
 #include "rig/sight.h"
 
 namespace tavorin::drive {
@@ -11,6 +12,8 @@ void tour(Player& player) {
     for (const std::string& scene : gFunc::sceneNames()) {
         // A scene such as the server list logs the role out, and another may leave a dialog open.
         player.play("start veteran");
+        const auto world = std::ranges::find(rig::sceneWorlds(), scene, &rig::SceneWorld::scene);
+        if (world != rig::sceneWorlds().end()) player.play("world " + std::string(world->setUp));
         for (const std::string& step : {"open " + scene, "scene " + scene, std::string("wait 1500"), "shot " + scene}) {
             try {
                 player.play(step);
@@ -18,6 +21,7 @@ void tour(Player& player) {
                 throw rig::Failure(fmt::format("{}\n    {}", step, failure.what()));
             }
         }
+        if (world != rig::sceneWorlds().end()) player.play("world " + std::string(world->undo));
         // Every control must be whole on the screen, unless a scroll area can bring it into sight.
         for (const std::string& control : rig::controlsOffScreen())
             cut.push_back(fmt::format("{}: {}", scene, control));

@@ -16,8 +16,7 @@ Json infoRow(Call& call) {
     const Json& own = call.role["alliance"];
     return Json::array({alliance.integer("isRandom"), alliance["notice"], member.integer("position"),
                         member.amount("contribution"), member.amount("contributionAll"), member.integer("buildID"),
-                        own.integer("isHintAllianceFight", 1), own.integer("isGetFightAward", 1),
-                        claimableTiers(call)});
+                        fightHint(call), own.integer("isGetFightAward", 1), claimableTiers(call)});
 }
 
 /// What the hall needs: the reply of the entry, and of every command that joins or founds.

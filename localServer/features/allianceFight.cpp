@@ -58,6 +58,7 @@ Json& cycleOf(Call& call) {
         fight.set("sends", Json::object());
         fight.set("claims", Json::object());
         fight.set("results", Json::object());
+        fight.set("seen", Json::object());
     }
     return fight;
 }
@@ -336,14 +337,10 @@ Json getAward(Call& call) {
     return Json::object({{"status", statusOf(call)}, {"reward", toJson(awards)}});
 }
 
-/// The servants of the caller that its row holds: the dispatched one and the ambush.
-Json sentServants(Call& call) {
-    Json ids = Json::array();
-    if (const Json* row = ownRow(call)) {
-        ids.push((*row)[4]);
-        if ((*row)[6].integer(3) > 0) ids.push((*row)[6][3]);
-    }
-    return ids;
+/// The caller's servants that are bound elsewhere and so cannot be dispatched; its own row's servants are not among
+/// them, since the picker offers to withdraw the one and marks the other as the ambush.
+Json sentServants(Call&) {
+    return Json::array();
 }
 
 Json checkJoin(Call& call) {
@@ -411,7 +408,14 @@ Json enterFight(Call& call) {
     const Json* enemy = opponentOf(call, own.integer("allianceID"));
     const Json teams = decided ? resultOf(call, own.integer("allianceID"))["teams"]
                                : Json::array({teamOf(call, &own), teamOf(call, enemy)});
-    return Json::object({{"info", Json::array({0, decided ? 1 : 0, 0})}, {"team", teams}});
+    // A fight that the player has watched once is shown by its result the next time.
+    int isSeen = 0;
+    if (decided) {
+        Json& seen = cycleOf(call).edit("seen");
+        isSeen = seen.has(call.role.text("userID")) ? 1 : 0;
+        seen.set(call.role.text("userID"), 1);
+    }
+    return Json::object({{"info", Json::array({0, decided ? 1 : 0, isSeen})}, {"team", teams}});
 }
 
 Json getNotice(Call& call) {
@@ -430,6 +434,16 @@ Json playback(Call& call) {
     }
     throw Refusal("戰報不存在");
 }
+
+}  // namespace
+
+int fightHint(Call& call) {
+    const int openLv = baseInfo(call).integer(6);
+    if (ownAlliance(call).integer("lv") < openLv || call.now > baseTimeOf(call.now) - preparationLead) return 1;
+    return ownRow(call) ? 1 : 0;
+}
+
+namespace {
 
 const Feature allianceFight({.commands = {{"180900", enter},
                                           {"180901", personAward},

@@ -71,3 +71,10 @@ namespace tavorin::server::alliance {
 Json claimableTiers(Call& call);
 
 }  // namespace tavorin::server::alliance
+
+namespace tavorin::server::alliance {
+
+/// 0 while the fight's preparation runs and the caller, in an alliance that fights, has dispatched nobody; else 1.
+int fightHint(Call& call);
+
+}  // namespace tavorin::server::alliance

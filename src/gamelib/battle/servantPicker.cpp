@@ -34,6 +34,8 @@ ServantPicker::ServantPicker(const Options& options)
     : Popup(0.6),
       source_(options.source),
       listener_(options.listener),
+      order_(options.order),
+      rowAction_(options.rowAction),
       listHeight_(listSize.height - (options.notice ? noticeHeight : 0)) {
     const auto box = panel().add(gUI::createCommonBox(706, 1020));
     box->addTitle("assets/image/title/title62.png");
@@ -50,8 +52,12 @@ void ServantPicker::refresh() {
     gMusic().playEffect("button");
     contents_->clear();
     std::vector<int> servantIDs;
-    for (const ServantModel* servant : source_.roster.getServantOrder(source_.upDown()))
-        servantIDs.push_back(servant->servantID);
+    if (order_) {
+        servantIDs = order_(source_.upDown());
+    } else {
+        for (const ServantModel* servant : source_.roster.getServantOrder(source_.upDown()))
+            servantIDs.push_back(servant->servantID);
+    }
 
     const auto createRow = [this, servantIDs](Group& row, int index) { fillRow(row, servantIDs[index - 1]); };
     contents_->add(gUI::createRowView({.width = listSize.width,
@@ -82,6 +88,7 @@ void ServantPicker::fillRow(Group& row, int servantID) {
 }
 
 void ServantPicker::addRowButton(Group& row, int servantID) {
+    if (rowAction_) return rowAction_(row, servantID, rowButtonPlace, {*this, [this] { remove(); }});
     const StrikeStatus status = source_.getServantStatus(servantID);
     if (status == StrikeStatus::free) {
         const Action pick{*this, [this, servantID, listener = listener_] {

@@ -18,6 +18,10 @@ public:
         Ref<Node> notice;
         /// The picker is gone by then.
         Callback<void(int servantID)> listener;
+        /// In place of the roster's order, for a fight that groups its servants its own way.
+        Callback<std::vector<int>(StrikeOrder order)> order;
+        /// Draws the right end of a row, at `place`, in place of the strike buttons; `close` removes the picker.
+        Callback<void(Group& row, int servantID, Point place, Action close)> rowAction;
     };
 
     explicit ServantPicker(const Options& options);
@@ -32,6 +36,8 @@ private:
 
     StrikeSource& source_;
     Callback<void(int)> listener_;
+    Callback<std::vector<int>(StrikeOrder)> order_;
+    Callback<void(Group&, int, Point, Action)> rowAction_;
     double listHeight_;
     Ref<Group> contents_;
     /// The rows that are in sight, or were, by servant id.

@@ -26,7 +26,7 @@ public:
         plate_ = add(newGroup(), {screen::center.x, titlePlace.y + 60 + height / 2});
         plate_->isVisible = false;
         plate_->add(ui::newSprite9Image(options.plate, {plateWidth, height}, 20));
-        banner_ = plate_->add(newImage(options.banner, {520, 60}), {0, -height / 2 + 40});
+        banner_ = plate_->add(newImage(options.banner, options.bannerSize), {0, -height / 2 + 40});
         const auto title = add(newImage("assets/image/title/title50.png"), titlePlace);
         animations::seal(
             *title,
@@ -40,21 +40,21 @@ private:
     void showPlate(double height, int rows) {
         plate_->isVisible = true;
         animations::slideIn(
-            *banner_,
-            {.time = 300ms,
-             .onComplete = {
-                 *this, [this, height, rows] {
-                     plate_->add(newText(options_.line, {.size = 26}), {0, -height / 2 + 40}, anchor::center);
-                     const auto grid = plate_->add(
-                         createAwardGrid(
-                             options_.awards,
-                             {.pitch = {122, rowHeight}, .glow = false, .iconScale = 0.9, .isTappable = false}),
-                         {0, -height / 2 + 90});
-                     (void)grid;
-                     (void)rows;
-                     plate_->add(particleLoader::newEmitter("assets/particle/4.json"));
-                     isReady_ = true;
-                 }}});
+            *banner_, {.time = 300ms,
+                       .onComplete = {*this, [this, height, rows] {
+                                          plate_->add(newText(options_.line, {.size = 26, .color = options_.lineColor}),
+                                                      {0, -height / 2 + 40}, anchor::center);
+                                          const auto grid =
+                                              plate_->add(createAwardGrid(options_.awards, {.pitch = {122, rowHeight},
+                                                                                            .glow = false,
+                                                                                            .iconScale = 0.9,
+                                                                                            .isTappable = false}),
+                                                          {0, -height / 2 + 90});
+                                          (void)grid;
+                                          (void)rows;
+                                          plate_->add(particleLoader::newEmitter("assets/particle/4.json"));
+                                          isReady_ = true;
+                                      }}});
     }
 
     void close() {

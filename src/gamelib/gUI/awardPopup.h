@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "data/awardTuple.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/display/group.h"
 
 namespace tavorin::gUI {
@@ -16,6 +20,9 @@ struct AwardPopupOptions {
     /// The plate under the awards and the banner that carries the line.
     std::string plate = "assets/image/image9/image28.png";
     std::string banner = "assets/image/bg/bg140.png";
+    Size bannerSize{520, 60};
+    /// Of the line; the game's text colour when unset.
+    std::optional<Color> lineColor;
     /// Shows the plate and its line even without awards.
     bool showsEmpty = false;
 };

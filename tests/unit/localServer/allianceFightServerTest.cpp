@@ -36,9 +36,13 @@ TEST_F(AllianceFightServer, ADispatchWithAPlanIsFoughtAtTheOpeningAndAwardedOnce
     EXPECT_EQ(role["props"].integer("273"), 0);
     EXPECT_THROW(command("180905", Json::object({{"planID", 3}, {"servantID", 0}})), Refusal);
     EXPECT_EQ(command("180904", Json::object({{"servantID", 0}}))["send"].size(), 0);
+    EXPECT_EQ(command("180000")["info"].integer(7), 0);  // The hall's hint to dispatch.
     EXPECT_THROW(command("180904", Json::object({{"servantID", 99}})), Refusal);
     command("180904", Json::object({{"servantID", 2}}));
-    EXPECT_EQ(command("180903")["servant"].elements().at(0).asInteger(), 2);
+    EXPECT_EQ(command("180903")["send"][1].integer(4), 2);
+    // The own servants are offered to withdraw or marked as the ambush, not listed as bound elsewhere.
+    EXPECT_TRUE(command("180903")["servant"].elements().empty());
+    EXPECT_EQ(command("180000")["info"].integer(7), 1);
     EXPECT_THROW(command("180902", Json::object({{"receiveType", 1}})), Refusal);
 
     now += 21 * hour;  // Monday morning: the preparation is over.

@@ -43,8 +43,10 @@ AwardStatus AwardStatus::parse(const Json& status) {
 }
 
 void AllianceFightViewModel::baseCall(NetCall request) {
-    // Through the hall's own view-model, so that its record sees what the fight changes.
-    request.keepAlive = this;
+    // Through the hall's own view-model, so that its record sees what the fight changes. That one keeps itself alive
+    // for the request, and the acknowledgement keeps this one, which nothing else may hold while the entry is sent.
+    request.ackFunc = {*this, [self = Ref<AllianceFightViewModel>(this),
+                               ack = std::move(request.ackFunc)](const Json& reply) { ack(reply); }};
     allianceModel->baseCall(std::move(request));
 }
 
