@@ -1,6 +1,9 @@
 #include "scene/map/rootDemon/shopView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -38,9 +41,17 @@ bool isToken(const DemonShopRow& row) {
            row.rewardFormat.front().id == tokenAttr;
 }
 
+/// What a limit leaves, from counts that the server sent: taken wide, and never below nothing.
+int leftOf(int limit, int used) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{limit} - used, 0, std::numeric_limits<int>::max()));
+}
+
 /// The base price raised by 5 % for every exchange made, rounded up.
 Amount exchangePrice(const DemonExchangeRow& row, int made) {
-    return static_cast<Amount>(std::ceil(static_cast<double>(row.integral) * std::pow(exchangeRise, made) - 1e-9));
+    // A count beyond reason from the server must not make a price that no whole number holds.
+    constexpr double dearest = 1e15;
+    const double price = std::ceil(static_cast<double>(row.integral) * std::pow(exchangeRise, made) - 1e-9);
+    return static_cast<Amount>(std::clamp(price, -dearest, dearest));
 }
 
 class ShopBox final : public gUI::TabbedBox {
@@ -99,7 +110,7 @@ private:
             name = PropModel::getPropName(item.id);
             effect = PropModel::getPropEffect(item.id);
         }
-        const int left = row.limitTimes - model_->getBuyPropNum(row.buyID);
+        const int left = leftOf(row.limitTimes, token ? model_->qiangHuaTimes : model_->getBuyPropNum(row.buyID));
         const int buyID = row.buyID;
         // The row's button needs the row, which exists only once it is made.
         const auto held = std::make_shared<Weak<gUI::ShopRow>>();
@@ -108,12 +119,12 @@ private:
                                           .name = name,
                                           .price = token ? tokenPrice(row) : row.gold,
                                           .effect = effect,
-                                          .left = token ? row.limitTimes - model_->qiangHuaTimes : left,
+                                          .left = left,
                                           .isLimited = row.limitTimes != -1,
                                           .onBuy = {*this, [this, held, buyID] { buy(held->get(), buyID); }}}),
                                       {0, gUI::ShopRow::size.height / 2});
         *held = Weak<gUI::ShopRow>(*shopRow);
-        lefts_[buyID] = token ? row.limitTimes - model_->qiangHuaTimes : left;
+        lefts_[buyID] = left;
     }
 
     void buy(Ref<gUI::ShopRow> row, int buyID) {
@@ -135,7 +146,8 @@ private:
         if (!shop) return;
         gMusic().playEffect("get1");
         const bool token = isToken(*shop);
-        lefts_[buyID] = std::max<Amount>(token ? shop->limitTimes - model_->qiangHuaTimes : lefts_[buyID] - 1, 0);
+        lefts_[buyID] =
+            token ? leftOf(shop->limitTimes, model_->qiangHuaTimes) : std::max<Amount>(lefts_[buyID] - 1, 0);
         showGold(numlib::Y(static_cast<double>(userModel().data.gold)));
         if (!isExist(row)) return;
         if (Group* root = nav_.parent.get())
@@ -177,14 +189,14 @@ private:
     void addCell(Group& line, const DemonExchangeRow& row, int column) {
         const AwardTuple item = row.rewardFormat.empty() ? AwardTuple{} : row.rewardFormat.front();
         const int made = model_->getExchangeNum(row.exchangeID);
-        const int left = row.limitTimes - made;
+        const int left = leftOf(row.limitTimes, made);
         const int exchangeID = row.exchangeID;
         const auto held = std::make_shared<Weak<gUI::ExchangeCell>>();
         const auto cell =
             line.add(make<gUI::ExchangeCell>(gUI::ExchangeCell::Options{
                          .item = item,
                          .price = std::to_string(exchangePrice(row, made)),
-                         .badgeCount = std::max(left, 0),
+                         .badgeCount = left,
                          .isBought = left <= 0,
                          .onExchange = {*this, [this, held, exchangeID] { exchange(held->get(), exchangeID); }}}),
                      {(column - 1) * 210.0, cellRowHeight / 2});
@@ -195,7 +207,7 @@ private:
         const DemonExchangeRow* row = serverData().table<DemonExchangeRow>().find(exchangeID);
         if (!row) return;
         const int made = model_->getExchangeNum(exchangeID);
-        if (row->limitTimes - made <= 0) {
+        if (leftOf(row->limitTimes, made) == 0) {
             gUI::toast("已無可兌換次數！");
             return;
         }
@@ -211,7 +223,7 @@ private:
         if (!row) return;
         showPoints();
         const int made = model_->getExchangeNum(exchangeID);
-        const int left = row->limitTimes - made;
+        const int left = leftOf(row->limitTimes, made);
         if (isExist(cell)) {
             if (left > 0) {
                 cell->setBadgeCount(left);
