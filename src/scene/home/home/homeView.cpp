@@ -60,10 +60,8 @@ class HomeView final : public View<HomeViewModel> {
         gUI::showUnLockServant();
         showGameNotice(*this, {*this, [this] { guidePlayer(); }});
         playWifeStories(*this, model_->unLockWives());
-        // The way out leads to the city: its panorama decodes while the player looks at the mansion.
-        for (const auto* path :
-             {"assets/image/city/bg/bg1.png", "assets/image/city/bg/bg3.jpg", "assets/image/city/bg/bg2.png"})
-            pictures().decodeAhead(path);
+        // The way out leads to the city: its slowest picture decodes while the player looks at the mansion.
+        pictures().decodeAhead("assets/image/city/bg/bg3.jpg");
     }
 
     static void leave() {

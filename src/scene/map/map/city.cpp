@@ -58,8 +58,9 @@ constexpr std::pair<BuildingID, std::string_view> backdrops[] = {
     {BuildingID::academy, "assets/image/scene/academy/bg/1_2.jpg"},
     {BuildingID::exile, "assets/image/scene/exile/ground.jpg"},
 };
-/// Of decoded pixels, what the city has decoded ahead for the screens it leads to; the largest pictures go first.
-constexpr double aheadBudget = 24 << 20;
+/// Of decoded pixels, what the city has decoded ahead for the screens it leads to; the largest pictures go first. Held
+/// until they become textures, beside the textures' own budget, they add to the memory at its peak.
+constexpr double aheadBudget = 12 << 20;
 
 void decodeBackdropsAhead() {
     std::vector<const Picture*> ahead;
@@ -71,8 +72,8 @@ void decodeBackdropsAhead() {
     std::ranges::sort(ahead, std::greater{}, bytesOf);
     double bytes = 0;
     for (const Picture* picture : ahead) {
+        if (bytes + bytesOf(picture) > aheadBudget) continue;
         bytes += bytesOf(picture);
-        if (bytes > aheadBudget) break;
         pictures().decodeAhead(picture->path);
     }
 }
