@@ -23,7 +23,8 @@ void tour(Player& player) {
         }
         if (world != rig::sceneWorlds().end()) player.play("world " + std::string(world->undo));
         // Every control must be whole on the screen, unless a scroll area can bring it into sight.
-        for (const std::string& control : rig::controlsOffScreen()) cut.push_back(scene + ": " + control);
+        for (const std::string& control : rig::controlsOffScreen())
+            cut.push_back(fmt::format("{}: {}", scene, control));
     }
     if (!cut.empty()) {
         throw rig::Failure(fmt::format("controls that lie partly off the screen:\n    {}", fmt::join(cut, "\n    ")));

@@ -15,4 +15,11 @@ struct ActivityWindowParts {
 /// A feature's windows of one family of `activeTime`: `const ActivityWindows ours({.family = 9, .windows = ...})`.
 using ActivityWindows = Registered<ActivityWindowParts>;
 
+/// The family's list of windows, `activeDetail`; a null, with no rows, for a family that `activeTime` lacks.
+const Json& activityWindowsOf(const Call& call, int family);
+/// Listed or running: from `aStart` to the end of its claims, `iEnd`.
+bool isListed(const Json& window, Time now);
+/// The first of the family's windows of that `smallType` that is listed now, or null.
+const Json* listedWindow(const Call& call, int family, int smallType);
+
 }  // namespace tavorin::server

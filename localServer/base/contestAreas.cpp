@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/activityWindows.h"
 #include "base/household.h"
 #include "base/players.h"
 #include "base/yamenWorld.h"
@@ -52,12 +53,7 @@ Json contestTotals(Call& call, int type) {
 }
 
 const Json& contestWindow(const Call& call, int type) {
-    for (const Json& family : call.table("activeTime").elements()) {
-        if (family.integer("activeType") != contestFamily) continue;
-        for (const Json& window : family.list("activeDetail")) {
-            if (window.integer("smallType") == type) return window;
-        }
-    }
+    if (const Json* window = findRow(activityWindowsOf(call, contestFamily), "smallType", type)) return *window;
     throw Refusal("活動不存在");
 }
 

@@ -156,21 +156,28 @@ Json allianceLevels(const TableSetup&) {
     });
 }
 
-/// The two boss events: the first began yesterday and its boss can be hit all day; the second, from 10 to 22 each day.
+/// A window that opened yesterday and runs until the `endDay`th midnight from today's, then is tallied for an hour and
+/// listed for two more days for its claims.
+Json talliedWindow(const TableSetup& setup, int smallType, int endDay) {
+    const Time aStart = setup.today - day;
+    const Time aEnd = setup.today + endDay * day - 1;
+    return Json::object({{"smallType", smallType},
+                         {"aStart", aStart},
+                         {"aEnd", aEnd},
+                         {"iStart", aStart},
+                         {"iEnd", aEnd + 2 * day},
+                         {"computeTime", hour}});
+}
+
+/// The two boss events, from yesterday for six days: the first's boss can be hit all day; the second's, from 10 to 22.
 Json bossEventWindows(const TableSetup& setup) {
     const auto event = [&setup](int activeID, const char* name, int pStart, int pEnd, const char* plain) {
-        const Time aStart = setup.today - day;
-        const Time aEnd = setup.today + 5 * day - 1;
-        return Json::object({{"smallType", activeID},
-                             {"aStart", aStart},
-                             {"aEnd", aEnd},
-                             {"iStart", aStart},
-                             {"iEnd", aEnd + 2 * day},
-                             {"computeTime", hour},
-                             {"pStart", pStart},
-                             {"pEnd", pEnd},
-                             {"name", name},
-                             {"plain", plain}});
+        Json window = talliedWindow(setup, activeID, 5);
+        window.set("pStart", pStart);
+        window.set("pEnd", pEnd);
+        window.set("name", name);
+        window.set("plain", plain);
+        return window;
     };
     return Json::array({event(1, "剿滅匪首", 0, 24,
                               "匪患四起，百姓不安。大人可向匪首投擲道具，每次投擲皆得活動積分；積分可兌換獎勵，"
@@ -180,35 +187,20 @@ Json bossEventWindows(const TableSetup& setup) {
                               "積分可兌換獎勵，活動結束後按個人與聯盟積分排名發放獎勵。")});
 }
 
-/// The ten ranking sprints, each run from yesterday for four days, tallied for an hour and claimed for two days.
+/// The ten ranking sprints, each run from yesterday for four days.
 Json sprintWindows(const TableSetup& setup) {
     constexpr int sprintTypes = 10;
-    return numbered(sprintTypes, [&setup](Amount type) {
-        const Time aStart = setup.today - day;
-        const Time aEnd = setup.today + 3 * day - 1;
-        return Json::object({{"smallType", type},
-                             {"aStart", aStart},
-                             {"aEnd", aEnd},
-                             {"iStart", aStart},
-                             {"iEnd", aEnd + 2 * day},
-                             {"computeTime", hour}});
-    });
+    return numbered(sprintTypes, [&setup](Amount type) { return talliedWindow(setup, static_cast<int>(type), 3); });
 }
 
 /// The demon hunt runs for a week around the start of the server, from 8 to 23 each day.
 Json demonHuntWindows(const TableSetup& setup) {
     constexpr int demonHunt = 12;
-    const Time aStart = setup.today - day;
-    const Time aEnd = setup.today + 6 * day - 1;
-    return Json::array({Json::object({{"smallType", demonHunt},
-                                      {"aStart", aStart},
-                                      {"aEnd", aEnd},
-                                      {"iStart", aStart},
-                                      {"iEnd", aEnd + 2 * day},
-                                      {"computeTime", hour},
-                                      {"pStart", 8},
-                                      {"pEnd", 23},
-                                      {"name", "降妖除魔"}})});
+    Json window = talliedWindow(setup, demonHunt, 6);
+    window.set("pStart", 8);
+    window.set("pEnd", 23);
+    window.set("name", "降妖除魔");
+    return Json::array({window});
 }
 
 /// A window around today: listed a day before it runs and a day after, in days from the last midnight.

@@ -1,3 +1,4 @@
+#include "base/activityWindows.h"
 #include "base/awards.h"
 #include "features/allianceWorld.h"
 
@@ -26,8 +27,8 @@ Totals totalsOf(Call& call, const Json& alliance) {
 }
 
 const Json* windowOf(const Call& call) {
-    const Json* family = findRow(call.table("activeTime"), "activeType", 13);
-    return family && family->list("activeDetail").size() > 0 ? &family->list("activeDetail").front() : nullptr;
+    const Json::Array& windows = activityWindowsOf(call, 13).elements();
+    return windows.empty() ? nullptr : &windows.front();
 }
 
 Json& claimsOf(Json& alliance, int tier) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/activityWindows.h"
 #include "base/allowances.h"
 #include "base/household.h"
 #include "base/players.h"
@@ -34,17 +35,15 @@ bool EventWindow::isRunning(Time now) const {
 }
 
 EventWindow eventWindow(const Call& call) {
-    for (const Json& family : call.table("activeTime").elements()) {
-        if (family.integer("activeType") != 12 || family["activeDetail"].size() == 0) continue;
-        const Json& window = family["activeDetail"][1];
-        return {.aStart = window.amount("aStart"),
-                .aEnd = window.amount("aEnd"),
-                .iEnd = window.amount("iEnd"),
-                .computeTime = window.amount("computeTime"),
-                .pStart = window.integer("pStart"),
-                .pEnd = window.integer("pEnd")};
-    }
-    return {};
+    const Json::Array& windows = activityWindowsOf(call, 12).elements();
+    if (windows.empty()) return {};
+    const Json& window = windows.front();
+    return {.aStart = window.amount("aStart"),
+            .aEnd = window.amount("aEnd"),
+            .iEnd = window.amount("iEnd"),
+            .computeTime = window.amount("computeTime"),
+            .pStart = window.integer("pStart"),
+            .pEnd = window.integer("pEnd")};
 }
 
 Json& hunt(Call& call) {

@@ -7,20 +7,18 @@
 #include "base/awards.h"
 #include "base/household.h"
 #include "base/players.h"
+#include "features/feasts.h"
 
 // The feasts, the street and the keys under which they are kept are described in docs/protocol/feasts.md.
 namespace tavorin::server {
 namespace {
 
-constexpr int lowestOffice = 5;
+using feast::disruptionProp;
+using feast::requireOffice;
+
 constexpr int places = 6;
 constexpr int visitsAllowed = 5;
-constexpr int paidRefreshes = 5;
-constexpr Amount refreshStep = 20;
-constexpr Time shopPeriod = 4 * hour;
 constexpr Time guestInterval = 15 * minute;
-constexpr int shopSlots = 6;
-constexpr int disruptionProp = 271;
 constexpr std::string_view feastOver = "宴會已結束";
 
 enum JoinKind { goldGift = 1, richGoldGift, propGift, disruption };
@@ -42,26 +40,6 @@ Json feastJoinTable(const TableSetup&) {
                         row(richGoldGift, "厚禮赴宴", Json::array({1, 4, 0, 200}), 50, 100'000),
                         row(propGift, "攜禮赴宴", Json::array({2, 58, 0, 1}), 30, 50'000),
                         row(disruption, "放鼠搗亂", Json::array({2, disruptionProp, 0, 1}), -20, 10'000)});
-}
-
-Json exchangeTable(const TableSetup&) {
-    // [exchange id, prop, count, points]
-    constexpr std::array<std::array<int, 4>, 10> items{{{1, 58, 1, 30},
-                                                        {2, disruptionProp, 1, 40},
-                                                        {3, 23, 2, 60},
-                                                        {4, 24, 2, 60},
-                                                        {5, 56, 1, 100},
-                                                        {6, 57, 1, 100},
-                                                        {7, 1, 5, 15},
-                                                        {8, 2, 5, 15},
-                                                        {9, 53, 1, 80},
-                                                        {10, 55, 1, 120}}};
-    Json rows = Json::array();
-    for (const auto& [id, prop, count, points] : items) {
-        rows.push(Json::array(
-            {id, Json::array({Json::array({2, prop, 0, count})}), Json::array({Json::array({0, 0, 0, points})})}));
-    }
-    return rows;
 }
 
 struct Kind {
@@ -233,10 +211,6 @@ std::optional<Feast> runningFeastOf(Call& call, int hostID) {
     return std::nullopt;
 }
 
-void requireOffice(const Call& call) {
-    require(call.role.integer("officeLV") >= lowestOffice, "官品達到從七品解鎖");
-}
-
 int visitsUsed(Call& call) {
     return daily(call).integer("feastVisits");
 }
@@ -270,76 +244,6 @@ Json enter(Call& call) {
     return Json::object({{"info", Json::array({Json::array({visitsAllowed, visitsUsed(call)}), own ? 1 : 0,
                                                own ? own->openTime : 0, 0, enemyHosts ? 1 : 0})},
                          {"list", streetList(call)}});
-}
-
-// The shop.
-
-Json& shopOf(Call& call) {
-    return call.role.edit("feastShop");
-}
-
-void drawShop(Call& call) {
-    constexpr int discounts[] = {10, 10, 9, 8, 7, 5};
-    const Json::Array& items = call.table("feastExchangeDic").elements();
-    std::vector<int> ids;
-    for (const Json& item : items) ids.push_back(item.integer("exchangeID"));
-    std::shuffle(ids.begin(), ids.end(), call.generator);
-    Json list = Json::array();
-    for (int slot = 1; slot <= std::min<int>(shopSlots, std::ssize(ids)); ++slot) {
-        list.push(Json::array({slot, ids[slot - 1], discounts[call.random(0, std::size(discounts) - 1)], 0}));
-    }
-    shopOf(call).set("list", list);
-}
-
-void refreshShopIfDue(Call& call) {
-    Json& shop = shopOf(call);
-    const Time since = shop.amount("refreshedAt");
-    if (shop.has("list") && call.now < since + shopPeriod) return;
-    shop.set("refreshedAt", call.now - (call.now - since) % shopPeriod);
-    drawShop(call);
-}
-
-Json shopReply(Call& call) {
-    Json& shop = shopOf(call);
-    const Json info = Json::array({call.role.number("feastPoints"), call.role.amount("gold"),
-                                   Json::array({shop.amount("refreshedAt"), shopPeriod}),
-                                   Json::array({paidRefreshes, daily(call).integer("feastRefreshes"), refreshStep})});
-    return Json::object({{"info", info}, {"list", shop["list"]}});
-}
-
-Json intoExchange(Call& call) {
-    requireOffice(call);
-    refreshShopIfDue(call);
-    return shopReply(call);
-}
-
-Json refreshExchange(Call& call) {
-    requireOffice(call);
-    require(call.request.integer("iType") == 1, "刷新方式錯誤");
-    refreshShopIfDue(call);
-    const int used = daily(call).integer("feastRefreshes");
-    require(used < paidRefreshes, "刷新次數已達上限！");
-    take(call, AwardTuple::of(PlayerValue::gold, refreshStep * (used + 1)));
-    increase(daily(call), "feastRefreshes");
-    drawShop(call);
-    return shopReply(call);
-}
-
-Json exchange(Call& call) {
-    requireOffice(call);
-    refreshShopIfDue(call);
-    Json& slot = requireRow(shopOf(call).edit("list"), 1, call.request["exchangeIndex"], "兌換列表已刷新");
-    require(slot.integer(2) == call.request.integer("exchangeID"), "兌換列表已刷新");
-    require(slot.integer(4) == 0, "兌換次數不足");
-    const Json& item = requireRow(call.table("feastExchangeDic"), "exchangeID", slot[2], "物品不存在");
-    const double price = item["costFormat"][1].number(4) * slot.number(3) / 10;
-    require(call.role.number("feastPoints") >= price, "積分不足");
-    call.role.set("feastPoints", call.role.number("feastPoints") - price);
-    slot.edit(4) = 1;
-    const Json reward = give(call, parseAwards(item.list("exchangeFormat")));
-    Json reply = shopReply(call);
-    reply.set("reward", reward);
-    return reply;
 }
 
 // Messages and rank.
@@ -501,25 +405,21 @@ Json goMyFeast(Call& call) {
     return reply;
 }
 
-const Feature feasts(
-    {.commands = {{"190100", enter},
-                  {"190101", intoExchange},
-                  {"190102", refreshExchange},
-                  {"190103", exchange},
-                  {"190104", visitMessages},
-                  {"190105", inquire},
-                  {"190106", intoFeast},
-                  {"190107", joinFeast},
-                  {"190108", openFeast},
-                  {"190109", rankList},
-                  {"190110", goMyFeast}},
-     .tables = {{"feastBase", feastBaseTable}, {"feastJoin", feastJoinTable}, {"feastExchangeDic", exchangeTable}},
-     .veteran = [](Call& call) {
-         call.role.set("feastPoints", 300);
-         for (const int prop : {23, 24, 56, 57, 58, disruptionProp}) {
-             increase(call.role.edit("props"), keyOf(prop), 5);
-         }
-     }});
+const Feature feasts({.commands = {{"190100", enter},
+                                   {"190104", visitMessages},
+                                   {"190105", inquire},
+                                   {"190106", intoFeast},
+                                   {"190107", joinFeast},
+                                   {"190108", openFeast},
+                                   {"190109", rankList},
+                                   {"190110", goMyFeast}},
+                      .tables = {{"feastBase", feastBaseTable}, {"feastJoin", feastJoinTable}},
+                      .veteran = [](Call& call) {
+                          call.role.set("feastPoints", 300);
+                          for (const int prop : {23, 24, 56, 57, 58, disruptionProp}) {
+                              increase(call.role.edit("props"), keyOf(prop), 5);
+                          }
+                      }});
 
 }  // namespace
 }  // namespace tavorin::server

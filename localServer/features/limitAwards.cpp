@@ -9,6 +9,7 @@
 #include "base/deeds.h"
 #include "base/household.h"
 #include "base/players.h"
+#include "base/standings.h"
 #include "base/writtenTables.h"
 
 namespace tavorin::server {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int goalFamily = 2;
 constexpr int listedPlaces = 50;
-constexpr std::string_view notRanked = "未上榜";
 
 /// The deed that each goal type counts, by type.
 constexpr std::array<std::string_view, 5> measures{"levyMoney", "campaignWave", "affair", "useProp", "levyFood"};
@@ -48,10 +48,8 @@ Json goalWindows(const TableSetup& setup) {
 /// The open windows of the family, listed or running.
 std::vector<const Json*> openWindows(const Call& call) {
     std::vector<const Json*> open;
-    const Json* entry = findRow(call.table("activeTime"), "activeType", goalFamily);
-    if (!entry) return open;
-    for (const Json& window : (*entry)["activeDetail"].elements()) {
-        if (window.amount("aStart") <= call.now && call.now <= window.amount("iEnd")) open.push_back(&window);
+    for (const Json& window : activityWindowsOf(call, goalFamily).elements()) {
+        if (isListed(window, call.now)) open.push_back(&window);
     }
     return open;
 }
@@ -103,12 +101,6 @@ Json enter(Call& call) {
     return Json::object({{"info", info}});
 }
 
-struct Standing {
-    int userID = 0;
-    std::string name;
-    Amount progress = 0;
-};
-
 Json showRank(Call& call) {
     touchWindows(call);
     const int type = call.request.integer("limitType");
@@ -119,13 +111,9 @@ Json showRank(Call& call) {
         const Amount progress = progressIn(role, *window);
         if (progress > 0) standings.push_back({role.integer("userID"), playerOf(call, role).nickName, progress});
     }
-    std::ranges::stable_sort(standings, std::greater(), &Standing::progress);
-    Json rank = Json::array();
-    for (const Standing& each : standings | std::views::take(listedPlaces))
-        rank.push(Json::array({each.name, each.userID, each.progress}));
-    const auto own = std::ranges::find(standings, call.role.integer("userID"), &Standing::userID);
-    const Json place = own == standings.end() ? Json(notRanked) : Json(static_cast<int>(own - standings.begin()) + 1);
-    return Json::object({{"rank", rank}, {"info", Json::array({place})}});
+    sortStandings(standings);
+    const Json place = placeJson(placeOf(standings, call.role.integer("userID")));
+    return Json::object({{"rank", standingRows(standings, listedPlaces)}, {"info", Json::array({place})}});
 }
 
 Json claim(Call& call) {

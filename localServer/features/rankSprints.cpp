@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <ranges>
 #include <string>
 
+#include "base/activityWindows.h"
 #include "base/awards.h"
 #include "base/players.h"
+#include "base/standings.h"
 #include "base/writtenTables.h"
 #include "features/allianceWorld.h"
 
@@ -20,7 +20,6 @@ constexpr int sprintFamily = 1;
 constexpr int allianceSprint = 5;
 constexpr int stageSprint = 10;
 constexpr int listedPlaces = 50;
-constexpr std::string_view notRanked = "未上榜";
 
 struct Sprint {
     int type = 0;
@@ -33,20 +32,10 @@ struct Sprint {
     std::string key() const { return std::to_string(type) + "@" + std::to_string(aStart()); }
 };
 
-const Json* windowsOf(const Call& call) {
-    const Json* family = findRow(call.table("activeTime"), "activeType", sprintFamily);
-    return family ? &(*family)["activeDetail"] : nullptr;
-}
-
-bool isOpen(const Json& window, Time now) {
-    return window.amount("aStart") <= now && now <= window.amount("iEnd");
-}
-
 Sprint sprintOf(Call& call) {
     const int type = call.request.integer("rankType");
-    const Json* windows = windowsOf(call);
-    const Json* window = windows ? findRow(*windows, "smallType", type) : nullptr;
-    require(window && isOpen(*window, call.now), "活動尚未開啟！");
+    const Json* window = findRow(activityWindowsOf(call, sprintFamily), "smallType", type);
+    require(window && isListed(*window, call.now), "活動尚未開啟！");
     return {type, *window};
 }
 
@@ -71,12 +60,6 @@ Amount measure(const Call& call, const Json& role, int type) {
         default: return 0;
     }
 }
-
-struct Standing {
-    int id = 0;
-    std::string name;
-    Amount value = 0;
-};
 
 /// The sprint's record in the area: where each holder started, and the tally once the run is over.
 Json& recordOf(Call& call, const Sprint& sprint) {
@@ -117,7 +100,7 @@ std::vector<Standing> measured(Call& call, const Sprint& sprint) {
             if (value > 0) standings.push_back({role.integer("userID"), playerOf(call, role).nickName, value});
         }
     }
-    std::ranges::stable_sort(standings, std::greater(), &Standing::value);
+    sortStandings(standings);
     return standings;
 }
 
@@ -139,15 +122,6 @@ int ownID(const Call& call, const Sprint& sprint) {
     return sprint.type == allianceSprint ? allianceIDOf(call.role) : call.role.integer("userID");
 }
 
-int placeOf(const std::vector<Standing>& standings, int id) {
-    const auto found = std::ranges::find(standings, id, &Standing::id);
-    return id == 0 || found == standings.end() ? 0 : static_cast<int>(found - standings.begin()) + 1;
-}
-
-Json placeJson(int place) {
-    return place > 0 ? Json(place) : Json(notRanked);
-}
-
 /// A stage point travels as its seven digits, leading zeros kept.
 Json valueJson(const Sprint& sprint, Amount value) {
     if (sprint.type != stageSprint) return Json(value);
@@ -167,12 +141,11 @@ int claimState(Call& call, const Sprint& sprint) {
 
 Json enter(Call& call) {
     Json info = Json::array();
-    const Json* windows = windowsOf(call);
-    if (!windows) return Json::object({{"info", info}});
-    for (const Json& window : windows->elements()) {
+    const Json& windows = activityWindowsOf(call, sprintFamily);
+    for (const Json& window : windows.elements()) {
         const int type = window.integer("smallType");
         // Only the first window of a type counts.
-        if (findRow(*windows, "smallType", type) != &window || !isOpen(window, call.now)) continue;
+        if (findRow(windows, "smallType", type) != &window || !isListed(window, call.now)) continue;
         const Sprint sprint{type, window};
         noteStart(call, sprint);
         const int place = placeOf(standingsOf(call, sprint), ownID(call, sprint));
@@ -186,9 +159,8 @@ Json rankList(Call& call, bool isAlliance) {
     require((sprint.type == allianceSprint) == isAlliance, "榜單不存在");
     noteStart(call, sprint);
     const auto standings = standingsOf(call, sprint);
-    Json rows = Json::array();
-    for (const Standing& each : standings | std::views::take(listedPlaces))
-        rows.push(Json::array({each.name, each.id, valueJson(sprint, each.value)}));
+    const Json rows =
+        standingRows(standings, listedPlaces, [&sprint](Amount value) { return valueJson(sprint, value); });
     const int place = placeOf(standings, ownID(call, sprint));
     Json own = Json::array({placeJson(place), valueJson(sprint, place ? standings[place - 1].value : 0)});
     if (isAlliance) {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "base/activityWindows.h"
 #include "base/allowances.h"
 #include "base/awards.h"
 #include "base/redDots.h"
@@ -17,9 +18,8 @@ constexpr int accumulatedFamily = 10;
 
 /// Row 1 of a family, or null.
 const Json* firstWindow(const Call& call, int family) {
-    const Json* entry = findRow(call.table("activeTime"), "activeType", family);
-    if (!entry || (*entry)["activeDetail"].size() == 0) return nullptr;
-    return &(*entry)["activeDetail"][1];
+    const Json::Array& windows = activityWindowsOf(call, family).elements();
+    return windows.empty() ? nullptr : &windows.front();
 }
 
 bool isRunning(const Call& call, int family) {

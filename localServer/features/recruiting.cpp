@@ -1,5 +1,6 @@
 // The recruiting activities: a servant who is otherwise locked, for the price of their row.
 
+#include "base/activityWindows.h"
 #include "base/awards.h"
 #include "base/household.h"
 
@@ -7,12 +8,7 @@ namespace tavorin::server {
 namespace {
 
 bool isListed(const Call& call, int family, int servantID) {
-    const Json* entry = findRow(call.table("activeTime"), "activeType", family);
-    if (!entry) return false;
-    return std::ranges::any_of((*entry)["activeDetail"].elements(), [&](const Json& window) {
-        return window.integer("smallType") == servantID && window.amount("aStart") <= call.now &&
-               call.now <= window.amount("iEnd");
-    });
+    return listedWindow(call, family, servantID) != nullptr;
 }
 
 Json recruit(Call& call) {

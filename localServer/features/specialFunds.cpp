@@ -1,6 +1,7 @@
 // The sale of the special funds. Their daily awards are claimed among the missions, from `funds`: the end of each
 // bought fund by its id.
 
+#include "base/activityWindows.h"
 #include "base/awards.h"
 #include "base/household.h"
 
@@ -8,12 +9,7 @@ namespace tavorin::server {
 namespace {
 
 bool isOnSale(const Call& call, int fundID) {
-    const Json* entry = findRow(call.table("activeTime"), "activeType", 11);
-    if (!entry) return false;
-    return std::ranges::any_of((*entry)["activeDetail"].elements(), [&](const Json& window) {
-        return window.integer("smallType") == fundID && window.amount("aStart") <= call.now &&
-               call.now <= window.amount("iEnd");
-    });
+    return listedWindow(call, 11, fundID) != nullptr;
 }
 
 Json bought(const Call& call) {

@@ -1,6 +1,8 @@
 // The welfare centre: the sign-in, the first recharge, the VIP welfare and the downloaded welfare pages, whose
 // archives are served here too.
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "base/awards.h"

@@ -101,10 +101,6 @@ Ref<ViewModel> sceneModel(std::string_view name) {
     return factory->keepInstance ? keptModel(std::string(name), *factory) : factory->makeModel();
 }
 
-void dropKeptModels() {
-    registry().kept.clear();
-}
-
 bool hasScene(std::string_view name) {
     return registry().factories.contains(name);
 }

@@ -94,8 +94,6 @@ void openScene(std::string_view name, const Ref<ViewModel>& model, const ScenePa
 Ref<ViewModel> getModel(std::string_view name);
 /// The view-model that a visit uses: the kept one of a screen that keeps its instance, else a fresh one.
 Ref<ViewModel> sceneModel(std::string_view name);
-/// Forgets every kept view-model.
-void dropKeptModels();
 bool hasScene(std::string_view name);
 std::vector<std::string> sceneNames();
 

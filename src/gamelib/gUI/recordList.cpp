@@ -27,10 +27,6 @@ void cutToFirstLine(ui::MultiText& text) {
 
 }  // namespace
 
-std::string recordTime(const Row& row) {
-    return row.text(row.size() > 3 ? 6 : 3);
-}
-
 RecordList::RecordList(const Options& options) : options_(options), records_(options.initData) {
     shade_ = add(ui::newMaskLayer(shadeAlpha));
     shade_->isVisible = false;

@@ -18,9 +18,6 @@ struct Record {
 /// Newest first.
 using Records = std::vector<Record>;
 
-/// The time of a log's row: the third field of a short row, the sixth of a longer one.
-std::string recordTime(const Row& row);
-
 /// A bar along the bottom of the screen with the newest entry, and a button that slides the whole log up.
 class RecordList : public Group {
 public:

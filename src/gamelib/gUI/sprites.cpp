@@ -18,6 +18,7 @@ std::vector<Frame> numberedFrames(const Sheet& sheet, std::string_view prefix) {
         if (number > 0) byNumber[number] = frame;
     }
     std::vector<Frame> frames;
+    frames.reserve(byNumber.size());
     for (const auto& [number, frame] : byNumber) frames.push_back(frame);
     return frames;
 }

@@ -1,5 +1,7 @@
 #include "scene/active/limitGoalPanel.h"
 
+#include <fmt/format.h>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardGrid.h"

@@ -11,6 +11,7 @@ TEST(Decoders, RunWorkOffTheCallingThreadAndHandBackEachResult) {
     Decoders decoders;
     const auto caller = std::this_thread::get_id();
     std::vector<std::future<std::pair<int, bool>>> results;
+    results.reserve(40);
     for (int each = 0; each < 40; ++each) {
         results.push_back(
             decoders.run([each, caller] { return std::pair(each * each, std::this_thread::get_id() != caller); }));

@@ -119,6 +119,7 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
     root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
     std::vector<Ref<Image>> still;
+    still.reserve(6);
     for (int i = 0; i < 6; ++i) still.push_back(root.add(newImage(halves), {60.0 + i * 90, 700}));
     for (int i = 0; i < 6; ++i) still[i]->rotation = i * 15;
     const auto mover = root.add(newImage(halves), {100, 100});

@@ -11,7 +11,7 @@ bool clientSaysLeftWins(const Call& call, const Json& team) {
     using namespace allianceFight;
     std::vector<PlanRow> rows;
     for (const Json& row : call.table("planDic").elements()) rows.push_back(PlanRow::parse(row));
-    const Json positions = call.table("positionAdditionDic");
+    const Json& positions = call.table("positionAdditionDic");
     const FightRules rules{.planConfig = buildPlanConfig(rows),
                            .bonus = [positions](int lv, int position) { return positions[lv][position].asNumber(); }};
     return calculateFightStream(parseTeams(team), rules).isLeftWin;

@@ -158,6 +158,7 @@ TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
 
     std::atomic<bool> isOver = false;
     std::vector<std::jthread> registrations;
+    registrations.reserve(3);
     for (int thread = 0; thread < 3; ++thread) {
         registrations.emplace_back([&, thread] {
             for (int count = 0; !isOver; ++count) {

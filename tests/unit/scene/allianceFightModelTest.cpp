@@ -54,6 +54,7 @@ TEST_F(AllianceFightModel, TheJoinListGroupsByPositionWithTheOwnRowFirst) {
     const auto groups = model->groupedJoinList();
     const auto ids = [](const std::vector<JoinRow>& rows) {
         std::vector<Amount> list;
+        list.reserve(rows.size());
         for (const JoinRow& row : rows) list.push_back(row.userID);
         return list;
     };

@@ -34,6 +34,7 @@ Teams teams(std::vector<JoinRow> left, std::vector<JoinRow> right, int leftLV = 
 
 std::vector<std::pair<Amount, Amount>> duelValues(const FightOutcome& outcome) {
     std::vector<std::pair<Amount, Amount>> values;
+    values.reserve(outcome.tFightStream.size());
     for (const Duel& duel : outcome.tFightStream) values.emplace_back(duel[0].curBlood, duel[1].curBlood);
     return values;
 }
@@ -110,6 +111,7 @@ TEST(AllianceFight, TheAmbushTakesOverAfterALossOrAtTheLimit) {
     EXPECT_EQ(afterLoss.tHurtRank[0][0].totalHurt, 100 + 200 + 200);
 
     std::vector<JoinRow> six;
+    six.reserve(6);
     for (int k = 0; k < 6; ++k) six.push_back(fighter(10 + k, 10));
     const PlanSlot small{.planID = ambushPlan, .ambushServantID = 77, .ambushValue = 50};
     const FightOutcome atLimit = calculateFightStream(teams({fighter(1, 1000, small)}, six), rules());
@@ -123,6 +125,7 @@ TEST(AllianceFight, TheAmbushTakesOverAfterALossOrAtTheLimit) {
 TEST(AllianceFight, TheStreakLimitDecidesWhoRunsOut) {
     const auto fightAgainst = [](int count, PlanSlot plan) {
         std::vector<JoinRow> right;
+        right.reserve(count);
         for (int k = 0; k < count; ++k) right.push_back(fighter(10 + k, 10));
         return calculateFightStream(teams({fighter(1, 10000, plan)}, right), rules());
     };

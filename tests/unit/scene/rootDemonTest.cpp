@@ -55,6 +55,7 @@ TEST_F(Demon, SharedEnemiesAreGroupedByTheirOrderAndThoseOfOtherOrdersLeftOut) {
                                         {.npcIndex = 4, .npcID = 0}};
     const auto order = [](const std::vector<SharedEnemy>& list) {
         std::vector<int> indices;
+        indices.reserve(list.size());
         for (const SharedEnemy& row : list) indices.push_back(row.npcIndex);
         return indices;
     };

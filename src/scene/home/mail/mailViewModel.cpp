@@ -54,6 +54,7 @@ void MailViewModel::reqReadMail(Amount mailID, Action done) {
 
 std::vector<const Mail*> MailViewModel::getMail() const {
     std::vector<const Mail*> ordered;
+    ordered.reserve(mails_.size());
     for (const Mail& mail : mails_) ordered.push_back(&mail);
     std::ranges::stable_sort(ordered, std::greater(),
                              [](const Mail* mail) { return std::pair(!mail->isRead, mail->sentAt); });

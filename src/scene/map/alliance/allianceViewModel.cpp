@@ -6,7 +6,6 @@
 #include "data/serverData.h"
 #include "data/storageData.h"
 #include "data/tables/activeTime.h"
-#include "data/tables/allianceLevel.h"
 #include "engine/input/keyboard.h"
 #include "gamelib/gFunc/formats.h"
 #include "gamelib/gUI/hubBars.h"
@@ -295,10 +294,6 @@ std::string AllianceViewModel::getDateStr(GameTime from, GameTime to) {
 
 std::string AllianceViewModel::getDateYearStr(GameTime from, GameTime to) {
     return timelib::formatYMDH(from) + "-" + timelib::formatYMDH(to);
-}
-
-bool AllianceViewModel::isTopLevel(int lv) const {
-    return serverData().table<AllianceLevelRow>().after(lv) == nullptr;
 }
 
 void AllianceViewModel::setUpDown(StrikeOrder order) {

@@ -95,8 +95,6 @@ public:
     static bool getRechargeIsOpen();
     static std::string getDateStr(GameTime from, GameTime to);
     static std::string getDateYearStr(GameTime from, GameTime to);
-    /// The level's row of the alliance table, and whether it is the last.
-    bool isTopLevel(int lv) const;
 
     // --- the raid boss's strikes ---
     AttackType attackType() const override { return AttackType::allianceBoss; }

@@ -5,8 +5,6 @@
 #include "gamelib/battle/bloodBar.h"
 #include "gamelib/battle/endPlate.h"
 #include "gamelib/battle/resultCard.h"
-#include "gamelib/battle/servantPicker.h"
-#include "gamelib/battle/strikeSlot.h"
 #include "gamelib/battle/tauntBubble.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
@@ -16,6 +14,7 @@
 #include "gamelib/gUI/textDialog.h"
 #include "model/userModel.h"
 #include "scene/map/raid/damageBoard.h"
+#include "scene/map/raid/fightScreen.h"
 #include "scene/map/raid/raidPages.h"
 #include "scene/map/raid/rankBoxes.h"
 #include "tools/layout.h"
@@ -34,33 +33,20 @@ const std::vector<std::string> taunts{"區區凡人，也想傷我分毫？",   
                                       "再多的門客也只是送死！",     "跪下求饒，饒你不死！",
                                       "哈哈哈，這就是你們的全力？", "戰火燒起來吧！"};
 
-class BossScreen final : public Group {
+class BossScreen final : public FightScreen {
 public:
-    BossScreen(Ref<RaidViewModel> model, RaidNav nav, int servantID) : model_(std::move(model)), nav_(std::move(nav)) {
-        add(ui::newMaskLayer(0));
-        addBattleGround(*this);
+    BossScreen(Ref<RaidViewModel> model, RaidNav nav, int servantID)
+        : FightScreen(std::move(model), std::move(nav), RaidFight::boss) {
         boss_ = add(newGroup());
         slotGroup_ = add(newGroup());
         if (model_->bossBlood && model_->bossBlood->current > 0) {
             addBoss();
-            slot_ = slotGroup_->add(make<StrikeSlot>({.platePath = "assets/image/bg/bg108.png",
-                                                      .platePlace = {0, 160},
-                                                      .strikePlace = {0, -262},
-                                                      .isFrameScaled = true,
-                                                      .valueColor = gColor::deepYellow,
-                                                      .isPlateHiddenInStrike = true,
-                                                      .onPick = {*this, [this] { openPicker(); }},
-                                                      .onStrike = {*this, [this](int id) { strike(id); }}}),
-                                    slotPlace);
-            refreshServant(servantID);
+            addSlot(*slotGroup_, slotPlace, {.isFrameScaled = true, .valueColor = gColor::deepYellow}, servantID);
         } else {
             showEndPlate();
         }
         refreshBottom();
-        insertWithTag(
-            "btnClose",
-            ui::newButton({.image = "assets/image/button/btn67.png", .onRelease = gUI::withClick(nav_.createMainView)}),
-            {700, 84});
+        addCloseButton();
         startWindowCountdown(*this, getStartOverTimeTable().boss.end, "圍剿Korvash活動已結束", nav_.createMainView);
     }
 
@@ -86,21 +72,12 @@ private:
         boss_->add(createTauntBubble({.lines = taunts}), {screen::center.x + 170, 290});
     }
 
-    void refreshServant(int servantID) {
-        if (slot_) slot_->show(servantID);
-    }
-
-    void openPicker() {
-        add(make<ServantPicker>(
-            {.source = model_->bossStrikes, .listener = {*this, [this](int id) { refreshServant(id); }}}));
-    }
-
     void refreshBottom() {
         discard(board_);
         board_ = add(createDamageBoard(*model_), boardPlace);
     }
 
-    void strike(int servantID) {
+    void strike(int servantID) override {
         gMusic().playEffect("start");
         model_->reqBossFight(servantID, {*this, [this](const Awards& awards) { play(awards); }});
     }
@@ -132,7 +109,7 @@ private:
     }
 
     void afterResult() {
-        refreshServant(model_->getNotCombat(RaidFight::boss));
+        showServant(model_->getNotCombat(RaidFight::boss));
         refreshBottom();
         if (model_->isBossDead()) showEndPlate();
     }
@@ -168,12 +145,9 @@ private:
         model_->reqDamage({*this, [this] { add(createDamageRankBox(model_)); }});
     }
 
-    Ref<RaidViewModel> model_;
-    RaidNav nav_;
     Ref<Group> boss_;
     Ref<Group> figure_;
     Ref<Group> slotGroup_;
-    Ref<StrikeSlot> slot_;
     Ref<BloodBar> bar_;
     Ref<Node> board_;
 };

@@ -6,8 +6,8 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/rowView.h"
 #include "model/userModel.h"
+#include "scene/map/raid/logLine.h"
 #include "scene/map/raid/raidPages.h"
-#include "tools/layout.h"
 #include "ui/ui.h"
 
 namespace tavorin::raid {
@@ -20,15 +20,14 @@ constexpr double left = -listSize.width / 2 + 10;
 void addLine(Group& row, int place, const std::string& nickName, int honorID, Amount damage,
              std::optional<Color> color) {
     const Color textColor = color.value_or(gColor::lightWhite);
-    layout::Nodes line{row.add(ui::newStrokeText(fmt::format("{}.", place),
-                                                 {.size = 22, .color = textColor, .strokeColor = gColor::black})),
-                       row.add(newText(nickName, {.size = 22, .color = color.value_or(gColor::orange)}))};
-    if (const auto honor = playerFigure::createHonorImg(honorID)) line.push_back(row.add(honor));
-    line.push_back(row.add(newText(fmt::format("對Korvash造成了{}點傷害", damage), {.size = 22, .color = textColor})));
-    // Spans the row, so that the row's anchor keeps the line at its left.
-    row.add(newRect({listSize.width, rowHeight}, gColor::black), {0, rowHeight / 2})->alpha = 0;
-    layout::rightInX(left, line, 6);
-    layout::setY(rowHeight / 2, line);
+    fillLogLine(row,
+                {.place = place,
+                 .nickName = nickName,
+                 .honorID = honorID,
+                 .placeColor = textColor,
+                 .nameColor = color.value_or(gColor::orange),
+                 .words = {{fmt::format("對Korvash造成了{}點傷害", damage), textColor}}},
+                {listSize.width, rowHeight});
 }
 
 class DamageBoard final : public Group {

@@ -5,19 +5,17 @@
 #include "gamelib/battle/bloodBar.h"
 #include "gamelib/battle/endPlate.h"
 #include "gamelib/battle/resultCard.h"
-#include "gamelib/battle/servantPicker.h"
-#include "gamelib/battle/strikeSlot.h"
 #include "gamelib/battle/tauntBubble.h"
-#include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "model/userModel.h"
+#include "scene/map/raid/fightScreen.h"
+#include "scene/map/raid/logLine.h"
 #include "scene/map/raid/raidPages.h"
 #include "tools/animations.h"
-#include "tools/layout.h"
 #include "ui/ui.h"
 
 namespace tavorin::raid {
@@ -33,30 +31,17 @@ const std::vector<std::string> taunts{"螻蟻之輩，也敢擋我鐵騎？", "�
                                       "我軍所到之處，寸草不生！", "來一個，斬一個！",
                                       "今日便踏平此城！",         "哈哈哈，就憑這些門客？"};
 
-class LegionScreen final : public Group {
+class LegionScreen final : public FightScreen {
 public:
     LegionScreen(Ref<RaidViewModel> model, RaidNav nav, int servantID)
-        : model_(std::move(model)), nav_(std::move(nav)), wave_(model_->intoCropsData.wave) {
-        add(ui::newMaskLayer(0));
-        addBattleGround(*this);
+        : FightScreen(std::move(model), std::move(nav), RaidFight::legion), wave_(model_->intoCropsData.wave) {
         const LegionRow* row = legionRow(wave_);
         if (row) {
             addWave(*row);
-            slot_ = add(make<StrikeSlot>({.platePath = "assets/image/bg/bg108.png",
-                                          .platePlace = {0, 160},
-                                          .strikePlace = {0, -262},
-                                          .valueStyle = StrikeSlot::ValueStyle::large,
-                                          .isPlateHiddenInStrike = true,
-                                          .onPick = {*this, [this] { openPicker(); }},
-                                          .onStrike = {*this, [this](int id) { strike(id); }}}),
-                        slotPlace);
-            servantChoose(servantID);
+            addSlot(*this, slotPlace, {.valueStyle = StrikeSlot::ValueStyle::large}, servantID);
         }
         addKillLog();
-        insertWithTag(
-            "btnClose",
-            ui::newButton({.image = "assets/image/button/btn67.png", .onRelease = gUI::withClick(nav_.createMainView)}),
-            {700, 84});
+        addCloseButton();
         if (!row)
             add(make<EndPlate>({.header = "assets/image/tip/tip78.png"}))
                 ->content()
@@ -80,33 +65,19 @@ private:
         add(createTauntBubble({.lines = taunts}), {screen::center.x + 170, 300});
     }
 
-    void servantChoose(int servantID) {
-        if (slot_) slot_->show(servantID);
-    }
-
-    void openPicker() {
-        add(make<ServantPicker>(
-            {.source = model_->legionStrikes, .listener = {*this, [this](int id) { servantChoose(id); }}}));
-    }
-
     void addKillLog() {
         constexpr Point logPlace{screen::center.x, 1180};
         add(ui::newSprite9Image("assets/image/image9/image56.png", {logSize.width + 20, logSize.height + 20}, 20),
             logPlace);
         const auto fill = [kills = model_->intoCropsData.kills](Group& row, int index) {
             const KillLogRow& kill = kills[index - 1];
-            layout::Nodes line{
-                row.add(ui::newStrokeText(fmt::format("{}.", index),
-                                          {.size = 22, .color = gColor::lightWhite, .strokeColor = gColor::black})),
-                row.add(newText(kill.nickName, {.size = 22, .color = gColor::orange}))};
-            if (const auto honor = playerFigure::createHonorImg(kill.honorID)) line.push_back(row.add(honor));
-            line.push_back(row.add(newText(fmt::format("擊敗了第{}波蒙古軍獲得了", kill.wave), {.size = 22})));
-            line.push_back(
-                row.add(newText(userModel().getFormatName(kill.award), {.size = 22, .color = gColor::green})));
-            // Spans the row, so that the row's anchor keeps the line at its left.
-            row.add(newRect({logSize.width, logRowHeight}, gColor::black), {0, logRowHeight / 2})->alpha = 0;
-            layout::rightInX(-logSize.width / 2 + 10, line, 6);
-            layout::setY(logRowHeight / 2, line);
+            fillLogLine(row,
+                        {.place = index,
+                         .nickName = kill.nickName,
+                         .honorID = kill.honorID,
+                         .words = {{fmt::format("擊敗了第{}波蒙古軍獲得了", kill.wave), std::nullopt},
+                                   {userModel().getFormatName(kill.award), gColor::green}}},
+                        {logSize.width, logRowHeight});
         };
         add(gUI::createRowView({.width = logSize.width,
                                 .height = logSize.height,
@@ -117,7 +88,7 @@ private:
             logPlace);
     }
 
-    void strike(int servantID) {
+    void strike(int servantID) override {
         gMusic().playEffect("start");
         const Amount before = model_->intoCropsData.damage;
         model_->reqAttackCrops(wave_, servantID, {*this, [this, before] { play(before); }});
@@ -172,12 +143,9 @@ private:
                               .listener = rebuild}));
     }
 
-    Ref<RaidViewModel> model_;
-    RaidNav nav_;
     int wave_;
     Ref<BloodBar> bar_;
     Ref<Node> enemy_;
-    Ref<StrikeSlot> slot_;
 };
 
 }  // namespace
