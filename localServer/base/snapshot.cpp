@@ -16,17 +16,17 @@ struct Switch {
     int initial;
 };
 
-/// In the order of `keys`. Those of features that this server does not play are off.
+/// In the order of `keys`. Those of features that this server does not play, and the channel's own pages, are off.
 constexpr auto switches = std::to_array<Switch>({
     {"isOpenChat", 1},
     {"isOpenCrossChat", 1},
     {"isOpenStrip", 1},
-    {"isFirstChat", 0},
-    {"isVip", 0},
+    {"isFirstChat", 1},
+    {"isVip", 1},
     {"isOpenJoinGroup", 0},
     {"isOpenCDKey", 1},
-    {"isOpenAlliance", 0},
-    {"isOpenWelfare", 0},
+    {"isOpenAlliance", 1},
+    {"isOpenWelfare", 1},
     {"isOpenServantHonor", 1},
     {"oneKeyProducing", 1},
     {"oneKeyFind", 1},
@@ -41,12 +41,12 @@ constexpr auto switches = std::to_array<Switch>({
     {"isOpenTaofa", 1},
     {"isOpenYamenChase", 0},
     {"isOpenServantIntensify", 1},
-    {"isOpenAllianceChat", 0},
+    {"isOpenAllianceChat", 1},
     {"isOpenDeath", 1},
-    {"isOpenYearCard", 0},
-    {"isOpenAllianceFight", 0},
+    {"isOpenYearCard", 1},
+    {"isOpenAllianceFight", 1},
     {"isOpenCrossRealmRank", 1},
-    {"isOpenAllianceAssign", 0},
+    {"isOpenAllianceAssign", 1},
     {"isOpenTrade", 1},
     {"isOpenAcademy", 1},
     {"isOpenVX", 0},

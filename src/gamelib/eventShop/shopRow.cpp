@@ -27,8 +27,9 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
     add(createCommonButton(
             {.text = options.buttonText, .btnType = options.buttonType, .onRelease = withClick(options.onBuy)}),
         {230, -14});
-    const auto limit = add(newText("限購數：", {.size = 22, .color = gColor::lightWhite}), {230, 40}, anchor::right);
-    txtLimitNum = add(newText("", {.size = 22, .color = gColor::green}), {230, 40}, anchor::left);
+    // A little right of the button's centre, so that a full-width effect line keeps clear of it.
+    const auto limit = add(newText("限購數：", {.size = 22, .color = gColor::lightWhite}), {245, 40}, anchor::right);
+    txtLimitNum = add(newText("", {.size = 22, .color = gColor::green}), {245, 40}, anchor::left);
     limit->isVisible = txtLimitNum->isVisible = options.isLimited;
     setPrice(options.price);
     setLeft(options.left);

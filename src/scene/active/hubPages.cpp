@@ -141,7 +141,8 @@ void createSign(Hub& hub, int index) {
     const auto grid =
         hub.page.add(newScrollView({.size = {750, 1000}, .axes = ScrollAxes::horizontal, .padding = {0, 0, 10, 10}}),
                      {pageSize.width / 2, signTop}, anchor::top);
-    grid->setMask("assets/image/other/mask3.jpg");
+    // The mask is centred on the view, whose origin is its top edge; else it would cut the lower awards off.
+    grid->setMask("assets/image/other/mask3.jpg").y = 500;
     for (int column = 1; column <= ActiveViewModel::signColumns; ++column) addSignColumn(hub, *grid, column);
     grid->setViewPosition({signStart(hub.model.data.curDay), 0});
 }

@@ -91,7 +91,8 @@ class RecruitingView final : public View<RecruitingViewModel> {
         countdowns_.push_back({label, count, window.aEnd});
 
         const auto figure = panel.add(servantFigure::createFullBody(servantID), {-200, 400}, anchor::bottom);
-        figure->setScale(0.8);
+        // Small enough that a tall headdress stays below the date strip.
+        figure->setScale(0.7);
         panel.add(servantFigure::createImageName(servantID), {20, 110});
         panel.add(servantFigure::createImageInfo(servantID), {-40, 230});
         panel.add(gUI::createNumImg(static_cast<double>(servant.getBookTotalAttr()), {.imgType = 12}), {0, 200});

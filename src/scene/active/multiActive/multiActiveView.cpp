@@ -43,8 +43,9 @@ public:
         add(ui::newMaskLayer(0));
         add(newImage(nav_.art("bg1.jpg"), screen::size), screen::center);
         add(newImage("assets/image/bg/bg125.png"), {screen::center.x, 0}, anchor::top);
-        add(newText(window.name, {.size = 24, .color = valueColor}), {50, 170}, anchor::left);
-        add(newText(window.plain, {.size = 24, .color = labelColor, .width = 650}), {50, 200}, anchor::topLeft);
+        // Below the headline that the event's picture carries.
+        add(newText(window.name, {.size = 24, .color = valueColor}), {50, 225}, anchor::left);
+        add(newText(window.plain, {.size = 24, .color = labelColor, .width = 650}), {50, 255}, anchor::topLeft);
 
         const auto props =
             insertWithTag("btnProps",
