@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/draw/pictures.h"
 #include "engine/system/random.h"
+#include "gamelib/aheadPictures.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
+#include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/sprites.h"
@@ -42,40 +43,32 @@ void fly(Node& crane, Milliseconds delay) {
                       .onComplete = {crane, [&crane] { fly(crane, 0ms); }}});
 }
 
-/// What the screens behind the buildings open onto. The campaign's picture follows the player's progress.
-constexpr std::pair<BuildingID, std::string_view> backdrops[] = {
-    {BuildingID::rankings, "assets/image/bg/bg224.jpg"},
-    {BuildingID::yamen, "assets/image/bg/bg104.jpg"},
-    {BuildingID::raid, "assets/image/bg/bg131.jpg"},
-    {BuildingID::college, "assets/image/scene/college/court.jpg"},
-    {BuildingID::prison, "assets/image/bg/bg115.jpg"},
-    {BuildingID::visits, "assets/image/find/bg/bg2.jpg"},
-    {BuildingID::palace, "assets/image/bg/bg180.jpg"},
-    {BuildingID::alliance, "assets/image/scene/alliance/bg/bg2.jpg"},
-    {BuildingID::crusade, "assets/image/bg/bg203.jpg"},
-    {BuildingID::feasts, "assets/image/scene/feast/bg/bg1.jpg"},
-    {BuildingID::trade, "assets/image/scene/trade/bg/bg1.jpg"},
-    {BuildingID::academy, "assets/image/scene/academy/bg/1_2.jpg"},
-    {BuildingID::exile, "assets/image/scene/exile/ground.jpg"},
+/// The large pictures that the screens behind the buildings show first. The campaign's follows the player's progress.
+const std::pair<BuildingID, gFunc::Backdrops> backdrops[] = {
+    {BuildingID::rankings, {"assets/image/bg/bg224.jpg"}},
+    {BuildingID::yamen, {"assets/image/bg/bg104.jpg"}},
+    {BuildingID::raid, {"assets/image/bg/bg107.jpg", "assets/image/bg/bg131.jpg"}},
+    {BuildingID::college, {"assets/image/scene/college/court.jpg"}},
+    {BuildingID::prison, {"assets/image/bg/bg115.jpg"}},
+    {BuildingID::visits,
+     {"assets/image/find/bg/bg1.png", "assets/image/find/bg/bg2.jpg", "assets/image/find/bg/bg3.png"}},
+    {BuildingID::palace, {"assets/image/bg/bg180.jpg"}},
+    {BuildingID::alliance, {"assets/image/scene/alliance/bg/bg2.jpg"}},
+    {BuildingID::crusade, {"assets/image/bg/bg203.jpg"}},
+    {BuildingID::feasts, {"assets/image/scene/feast/bg/bg1.jpg"}},
+    {BuildingID::trade, {"assets/image/scene/trade/bg/bg1.jpg"}},
+    {BuildingID::academy, {"assets/image/scene/academy/bg/1_1.jpg"}},
+    {BuildingID::exile, {"assets/image/scene/exile/ground.jpg"}},
 };
-/// Of decoded pixels, what the city has decoded ahead for the screens it leads to; the largest pictures go first. Held
-/// until they become textures, beside the textures' own budget, they add to the memory at its peak.
-constexpr double aheadBudget = 12 << 20;
+/// Of pixels, what the city has decoded ahead for the screens it leads to.
+constexpr double aheadBudget = 16 << 20;
 
 void decodeBackdropsAhead() {
-    std::vector<const Picture*> ahead;
-    for (const auto& [id, path] : backdrops) {
-        const Picture* picture = pictures().find(path);
-        if (picture && cityBuilding(id).isPresent() && cityBuilding(id).isOpen()) ahead.push_back(picture);
+    std::vector<gFunc::Backdrops> ahead = gUI::barBackdrops();
+    for (const auto& [id, pictures] : backdrops) {
+        if (cityBuilding(id).isPresent() && cityBuilding(id).isOpen()) ahead.push_back(pictures);
     }
-    const auto bytesOf = [](const Picture* picture) { return 4 * picture->size.width * picture->size.height; };
-    std::ranges::sort(ahead, std::greater{}, bytesOf);
-    double bytes = 0;
-    for (const Picture* picture : ahead) {
-        if (bytes + bytesOf(picture) > aheadBudget) continue;
-        bytes += bytesOf(picture);
-        pictures().decodeAhead(picture->path);
-    }
+    gFunc::decodeAhead(ahead, aheadBudget);
 }
 
 /// Gives the plate, which is the button.
