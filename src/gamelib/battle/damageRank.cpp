@@ -15,7 +15,8 @@ public:
         box->btnClose->onRelease = closeAction();
         box->add(options.headline, options.headlineAt);
         if (options.plate) {
-            box->add(ui::newSprite9Image("assets/image/image9/image21.png", {options.plate->width(), options.plate->height()}, 20),
+            box->add(ui::newSprite9Image("assets/image/image9/image21.png",
+                                         {options.plate->width(), options.plate->height()}, 20),
                      options.plate->centre());
         }
         box->add(make<gUI::RankList>({.size = options.listSize,

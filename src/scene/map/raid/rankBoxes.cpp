@@ -89,19 +89,20 @@ Ref<gUI::Popup> createRankBox(Ref<RaidViewModel> model) {
 
 Ref<gUI::Popup> createDamageRankBox(Ref<RaidViewModel> model) {
     const std::vector<RankRow>& rows = model->damageRank;
-    return createDamageRank(
-        {.headline = newText("前100名玩家可獲得排名獎勵", {.size = 26, .color = gColor::yellow}),
-         .headlineAt = {0, -440},
-         .plate = Bounds::around({0, 20}, {650, 820}),
-         .listSize = listSize,
-         .listAt = {0, listTop},
-         .columns = {{"排名", -230}, {"玩家昵稱", -20}, {"總傷害", 200}},
-         .rowCount = std::ssize(rows),
-         .cellsOf = [rows](int place) -> gUI::RankCells { return {rows[place - 1].nickName, rows[place - 1].value}; },
-         .ownLine = {{"昵稱：", userModel().data.nickName},
-                     {"排名：", std::to_string(model->myDamageRank)},
-                     {"總傷害：", std::to_string(model->myDamage)}},
-         .onShown = [model](gUI::Popup& rank) { showRankAward(rank, *model); }});
+    return createDamageRank({.headline = newText("前100名玩家可獲得排名獎勵", {.size = 26, .color = gColor::yellow}),
+                             .headlineAt = {0, -440},
+                             .plate = Bounds::around({0, 20}, {650, 820}),
+                             .listSize = listSize,
+                             .listAt = {0, listTop},
+                             .columns = {{"排名", -230}, {"玩家昵稱", -20}, {"總傷害", 200}},
+                             .rowCount = std::ssize(rows),
+                             .cellsOf = [rows](int place) -> gUI::RankCells {
+                                 return {rows[place - 1].nickName, rows[place - 1].value};
+                             },
+                             .ownLine = {{"昵稱：", userModel().data.nickName},
+                                         {"排名：", std::to_string(model->myDamageRank)},
+                                         {"總傷害：", std::to_string(model->myDamage)}},
+                             .onShown = [model](gUI::Popup& rank) { showRankAward(rank, *model); }});
 }
 
 }  // namespace tavorin::raid
