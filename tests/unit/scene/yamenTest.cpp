@@ -211,6 +211,28 @@ TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
     }
 }
 
+/// Where a text that reads `words` lies on the screen.
+Bounds boundsOfText(const Group& root, std::string_view words) {
+    Bounds found{};
+    root.forEachLeaf([&](Node& node) {
+        if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text() == words)
+            found = node.contentBounds();
+    });
+    return found;
+}
+
+TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
+    OnePart screens(*model, root);
+    data.myServantID = 3;
+    root.add(createStateView(screens), screen::center);
+    wait(10ms);
+    const Bounds start = boundsOfText(root, "大人門下");
+    const Bounds end = boundsOfText(root, "前來參見!");
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_FALSE(end.isEmpty());
+    EXPECT_NEAR((start.left + end.right) / 2, screen::center.x, 1);
+}
+
 TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
     OnePart screens(*model, root);
     root.add(createBuffShopView(screens, tell("bought")));
