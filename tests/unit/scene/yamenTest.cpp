@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 #include "data/clientData.h"
 #include "data/serverData.h"
+#include "engine/display/image.h"
 #include "engine/loop/tween.h"
 #include "gamelib/cache/gFileCache.h"
 #include "model/userModel.h"
@@ -232,6 +236,16 @@ Bounds boundsOfText(const Group& root, std::string_view words) {
     return found;
 }
 
+/// Where a picture of that file lies on the screen.
+Bounds boundsOfPicture(const Group& root, std::string_view file) {
+    Bounds found{};
+    root.forEachLeaf([&](Node& node) {
+        if (const auto* image = dynamic_cast<const Image*>(&node); image && image->path() == file)
+            found = node.contentBounds();
+    });
+    return found;
+}
+
 TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
     OnePart screens(*model, root);
     data.myServantID = 3;
@@ -242,6 +256,30 @@ TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
     ASSERT_FALSE(start.isEmpty());
     ASSERT_FALSE(end.isEmpty());
     EXPECT_NEAR((start.left + end.right) / 2, screen::center.x, 1);
+}
+
+TEST_F(YamenRules, TheRivalsServantCountEndsInsideTheBoardWithItsCaptionBeforeIt) {
+    OnePart screens(*model, root);
+    for (const int servants : {3, 31}) {
+        root.clear();
+        data.fightInfo.enemyInfo.servantNum = servants;
+        openPreFightBoard(screens, true);
+        wait(10ms);
+        const std::string count = fmt::format("{}/{}", servants, servants);
+        Bounds counted{};
+        const std::function<void(const Group&)> look = [&](const Group& group) {
+            for (const Ref<Node>& child : group.children()) {
+                if (child->caption() == count) counted = child->contentBounds();
+                if (const auto inner = child.as<Group>()) look(*inner);
+            }
+        };
+        look(root);
+        const Bounds caption = boundsOfPicture(root, "assets/image/tip/tip80.png");
+        ASSERT_FALSE(counted.isEmpty()) << servants;
+        ASSERT_FALSE(caption.isEmpty()) << servants;
+        EXPECT_LE(counted.right, screen::width - 20) << servants;
+        EXPECT_LE(caption.right, counted.left) << servants;
+    }
 }
 
 TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
