@@ -4,10 +4,14 @@
 
 #include "bench/measure.h"
 #include "data/runtimeData.h"
+#include "engine/draw/pictures.h"
+#include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
 #include "rig/rig.h"
 #include "rig/sceneWorlds.h"
+#include "scene/home/home/mansionFigure.h"
+#include "scene/map/map/cityBuildings.h"
 
 namespace tavorin::bench {
 namespace {
@@ -29,8 +33,9 @@ public:
         for (const rig::SceneWorld& world : rig::sceneWorlds()) rig_.mergeWorld(Json::parse(world.setUp).value());
         rig_.logIn(rig::Role::veteran);
         // A first frame starts the graphics driver, as the launch screen does; it must leave no scene's pictures
-        // cached.
+        // cached, nor decoded ahead by the mansion that the login opened.
         scenes().current()->isVisible = false;
+        pictures().takePreloads();
         const auto toast = gUI::toast("…");
         rig_.wait(200ms);
         draw();
@@ -55,6 +60,17 @@ public:
     void draw() {
         rig_.window().present();
         finishDrawing();
+    }
+
+    /// A second at a hub as a player spends it, before going on: the client draws each frame of it, and that is when
+    /// what the hub decodes ahead becomes textures.
+    void lookAround(const std::string& hub) {
+        open(hub);
+        for (int frame = 0; frame < 60; ++frame) {
+            rig_.frame();
+            draw();
+        }
+        linger(0ms);
     }
 
     void linger(Milliseconds time) {
@@ -86,8 +102,31 @@ void keepWorst(benchmark::State& state, const char* figure, double value) {
     state.counters[figure] = std::max<double>(state.counters[figure], value);
 }
 
+constexpr std::string_view mansion = "home.homeView", city = "map.mapView";
+
+/// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to.
+std::string_view hubOf(std::string_view scene) {
+    if (scene == city) return mansion;
+    for (const home::Room& room : home::residentRooms()) {
+        if (room.scene == scene) return mansion;
+    }
+    for (const cityMap::Building& building : cityMap::cityBuildingList()) {
+        if (building.scene == scene) return city;
+    }
+    for (const gUI::BottomButton& button : gUI::bottomButtons()) {
+        if (button.scene == scene) return mansion;
+    }
+    return scene == "home.rechargeView" || scene == "home.userView" ? mansion : std::string_view();
+}
+
 void visitEveryScene(benchmark::State& state, Visitor& visitor) {
-    for (const std::string& name : gFunc::sceneNames()) {
+    // A player reaches a screen from its hub, and what the hub decodes ahead meanwhile counts: each scene that one of
+    // the hubs leads to is opened after a second there, as long as the other scenes linger. So the hubs go first, the
+    // mansion, which the login opens, and then the city map from it; the others follow by name.
+    auto names = gFunc::sceneNames();
+    std::ranges::stable_partition(names, [](const std::string& name) { return name == mansion || name == city; });
+    for (const std::string& name : names) {
+        if (const std::string_view hub = hubOf(name); gFunc::hasScene(hub)) visitor.lookAround(std::string(hub));
         // Pictures are decoded as they are first drawn, so a first visit counts a frame too: its first or, for a screen
         // that fades or pops in, the one that first shows it whole.
         const double build = visitor.open(name);

@@ -77,6 +77,10 @@ void Pictures::pin(std::string_view path) {
 
 void Pictures::preload(std::string_view path) {
     pin(path);
+    decodeAhead(path);
+}
+
+void Pictures::decodeAhead(std::string_view path) {
     if (const Picture* picture = find(path)) preloads_.push_back(picture);
 }
 

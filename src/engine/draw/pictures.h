@@ -41,6 +41,9 @@ public:
     void pin(std::string_view path);
     /// Pins a picture that takes long to decode, and has that done in the background before it is first drawn.
     void preload(std::string_view path);
+    /// Has a picture that is likely to be drawn soon decoded in the background, without pinning it: a hub's for the
+    /// screens it leads to.
+    void decodeAhead(std::string_view path);
     std::vector<const Picture*> takePreloads() { return std::exchange(preloads_, {}); }
     /// Reads the file anew, after it was replaced.
     void reload(std::string_view path);

@@ -13,6 +13,8 @@ namespace tavorin {
 namespace {
 
 constexpr std::size_t budget = std::size_t{72} << 20;
+/// Of a preloaded picture, what goes up in one frame: a large one whole would take a good part of it.
+constexpr std::size_t bandBytes = std::size_t{1} << 20;
 /// The side of the cells whose opacity is kept, in texels.
 constexpr int cell = 4;
 
@@ -26,6 +28,10 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& pai
         case Filter::blur: return bitmap->blurred(paint.blurRadius);
     }
     return bitmap;
+}
+
+const Tint* rowOf(const Bitmap& bitmap, int row) {
+    return bitmap.pixels.data() + std::size_t{1} * row * bitmap.width;
 }
 
 }  // namespace
@@ -44,7 +50,7 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 void Textures::prepare(const Paint& paint) {
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
-    if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
+    if (entry.revision == paint.picture->revision || entry.decoding.valid() || entry.uploading) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
     entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decodeAndCount(file, paint); });
     entry.lastFrame = frame_;
@@ -58,18 +64,22 @@ SDL_Texture* Textures::get(const Paint& paint) {
 }
 
 void Textures::load(const Paint& paint, Entry& entry) {
+    const Picture& picture = *paint.picture;
     const auto upload = [&](int width, int height, const void* pixels, std::vector<std::uint32_t> seeThrough) {
-        const std::size_t bytes = std::size_t{4} * width * height;
-        entry.width = width, entry.height = height;
-        entry.seeThrough = std::move(seeThrough);
-        if (!entry.texture || paint.picture->pixels.empty()) {
+        if (!entry.texture || picture.pixels.empty()) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
         SDL_UpdateTexture(entry.texture.get(), nullptr, pixels, width * 4);
-        bytes_ += bytes - std::exchange(entry.bytes, bytes);
+        finishUpload(paint, entry, width, height, std::move(seeThrough));
     };
-    const Picture& picture = *paint.picture;
+    if (entry.uploading) {
+        // Needed before all its bands are up: the rest go now.
+        const Bitmap& bitmap = entry.uploading->bitmap;
+        const SDL_Rect rest{0, entry.rowsUploaded, bitmap.width, bitmap.height - entry.rowsUploaded};
+        SDL_UpdateTexture(entry.texture.get(), &rest, rowOf(bitmap, entry.rowsUploaded), bitmap.width * 4);
+        return finishUpload(paint, entry, bitmap.width, bitmap.height, std::move(entry.uploading->seeThrough));
+    }
     prepare(paint);
     entry.revision = picture.revision;
     if (!picture.pixels.empty()) {
@@ -84,6 +94,40 @@ void Textures::load(const Paint& paint, Entry& entry) {
     } else {
         logs::warning(fmt::format("Failed to decode image '{}'", picture.path));
     }
+}
+
+void Textures::uploadBand(const Paint& paint, Entry& entry) {
+    if (!entry.uploading) {
+        auto decoded = entry.decoding.get();
+        if (!decoded) {
+            entry.revision = paint.picture->revision;
+            return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
+        }
+        entry.uploading = std::move(decoded);
+        entry.rowsUploaded = 0;
+        const Bitmap& bitmap = entry.uploading->bitmap;
+        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                              bitmap.height));
+    }
+    const Bitmap& bitmap = entry.uploading->bitmap;
+    const int rows = std::max(1, static_cast<int>(bandBytes / (std::size_t{4} * bitmap.width)));
+    if (entry.rowsUploaded + rows < bitmap.height) {
+        const SDL_Rect band{0, entry.rowsUploaded, bitmap.width, rows};
+        SDL_UpdateTexture(entry.texture.get(), &band, rowOf(bitmap, entry.rowsUploaded), bitmap.width * 4);
+        entry.rowsUploaded += rows;
+    } else {
+        load(paint, entry);
+    }
+}
+
+void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int height,
+                            std::vector<std::uint32_t> seeThrough) {
+    const std::size_t bytes = std::size_t{4} * width * height;
+    entry.width = width, entry.height = height;
+    entry.seeThrough = std::move(seeThrough);
+    entry.revision = paint.picture->revision;
+    entry.uploading.reset();
+    bytes_ += bytes - std::exchange(entry.bytes, bytes);
 }
 
 std::vector<std::uint32_t> Textures::countSeeThrough(int width, int height, const Tint* pixels) {
@@ -121,12 +165,17 @@ bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
 }
 
 void Textures::endFrame() {
-    // What was preloaded becomes a texture now, and not in the frame that first needs it.
-    for (auto& [key, entry] : entries_) {
-        const auto& [picture, filter, blurRadius] = key;
-        const bool isDecoded =
-            entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isDecoded) load({.picture = picture, .filter = filter, .blurRadius = blurRadius}, entry);
+    // What was preloaded becomes a texture now, and not in the frame that first needs it: a band of one picture a
+    // frame, as a large picture's upload takes a good part of one.
+    const auto isDecoded = [](const Entry& entry) {
+        return entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    auto next = std::ranges::find_if(entries_, [](const auto& each) { return each.second.uploading.has_value(); });
+    if (next == entries_.end())
+        next = std::ranges::find_if(entries_, [&](const auto& each) { return isDecoded(each.second); });
+    if (next != entries_.end()) {
+        const auto& [picture, filter, blurRadius] = next->first;
+        uploadBand({.picture = picture, .filter = filter, .blurRadius = blurRadius}, next->second);
     }
     while (bytes_ > budget) {
         // Pinned pictures go last, but they too keep to the budget.

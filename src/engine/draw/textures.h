@@ -35,6 +35,9 @@ private:
     struct Entry {
         sdl::Texture texture;
         std::future<std::optional<Decoded>> decoding;
+        /// A preloaded picture whose rows go up a band a frame; its texture is not drawn before they all have.
+        std::optional<Decoded> uploading;
+        int rowsUploaded = 0;
         int revision = -1;
         std::vector<std::uint32_t> seeThrough;
         int width = 0, height = 0;
@@ -45,6 +48,9 @@ private:
 
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
     void load(const Paint& paint, Entry& entry);
+    /// Uploads the next band of a preloaded picture's rows, and makes it the texture once they all are.
+    void uploadBand(const Paint& paint, Entry& entry);
+    void finishUpload(const Paint& paint, Entry& entry, int width, int height, std::vector<std::uint32_t> seeThrough);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
     /// Of square cells of a picture, how many from the top left up to each have a pixel that is not opaque.
     static std::vector<std::uint32_t> countSeeThrough(int width, int height, const Tint* pixels);

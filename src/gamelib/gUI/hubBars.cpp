@@ -15,6 +15,9 @@
 namespace tavorin::gUI {
 namespace {
 
+/// Behind the bag, the missions, the shop and the recharge counter, which the top bar opens.
+constexpr std::string_view bagBackdrop = "assets/image/bag/backdrop.jpg";
+
 Action opening(const Node& owner, std::string_view scene) {
     return {owner, [scene] { gFunc::gotoScene(scene); }};
 }
@@ -38,13 +41,22 @@ std::string playerValueText(std::string_view name) {
 std::vector<BottomButton> bottomButtons() {
     const SceneData& state = userModel().sceneData;
     return {
-        {"gBtn1", "home.servantView", !userModel().data.needShowServantRed.empty(), true},
-        {"gBtn2", "home.propsView"},
-        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions)},
-        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true},
-        {"gBtn5", "home.shopView"},
-        {"gBtn6", "active.activeView", state.isRed(RedSlot::welfare), true},
+        {"gBtn1", "home.servantView", !userModel().data.needShowServantRed.empty(), true,
+         "assets/image/servant/listBg.jpg"},
+        {"gBtn2", "home.propsView", false, false, bagBackdrop},
+        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions), false, bagBackdrop},
+        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true, "assets/image/scene/archive/bg.jpg"},
+        {"gBtn5", "home.shopView", false, false, bagBackdrop},
+        {"gBtn6", "active.activeView", state.isRed(RedSlot::welfare), true, "assets/image/bg/bg85.png"},
     };
+}
+
+std::vector<gFunc::Backdrops> barBackdrops() {
+    std::vector<gFunc::Backdrops> backdrops{{"assets/image/profile/backdrop.jpg"}, {bagBackdrop}};
+    for (const BottomButton& entry : bottomButtons()) {
+        if (!entry.backdrop.empty() && gFunc::hasScene(entry.scene)) backdrops.push_back({entry.backdrop});
+    }
+    return backdrops;
 }
 
 void spreadBottomButtons(const Group& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/group.h"
+#include "gamelib/aheadPictures.h"
 
 /// The bars that the home and the city map share. Their layouts are "assets/json/common/homeTop.json" and
 /// "homeBottom.json", both placed from the screen's top-left corner.
@@ -14,6 +15,8 @@ struct BottomButton {
     std::string_view scene;
     bool isRed = false;
     bool clicks = false;
+    /// The large picture that the screen shows first, if it has one.
+    std::string_view backdrop = {};
 };
 
 /// From left to right, with their dots as they are now.
@@ -23,6 +26,9 @@ void spreadBottomButtons(const Group& row);
 
 /// Wires a bottom bar and sets its red dots. A second call changes only the dots.
 void homeBottom(Group& bottomBar);
+
+/// The large pictures that the screens the bars lead to show first, for a hub to have them decoded ahead.
+std::vector<gFunc::Backdrops> barBackdrops();
 
 /// Returns to whichever of the two the player came from.
 void homeORmap();

@@ -1,10 +1,13 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/draw/pictures.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "support/engineTest.h"
 #include "support/wholeFrames.h"
 #include "tools/particleLoader.h"
+
+#include <thread>
 
 namespace tavorin {
 namespace {
@@ -112,6 +115,30 @@ TEST_F(Pixels, AStillStageIsNotDrawnAgainAndBadPicturesLeaveAGap) {
     EXPECT_FALSE(window->present());
     box->x = 1;
     EXPECT_TRUE(window->present());
+}
+
+TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
+    // Four frames' worth of rows, red above and green below.
+    Bitmap tall{256, 4096};
+    for (int y = 0; y < tall.height; ++y)
+        tall.pixels.insert(tall.pixels.end(), tall.width, y < 2048 ? Tint{255, 0, 0, 255} : Tint{0, 255, 0, 255});
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto ticker = root.add(newRect({10, 10}), {5, 5});
+    for (const int frames : {3, 8}) {
+        const std::string path = documents.path() / fmt::format("tall{}.png", frames);
+        tall.savePng(path);
+        pictures().preload(path);
+        for (int frame = 0; frame < frames; ++frame) {
+            ticker->x += 1;
+            window->present();
+            // The decoding threads have time to finish before the next frame.
+            std::this_thread::sleep_for(20ms);
+        }
+        const auto image = root.add(newImage(path), screen::center);
+        image->setScale(0.25);
+        expectColors({{screen::center - Point(0, 400), red}, {screen::center + Point(0, 400), green}});
+        image->remove();
+    }
 }
 
 TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {

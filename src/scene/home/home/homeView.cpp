@@ -1,3 +1,4 @@
+#include "gamelib/aheadPictures.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
@@ -9,12 +10,16 @@
 #include "scene/home/home/gameNotice.h"
 #include "scene/home/home/mainMission.h"
 #include "scene/home/home/mansion.h"
+#include "scene/home/home/mansionFigure.h"
 #include "scene/home/home/wifeStories.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
 
 namespace tavorin::home {
 namespace {
+
+/// Of pixels, what the mansion has decoded ahead for the screens it leads to.
+constexpr double aheadBudget = 16 << 20;
 
 MansionSkin mansionSkin() {
     return {
@@ -59,6 +64,16 @@ class HomeView final : public View<HomeViewModel> {
         gUI::showUnLockServant();
         showGameNotice(*this, {*this, [this] { guidePlayer(); }});
         playWifeStories(*this, model_->unLockWives());
+        decodeAhead();
+    }
+
+    /// While the player looks at the mansion, what the screens it leads to show first: its figures' rooms, the bars'
+    /// screens and the city, whose far layer is the slowest to decode.
+    static void decodeAhead() {
+        std::vector<gFunc::Backdrops> ahead = gUI::barBackdrops();
+        for (const Room& room : residentRooms()) ahead.push_back(room.backdrops);
+        ahead.push_back({"assets/image/city/bg/bg3.jpg"});
+        gFunc::decodeAhead(ahead, aheadBudget);
     }
 
     static void leave() {

@@ -23,19 +23,41 @@ struct Resident {
     std::string_view scene;
     double nameSide;
     Point nameShift;
+    /// What the screen shows first, behind everything.
+    std::array<std::string_view, 2> backdrops;
 };
 
 constexpr Resident residents[] = {
-    {Figure::steward, "steward", "home.producingView", right, {}},
-    {Figure::secretary, "secretary", "home.affairsView", left, {}},
-    {Figure::wife, "wife", "home.wifeView", right, {10, 0}},
-    {Figure::matchmaker, "matchmaker", "home.marriageView", left, {}},
-    {Figure::children, "children", "home.childView", left, {0, 130}},
+    {Figure::steward, "steward", "home.producingView", right, {}, {"assets/image/producing/backdrop.jpg"}},
+    {Figure::secretary, "secretary", "home.affairsView", left, {}, {"assets/image/affairs/backdrop.jpg"}},
+    {Figure::wife, "wife", "home.wifeView", right, {10, 0}, {"assets/image/bg/bg141.png"}},
+    {Figure::matchmaker, "matchmaker", "home.marriageView", left, {}, {"assets/image/marriage/hall.jpg"}},
+    {Figure::children,
+     "children",
+     "home.childView",
+     left,
+     {0, 130},
+     {"assets/image/bg/bg154.png", "assets/image/bg/bg153.jpg"}},
 };
 
 const Resident& residentOf(Figure figure) {
     return *std::ranges::find(residents, figure, &Resident::figure);
 }
+
+}  // namespace
+
+std::vector<Room> residentRooms() {
+    std::vector<Room> rooms;
+    for (const Resident& resident : residents) {
+        if (!isAtHome(resident.figure)) continue;
+        Room& room = rooms.emplace_back(Room{resident.scene, {}});
+        std::ranges::copy_if(resident.backdrops, std::back_inserter(room.backdrops),
+                             [](std::string_view path) { return !path.empty(); });
+    }
+    return rooms;
+}
+
+namespace {
 
 void visit(Figure figure, bool clicks) {
     if (figure == Figure::steward) gGuide().checkRun({guideIDs::steward});

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/system/random.h"
+#include "gamelib/aheadPictures.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
+#include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/sprites.h"
@@ -39,6 +41,34 @@ void fly(Node& crane, Milliseconds delay) {
                       .delay = delay,
                       .tag = "heFlyTrans",
                       .onComplete = {crane, [&crane] { fly(crane, 0ms); }}});
+}
+
+/// The large pictures that the screens behind the buildings show first. The campaign's follows the player's progress.
+const std::pair<BuildingID, gFunc::Backdrops> backdrops[] = {
+    {BuildingID::rankings, {"assets/image/bg/bg224.jpg"}},
+    {BuildingID::yamen, {"assets/image/bg/bg104.jpg"}},
+    {BuildingID::raid, {"assets/image/bg/bg107.jpg", "assets/image/bg/bg131.jpg"}},
+    {BuildingID::college, {"assets/image/scene/college/court.jpg"}},
+    {BuildingID::prison, {"assets/image/bg/bg115.jpg"}},
+    {BuildingID::visits,
+     {"assets/image/find/bg/bg1.png", "assets/image/find/bg/bg2.jpg", "assets/image/find/bg/bg3.png"}},
+    {BuildingID::palace, {"assets/image/bg/bg180.jpg"}},
+    {BuildingID::alliance, {"assets/image/scene/alliance/bg/bg2.jpg"}},
+    {BuildingID::crusade, {"assets/image/bg/bg203.jpg"}},
+    {BuildingID::feasts, {"assets/image/scene/feast/bg/bg1.jpg"}},
+    {BuildingID::trade, {"assets/image/scene/trade/bg/bg1.jpg"}},
+    {BuildingID::academy, {"assets/image/scene/academy/bg/1_1.jpg"}},
+    {BuildingID::exile, {"assets/image/scene/exile/ground.jpg"}},
+};
+/// Of pixels, what the city has decoded ahead for the screens it leads to.
+constexpr double aheadBudget = 16 << 20;
+
+void decodeBackdropsAhead() {
+    std::vector<gFunc::Backdrops> ahead = gUI::barBackdrops();
+    for (const auto& [id, pictures] : backdrops) {
+        if (cityBuilding(id).isPresent() && cityBuilding(id).isOpen()) ahead.push_back(pictures);
+    }
+    gFunc::decodeAhead(ahead, aheadBudget);
 }
 
 /// Gives the plate, which is the button.
@@ -82,6 +112,7 @@ City::City(const CitySkin& skin)
         if (cityBuilding(place.id).isPresent()) addBuilding(place);
     }
     setLocked(gGuide().guideID() == guideIDs::campaignGate);
+    decodeBackdropsAhead();
 }
 
 void City::addCranes() {

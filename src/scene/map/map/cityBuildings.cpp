@@ -64,4 +64,8 @@ const Building& cityBuilding(BuildingID id) {
     return *std::ranges::find(cityBuildings, id, &Building::id);
 }
 
+std::span<const Building> cityBuildingList() {
+    return cityBuildings;
+}
+
 }  // namespace tavorin::cityMap

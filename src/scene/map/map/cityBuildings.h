@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "model/playerData.h"
@@ -41,5 +42,6 @@ struct Building {
 };
 
 const Building& cityBuilding(BuildingID id);
+std::span<const Building> cityBuildingList();
 
 }  // namespace tavorin::cityMap
