@@ -16,7 +16,6 @@
 namespace tavorin::yamen {
 namespace {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 class YamenRules : public PlayerWidgetTest {
@@ -215,24 +214,23 @@ TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
     }
 }
 
-/// Where a text that reads `words` lies on the screen.
-Bounds boundsOfText(const Group& root, std::string_view words) {
+/// Where the last leaf of that kind whose `reads` gives `value` lies on the screen.
+template <class Leaf, class Reads>
+Bounds boundsOf(const Group& root, std::string_view value, Reads reads) {
     Bounds found{};
     root.forEachLeaf([&](Node& node) {
-        if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text() == words)
+        if (const auto* leaf = dynamic_cast<const Leaf*>(&node); leaf && reads(*leaf) == value)
             found = node.contentBounds();
     });
     return found;
 }
 
-/// Where a picture of that file lies on the screen.
+Bounds boundsOfText(const Group& root, std::string_view words) {
+    return boundsOf<Text>(root, words, [](const Text& text) { return std::string_view(text.text()); });
+}
+
 Bounds boundsOfPicture(const Group& root, std::string_view file) {
-    Bounds found{};
-    root.forEachLeaf([&](Node& node) {
-        if (const auto* image = dynamic_cast<const Image*>(&node); image && image->path() == file)
-            found = node.contentBounds();
-    });
-    return found;
+    return boundsOf<Image>(root, file, [](const Image& image) { return image.path(); });
 }
 
 TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
