@@ -344,14 +344,19 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
 
 void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
                          const Bounds* region, int firstQuad, int endQuad) {
-    // Runs of quads that touch the region go out in one call each.
+    // Runs of quads that touch the region go out in one call each, with the few between two runs that the clip
+    // leaves out: a call costs more than they do.
+    constexpr int shortGap = 32;
     const auto isDrawn = [&](int quad) { return !region || touches(next_.quadPixels[quad], *region); };
     const int end = std::min(endQuad, (command.firstVertex + command.vertexCount) / 4);
     SDL_Texture* texture = nullptr;
     for (int quad = firstQuad; quad < end;) {
         while (quad < end && !isDrawn(quad)) ++quad;
         const int first = quad;
-        while (quad < end && isDrawn(quad)) ++quad;
+        for (int last = quad; quad < end && quad - last <= shortGap; ++quad) {
+            if (isDrawn(quad)) last = quad;
+        }
+        while (quad > first && !isDrawn(quad - 1)) --quad;
         if (quad == first) break;
         if (!texture && command.paint.picture) {
             texture = textures_.get(command.paint);
