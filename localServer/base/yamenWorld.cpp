@@ -140,8 +140,8 @@ Json& areaNotices(Call& call) {
     // Between two areas the beaten come from the player's own.
     const std::vector<Player> beaten = isCross ? computerPlayers(call.areaType) : players;
     for (int k = 0; k < 3; ++k) {
-        const Player& winner = players[static_cast<std::size_t>(k * 3)];
-        const Player& loser = beaten[static_cast<std::size_t>(k * 3 + 10)];
+        const Player& winner = players[static_cast<std::size_t>(k) * 3];
+        const Player& loser = beaten[static_cast<std::size_t>(k) * 3 + 10];
         rows.push(Json::array({winner.userID, winner.nickName, 4 + k, 0, loser.nickName, 2 + k,
                                clockText(call.now - (k + 1) * hour), k == 1 ? 1 : 0, winner.honorID, 2 + k,
                                k == 2 ? int{chase} : int{capture}}));
@@ -555,7 +555,7 @@ void seedVisits(Call& call) {
     Json defence = Json::array();
     Json enemies = Json::array();
     for (int k = 0; k < 4; ++k) {
-        const Player& attacker = players[static_cast<std::size_t>(5 + k * 4)];
+        const Player& attacker = players[5 + static_cast<std::size_t>(k) * 4];
         const int type = k + 1 == 4 ? chase : k + 1;
         defence.push(Json::array({attacker.nickName, scoreOf(call, attacker.userID), 6 + k, k == 3 ? 0 : k + 1,
                                   call.now - (k * 2 + 1) * hour, k == 3 ? 2 : -(4 + k) * (type == chase ? 2 : 1), type,

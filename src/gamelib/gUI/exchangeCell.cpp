@@ -47,7 +47,7 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
     add(ui::newSprite9Image("assets/image/image9/image89.png", {190, 270}, 20));
     add(newText(nameOf(options.item), {.size = 22, .color = gColor::lightWhite, .width = 176, .align = Align::center}),
         {0, -112});
-    limit_ = add(newText(options.limitText, {.size = 18, .color = gColor::yellow}), {0, 30});
+    add(newText(options.limitText, {.size = 18, .color = gColor::yellow}), {0, 30});
 
     const auto icon = createIconWithNum(options.item);
     if (icon->txtNum) icon->txtNum->isVisible = false;
@@ -85,10 +85,6 @@ void ExchangeCell::setBought(bool isBought) {
 void ExchangeCell::setBadgeCount(Amount count) {
     badgeCount_ = count;
     showBadge();
-}
-
-void ExchangeCell::setLimitText(std::string_view text) {
-    limit_->setText(text);
 }
 
 void ExchangeCell::showBadge() {

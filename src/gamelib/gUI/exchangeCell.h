@@ -36,7 +36,6 @@ public:
     /// A bought card has a grey icon and badge, and no count badge.
     void setBought(bool isBought = true);
     void setBadgeCount(Amount count);
-    void setLimitText(std::string_view text);
     /// As `Options::price`, for a price that has risen.
     void setPrice(std::string_view price);
     /// Where an award effect of the item rises from.
@@ -50,7 +49,6 @@ private:
     Ref<Node> icon_;
     Ref<Node> discount_;
     Ref<Group> badgeSlot_;
-    Ref<Text> limit_;
     Ref<Group> price_;
     /// Only the price, its unit and its picture are read again.
     Options priceOptions_;

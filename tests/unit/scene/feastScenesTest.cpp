@@ -1,27 +1,10 @@
-#include "data/clientData.h"
-#include "data/serverData.h"
-#include "gamelib/cache/gFileCache.h"
-#include "model/userModel.h"
 #include "scene/map/feast/guestScenes.h"
-#include "support/smallTables.h"
-#include "support/widgetTest.h"
+#include "support/playerWidgetTest.h"
 
 namespace tavorin::feast {
 namespace {
 
-class FeastScenes : public WidgetTest {
-protected:
-    FeastScenes() {
-        loadSmallTables();
-        user.initUserData();
-    }
-
-    GameClock gameTime;
-    FileCache fileCache;
-    ClientData constants;
-    ServerData tables;
-    UserModel user;
-};
+using FeastScenes = PlayerWidgetTest;
 
 TEST_F(FeastScenes, ADisruptedSeatSwingsElevenTimesAndComesBack) {
     const std::size_t before = root.children().size();

@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "data/clientData.h"
-#include "data/serverData.h"
-#include "gamelib/cache/gFileCache.h"
-#include "model/userModel.h"
 #include "scene/active/multiActive/bossBlood.h"
 #include "scene/active/multiActive/dropShow.h"
 #include "scene/active/multiActive/topLists.h"
-#include "support/smallTables.h"
-#include "support/widgetTest.h"
+#include "support/playerWidgetTest.h"
 
 namespace tavorin::multiActive {
 namespace {
@@ -38,19 +33,10 @@ TEST(BossBlood, ShowsShortPercentsAsTheyAreAndPicksTheBossByQuarter) {
     }
 }
 
-class MultiActiveScreens : public WidgetTest {
+class MultiActiveScreens : public PlayerWidgetTest {
 protected:
-    MultiActiveScreens() {
-        loadSmallTables(eventTables);
-        user.initUserData();
-        nav.root = root.add(newGroup());
-    }
+    MultiActiveScreens() : PlayerWidgetTest(eventTables) { nav.root = root.add(newGroup()); }
 
-    GameClock gameTime;
-    FileCache fileCache;
-    ClientData constants;
-    ServerData tables;
-    UserModel user;
     MultiNav nav{.model = make<MultiActiveViewModel>(), .activeID = 5};
 };
 

@@ -3,7 +3,7 @@
 #include "gamelib/activities/numberOrText.h"
 #include "scene/active/multiActive/multiActiveViewModel.h"
 #include "support/playerFixture.h"
-#include "support/widgetTest.h"
+#include "support/playerWidgetTest.h"
 
 namespace tavorin::multiActive {
 namespace {
@@ -125,17 +125,10 @@ TEST_F(MultiActiveTest, ClaimsMarkTheirRankTypeClaimed) {
 }
 
 // The toasts need a screen.
-class BossHours : public WidgetTest {
+class BossHours : public PlayerWidgetTest {
 protected:
-    BossHours() {
-        loadSmallTables(eventTables);
-        user.initUserData();
-    }
+    BossHours() : PlayerWidgetTest(eventTables) {}
 
-    GameClock gameTime;
-    ClientData constants;
-    ServerData tables;
-    UserModel user;
     Ref<MultiActiveViewModel> model = make<MultiActiveViewModel>();
 };
 

@@ -1,17 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "data/clientData.h"
-#include "data/serverData.h"
 #include "engine/loop/tween.h"
-#include "gamelib/cache/gFileCache.h"
-#include "model/userModel.h"
 #include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
 #include "scene/map/yamen/hallParts.h"
 #include "scene/map/yamen/yamenViewModel.h"
 #include "support/clientTest.h"
-#include "support/smallTables.h"
-#include "support/widgetTest.h"
+#include "support/playerWidgetTest.h"
 #include "tools/timelib.h"
 
 namespace tavorin::yamen {
@@ -20,25 +15,19 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
-class YamenRules : public WidgetTest {
+class YamenRules : public PlayerWidgetTest {
 protected:
-    YamenRules() {
-        loadSmallTables(R"({
+    YamenRules()
+        : PlayerWidgetTest(R"({
 "yamenCombo": [{"WinTimes": 3, "levelID": 1}, {"WinTimes": 6, "levelID": 2}, {"WinTimes": 9, "levelID": 3}],
 "yamenCombo_reward": [{"levelID": 1, "reward": [[2, 46, 0, 1], [1, 4, 0, 30], [1, 2, 0, 500]]}],
 "yamenBuff_first": [{"buffType": 1, "levelID": 1, "star": 0, "gold": 20}, {"buffType": 2, "levelID": 2, "star": 2, "gold": 0}],
-"yamenBuff": [{"buffType": 1, "levelID": 1, "star": 3, "gold": 0}]})");
-        user.initUserData();
+"yamenBuff": [{"buffType": 1, "levelID": 1, "star": 3, "gold": 0}]})") {
         timelib::setCurTime(now);
         model->data.fightInfo.myInfo.buff = {{1, 10}, {2, 20}, {3, 30}};
     }
 
     static constexpr GameTime now = 1'000'000;
-    GameClock gameTime;
-    FileCache fileCache;
-    ClientData constants;
-    ServerData tables;
-    UserModel user;
     Ref<YamenViewModel> model = make<YamenViewModel>();
     YamenData& data = model->data;
 };
@@ -220,6 +209,28 @@ TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
             EXPECT_TRUE(shows(name));
         }
     }
+}
+
+/// Where a text that reads `words` lies on the screen.
+Bounds boundsOfText(const Group& root, std::string_view words) {
+    Bounds found{};
+    root.forEachLeaf([&](Node& node) {
+        if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text() == words)
+            found = node.contentBounds();
+    });
+    return found;
+}
+
+TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
+    OnePart screens(*model, root);
+    data.myServantID = 3;
+    root.add(createStateView(screens), screen::center);
+    wait(10ms);
+    const Bounds start = boundsOfText(root, "大人門下");
+    const Bounds end = boundsOfText(root, "前來參見!");
+    ASSERT_FALSE(start.isEmpty());
+    ASSERT_FALSE(end.isEmpty());
+    EXPECT_NEAR((start.left + end.right) / 2, screen::center.x, 1);
 }
 
 TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {

@@ -106,11 +106,8 @@ private:
 }  // namespace
 
 DropTimes dropTimes(int animation) {
-    switch (animation) {
-        case 1: return {2200ms, 500ms};
-        case 2: return {1000ms, 300ms};
-        default: return {1000ms, 300ms};
-    }
+    // The pop and the flight take as long.
+    return animation == 1 ? DropTimes{2200ms, 500ms} : DropTimes{1000ms, 300ms};
 }
 
 void playDrop(Group& root, DropShow show) {

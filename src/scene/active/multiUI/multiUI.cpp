@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/weak.h"
+#include "engine/draw/fonts.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/chatSystem.h"
@@ -76,7 +79,12 @@ Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action
 
     const multiRank::DetailsTexts texts = contest->getActiveDetailsText(type);
     panel->add(newImage("assets/image/tip/muitiRank/area.png"), {0, -230});
-    panel->add(newText(texts.rules, {.size = 23.5, .color = gColor::deepCoffee, .width = 580, .height = 80}),
+    // Three lines, which the longest rule takes: it is cut at the box's bottom.
+    constexpr double rulesSize = 23.5;
+    panel->add(newText(texts.rules, {.size = rulesSize,
+                                     .color = gColor::deepCoffee,
+                                     .width = 580,
+                                     .height = std::ceil(3 * rulesSize * Fonts::lineHeight)}),
                {0, -160});
     panel->add(newImage("assets/image/tip/muitiRank/per.png"), {0, -90});
     panel->add(newText(texts.personal, {.size = 23.5, .color = gColor::deepCoffee}), {0, -40});

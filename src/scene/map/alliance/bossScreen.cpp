@@ -27,7 +27,9 @@
 namespace tavorin::alliance {
 namespace {
 
-constexpr Point bossPlace{375, 400};
+/// Low enough, and small enough, that the boss's head clears the name and the blood bar and its feet the strike button.
+constexpr Point bossPlace{375, 445};
+constexpr double bossScale = 0.75;
 constexpr Point slotPlace{375, 1010};
 
 std::string killerLine(const BossEntry& boss) {
@@ -84,7 +86,7 @@ private:
         const std::string aura = config && config->imageID > 3 ? "allianceBoss3" : "allianceBoss1";
         fight_->add(gUI::createEffectSprite({.name = aura, .time = 600ms, .loop = endless}), bossPlace);
         boss_ = fight_->add(newOptionalImage(config ? bossPicture(*config, "fight") : ""), bossPlace);
-        boss_->setScale(0.85);
+        boss_->setScale(bossScale);
         fight_->add(newImage("assets/image/bg/bg140.png", {360, 56}), {375, 140});
         fight_->add(newText(config ? config->bossName : "", {.size = 30, .color = gColor::yellow3}), {375, 140},
                     anchor::center);

@@ -7,9 +7,7 @@
 namespace tavorin::allianceFight {
 
 /// Both sides of the fight next to each other: the leaders' figures, areas, names and numbers of fighters, and under
-/// them the members in fighting order. Its origin is the middle of its top edge; it is `teamPanelsHeight` high.
+/// them the members in fighting order. Its origin is the middle of its top edge.
 Ref<Group> createTeamPanels(const AllianceFightViewModel& model);
-
-inline constexpr double teamPanelsHeight = 1000;
 
 }  // namespace tavorin::allianceFight

@@ -88,28 +88,6 @@ Amount userID() {
 
 }  // namespace
 
-FeastBaseRow FeastBaseRow::parse(const Json& record) {
-    return {.feastType = record.integer("feastType"),
-            .name = record.text("name"),
-            .holdGold = record.amount("holdGold"),
-            .holdFormat = parseAwards(record.list("holdFormat")),
-            .seatNum = record.integer("seatNum"),
-            .expiredSeconds = record.amount("expiredSeconds")};
-}
-
-FeastJoinRow FeastJoinRow::parse(const Json& record) {
-    return {.joinType = record.integer("joinType"),
-            .name = record.text("name"),
-            .joinFormat = parseAwards(record.list("joinFormat")),
-            .holdScore = record.amount("holdScore")};
-}
-
-FeastExchangeRow FeastExchangeRow::parse(const Json& record) {
-    return {.exchangeID = record.integer("exchangeID"),
-            .exchangeFormat = parseAwards(record.list("exchangeFormat")),
-            .costFormat = parseAwards(record.list("costFormat"))};
-}
-
 int wholeNumber(const Json& value, int fallback) {
     const std::optional<double> number = value.toNumber();
     if (!number || std::floor(*number) != *number || std::abs(*number) > 1e9) return fallback;
@@ -353,17 +331,6 @@ std::string priceText(double price) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text;
-}
-
-Amount scoreOfPosition(int joinType) {
-    const FeastJoinRow* row = serverData().table<FeastJoinRow>().at(joinType);
-    return row ? row->holdScore : 0;
-}
-
-Amount scoreOfJoinType(int joinType) {
-    const FeastJoinRow* row =
-        serverData().table<FeastJoinRow>().findIf([joinType](const FeastJoinRow& r) { return r.joinType == joinType; });
-    return row ? row->holdScore : 0;
 }
 
 }  // namespace tavorin::feast

@@ -1,11 +1,9 @@
 #include "scene/map/raid/raidViewModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/serverData.h"
 #include "data/storageData.h"
-#include "data/tables/raidWindow.h"
 #include "gamelib/gReq.h"
 #include "model/userModel.h"
 
@@ -15,8 +13,6 @@ namespace {
 // The rank award's own values, of kind player.
 constexpr int pointsID = 8;
 constexpr int secondID = 9;
-constexpr int lastWaveOfThrees = 12;
-constexpr int lastPicture = 6;
 
 LegionState parseLegion(const Json& info, StrikeRoster& roster) {
     roster = StrikeRoster(info.list(3));
@@ -46,25 +42,7 @@ std::string killerOf(const Json& value) {
     return value.isText() ? value.asText() : std::string();
 }
 
-int windowHour(int row, bool isEnd) {
-    const RaidWindowRow* window = serverData().table<RaidWindowRow>().at(row);
-    if (!window) return 0;
-    return isEnd ? window->pEnd : window->pStart;
-}
-
 }  // namespace
-
-RaidExchangeRow RaidExchangeRow::parse(const Json& record) {
-    return {.needIntegral = record.amount("needIntegral"),
-            .mutiple = record.number("mutiple"),
-            .maxTimes = record.integer("maxTimes"),
-            .rewardFormat = parseAward(record["rewardFormat"])};
-}
-
-Amount RaidExchangeRow::priceAfter(int times) const {
-    // A little slack, so that 100 × 1.1 × 1.1 comes to 121 and not to 120.
-    return static_cast<Amount>(std::floor(static_cast<double>(needIntegral) * std::pow(1 + mutiple, times) + 1e-9));
-}
 
 RankAwardParts getIntergralNunInReward(const Awards& awards) {
     RankAwardParts parts;
@@ -78,26 +56,6 @@ RankAwardParts getIntergralNunInReward(const Awards& awards) {
         }
     }
     return parts;
-}
-
-RaidTimes getStartOverTimeTable() {
-    const GameTime midnight = timelib::get24Sec();
-    return {.midnight = midnight,
-            .legion = gFunc::dayWindow(midnight, windowHour(1, false), windowHour(1, true)),
-            .boss = gFunc::dayWindow(midnight, windowHour(2, false), windowHour(2, true))};
-}
-
-int legionCount() {
-    return serverData().table<LegionRow>().size();
-}
-
-const LegionRow* legionRow(int wave) {
-    return serverData().table<LegionRow>().at(wave);
-}
-
-int legionPicture(int wave) {
-    const int picture = wave <= lastWaveOfThrees ? (wave + 2) / 3 : (wave - lastWaveOfThrees + 3) / 4 + 4;
-    return std::clamp(picture, 1, lastPicture);
 }
 
 AttackType RaidStrikes::attackType() const {

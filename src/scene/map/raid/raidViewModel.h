@@ -7,105 +7,11 @@
 
 #include "data/awardTuple.h"
 #include "gamelib/battle/strikeSource.h"
-#include "gamelib/gFunc/dayWindow.h"
 #include "gamelib/viewModel.h"
+#include "scene/map/raid/raidRecords.h"
+#include "scene/map/raid/raidTables.h"
 
 namespace tavorin::raid {
-
-/// A wave of the legion, in wave order.
-struct LegionRow {
-    static constexpr std::string_view table = "legion";
-    static LegionRow parse(const Json& record) { return {record.text("name"), record.amount("power")}; }
-
-    std::string name;
-    Amount power = 0;
-};
-
-/// An offer of the points exchange; its row number is its `sort`.
-struct RaidExchangeRow {
-    static constexpr std::string_view table = "raidExchange";
-    static RaidExchangeRow parse(const Json& record);
-
-    Amount needIntegral = 0;
-    double mutiple = 0;
-    int maxTimes = 0;
-    AwardTuple rewardFormat;
-
-    /// After `times` exchanges.
-    Amount priceAfter(int times) const;
-};
-
-/// Which of the raid's two fights.
-enum class RaidFight { legion = 1, boss = 2 };
-
-/// The day's times: midnight ending it, and the two windows, whose ends are exclusive.
-struct RaidTimes {
-    GameTime midnight = 0;
-    gFunc::DayWindow legion;
-    gFunc::DayWindow boss;
-};
-
-struct KillLogRow {
-    std::string nickName;
-    int wave = 0;
-    AwardTuple award;
-    int honorID = 0;
-};
-
-struct LegionState {
-    /// Above the count of waves once all have fallen.
-    int wave = 1;
-    Amount damage = 0;
-    std::vector<KillLogRow> kills;
-};
-
-struct LegionStrike {
-    bool isKill = false;
-    Amount points = 0;
-    Awards awards;
-};
-
-/// What `adkValue` reads from the last legion strike.
-struct StrikeOnWave {
-    bool isKill = false;
-    /// What the wave has taken so far; its power when it fell.
-    Amount damage = 0;
-    double percentLeft = 0;
-};
-
-/// The last legion strike.
-struct AttackCropsData {
-    /// The legion after it.
-    LegionState attackInfo;
-    LegionStrike attackResult;
-};
-
-struct BossKiller {
-    /// "" while the boss lives.
-    std::string nickName;
-    /// How many players struck it.
-    int strikers = 0;
-};
-
-/// The player's line of the boss's damage ranking; a damage of 0 has not struck.
-struct MyInfo {
-    int place = 0;
-    Amount damage = 0;
-};
-
-struct BossBlood {
-    Amount current = 0;
-    Amount full = 0;
-};
-
-struct RankRow {
-    std::string nickName;
-    /// As the reply gives it: a score, a damage or a kill time.
-    std::string value;
-    Amount amount = 0;
-    int userID = 0;
-    int honorID = 0;
-};
 
 /// A rank award with the raid's own values taken out.
 struct RankAwardParts {
@@ -115,12 +21,6 @@ struct RankAwardParts {
 };
 
 RankAwardParts getIntergralNunInReward(const Awards& awards);
-/// From the clock and the table of windows alone.
-RaidTimes getStartOverTimeTable();
-int legionCount();
-const LegionRow* legionRow(int wave);
-/// The wave's picture: three waves to a picture up to wave 12, then four, at most the sixth.
-int legionPicture(int wave);
 
 class RaidViewModel;
 

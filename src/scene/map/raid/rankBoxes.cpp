@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "gamelib/battle/damageRank.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/popup.h"
@@ -80,23 +81,6 @@ private:
     Ref<RaidViewModel> model_;
 };
 
-class DamageRankBox final : public gUI::Popup {
-public:
-    explicit DamageRankBox(Ref<RaidViewModel> model) : Popup(0.7), model_(std::move(model)) {
-        const auto box = panel().add(gUI::createCommonBox(700, 1050));
-        box->addTitle("assets/image/title/title63.png");
-        box->btnClose->onRelease = closeAction();
-        box->add(newText("前100名玩家可獲得排名獎勵", {.size = 26, .color = gColor::yellow}), {0, -440});
-        box->add(ui::newSprite9Image("assets/image/image9/image21.png", {650, 820}, 20), {0, 20});
-        box->add(newRankList(*this, model_->damageRank, "總傷害"), {0, listTop});
-        addOwnLine(*box, "總傷害：", std::to_string(model_->myDamageRank), std::to_string(model_->myDamage), 330);
-        popIn({*this, [this] { showRankAward(*this, *model_); }});
-    }
-
-private:
-    Ref<RaidViewModel> model_;
-};
-
 }  // namespace
 
 Ref<gUI::Popup> createRankBox(Ref<RaidViewModel> model) {
@@ -104,7 +88,21 @@ Ref<gUI::Popup> createRankBox(Ref<RaidViewModel> model) {
 }
 
 Ref<gUI::Popup> createDamageRankBox(Ref<RaidViewModel> model) {
-    return make<DamageRankBox>(std::move(model));
+    const std::vector<RankRow>& rows = model->damageRank;
+    return createDamageRank({.headline = newText("前100名玩家可獲得排名獎勵", {.size = 26, .color = gColor::yellow}),
+                             .headlineAt = {0, -440},
+                             .plate = Bounds::around({0, 20}, {650, 820}),
+                             .listSize = listSize,
+                             .listAt = {0, listTop},
+                             .columns = {{"排名", -230}, {"玩家昵稱", -20}, {"總傷害", 200}},
+                             .rowCount = std::ssize(rows),
+                             .cellsOf = [rows](int place) -> gUI::RankCells {
+                                 return {rows[place - 1].nickName, rows[place - 1].value};
+                             },
+                             .ownLine = {{"昵稱：", userModel().data.nickName},
+                                         {"排名：", std::to_string(model->myDamageRank)},
+                                         {"總傷害：", std::to_string(model->myDamage)}},
+                             .onShown = [model](gUI::Popup& rank) { showRankAward(rank, *model); }});
 }
 
 }  // namespace tavorin::raid

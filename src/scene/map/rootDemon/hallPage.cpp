@@ -29,9 +29,11 @@ constexpr Point bubblePlace{480, 400};
 constexpr Point explorePlace{screen::center.x, 680};
 constexpr Point rankPlace{screen::center.x, 1040};
 constexpr Point noticePlace{screen::center.x, 1260};
-constexpr Size stripSize{680, 40};
+constexpr double stripLeft = 20;
+constexpr double stripHeight = 40;
+/// Between the running notices and "查看更多".
+constexpr double moreGap = 16;
 constexpr double noticeGap = 40;
-constexpr double noticeRestart = 750;
 constexpr double noticeStep = 5;
 constexpr Amount explorePriceStep = 10;
 constexpr Color underline{1, 0.91, 0.34};
@@ -286,11 +288,14 @@ private:
 
     void addNoticeStrip() {
         add(newImage("assets/image/scene/rootDemon/box/box5.png"), noticePlace);
-        strip_ = add(newContainer(stripSize), {noticePlace.x - 40, noticePlace.y});
-        line_ = strip_->add(newGroup(), {noticeRestart - noticePlace.x, 0});
         const auto more =
             add(newText("查看更多", {.size = 24, .color = gColor::deepYellow}), {700, noticePlace.y}, anchor::right);
-        add(newLine({0, 0}, {95, 0}, 1, underline), {more->x - 95, noticePlace.y + 17});
+        add(newLine({0, 0}, {95, 0}, 1, underline), {more->x - more->width() / 2, noticePlace.y + 17});
+        // The notices run from the right end of the strip, which stops short of "查看更多", out past its left end.
+        const double stripRight = more->x - more->width() - moreGap;
+        stripWidth_ = stripRight - stripLeft;
+        strip_ = add(newContainer({stripWidth_, stripHeight}), {(stripLeft + stripRight) / 2, noticePlace.y});
+        line_ = strip_->add(newGroup(), {stripWidth_ / 2, 0});
         const auto sensor = add(newSensor({750, 80}), noticePlace);
         gFunc::setTap(*sensor, {*this, [this] {
                                     gMusic().playEffect("button");
@@ -315,8 +320,8 @@ private:
         }
         scroll_ = every(20ms, {*this, [this] {
                                    tween::cancel(*line_);
-                                   if (textsWidth_ > 0 && line_->x < -textsWidth_) {
-                                       line_->x = noticeRestart - noticePlace.x;
+                                   if (textsWidth_ > 0 && line_->x < -stripWidth_ / 2 - textsWidth_) {
+                                       line_->x = stripWidth_ / 2;
                                        return;
                                    }
                                    tween::to(*line_, {.x = line_->x - noticeStep, .time = 20ms});
@@ -338,6 +343,7 @@ private:
     Ref<Group> rank_;
     Ref<Node> red_;
     Ref<Container> strip_;
+    double stripWidth_ = 0;
     Ref<Group> line_;
     double end_ = 0;
     double textsWidth_ = 0;

@@ -70,7 +70,7 @@ void ComboAwardFlip::close() {
 }
 
 void ComboAwardFlip::pick(int card) {
-    if (awards_.size() > 0) return;
+    if (!awards_.empty()) return;
     model_.reqAward({*this,
                      [this, card] {
                          awards_ = model_.getAwardTable(kills_);

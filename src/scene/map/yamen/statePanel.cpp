@@ -63,9 +63,9 @@ private:
             row->add(newText("大人門下", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
         const auto who =
             row->add(newText(name, {.size = 28, .color = gColor::orange}), {first->width(), 0}, anchor::left);
-        row->add(newText("前來參見!", {.size = 28, .color = gColor::deepCoffee}), {first->width() + who->width(), 0},
-                 anchor::left);
-        const double width = first->width() + who->width() + 28 * 5;
+        const auto last = row->add(newText("前來參見!", {.size = 28, .color = gColor::deepCoffee}),
+                                   {first->width() + who->width(), 0}, anchor::left);
+        const double width = first->width() + who->width() + last->width();
         row->x = -width / 2;
     }
 

@@ -19,9 +19,6 @@ enum class FightType { none = 0, capture = 1, revenge = 2, challenge = 3, extraC
 /// What the hall shows: tested in the order of the values' meaning, not of their numbers.
 enum class ArenaState { noServant = 0, arrived = 1, fighting = 2, coolingDown = 3, extraCases = 4, dayOver = 5 };
 
-/// Whether the pre-fight board opens the buff shop by itself.
-enum class ShopOnBoard { never, ifNotHidden };
-
 struct BuffOffer {
     int buffType = 0;  ///< 1 attack, 2 skill, 3 HP
     double value = 0;  ///< In per cent.

@@ -1,6 +1,3 @@
-#include "data/clientData.h"
-#include "data/serverData.h"
-#include "gamelib/cache/gFileCache.h"
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/awardIcon.h"
@@ -8,28 +5,18 @@
 #include "gamelib/gUI/countDialog.h"
 #include "gamelib/gUI/exchangeCell.h"
 #include "gamelib/gUI/itemFrame.h"
-#include "model/userModel.h"
-#include "support/smallTables.h"
-#include "support/widgetTest.h"
+#include "support/playerWidgetTest.h"
 
 namespace tavorin {
 namespace {
 
 constexpr AwardTuple silver = AwardTuple::of(PlayerValue::money, 250'000);
 
-class AwardWidgets : public WidgetTest {
+class AwardWidgets : public PlayerWidgetTest {
 protected:
-    AwardWidgets() {
-        loadSmallTables(
-            R"({"props": [{"propID": 1, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})");
-        user.initUserData();
-    }
-
-    GameClock gameTime;
-    FileCache fileCache;
-    ClientData constants;
-    ServerData tables;
-    UserModel user;
+    AwardWidgets()
+        : PlayerWidgetTest(
+              R"({"props": [{"propID": 1, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})") {}
 };
 
 TEST_F(AwardWidgets, AnIconCarriesItsAmountWithinItsWidth) {
