@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/display/image.h"
 #include "engine/loop/tween.h"
@@ -267,6 +268,15 @@ TEST_F(YamenRules, TheRivalsServantCountEndsInsideTheBoardWithItsCaptionBeforeIt
         EXPECT_LE(counted.right, screen::width - 20) << servants;
         EXPECT_LE(caption.right, counted.left) << servants;
     }
+}
+
+TEST_F(YamenRules, TheRivalsServantsLeftAreCountedWithoutOverflowingWhateverTheReplySays) {
+    OnePart screens(*model, root);
+    data.fightInfo.enemyInfo.servantNum = std::numeric_limits<int>::min();
+    data.fightInfo.enemyInfo.deadServantNum = 1;
+    openPreFightBoard(screens, true);
+    wait(10ms);
+    EXPECT_EQ(std::ranges::count(captions(), "-2147483649/-2147483648"), 1);
 }
 
 TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
@@ -91,7 +93,7 @@ private:
         // The count ends short of the frame, however many servants it counts, and its caption stands before it.
         constexpr double countRight = 728;
         const auto count =
-            add(gUI::createNumImg(fmt::format("{}/{}", rival.servantNum - rival.deadServantNum, rival.servantNum),
+            add(gUI::createNumImg(fmt::format("{}/{}", std::int64_t{rival.servantNum} - rival.deadServantNum, rival.servantNum),
                                   {.imgType = 21}),
                 {0, 150});
         count->x = countRight - count->bounds().width();
