@@ -17,21 +17,26 @@ std::vector<Canvas> record(rig::Rig& rig, int count) {
     return frames;
 }
 
-/// The renderer's time for each frame drawn where it changed from the one before, over its time drawn whole.
+/// The renderer's time for each frame drawn where it changed from the one before, over its time drawn whole, straight
+/// into the window and without tracking, as the frame would cost without it.
 double drawnOverWhole(Renderer& renderer, const std::vector<Canvas>& frames) {
     std::size_t next = 0;
-    const auto show = [&] {
-        renderer.draw(frames[next]);
+    const auto shown = [&] {
         renderer.present();
         finishDrawing();
     };
-    const auto whole = [&] {
-        renderer.redrawAll();
-        show();
-        ++next;
+    const auto changes = [&] {
+        renderer.draw(frames[next]);
+        shown();
     };
-    whole();
-    return timeRatio(static_cast<int>(frames.size()) - 1, show, whole);
+    const auto whole = [&] {
+        renderer.drawLastAgainWhole(frames[next++]);
+        shown();
+    };
+    renderer.redrawAll();
+    changes();
+    ++next;
+    return timeRatio(static_cast<int>(frames.size()) - 1, changes, whole);
 }
 
 void drawing(benchmark::State& state) {

@@ -62,8 +62,9 @@ private:
 Ref<Text> newText(std::string_view text, const TextStyle& style = {});
 
 enum class Breaking {
-    anywhere,      ///< before the character that no longer fits, which the kit's own wrapping widgets expect
-    keepingMarks,  ///< as a text box does: a closing mark such as "，" takes the character before it to the next line
+    anywhere,      ///< before the character that no longer fits, which the kit's measuring of widths expects
+    keepingMarks,  ///< as a text box or a multi-text does: a closing mark such as "，" takes the character before it
+                   ///< to the next line
 };
 
 /// Where each line after the first begins when the characters wrap at `width`, the first line starting at `indent`.

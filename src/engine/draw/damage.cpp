@@ -102,7 +102,10 @@ void FrameParts::read(const Canvas& canvas) {
     const Vertex* vertices = canvas.vertices().data();
     parts.clear();
     quadPixels.resize(canvas.vertices().size() / 4);
+    quadParts.assign(canvas.vertices().size() / 4, -1);
     maskEnds.assign(commands.size(), -1);
+    clips.resize(commands.size());
+    reaches.assign(commands.size(), {});
     // The masks that are open, innermost last, with what each holds so far.
     std::vector<std::pair<int, Digest>> masks;
     const auto add = [&](std::uint64_t key, const Bounds& pixels) {
@@ -111,6 +114,7 @@ void FrameParts::read(const Canvas& canvas) {
     for (int index = 0; index < std::ssize(commands); ++index) {
         const Canvas::Command& command = commands[index];
         const Bounds clip = wholePixels(command.clip);
+        clips[index] = clip;
         const Digest digest = digestOf(command, clip);
         if (command.operation == Canvas::Operation::beginMask) {
             masks.emplace_back(index, digest);
@@ -118,6 +122,12 @@ void FrameParts::read(const Canvas& canvas) {
         }
         for (int quad = command.firstVertex / 4; quad < (command.firstVertex + command.vertexCount) / 4; ++quad) {
             quadPixels[quad] = pixelsOf(&vertices[quad * 4], clip);
+            if (!quadPixels[quad].isEmpty()) {
+                reaches[index] = reaches[index].isEmpty() ? quadPixels[quad] : reaches[index].united(quadPixels[quad]);
+            }
+            if (masks.empty() && command.operation == Canvas::Operation::draw) {
+                quadParts[quad] = static_cast<int>(parts.size());
+            }
             add(keyOf(digest, &vertices[quad * 4]), quadPixels[quad]);
         }
         if (command.operation == Canvas::Operation::endMask && !masks.empty()) {

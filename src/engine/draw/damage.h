@@ -27,8 +27,12 @@ struct FrameParts {
     std::vector<Footprint> parts;
     /// The pixels of every quad, masked ones and masks included, by its first vertex over 4.
     std::vector<Bounds> quadPixels;
+    /// By quad, the part that it is: -1 for quads within masks and for masks.
+    std::vector<int> quadParts;
     /// By command: where a mask begins, the command that ends it.
     std::vector<int> maskEnds;
+    /// By command: the whole pixels of its clip, and those that its quads can touch.
+    std::vector<Bounds> clips, reaches;
 };
 
 /// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame

@@ -95,7 +95,9 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
-    : renderer_(createRenderer(window, waitsForDisplay)), textures_(renderer_.get()) {}
+    : renderer_(createRenderer(window, waitsForDisplay)),
+      textures_(renderer_.get()),
+      backBuffer_(window, renderer_.get()) {}
 
 Size Renderer::outputSize() const {
     int width = 0, height = 0;
@@ -103,59 +105,167 @@ Size Renderer::outputSize() const {
     return {width, height};
 }
 
+void Renderer::forget() {
+    isShownKnown_ = false;
+    isKept_ = false;
+    isWindowDrawn_ = false;
+    shownAreas_.clear();
+    unshown_.reset();
+}
+
 void Renderer::draw(const Canvas& canvas) {
     if (const Size size = outputSize(); size != std::exchange(layerSize_, size)) {
         layers_.clear();
         kept_.reset();
-        isKept_ = false;
+        forget();
     }
     for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
 
-    if (!isKept_ && framesUncompared_ > 0) {
+    // Until it is shown, the back buffer holds what was drawn last.
+    const int age = keepsApart_ ? 0 : isDrawnSinceShown_ ? 1 : backBuffer_.age();
+    if (framesUncompared_ > 0) {
         --framesUncompared_;
         drawWhole(canvas, nullptr);
+        forget();
+        drawn(std::nullopt);
+        isWindowDrawn_ = true;
     } else {
         next_.read(canvas);
-        drawKept(canvas);
+        drawChanges(canvas, age);
         std::swap(shown_, next_);
+        isShownKnown_ = true;
     }
     textures_.endFrame();
 }
 
-void Renderer::drawKept(const Canvas& canvas) {
-    if (!kept_) {
+void Renderer::drawLastAgainWhole(const Canvas& canvas) {
+    for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
+    drawWhole(canvas, nullptr);
+    drawn(std::nullopt);
+    isWindowDrawn_ = true;
+    textures_.endFrame();
+}
+
+void Renderer::drawChanges(const Canvas& canvas, int age) {
+    const Bounds output = Bounds::at({}, layerSize_);
+    auto damage = isShownKnown_ ? damageBetween(shown_.parts, next_.parts, output) : std::nullopt;
+    if (isShownKnown_ && !damage) {
+        // A frame that changed all over is usually followed by more: for a while, they are drawn straight away.
+        framesUncompared_ = std::exchange(backOff_, std::min(backOff_ * 2 + 1, longestBackOff));
+        isKept_ = false;
+    } else if (damage) {
+        backOff_ = 0;
+    }
+    covers_.clear();
+    if (damage) dropUnchanged(canvas, *damage);
+    const Area regions = damage && age > 0 && isWindowDrawn_ ? lag(*damage, age) : std::nullopt;
+    if (regions) {
+        drawRegions(canvas, *regions, nullptr);
+        isKept_ = false;
+        return drawn(regions);
+    }
+    if (damage && isKept_ && age == 0) {
+        drawRegions(canvas, *damage, kept_.get());
+        return copyKeptToWindow();
+    }
+    // Drawn whole: into the kept frame, if the next frame will need it.
+    const bool keeps = age == 0 && framesUncompared_ == 0;
+    if (keeps && !kept_) {
         kept_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                       static_cast<int>(layerSize_.width), static_cast<int>(layerSize_.height)));
         if (kept_) SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
     }
-    const bool compares = isKept_ && kept_;
-    const auto damage = compares ? damageBetween(shown_.parts, next_.parts, Bounds::at({}, layerSize_)) : std::nullopt;
-    if (compares && !damage) {
-        // A frame that changed all over is usually followed by more: for a while, they are drawn straight away.
-        framesUncompared_ = std::exchange(backOff_, std::min(backOff_ * 2 + 1, longestBackOff));
-        isKept_ = false;
-        return drawWhole(canvas, nullptr);
-    }
-    if (damage) {
-        base_ = kept_.get();
-        for (const Bounds& region : *damage) {
-            // What lies beneath an opaque rectangle over the whole region is not drawn at all.
-            const auto cover = coverOf(canvas, region);
-            target(0, region);
-            if (!cover) fill({0, 0, 0, 255});
-            drawWithin(canvas, &region, cover.value_or(Start{}));
-        }
-        backOff_ = 0;
-    } else {
+    if (keeps && kept_) {
         drawWhole(canvas, kept_.get());
-        isKept_ = kept_ != nullptr;
-        if (!isKept_) return;
+        isKept_ = true;
+        return copyKeptToWindow();
     }
+    drawWhole(canvas, nullptr);
+    isKept_ = false;
+    isWindowDrawn_ = true;
+    drawn(std::nullopt);
+}
+
+Renderer::Area Renderer::lag(const std::vector<Bounds>& damage, int age) const {
+    if (age - 1 > std::ssize(shownAreas_)) return std::nullopt;
+    std::vector<Bounds> regions = damage;
+    for (auto area = shownAreas_.end() - (age - 1); area != shownAreas_.end(); ++area) {
+        if (!*area) return std::nullopt;
+        for (const Bounds& rectangle : **area) addDamage(regions, rectangle);
+    }
+    return regions;
+}
+
+void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions) {
+    std::erase_if(regions, [&](const Bounds& region) {
+        const auto cover = coverOf(canvas, region);
+        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) return true;
+        covers_.emplace_back(region, cover);
+        return false;
+    });
+}
+
+bool Renderer::isUnchanged(const Bounds& region, int coverPart) const {
+    if (coverPart < 0) return false;
+    const std::vector<Footprint>&before = shown_.parts, &after = next_.parts;
+    const auto below = [&](const std::vector<Footprint>& parts, int place) {
+        while (place >= 0 && !touches(parts[place].pixels, region)) --place;
+        return place;
+    };
+    // From the top down, as far as the cover.
+    for (int old = below(before, static_cast<int>(before.size()) - 1),
+             now = below(after, static_cast<int>(after.size()) - 1);
+         now >= coverPart; old = below(before, old - 1), now = below(after, now - 1)) {
+        if (old < 0 || before[old].key != after[now].key) return false;
+        if (now == coverPart) return true;
+    }
+    return false;
+}
+
+void Renderer::drawRegions(const Canvas& canvas, const std::vector<Bounds>& regions, SDL_Texture* into) {
+    base_ = into;
+    for (const Bounds& region : regions) {
+        // What lies beneath an opaque rectangle over the whole region is not drawn at all.
+        const auto known = std::ranges::find(covers_, region, &decltype(covers_)::value_type::first);
+        const auto cover = known != covers_.end() ? known->second : coverOf(canvas, region);
+        target(0, region);
+        if (!cover) {
+            fill({0, 0, 0, 255});
+            drawWithin(canvas, &region);
+            continue;
+        }
+        // It hides whatever the region held, so it need not be blended with it.
+        const Canvas::Command& command = canvas.commands()[cover->command];
+        drawQuads(canvas, command, SDL_BLENDMODE_NONE, &region, cover->quad, cover->quad + 1);
+        drawWithin(canvas, &region, {cover->command, cover->quad + 1});
+    }
+}
+
+void Renderer::copyKeptToWindow() {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    isWindowDrawn_ = false;
+    drawn(std::nullopt);
+}
+
+void Renderer::drawn(const Area& area) {
+    isDrawnSinceShown_ = true;
+    if (!area) return unshown_.reset();
+    if (!unshown_) return;
+    for (const Bounds& rectangle : *area) addDamage(*unshown_, rectangle);
+}
+
+void Renderer::present() {
+    const Bounds output = Bounds::at({}, layerSize_);
+    const std::vector<Bounds> whole{output};
+    backBuffer_.show(unshown_ ? *unshown_ : whole);
+    constexpr std::size_t oldestKnown = 3;
+    shownAreas_.push_back(std::exchange(unshown_, std::vector<Bounds>{}));
+    if (shownAreas_.size() > oldestKnown) shownAreas_.erase(shownAreas_.begin());
+    isDrawnSinceShown_ = false;
 }
 
 void Renderer::drawWhole(const Canvas& canvas, SDL_Texture* into) {
@@ -180,8 +290,9 @@ std::optional<Renderer::Start> Renderer::coverOf(const Canvas& canvas, const Bou
             continue;
         }
         if (depth > 0 || command.paint.blend != Blend::normal) continue;
-        const Bounds clip = wholePixels(command.clip);
-        if (clip.clippedTo(region) != region) continue;
+        if (next_.reaches[index].clippedTo(region) != region || next_.clips[index].clippedTo(region) != region) {
+            continue;
+        }
         const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
         for (int quad = end - 1; quad >= first; --quad) {
             const auto area = coverage(&vertices[quad * 4], region);
@@ -198,7 +309,9 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
     std::size_t depth = 0;
     for (std::size_t index = start.command; index < commands.size(); ++index) {
         const Canvas::Command& command = commands[index];
-        const Bounds clip = region ? wholePixels(command.clip).clippedTo(*region) : wholePixels(command.clip);
+        // Where a region is drawn, the canvas has been read.
+        if (region && command.operation == Canvas::Operation::draw && !touches(next_.reaches[index], *region)) continue;
+        const Bounds clip = region ? next_.clips[index].clippedTo(*region) : wholePixels(command.clip);
         switch (command.operation) {
             case Canvas::Operation::draw:
                 if (clip.isEmpty()) break;
@@ -208,7 +321,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                 break;
             case Canvas::Operation::beginMask:
                 if (const int end = region ? next_.maskEnds[index] : -1;
-                    end >= 0 && !touches(wholePixels(commands[end].clip), *region)) {
+                    end >= 0 && !touches(next_.clips[end], *region)) {
                     index = end;
                     break;
                 }
@@ -230,19 +343,28 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
 }
 
 void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
-                         const Bounds* region, int firstQuad) {
-    SDL_Texture* texture = command.paint.picture ? textures_.get(command.paint) : nullptr;
-    if (command.paint.picture && !texture) return;
-    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
-
-    // Runs of quads that touch the region go out in one call each.
+                         const Bounds* region, int firstQuad, int endQuad) {
+    // Runs of quads that touch the region go out in one call each, with the few between two runs that the clip
+    // leaves out: a call costs more than they do.
+    constexpr int shortGap = 32;
     const auto isDrawn = [&](int quad) { return !region || touches(next_.quadPixels[quad], *region); };
-    const int end = (command.firstVertex + command.vertexCount) / 4;
+    const int end = std::min(endQuad, (command.firstVertex + command.vertexCount) / 4);
+    SDL_Texture* texture = nullptr;
     for (int quad = firstQuad; quad < end;) {
         while (quad < end && !isDrawn(quad)) ++quad;
         const int first = quad;
-        while (quad < end && isDrawn(quad)) ++quad;
+        for (int last = quad; quad < end && quad - last <= shortGap; ++quad) {
+            if (isDrawn(quad)) last = quad;
+        }
+        while (quad > first && !isDrawn(quad - 1)) --quad;
         if (quad == first) break;
+        if (!texture && command.paint.picture) {
+            texture = textures_.get(command.paint);
+            if (!texture) return;
+            SDL_SetTextureBlendMode(texture, blend);
+        } else if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+        }
         const int indexCount = (quad - first) * 6;
         for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
@@ -294,7 +416,7 @@ void Renderer::dropTextures() {
     textures_.clear();
     layers_.clear();
     kept_.reset();
-    isKept_ = false;
+    forget();
 }
 
 }  // namespace tavorin

@@ -1,34 +1,58 @@
 #pragma once
 
+#include <limits>
+
+#include "engine/draw/backBuffer.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/damage.h"
 #include "engine/draw/textures.h"
 
 namespace tavorin {
 
-/// Turns a canvas into pixels. It keeps the last frame, and draws again only where the next one differs from it.
+/// Turns a canvas into pixels. It draws again only where the next frame differs from the last: in the window, when its
+/// back buffer is known to hold the frames before, or else in a kept copy of the last frame, which is then copied to
+/// the window.
 class Renderer {
 public:
     /// Throws when the window offers no accelerated drawing.
     Renderer(SDL_Window* window, bool waitsForDisplay);
 
     Size outputSize() const;
-    /// Brings the kept frame up to the canvas, then copies it to the window.
+    /// Brings the window's back buffer up to the canvas.
     void draw(const Canvas& canvas);
-    /// The next frame is drawn whole, as after a change of the output.
+    /// The next frame is drawn and shown whole, as after a change of the output.
     void redrawAll() {
-        isKept_ = false;
+        forget();
         framesUncompared_ = 0;
     }
+    /// Draws the frame that was drawn last once more, whole and straight into the window, as every frame would be
+    /// drawn without tracking what changed. For tools that time the tracking.
+    void drawLastAgainWhole(const Canvas& canvas);
     /// What `draw` has left, before it is presented.
     Bitmap read() const;
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    /// Shows what was drawn since the last time.
+    void present();
     /// After the graphics device was lost.
     void dropTextures();
+    /// Keeps to a kept copy of the last frame, as where the window's back buffer is unknown. For tests.
+    void keepFrameApart() { keepsApart_ = true; }
 
 private:
-    /// Draws the canvas, read into `next_`, into the kept frame where it changed, and copies that to the window.
-    void drawKept(const Canvas& canvas);
+    /// Rectangles of whole output pixels; nothing for the whole output.
+    using Area = std::optional<std::vector<Bounds>>;
+
+    /// Nothing drawn before is known to be anywhere.
+    void forget();
+    /// Draws the canvas, read into `next_`, where it changed from the last frame and wherever else the back buffer
+    /// lags behind, `age` frames old. A frame that changed all over is drawn whole.
+    void drawChanges(const Canvas& canvas, int age);
+    /// What the back buffer, `age` frames old, lacks of the frame with that damage.
+    Area lag(const std::vector<Bounds>& damage, int age) const;
+    /// Into the window or into the kept frame.
+    void drawRegions(const Canvas& canvas, const std::vector<Bounds>& regions, SDL_Texture* into);
+    void copyKeptToWindow();
+    /// Notes what the back buffer got from this frame.
+    void drawn(const Area& area);
     /// Into the texture, or the window.
     void drawWhole(const Canvas& canvas, SDL_Texture* into);
     /// Where a region's drawing can begin: a command, and its first quad that is drawn.
@@ -38,10 +62,15 @@ private:
     };
     /// The topmost quad outside masks that hides the whole region beneath it, if any.
     std::optional<Start> coverOf(const Canvas& canvas, const Bounds& region);
+    /// Leaves out the regions that look as they did: where the parts that touch them from their cover up are the same
+    /// as in the last frame. Notes the covers of the rest.
+    void dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions);
+    bool isUnchanged(const Bounds& region, int coverPart) const;
     /// Draws every part of the canvas from `start` that touches `region`, within it; everything, without one.
     void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {});
+    /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.
     void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,
-                   int firstQuad);
+                   int firstQuad, int endQuad = std::numeric_limits<int>::max());
     /// Draws into the layer at that depth, 0 being the frame, and only within the whole pixels `clip`.
     void target(std::size_t depth, const Bounds& clip);
     void fill(Tint color);
@@ -49,10 +78,21 @@ private:
 
     sdl::Renderer renderer_;
     Textures textures_;
-    /// The last frame, with the parts it was drawn from.
-    sdl::Texture kept_;
+    BackBuffer backBuffer_;
+    /// The parts of the last frame drawn, if they are known.
     FrameParts shown_, next_;
+    bool isShownKnown_ = false;
+    /// A copy of the last frame, when the window's back buffer cannot be trusted to keep it.
+    sdl::Texture kept_;
     bool isKept_ = false;
+    bool keepsApart_ = false;
+    /// The back buffer holds a frame drawn straight into it, and not a copy of the kept frame, which may round
+    /// filtered pictures otherwise.
+    bool isWindowDrawn_ = false;
+    /// What was drawn into the back buffer since it was last shown, and in each of the frames shown before, last last.
+    Area unshown_;
+    bool isDrawnSinceShown_ = false;
+    std::vector<Area> shownAreas_;
     /// Frames to draw whole before comparing one again, and how many it will be the next time.
     int framesUncompared_ = 0, backOff_ = 0;
     /// What the frame is drawn into: the kept frame, or the window.
@@ -61,6 +101,8 @@ private:
     std::vector<sdl::Texture> layers_;
     Size layerSize_;
     std::vector<int> indices_;
+    /// The cover of each region of the frame being drawn.
+    std::vector<std::pair<Bounds, std::optional<Start>>> covers_;
 };
 
 }  // namespace tavorin

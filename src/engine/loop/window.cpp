@@ -102,6 +102,10 @@ Renderer& Window::renderer() {
     return native_->renderer;
 }
 
+void Window::keepFrameApart() {
+    native_->renderer.keepFrameApart();
+}
+
 Bounds Window::contentArea() const {
     const Size output = native_->renderer.outputSize();
     const double scale = std::min(output.width / screen::width, output.height / screen::height);
@@ -167,6 +171,8 @@ void Window::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: break;
         default: return;
     }
+    // The window may have lost what it showed: it is drawn and shown whole.
+    native_->renderer.redrawAll();
     shown_.reset();
     const bool isMinimised = SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_MINIMIZED;
     if (isMinimised == std::exchange(isMinimised_, isMinimised)) return;

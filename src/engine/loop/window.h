@@ -32,6 +32,8 @@ public:
     void redrawAll();
     /// For tools that time the drawing itself.
     Renderer& renderer();
+    /// Draws through a kept copy of the last frame, as where the window's back buffer is unknown. For tests.
+    void keepFrameApart();
     /// Sleeps until an event comes or the time is over, then handles every event that is waiting.
     void handleEvents(Milliseconds patience);
 

@@ -57,7 +57,8 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
     }
     badgeSlot_ = add(newGroup(), {44, iconY - 44});
 
-    price_ = add(newPrice(options), {0, 62});
+    // Clear of the button below it, whose frame would cut the feet of its characters.
+    price_ = add(newPrice(options), {0, 57});
     add(createCommonButton({.text = options.buttonText,
                             .width = 140,
                             .height = 62,

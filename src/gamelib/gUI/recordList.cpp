@@ -14,6 +14,9 @@ constexpr double shadeAlpha = 0.5;
 constexpr double lineWidth = 480;
 constexpr Point listPlace{375, 1238};
 constexpr Milliseconds slideTime = 100ms;
+/// The bar is its picture's height at four fifths; its entry and button stand on its middle line.
+constexpr double barHeight = 120 * 0.8;
+constexpr double barMiddle = screen::height - barHeight / 2;
 
 void cutToFirstLine(ui::MultiText& text) {
     if (text.lineNum() < 2 || text.lineObject(1).empty()) return;
@@ -25,6 +28,24 @@ void cutToFirstLine(ui::MultiText& text) {
     text.y -= 8;
 }
 
+/// How far below its top an entry on the bar shows something: its pictures and texts, less the hidden button and
+/// the lines cut away.
+double shownHeight(const Group& item) {
+    double bottom = 0;
+    for (const Ref<Node>& child : item.children()) {
+        if (!child->isVisible) continue;
+        const auto text = child.as<ui::MultiText>();
+        if (!text || text->lineNum() == 0) {
+            bottom = std::max(bottom, child->bounds().bottom);
+            continue;
+        }
+        for (const Ref<Text>& piece : text->lineObject(1)) {
+            bottom = std::max(bottom, text->y + piece->bounds().bottom);
+        }
+    }
+    return bottom;
+}
+
 }  // namespace
 
 RecordList::RecordList(const Options& options) : options_(options), records_(options.initData) {
@@ -34,12 +55,12 @@ RecordList::RecordList(const Options& options) : options_(options), records_(opt
 
     const auto bar = add(newImage("assets/image/box/box20.png"), {375, screen::height}, anchor::bottom);
     bar->setHeight(bar->height() * 0.8);
-    arrow_ = add(newImage("assets/image/other/angle.png"), {708, 1288});
+    arrow_ = add(newImage("assets/image/other/angle.png"), {708, barMiddle + 2});
     animations::upDownAction(*arrow_);
     button_ = insertWithTag("btnCheckMore",
                             ui::newButton({.image = "assets/image/button/btn29.png",
                                            .onRelease = withClick({*this, [this] { checkMore(); }})}),
-                            {613, 1288});
+                            {613, barMiddle + 2});
     bottomLine_ = add(newGroup());
     showNewest(false);
 }
@@ -92,9 +113,10 @@ void RecordList::refreshTopMsg(const std::optional<Record>& record, bool isOpen)
     bottomLine_->clear();
     if (!record) return;
 
-    const auto item = bottomLine_->add(record->createItem(lineWidth, isOpen), {20, 1270}, anchor::topLeft);
+    const auto item = bottomLine_->add(record->createItem(lineWidth, isOpen), {20, 0}, anchor::topLeft);
     if (const auto button = item->find("btn")) button->isVisible = false;
     if (const auto text = item->find("txtMultiInfo").as<ui::MultiText>()) cutToFirstLine(*text);
+    item->y = barMiddle - shownHeight(*item) / 2;
 }
 
 void RecordList::refreshAllMsg() {

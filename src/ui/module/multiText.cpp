@@ -7,9 +7,10 @@ namespace tavorin {
 namespace {
 
 /// Where not even one character fits after `indent`, the first line is empty.
-std::vector<std::string> wrap(std::string_view text, double size, Font font, double width, double indent) {
+std::vector<std::string> wrap(std::string_view text, double size, Font font, double width, double indent,
+                              Breaking breaking = Breaking::anywhere) {
     const std::u32string characters = utf8::decode(text);
-    auto ends = lineBreaks(characters, size, font, width, indent);
+    auto ends = lineBreaks(characters, size, font, width, indent, breaking);
     ends.push_back(characters.size());
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -46,7 +47,9 @@ MultiText::MultiText(const MultiTextOptions& options) {
             const bool movesDown = piece.staysWhole && fonts().measure(part, options.size) > options.width - pen.x;
             if (std::exchange(followsBreak, true) || movesDown) newLine();
             bool continues = false;
-            for (const std::string& line : wrap(part, options.size, Font::regular, options.width, pen.x)) {
+            // A closing mark such as "：" never begins a line: it takes the character before it down.
+            for (const std::string& line :
+                 wrap(part, options.size, Font::regular, options.width, pen.x, Breaking::keepingMarks)) {
                 if (std::exchange(continues, true)) newLine();
                 pen.x += lines_.back().emplace_back(add(newText(line, style), pen, anchor::topLeft))->width();
             }

@@ -180,7 +180,7 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     turned->rotation = 3;
 
     if (!window) window.emplace(Window::Kind::offscreen, "test");
-    expectLikeWholeFrames(*window, 48, [&](int frame) {
+    const auto step = [&](int frame) {
         wait(30ms);
         mover->x += 11;
         mover->rotation += 7;
@@ -197,7 +197,10 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         if (frame % 8 == 5) still[frame % 3]->toFront();
         if (frame == 30) box->remove();
         for (const auto& shape : hidden) shape->x += frame % 16 < 8 ? 8 : -8;
-    });
+    };
+    // Straight in the window, then through a kept copy of the last frame.
+    expectLikeWholeFrames(*window, 48, step);
+    expectLikeWholeFrames(*window, 24, [&](int frame) { step(48 + frame); }, true);
     log.take();
 }
 

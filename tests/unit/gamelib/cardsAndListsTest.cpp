@@ -78,6 +78,34 @@ TEST_F(CardsAndListsTest, TheRecordListShowsOneLineUntilItIsOpened) {
     }
 }
 
+TEST_F(CardsAndListsTest, TheBarCentresTheSpeakerAndTheFirstLineOfTheNewestEntry) {
+    // As the logs draw an entry: the speaker, the words below it and a button under them that the bar hides.
+    Ref<Group> shown;
+    const auto draw = [&shown](double width, bool) {
+        auto item = newGroup();
+        item->add(newText("【22區】金蘭社", {.size = 26}), {}, anchor::topLeft);
+        const auto words = item->insertWithTag(
+            "txtMultiInfo",
+            ui::newMultiText({.texts = {"總戰斗力 2128704，戰勝了【22區】青雲閣 所有門客"}, .size = 26, .width = width}),
+            {0, 36});
+        item->insertWithTag("btn", newRect({150, 60}), {width - 90, words->y + words->height() + 40});
+        shown = item;
+        return item;
+    };
+    openEmptyScreen().add(createRecord({.initData = {{.time = "2016-01-31 08:05:09", .createItem = draw}},
+                                        .checkMoreFunc = {*this, [](Callback<void(const Records&)>) {}}}));
+    wait(200ms);
+    ASSERT_TRUE(shown);
+    const Bounds speaker = shown->children().front()->contentBounds();
+    const auto words = shown->find("txtMultiInfo").as<ui::MultiText>();
+    ASSERT_TRUE(words && words->lineNum() > 1);
+    const Bounds firstLine = words->lineObject(1).front()->contentBounds();
+    constexpr double barTop = screen::height - 96;
+    EXPECT_NEAR((speaker.top + firstLine.bottom) / 2, (barTop + screen::height) / 2, 3);
+    EXPECT_GT(speaker.top, barTop);
+    EXPECT_LT(firstLine.bottom, screen::height - 8);
+}
+
 TEST_F(CardsAndListsTest, TheAllianceCardKnowsTheTopLevelAndSurvivesAnUnknownOne) {
     const std::tuple<int, const char*, const char*> cases[] = {
         {1, "70/5000", "2/20"}, {10, "70/MAX", "2/38"}, {99, "70/MAX", "2"}};

@@ -18,6 +18,8 @@ TEST(DrawnScenes, MovingScenesDrawnWhereTheyChangedLookAsIfDrawnWhole) {
         client.settle();
         expectLikeWholeFrames(client.window(), 40, [&](int) { client.frame(); });
     }
+    // Where the window's back buffer is unknown.
+    expectLikeWholeFrames(client.window(), 20, [&](int) { client.frame(); }, true);
     EXPECT_THAT(client.takeFaults(), testing::IsEmpty());
 }
 

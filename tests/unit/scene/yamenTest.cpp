@@ -1,5 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
+#include "engine/display/image.h"
 #include "engine/loop/tween.h"
 #include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
@@ -12,7 +17,6 @@
 namespace tavorin::yamen {
 namespace {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 class YamenRules : public PlayerWidgetTest {
@@ -211,14 +215,23 @@ TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
     }
 }
 
-/// Where a text that reads `words` lies on the screen.
-Bounds boundsOfText(const Group& root, std::string_view words) {
+/// Where the last leaf of that kind whose `reads` gives `value` lies on the screen.
+template <class Leaf, class Reads>
+Bounds boundsOf(const Group& root, std::string_view value, Reads reads) {
     Bounds found{};
     root.forEachLeaf([&](Node& node) {
-        if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text() == words)
+        if (const auto* leaf = dynamic_cast<const Leaf*>(&node); leaf && reads(*leaf) == value)
             found = node.contentBounds();
     });
     return found;
+}
+
+Bounds boundsOfText(const Group& root, std::string_view words) {
+    return boundsOf<Text>(root, words, [](const Text& text) { return std::string_view(text.text()); });
+}
+
+Bounds boundsOfPicture(const Group& root, std::string_view file) {
+    return boundsOf<Image>(root, file, [](const Image& image) { return image.path(); });
 }
 
 TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
@@ -231,6 +244,39 @@ TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
     ASSERT_FALSE(start.isEmpty());
     ASSERT_FALSE(end.isEmpty());
     EXPECT_NEAR((start.left + end.right) / 2, screen::center.x, 1);
+}
+
+TEST_F(YamenRules, TheRivalsServantCountEndsInsideTheBoardWithItsCaptionBeforeIt) {
+    OnePart screens(*model, root);
+    for (const int servants : {3, 31}) {
+        root.clear();
+        data.fightInfo.enemyInfo.servantNum = servants;
+        openPreFightBoard(screens, true);
+        wait(10ms);
+        const std::string count = fmt::format("{}/{}", servants, servants);
+        Bounds counted{};
+        const std::function<void(const Group&)> look = [&](const Group& group) {
+            for (const Ref<Node>& child : group.children()) {
+                if (child->caption() == count) counted = child->contentBounds();
+                if (const auto inner = child.as<Group>()) look(*inner);
+            }
+        };
+        look(root);
+        const Bounds caption = boundsOfPicture(root, "assets/image/tip/tip80.png");
+        ASSERT_FALSE(counted.isEmpty()) << servants;
+        ASSERT_FALSE(caption.isEmpty()) << servants;
+        EXPECT_LE(counted.right, screen::width - 20) << servants;
+        EXPECT_LE(caption.right, counted.left) << servants;
+    }
+}
+
+TEST_F(YamenRules, TheRivalsServantsLeftAreCountedWithoutOverflowingWhateverTheReplySays) {
+    OnePart screens(*model, root);
+    data.fightInfo.enemyInfo.servantNum = std::numeric_limits<int>::min();
+    data.fightInfo.enemyInfo.deadServantNum = 1;
+    openPreFightBoard(screens, true);
+    wait(10ms);
+    EXPECT_EQ(std::ranges::count(captions(), "-2147483649/-2147483648"), 1);
 }
 
 TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {

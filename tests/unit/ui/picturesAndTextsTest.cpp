@@ -23,7 +23,9 @@ TEST_F(Kit, MultiTextWrapsCharacterByCharacter) {
         {{"一二三", "四五"}, "[一二三][四]/[五]"},
         {{"一二三四", "五"}, "[一二三四][]/[五]"},
         {{"一二三", {"四五", gColor::green, true}}, "[一二三]/[四五]"},
-        {{"一\n\n二\n"}, "[一]/[]/[二]/[]"}};
+        {{"一\n\n二\n"}, "[一]/[]/[二]/[]"},
+        // A closing mark that would begin a line takes the character before it down.
+        {{"一二三四：五"}, "[一二三]/[四：五]"}};
     for (const auto& [pieces, lines] : cases) EXPECT_EQ(linesOf({.texts = pieces, .size = 20, .width = 85}), lines);
 
     const auto spaced = ui::newMultiText({.texts = {"一\n二"}, .size = 26, .yDis = 13});

@@ -17,6 +17,8 @@ namespace tavorin::yamen {
 namespace {
 
 constexpr Point hintPlace{375, 760};
+/// The visits button, whose caption stands above the chat strip.
+constexpr Point visitsPlace{110, 1098};
 constexpr double hintLineGap = 45;
 
 bool isParticipant() {
@@ -123,7 +125,7 @@ private:
 
     void addVisits(Group& content) {
         const int unread = model_->data.noReadVisitNum;
-        const auto plate = content.add(newGroup(), {150, 1080});
+        const auto plate = content.add(newGroup(), {visitsPlace.x + 40, visitsPlace.y - 50});
         plate->isVisible = unread != 0;
         plate->add(newImage("assets/image/other/numtip.png"));
         plate->add(newText(std::to_string(unread), {.size = 30, .color = gColor::color4, .align = Align::center}),
@@ -139,7 +141,7 @@ private:
                                                                                   createVisitView(*this);
                                                                               }});
                                                         }})}),
-            {110, 1130});
+            visitsPlace);
         button->setScale(0.9);
     }
 

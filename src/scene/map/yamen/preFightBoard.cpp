@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
@@ -88,10 +90,14 @@ private:
                                   {.size = 26, .color = gColor::yellow, .strokeColor = gColor::black}),
                 {20, 150}, anchor::left);
         }
-        add(newImage("assets/image/tip/tip80.png"), {560, 150});
-        add(gUI::createNumImg(fmt::format("{}/{}", rival.servantNum - rival.deadServantNum, rival.servantNum),
-                              {.imgType = 21}),
-            {630, 150});
+        // The count ends short of the frame, however many servants it counts, and its caption stands before it.
+        constexpr double countRight = 728;
+        const auto count =
+            add(gUI::createNumImg(fmt::format("{}/{}", std::int64_t{rival.servantNum} - rival.deadServantNum, rival.servantNum),
+                                  {.imgType = 21}),
+                {0, 150});
+        count->x = countRight - count->bounds().width();
+        add(newImage("assets/image/tip/tip80.png"), {count->x - 8, 150}, anchor::right);
         for (int slot = 1; slot <= std::ssize(rival.servants); ++slot) {
             const RivalSlot& each = rival.servants[static_cast<std::size_t>(slot - 1)];
             if (each.servantID != 0) addCard(slot, each);

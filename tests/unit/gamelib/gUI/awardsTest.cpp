@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "gamelib/gUI/awardEffect.h"
 #include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/claimStamp.h"
+#include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/countDialog.h"
 #include "gamelib/gUI/exchangeCell.h"
 #include "gamelib/gUI/itemFrame.h"
@@ -167,6 +170,20 @@ TEST_F(AwardWidgets, AnExchangeCellShowsItsDiscountAndLosesItsBadgeOnceBought) {
                                                         .limitText = "限購：3"}),
                                {420, 300});
     shot("exchangeCells");
+    // The price stands clear of the button's frame, which would cut the feet of its characters.
+    Ref<Text> price;
+    Ref<Node> button;
+    const std::function<void(const Group&)> look = [&](const Group& group) {
+        for (const Ref<Node>& child : group.children()) {
+            if (const auto text = child.as<Text>(); text && text->text() == "10.5積分") price = text;
+            if (child.as<gUI::CommonButton>()) button = child;
+            if (const auto inner = child.as<Group>()) look(*inner);
+        }
+    };
+    look(*cell);
+    ASSERT_TRUE(price && button);
+    constexpr double frameEdge = 3;
+    EXPECT_LE(price->contentBounds().centre().y + 22.0 / 2 + frameEdge, button->contentBounds().top);
     EXPECT_TRUE(shows("精力丹"));
     EXPECT_TRUE(shows("10.5積分"));
     EXPECT_TRUE(shows("80"));
