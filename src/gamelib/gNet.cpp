@@ -75,6 +75,7 @@ void takeOverAlliance(const Json& reply) {
 void forgetConfiguration() {
     storageData().commonConfig.clear();
     storageData().getAreaConfig(runtimeData().areaType) = {};
+    storageData().saveStroage();
 }
 
 void receiveAsynchronous(const NetCall& call, const HttpResponse& response) {

@@ -28,11 +28,13 @@ bool isSkipMode() {
     return sdk().isTiaoGuo() == 1;
 }
 
+/// The account stays logged in, and the store already holds what it keeps of it, so nothing is saved: writing the
+/// whole store with its configuration records would take most of the time the list takes to open.
 void leaveGame() {
     runtimeData().isInGame = false;
     std::string guid = userModel().data.guid;
     userModel().init();
-    userModel().setGuid(std::move(guid));
+    userModel().data.guid = std::move(guid);
 }
 
 void changeAccount() {

@@ -105,10 +105,14 @@ TEST_F(Queue, OkSendsALostRequestAgainUntilTheFifthLoss) {
 
 TEST_F(Queue, DocUpdateEmptiesBothStores) {
     store.commonConfig["9001"] = store.getAreaConfig(5).server["9006"] = store.getAreaConfig(6).server["9006"] = 1;
+    store.saveStroage();
     net.call(request("a"));
     reply(R"({"stat": 0, "docUpdate": 1})"_json);
-    EXPECT_TRUE(store.commonConfig.empty() && store.getAreaConfig(5).server.empty());
-    EXPECT_FALSE(store.getAreaConfig(6).server.empty());
+    StorageData saved(runtime.codec);
+    for (StorageData* held : {&store, &saved}) {
+        EXPECT_TRUE(held->commonConfig.empty() && held->getAreaConfig(5).server.empty());
+        EXPECT_FALSE(held->getAreaConfig(6).server.empty());
+    }
 }
 
 TEST_F(Queue, AnErrorInTheAcknowledgementIsRecordedAndBlocksNothing) {
