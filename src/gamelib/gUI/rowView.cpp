@@ -63,4 +63,8 @@ bool isRowVisible(const ScrollView& list, int index, double rowHeight) {
     return index >= 1 && rowTop < top + list.height() && rowTop + rowHeight > top;
 }
 
+Timer pinOwnLine(const Ref<ScrollView>& list, const Ref<Node>& own, int index, double rowHeight) {
+    return everyFrame({*own, [list, own, index, rowHeight] { own->isVisible = !isRowVisible(*list, index, rowHeight); }});
+}
+
 }  // namespace tavorin::gUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/timers.h"
 #include "engine/widgets/scrollView.h"
 
 namespace tavorin::gUI {
@@ -29,5 +30,9 @@ Ref<ScrollView> createRowView(const RowViewOptions& options);
 
 /// Whether row `index` of a list made by `createRowView` shows now, wholly or in part, within its visible part.
 bool isRowVisible(const ScrollView& list, int index, double rowHeight);
+
+/// Shows `own`, the player's own line beside a ranking, only while row `index` of the list is out of sight: it stands
+/// in for that row. Stops with `own`.
+Timer pinOwnLine(const Ref<ScrollView>& list, const Ref<Node>& own, int index, double rowHeight);
 
 }  // namespace tavorin::gUI

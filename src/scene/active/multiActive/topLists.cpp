@@ -105,8 +105,7 @@ void TopLists::showRows(const std::vector<RankRow>& rows, int ownRank, const std
     const auto own = area_->add(newText(ownText, {.size = 24, .color = ownColor}),
                                 {screen::center.x - 330, listTop + listSize.height + 20}, anchor::left);
     if (ownRank > static_cast<int>(rows.size())) return;
-    // The own line stands in for the own row while that row is out of sight.
-    pin_ = everyFrame({*own, [list, own, ownRank] { own->isVisible = !gUI::isRowVisible(*list, ownRank, rowHeight); }});
+    pin_ = gUI::pinOwnLine(list, own, ownRank, rowHeight);
 }
 
 NoticeLine::NoticeLine(MultiNav nav) : nav_(std::move(nav)) {

@@ -202,8 +202,7 @@ private:
         own.honorID = userModel().data.honorID;
         const auto pinned = rank_->add(newGroup(), {0, 110});
         line(*pinned, place, own, gColor::green);
-        pin_ = everyFrame(
-            {*pinned, [list, pinned, place] { pinned->isVisible = !gUI::isRowVisible(*list, place, rankRow); }});
+        pin_ = gUI::pinOwnLine(list, pinned, place, rankRow);
     }
 
     // Strikes and polls.
