@@ -82,6 +82,17 @@ std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
     return area;
 }
 
+/// The whole pixels whose centres lie inside a quad's box.
+Bounds interiorOf(const Vertex* corners) {
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (int k = 1; k < 4; ++k) {
+        left = std::min(left, corners[k].x), right = std::max(right, corners[k].x);
+        top = std::min(top, corners[k].y), bottom = std::max(bottom, corners[k].y);
+    }
+    if (!std::isfinite(left + right + top + bottom)) return {};
+    return {std::floor(left - 0.5) + 1, std::floor(top - 0.5) + 1, std::ceil(right - 0.5), std::ceil(bottom - 0.5)};
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before threads can race to do it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -198,12 +209,58 @@ Renderer::Area Renderer::lag(const std::vector<Bounds>& damage, int age) const {
 }
 
 void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions) {
-    std::erase_if(regions, [&](const Bounds& region) {
+    // A region is cut at most this many times where part of it is hidden, as each piece costs a pass of its own.
+    constexpr int mostCuts = 8;
+    int cuts = 0;
+    std::vector<Bounds> changed;
+    for (std::size_t next = 0; next < regions.size(); ++next) {
+        const Bounds region = regions[next];
         const auto cover = coverOf(canvas, region);
-        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) return true;
+        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) continue;
+        // Where an opaque picture that looks as it did hides part of the region, only the rest is drawn, as under a
+        // dialog over something that moves.
+        if (const auto hidden = cuts < mostCuts ? hiddenPartOf(canvas, region) : std::nullopt) {
+            const auto hiddenCover = coverOf(canvas, *hidden);
+            if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
+                ++cuts;
+                const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
+                                       {region.left, hidden->bottom, region.right, region.bottom},
+                                       {region.left, hidden->top, hidden->left, hidden->bottom},
+                                       {hidden->right, hidden->top, region.right, hidden->bottom}};
+                for (const Bounds& piece : rest) {
+                    if (!piece.isEmpty()) regions.push_back(piece);
+                }
+                continue;
+            }
+        }
         covers_.emplace_back(region, cover);
-        return false;
-    });
+        changed.push_back(region);
+    }
+    regions = std::move(changed);
+}
+
+std::optional<Bounds> Renderer::hiddenPartOf(const Canvas& canvas, const Bounds& region) {
+    const double least = std::max(region.width() * region.height() / 4, 16.0 * 16.0);
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    int depth = 0;
+    for (std::size_t index = commands.size(); index-- > 0;) {
+        const Canvas::Command& command = commands[index];
+        if (command.operation != Canvas::Operation::draw) {
+            depth += command.operation == Canvas::Operation::endMask ? 1 : -1;
+            continue;
+        }
+        if (depth > 0 || command.paint.blend != Blend::normal || !touches(next_.reaches[index], region)) continue;
+        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
+        for (int quad = end - 1; quad >= first; --quad) {
+            if (!touches(next_.quadPixels[quad], region)) continue;
+            const Bounds inside = interiorOf(&vertices[quad * 4]).clippedTo(region).clippedTo(next_.clips[index]);
+            if (inside.isEmpty() || inside == region || inside.width() * inside.height() < least) continue;
+            const auto area = coverage(&vertices[quad * 4], inside);
+            if (area && (!command.paint.picture || textures_.isOpaque(command.paint, *area))) return inside;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Renderer::isUnchanged(const Bounds& region, int coverPart) const {
