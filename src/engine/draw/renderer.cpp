@@ -84,13 +84,10 @@ std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
 
 /// The whole pixels whose centres lie inside a quad's box.
 Bounds interiorOf(const Vertex* corners) {
-    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (int k = 1; k < 4; ++k) {
-        left = std::min(left, corners[k].x), right = std::max(right, corners[k].x);
-        top = std::min(top, corners[k].y), bottom = std::max(bottom, corners[k].y);
-    }
-    if (!std::isfinite(left + right + top + bottom)) return {};
-    return {std::floor(left - 0.5) + 1, std::floor(top - 0.5) + 1, std::ceil(right - 0.5), std::ceil(bottom - 0.5)};
+    const auto box = boxOf(corners);
+    if (!box) return {};
+    return {std::floor(box->left - 0.5) + 1, std::floor(box->top - 0.5) + 1, std::ceil(box->right - 0.5),
+            std::ceil(box->bottom - 0.5)};
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
