@@ -206,8 +206,10 @@ Renderer::Area Renderer::lag(const std::vector<Bounds>& damage, int age) const {
 }
 
 void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions) {
-    // A region is cut at most this many times where part of it is hidden, as each piece costs a pass of its own.
+    // A region is cut at most this many times where part of it is hidden, as each piece costs a pass of its own, and
+    // only when it is large enough for the part left out to outweigh that.
     constexpr int mostCuts = 8;
+    constexpr double leastCut = 64 * 64;
     int cuts = 0;
     std::vector<Bounds> changed;
     for (std::size_t next = 0; next < regions.size(); ++next) {
@@ -216,14 +218,17 @@ void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions)
         if (cover && isUnchanged(region, next_.quadParts[cover->quad])) continue;
         // Where an opaque picture that looks as it did hides part of the region, only the rest is drawn, as under a
         // dialog over something that moves.
-        if (const auto hidden = cuts < mostCuts ? hiddenPartOf(canvas, region) : std::nullopt) {
-            const auto hiddenCover = coverOf(canvas, *hidden);
+        const bool mayCut = cuts < mostCuts && region.width() * region.height() >= leastCut;
+        if (const auto hidden = mayCut ? hiddenPartOf(canvas, region) : std::nullopt) {
+            const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
+                                   {region.left, hidden->bottom, region.right, region.bottom},
+                                   {region.left, hidden->top, hidden->left, hidden->bottom},
+                                   {hidden->right, hidden->top, region.right, hidden->bottom}};
+            // A part hidden in a corner or in the middle would leave more pieces than it saves.
+            const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });
+            const auto hiddenCover = pieces <= 2 ? coverOf(canvas, *hidden) : std::nullopt;
             if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
                 ++cuts;
-                const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
-                                       {region.left, hidden->bottom, region.right, region.bottom},
-                                       {region.left, hidden->top, hidden->left, hidden->bottom},
-                                       {hidden->right, hidden->top, region.right, hidden->bottom}};
                 for (const Bounds& piece : rest) {
                     if (!piece.isEmpty()) regions.push_back(piece);
                 }
