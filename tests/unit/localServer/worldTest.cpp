@@ -128,6 +128,18 @@ TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
     EXPECT_EQ(command("0007_CT").integer("sessionState", -1), 0);
 }
 
+TEST_F(WorldTest, AContestsChatIsSpokenInByItsTwoAreasAlone) {
+    start(veteranArea);
+    std::set<int> speakers;
+    for (const Json& row : command("0202_CT", Json::object({{"rankType", 3}}))["info"].elements())
+        speakers.insert(row.integer(3));
+    EXPECT_EQ(speakers, (std::set<int>{veteranArea - 1, veteranArea}));
+
+    speakers.clear();
+    for (const Json& row : command("0010_CT")["info"].elements()) speakers.insert(row.integer(3));
+    EXPECT_GT(speakers.size(), 2);
+}
+
 TEST_F(WorldTest, APalaceTitleHasOneHolderAndARoleThatWinsOneTakesItsSeat) {
     start(veteranArea);
     patch(fmt::format(R"({{"props": {{"62": 1}}, "propTimes": {{"62": {}}}}})", now));
