@@ -130,14 +130,15 @@ TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
 
 TEST_F(WorldTest, AContestsChatIsSpokenInByItsTwoAreasAlone) {
     start(veteranArea);
-    std::set<int> speakers;
-    for (const Json& row : command("0202_CT", Json::object({{"rankType", 3}}))["info"].elements())
-        speakers.insert(row.integer(3));
-    EXPECT_EQ(speakers, (std::set<int>{veteranArea - 1, veteranArea}));
-
-    speakers.clear();
-    for (const Json& row : command("0010_CT")["info"].elements()) speakers.insert(row.integer(3));
-    EXPECT_GT(speakers.size(), 2);
+    const auto speakers = [](const Json& reply) {
+        std::set<int> areas;
+        for (const Json& row : reply["info"].elements()) areas.insert(row.integer(3));
+        return areas;
+    };
+    EXPECT_EQ(speakers(command("0202_CT", Json::object({{"rankType", 3}}))),
+              (std::set<int>{veteranArea - 1, veteranArea}));
+    // Across the areas all of them speak.
+    EXPECT_GT(speakers(command("0010_CT")).size(), 2);
 }
 
 TEST_F(WorldTest, APalaceTitleHasOneHolderAndARoleThatWinsOneTakesItsSeat) {
