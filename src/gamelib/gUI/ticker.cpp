@@ -4,7 +4,7 @@
 
 namespace tavorin::gUI {
 
-Ticker::Ticker(TickerOptions options) : options_(std::move(options)) {
+Ticker::Ticker(const TickerOptions& options) : options_(options) {
     const Ref<Group> strip = add(options_.clips ? Ref<Group>(newContainer(options_.size)) : newGroup());
     const double halfWidth = options_.size.width / 2;
     line_ = strip->add(newGroup(), {options_.startsInside ? -halfWidth : halfWidth, 0});

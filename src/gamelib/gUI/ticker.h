@@ -40,7 +40,7 @@ struct TickerOptions {
 /// right. Nothing but its steps moves it; they end with it.
 class Ticker : public Group {
 public:
-    explicit Ticker(TickerOptions options);
+    explicit Ticker(const TickerOptions& options);
 
     /// Appends the texts after those on the line, and starts its steps anew from now.
     void append(const std::vector<std::string>& texts);
