@@ -8,6 +8,7 @@ Ticker::Ticker(const TickerOptions& options) : options_(options) {
     const Ref<Group> strip = add(options_.clips ? Ref<Group>(newContainer(options_.size)) : newGroup());
     const double halfWidth = options_.size.width / 2;
     line_ = strip->add(newGroup(), {options_.startsInside ? -halfWidth : halfWidth, 0});
+    goal_ = line_->x;
 }
 
 void Ticker::append(const std::vector<std::string>& texts) {
@@ -21,19 +22,21 @@ void Ticker::append(const std::vector<std::string>& texts) {
 }
 
 void Ticker::step() {
+    // A glide cut short by the next step would lose the rest of its way: steps count from where the last was bound.
     if (options_.glides) tween::cancel(*line_);
+    const double from = options_.glides ? goal_ : line_->x;
     const double rightEdge = options_.size.width / 2;
-    if (options_.wrap == TickerWrap::beforeStep && isOut(line_->x)) {
-        line_->x = rightEdge;
+    if (options_.wrap == TickerWrap::beforeStep && isOut(from)) {
+        line_->x = goal_ = rightEdge;
         return;
     }
-    const double next = line_->x - options_.step;
-    if (options_.wrap == TickerWrap::withStep && isOut(next)) {
-        line_->x = rightEdge;
+    goal_ = from - options_.step;
+    if (options_.wrap == TickerWrap::withStep && isOut(goal_)) {
+        line_->x = goal_ = rightEdge;
     } else if (options_.glides) {
-        tween::to(*line_, {.x = next, .time = options_.interval});
+        tween::to(*line_, {.x = goal_, .time = options_.interval});
     } else {
-        line_->x = next;
+        line_->x = goal_;
     }
 }
 

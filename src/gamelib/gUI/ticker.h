@@ -26,7 +26,7 @@ struct TickerOptions {
     /// How far the line moves at a time, and how often; no interval is every frame.
     double step = 1;
     Milliseconds interval = 0ms;
-    /// Each step is a tween over the interval, which the next step cancels where it has got to, in place of a jump.
+    /// Each step is a tween over the interval in place of a jump; the next step goes on from where it was bound.
     bool glides = false;
     TickerWrap wrap = TickerWrap::beforeStep;
     /// The first text starts at the left edge of the strip, not coming in from the right.
@@ -51,6 +51,8 @@ private:
 
     TickerOptions options_;
     Ref<Group> line_;
+    /// Where the last step was taking the line.
+    double goal_ = 0;
     /// Where the next text goes, and the sum of the texts' widths.
     double end_ = 0;
     double textsWidth_ = 0;

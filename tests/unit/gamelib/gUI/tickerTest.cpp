@@ -63,7 +63,9 @@ TEST_F(Tickers, RunLeftAndComeInAgainFromTheRightOnceTheirTextsArePast) {
         EXPECT_EQ(lefts.back(), rightEdge) << each.name;
         const double last = lefts[lefts.size() - 2];
         if (options.wrap == gUI::TickerWrap::beforeStep) {
-            EXPECT_LT(last, out) << each.name << ": shown past its end for one step";
+            // A glide is put back once it is bound past the end, where it may just be reaching it.
+            if (options.glides) EXPECT_LE(last, out) << each.name;
+            else EXPECT_LT(last, out) << each.name << ": shown past its end for one step";
         } else {
             EXPECT_GE(last, out) << each.name << ": never shown past its end";
             EXPECT_LT(last - options.step, out) << each.name;
@@ -74,6 +76,8 @@ TEST_F(Tickers, RunLeftAndComeInAgainFromTheRightOnceTheirTextsArePast) {
         if (options.glides) {
             EXPECT_GT(movedBy(framesPerStep * 3 / 2), 0) << each.name << ": moves on between its steps";
             EXPECT_LT(movedBy(framesPerStep * 3 / 2), options.step) << each.name;
+            // A glide that the next step cuts short loses nothing: the line keeps the steps' pace.
+            EXPECT_NEAR(movedBy(framesPerStep * 16) - movedBy(framesPerStep * 8), 8 * options.step, 0.5) << each.name;
         } else {
             EXPECT_EQ(movedBy(framesPerStep / 2), 0) << each.name;
             EXPECT_EQ(movedBy(framesPerStep), options.step) << each.name;
