@@ -21,6 +21,7 @@
 #include "scene/active/multiActive/bossBlood.h"
 #include "scene/active/multiActive/dropShow.h"
 #include "scene/active/multiActive/multiActiveNav.h"
+#include "scene/active/multiActive/noticeLine.h"
 #include "scene/active/multiActive/propPanel.h"
 #include "scene/active/multiActive/topLists.h"
 #include "tools/animations.h"
