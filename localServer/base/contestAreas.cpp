@@ -13,10 +13,6 @@ namespace {
 constexpr int contestFamily = 9;
 constexpr int yamenContest = 3;
 
-int neighbourOf(int areaType) {
-    return areaType % 2 == 1 ? areaType + 1 : areaType - 1;
-}
-
 /// The role's own growth: in the yamen contest, its score in the arena between the areas.
 Amount ownGrowth(const Call& call, int type) {
     return type == yamenContest ? call.role["areaYamen"].amount("score") : 0;
@@ -24,13 +20,17 @@ Amount ownGrowth(const Call& call, int type) {
 
 }  // namespace
 
+int contestRivalArea(int areaType) {
+    return areaType % 2 == 1 ? areaType + 1 : areaType - 1;
+}
+
 bool holdsContestProp(const Json& role) {
     return role["props"].amount(keyOf(contestEntryProp)) > 0;
 }
 
 std::vector<Entrant> contestEntrants(Call& call, int type) {
     std::vector<Entrant> all;
-    for (const int areaType : {call.areaType, neighbourOf(call.areaType)}) {
+    for (const int areaType : {call.areaType, contestRivalArea(call.areaType)}) {
         const std::vector<Player> players = computerPlayers(areaType);
         // Every other computer-made player holds the prop.
         for (std::size_t index = 0; index < players.size(); index += 2) {
@@ -49,7 +49,7 @@ Json contestTotals(Call& call, int type) {
     Amount other = 0;
     for (const Entrant& entrant : contestEntrants(call, type))
         (entrant.areaType == call.areaType ? own : other) += entrant.growth;
-    return Json::array({Json::array({call.areaType, own}), Json::array({neighbourOf(call.areaType), other})});
+    return Json::array({Json::array({call.areaType, own}), Json::array({contestRivalArea(call.areaType), other})});
 }
 
 const Json& contestWindow(const Call& call, int type) {

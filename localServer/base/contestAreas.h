@@ -17,6 +17,8 @@ struct Entrant {
     Amount userID = 0;
 };
 
+/// The area paired with this one: 21 with 22, 23 with 24.
+int contestRivalArea(int areaType);
 bool holdsContestProp(const Json& role);
 /// Best first; a tie keeps the order of arrival. The role is among them when it holds the prop.
 std::vector<Entrant> contestEntrants(Call& call, int type);

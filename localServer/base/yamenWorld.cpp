@@ -250,7 +250,7 @@ std::string_view arenaKey(const Call& call) {
 
 int rivalAreaOf(const Call& call) {
     if (!isCrossArena(call)) return call.areaType;
-    return call.areaType % 2 == 1 ? call.areaType + 1 : call.areaType - 1;
+    return contestRivalArea(call.areaType);
 }
 
 void requireArenaOpen(const Call& call) {

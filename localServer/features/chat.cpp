@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "base/awards.h"
+#include "base/contestAreas.h"
 #include "base/household.h"
 #include "base/players.h"
 #include "engine/core/utf8.h"
@@ -73,6 +74,17 @@ Json& post(Json::Array& messages, const Player& sender, std::string_view text, T
                                                {"time", time}}));
 }
 
+/// Who of the computer-made players speaks at a turn: those of the own area, of both areas of the contest, or of all.
+int chatterArea(const Call& call, Channel channel, std::size_t turn) {
+    const int rival = contestRivalArea(call.areaType);
+    switch (channel) {
+        case Channel::area: return call.areaType;
+        // In the same order whichever of the two areas asks, as they share the channel.
+        case Channel::contest: return turn % 2 == 0 ? std::min(call.areaType, rival) : std::max(call.areaType, rival);
+        default: return static_cast<int>(turn % crossAreas) + 1;
+    }
+}
+
 /// Adds what the computer-made players have said since the last message.
 void catchUpChatter(Call& call, Channel channel) {
     if (channel == Channel::alliance) return;
@@ -81,8 +93,7 @@ void catchUpChatter(Call& call, Channel channel) {
     if (!messages.empty()) time = std::max(time, messages.back().amount("time"));
     for (time += chatterInterval; time <= call.now; time += chatterInterval) {
         const auto turn = static_cast<std::size_t>(time / chatterInterval) + static_cast<std::size_t>(channel) * 5;
-        const int areaType = channel == Channel::area ? call.areaType : static_cast<int>(turn % crossAreas) + 1;
-        const std::vector<Player> players = computerPlayers(areaType);
+        const std::vector<Player> players = computerPlayers(chatterArea(call, channel, turn));
         post(messages, players[turn * 7 % players.size()], chatter[turn % chatter.size()], time);
     }
 }

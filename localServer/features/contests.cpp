@@ -35,8 +35,7 @@ Json contestWindows(const TableSetup& setup) {
 /// The contest's area of the request: the one it names when that is the role's or its rival's.
 int contestArea(const Call& call) {
     const int named = call.request.integer("areaType", call.areaType);
-    const int rival = call.areaType % 2 == 1 ? call.areaType + 1 : call.areaType - 1;
-    require(named == call.areaType || named == rival, "區服不在本次活動中");
+    require(named == call.areaType || named == contestRivalArea(call.areaType), "區服不在本次活動中");
     return call.areaType;
 }
 

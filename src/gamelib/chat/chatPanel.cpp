@@ -3,6 +3,7 @@
 #include "gamelib/chat/chatDistrict.h"
 #include "gamelib/gReq.h"
 #include "gamelib/gUI/tabs.h"
+#include "gamelib/gUI/ticker.h"
 #include "model/userModel.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
@@ -40,9 +41,9 @@ void ChatPanel::closeFunc() {
 
 void ChatPanel::addNotice() {
     const auto bar = add(newRect({screen::width, 40}, gColor::black), {375, screen::height}, anchor::bottom);
-    const auto text = add(newText(notice, {.size = 22, .color = gColor::red}),
-                          {screen::width, bar->bounds().centre().y}, anchor::left);
-    everyFrame({*this, [text] { text->x = text->bounds().right < 0 ? screen::width : text->x - 1; }});
+    add(make<Ticker>(TickerOptions{.clips = false, .style = {.size = 22, .color = gColor::red}}),
+        bar->bounds().centre())
+        ->append({std::string(notice)});
 }
 
 void ChatPanel::addFrame() {

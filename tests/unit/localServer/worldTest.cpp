@@ -128,6 +128,19 @@ TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
     EXPECT_EQ(command("0007_CT").integer("sessionState", -1), 0);
 }
 
+TEST_F(WorldTest, AContestsChatIsSpokenInByItsTwoAreasAlone) {
+    start(veteranArea);
+    const auto speakers = [](const Json& reply) {
+        std::set<int> areas;
+        for (const Json& row : reply["info"].elements()) areas.insert(row.integer(3));
+        return areas;
+    };
+    EXPECT_EQ(speakers(command("0202_CT", Json::object({{"rankType", 3}}))),
+              (std::set<int>{veteranArea - 1, veteranArea}));
+    // Across the areas all of them speak.
+    EXPECT_GT(speakers(command("0010_CT")).size(), 2);
+}
+
 TEST_F(WorldTest, APalaceTitleHasOneHolderAndARoleThatWinsOneTakesItsSeat) {
     start(veteranArea);
     patch(fmt::format(R"({{"props": {{"62": 1}}, "propTimes": {{"62": {}}}}})", now));

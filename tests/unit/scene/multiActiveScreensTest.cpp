@@ -2,6 +2,7 @@
 
 #include "scene/active/multiActive/bossBlood.h"
 #include "scene/active/multiActive/dropShow.h"
+#include "scene/active/multiActive/noticeLine.h"
 #include "scene/active/multiActive/topLists.h"
 #include "support/playerWidgetTest.h"
 

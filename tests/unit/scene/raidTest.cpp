@@ -205,7 +205,7 @@ TEST_F(Raid, TheOwnLineIsPinnedOnlyWhileItsRowIsOutOfSight) {
     wait(100ms);
     const auto pinned = [&] { return named("ownLine"); };
     ASSERT_TRUE(pinned());
-    EXPECT_EQ(pinned()->alpha, 1);
+    EXPECT_TRUE(pinned()->isVisible);
     board->remove();
 
     model->myInfo.place = 1;

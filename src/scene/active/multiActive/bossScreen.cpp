@@ -21,6 +21,7 @@
 #include "scene/active/multiActive/bossBlood.h"
 #include "scene/active/multiActive/dropShow.h"
 #include "scene/active/multiActive/multiActiveNav.h"
+#include "scene/active/multiActive/noticeLine.h"
 #include "scene/active/multiActive/propPanel.h"
 #include "scene/active/multiActive/topLists.h"
 #include "tools/animations.h"
@@ -225,9 +226,11 @@ private:
         light_ = box_->add(newImage("assets/image/light/light11.png"), boxPlace);
         animations::circle(*light_, 5000ms);
         chest_ = box_->insertWithTag("box", newImage("assets/image/other/box1.png"), boxPlace);
-        box_->add(newImage("assets/image/bg/bg196.png"), {screen::center.x, 820});
-        box_->add(newText(nav_.model->noticeText(nav_.activeID, 3), {.size = 26, .color = gColor::lightWhite}),
-                  {screen::center.x, 820}, anchor::center);
+        // What the box asks for; it goes once the box is open, as it is absent when the screen opens on an open box.
+        boxHint_ = box_->add(newGroup(), {screen::center.x, 820});
+        boxHint_->add(newImage("assets/image/bg/bg196.png"));
+        boxHint_->add(newText(nav_.model->noticeText(nav_.activeID, 3), {.size = 26, .color = gColor::lightWhite}),
+                      {0, 0}, anchor::center);
         gFunc::setTap(*chest_,
                       {*this, [this] {
                            gMusic().playEffect("button");
@@ -247,6 +250,7 @@ private:
                                                                                .hasFanfare = true}));
                           chest_->setPicture("assets/image/other/box3.png");
                           light_->isVisible = false;
+                          boxHint_->isVisible = false;
                       }});
     }
 
@@ -263,6 +267,7 @@ private:
     Ref<Group> box_;
     Ref<Node> light_;
     Ref<Image> chest_;
+    Ref<Group> boxHint_;
     Ref<TopLists> lists_;
     Ref<NoticeLine> notices_;
 };

@@ -5,7 +5,6 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/tabs.h"
-#include "model/propModel.h"
 #include "model/userModel.h"
 #include "ui/ui.h"
 
@@ -17,9 +16,6 @@ constexpr Size listSize{710, 190};
 constexpr double rowHeight = 40;
 constexpr double listTop = 1045;
 constexpr Color ownColor = Color::of(0x6cff00);
-constexpr double noticeGap = 40;
-/// Of the notice strip, about its middle.
-constexpr double leftEdge = -screen::width / 2.0;
 
 Ref<Group> newPictureTab(std::string_view picture) {
     auto group = newGroup();
@@ -106,33 +102,6 @@ void TopLists::showRows(const std::vector<RankRow>& rows, int ownRank, const std
                                 {screen::center.x - 330, listTop + listSize.height + 20}, anchor::left);
     if (ownRank > static_cast<int>(rows.size())) return;
     pin_ = gUI::pinOwnLine(list, own, ownRank, rowHeight);
-}
-
-NoticeLine::NoticeLine(MultiNav nav) : nav_(std::move(nav)) {
-    const auto strip = add(newContainer({screen::width, 40}));
-    content_ = strip->add(newGroup(), {leftEdge, 0});
-}
-
-void NoticeLine::refreshNotice() {
-    tmr.cancel();
-    for (const Notice& notice : nav_.model->data.todoNotice) {
-        std::string text = notice.playerName + " " +
-                           nav_.model->noticeText(nav_.activeID, 1, " " + PropModel::getPropName(notice.propID) + " ");
-        if (!notice.awards.empty()) {
-            const AwardTuple& first = notice.awards.front();
-            text += " " + userModel().getFormatName(first) + "x" + std::to_string(first.amount);
-        }
-        const double x = end_ + (end_ > 0 ? noticeGap : 0);
-        const auto line =
-            content_->add(newText(text, {.size = 24, .color = gColor::hex("fffcb2")}), {x, 0}, anchor::left);
-        end_ = x + line->width();
-        width_ += line->width();
-    }
-    tmr = every(20ms, {*this, [this] {
-                            content_->x -= 5;
-                            // Once it has moved on by the widths of its texts it starts again from the right edge.
-                            if (width_ > 0 && leftEdge - content_->x > width_) content_->x = leftEdge + screen::width;
-                        }});
 }
 
 }  // namespace tavorin::multiActive

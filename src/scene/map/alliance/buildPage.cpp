@@ -32,7 +32,7 @@ public:
         box->btnClose->onRelease = closeAction();
         const layout::Nodes gold{panel().add(newImage("assets/image/res/4.png")),
                                  gold_ = panel().add(newText("", {.size = 26}))};
-        layout::leftInX(80, gold, 8);
+        layout::rightInX(80, gold, 8);
         layout::setY(245, gold);
         showGold();
         const int rows = serverData().table<BuildRow>().size();

@@ -18,6 +18,8 @@ namespace tavorin::feast {
 namespace {
 
 constexpr Point hostPlace{375, 190};
+/// Low enough that the host button above it leaves its signboard in sight; its doorstep is the greeters' line.
+constexpr Point doorPlace{375, 340};
 constexpr double bottomY = 1294;
 
 /// A bobbing speech bubble over a servant, which leads somewhere when tapped.
@@ -48,7 +50,7 @@ FeastHall::FeastHall(FeastScene& scene) : scene_(scene) {
 }
 
 void FeastHall::addHost() {
-    add(newPicture("other/6.png"), {375, 300});
+    add(newPicture("other/6.png"), doorPlace);
     const auto host = insertWithTag("btnHost", newImage("assets/image/button/btn88.png"), hostPlace);
     gFunc::setTap(*host, gUI::withClick({*this, [this] { pressHost(); }}), {.pressedScale = 1.05});
 
@@ -130,7 +132,7 @@ void FeastHall::refOpenFeast() {
     }
     hostBubble_->setText("點擊進入宴會");
     startWalkers(*walkers_);
-    greeters_->add(newPicture("other/2.png"), {375, 300});
+    greeters_->add(newPicture("other/2.png"), doorPlace);
     addGreeters(*greeters_);
 }
 

@@ -42,28 +42,22 @@ public:
             addLine(row, index, entry.nickName, entry.honorID, entry.amount,
                     isOwn ? std::optional(gColor::green) : std::nullopt);
         };
-        list_ = add(gUI::createRowView({.width = listSize.width,
-                                        .height = listSize.height,
-                                        .rowHeight = rowHeight,
-                                        .rowNum = static_cast<int>(model.bossDamageRank.size()),
-                                        .isTableView = true,
-                                        .createItemFunc = {*this, fill}}),
-                    {0, -2});
+        const auto list = add(gUI::createRowView({.width = listSize.width,
+                                                  .height = listSize.height,
+                                                  .rowHeight = rowHeight,
+                                                  .rowNum = static_cast<int>(model.bossDamageRank.size()),
+                                                  .isTableView = true,
+                                                  .createItemFunc = {*this, fill}}),
+                              {0, -2});
+        if (model.myInfo.damage <= 0) return;
+        const auto pinned = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});
+        addLine(*pinned, model.myInfo.place, userModel().data.nickName, playerFigure::ownLook().honorID,
+                model.myInfo.damage, gColor::green);
         const auto own =
             std::ranges::find(model.bossDamageRank, ownID, [](const RankRow& row) -> Amount { return row.userID; });
-        if (own != model.bossDamageRank.end()) ownRow_ = static_cast<int>(own - model.bossDamageRank.begin()) + 1;
-        if (model.myInfo.damage <= 0) return;
-        pinned_ = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});
-        addLine(*pinned_, model.myInfo.place, userModel().data.nickName, playerFigure::ownLook().honorID,
-                model.myInfo.damage, gColor::green);
-        everyFrame({*pinned_,
-                    [this] { pinned_->alpha = ownRow_ > 0 && gUI::isRowVisible(*list_, ownRow_, rowHeight) ? 0 : 1; }});
+        if (own == model.bossDamageRank.end()) return;
+        gUI::pinOwnLine(list, pinned, static_cast<int>(own - model.bossDamageRank.begin()) + 1, rowHeight);
     }
-
-private:
-    Ref<ScrollView> list_;
-    Ref<Group> pinned_;
-    int ownRow_ = 0;
 };
 
 }  // namespace

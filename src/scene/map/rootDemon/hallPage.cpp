@@ -11,6 +11,7 @@
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/textDialog.h"
+#include "gamelib/gUI/ticker.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/taps.h"
 #include "model/userModel.h"
@@ -293,9 +294,13 @@ private:
         add(newLine({0, 0}, {95, 0}, 1, underline), {more->x - more->width() / 2, noticePlace.y + 17});
         // The notices run from the right end of the strip, which stops short of "查看更多", out past its left end.
         const double stripRight = more->x - more->width() - moreGap;
-        stripWidth_ = stripRight - stripLeft;
-        strip_ = add(newContainer({stripWidth_, stripHeight}), {(stripLeft + stripRight) / 2, noticePlace.y});
-        line_ = strip_->add(newGroup(), {stripWidth_ / 2, 0});
+        notices_ = add(make<gUI::Ticker>(gUI::TickerOptions{.size = {stripRight - stripLeft, stripHeight},
+                                                            .step = noticeStep,
+                                                            .interval = 20ms,
+                                                            .glides = true,
+                                                            .style = {.size = 24, .color = gColor::lightWhite},
+                                                            .gap = noticeGap}),
+                       {(stripLeft + stripRight) / 2, noticePlace.y});
         const auto sensor = add(newSensor({750, 80}), noticePlace);
         gFunc::setTap(*sensor, {*this, [this] {
                                     gMusic().playEffect("button");
@@ -306,26 +311,15 @@ private:
 
     /// Appends the latest notices to those already on the strip.
     void refreshNotice() {
-        scroll_.cancel();
+        std::vector<std::string> texts;
         for (const DemonNotice& notice : model_->tNotice) {
             const std::string amount = notice.awards.empty() ? "0" : std::to_string(notice.awards.front().amount);
-            const std::string text = isFought(notice.npcID) ? notice.nickName + " 成功擊殺" + npcName(notice.npcID) +
-                                                                  ",獲得分數+" + amount + "," + propPart(notice.awards)
-                                                            : notice.nickName + " 打開" + npcName(notice.npcID) +
-                                                                  ",獲得" + propPart(notice.awards);
-            const auto label =
-                line_->add(newText(text, {.size = 24, .color = gColor::lightWhite}), {end_, 0}, anchor::left);
-            end_ += label->width() + noticeGap;
-            textsWidth_ += label->width();
+            texts.push_back(isFought(notice.npcID) ? notice.nickName + " 成功擊殺" + npcName(notice.npcID) +
+                                                         ",獲得分數+" + amount + "," + propPart(notice.awards)
+                                                   : notice.nickName + " 打開" + npcName(notice.npcID) + ",獲得" +
+                                                         propPart(notice.awards));
         }
-        scroll_ = every(20ms, {*this, [this] {
-                                   tween::cancel(*line_);
-                                   if (textsWidth_ > 0 && line_->x < -stripWidth_ / 2 - textsWidth_) {
-                                       line_->x = stripWidth_ / 2;
-                                       return;
-                                   }
-                                   tween::to(*line_, {.x = line_->x - noticeStep, .time = 20ms});
-                               }});
+        notices_->append(texts);
     }
 
     void watchStatus() {
@@ -342,14 +336,9 @@ private:
     Ref<Group> explore_;
     Ref<Group> rank_;
     Ref<Node> red_;
-    Ref<Container> strip_;
-    double stripWidth_ = 0;
-    Ref<Group> line_;
-    double end_ = 0;
-    double textsWidth_ = 0;
+    Ref<gUI::Ticker> notices_;
     Timer cool_;
     Timer watch_;
-    Timer scroll_;
 };
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace tavorin::yamen {
 namespace {
 
 constexpr Point dialogPlace{screen::center.x, 560};
+/// Of the gilt frame drawn round the picture of the hall.
+constexpr double frameWidth = 6;
 
 struct Message {
     std::string before;
@@ -47,10 +49,12 @@ void openRivalView(ArenaScreens& screens, int servantID, bool isResult) {
     layer->add(ui::newMaskLayer(0.7))->blockTouches();
     const auto dialog = layer->add(newGroup(), dialogPlace - Point(0, 200));
     dialog->alpha = 0;
-    dialog->add(newImage("assets/image/bg/bg102.jpg"), {0, 0});
+    const auto picture = dialog->add(newImage("assets/image/bg/bg102.jpg"), {0, 0});
     const auto late = dialog->add(newGroup());
     late->alpha = 0;
-    const auto figure = late->add(servantFigure::createFullBody(servantID), {0, 180});
+    // The servant stands in the hall, within its gilt frame, rather than over the frame and under the message.
+    const auto hall = late->add(newContainer({picture->width() - 2 * frameWidth, picture->height() - 2 * frameWidth}));
+    const auto figure = hall->add(servantFigure::createFullBody(servantID), {0, 180});
     figure->setScale(0.8);
     const auto plate =
         late->add(ui::newSprite9Image("assets/image/scene/yamen/messagePlate.png", {700, 160}), {0, 330});
