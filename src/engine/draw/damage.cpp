@@ -59,13 +59,10 @@ std::uint64_t keyOf(Digest digest, const Vertex* corners) {
 
 /// The pixels that a quad's corners can touch, with one to spare on each side.
 Bounds pixelsOf(const Vertex* corners, const Bounds& clip) {
-    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (int k = 1; k < 4; ++k) {
-        left = std::min(left, corners[k].x), right = std::max(right, corners[k].x);
-        top = std::min(top, corners[k].y), bottom = std::max(bottom, corners[k].y);
-    }
-    if (!std::isfinite(left + right + top + bottom)) return clip;
-    return Bounds{std::floor(left), std::floor(top), std::ceil(right), std::ceil(bottom)}.clippedTo(clip);
+    const auto box = boxOf(corners);
+    if (!box) return clip;
+    return Bounds{std::floor(box->left), std::floor(box->top), std::ceil(box->right), std::ceil(box->bottom)}.clippedTo(
+        clip);
 }
 
 double areaOf(const Bounds& area) {
@@ -89,6 +86,16 @@ int nextPlace(std::span<const Footprint> footprints, std::uint64_t key, int from
 }
 
 }  // namespace
+
+std::optional<Bounds> boxOf(const Vertex* corners) {
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (int k = 1; k < 4; ++k) {
+        left = std::min(left, corners[k].x), right = std::max(right, corners[k].x);
+        top = std::min(top, corners[k].y), bottom = std::max(bottom, corners[k].y);
+    }
+    if (!std::isfinite(left + right + top + bottom)) return std::nullopt;
+    return Bounds{left, top, right, bottom};
+}
 
 Bounds wholePixels(const Bounds& clip) {
     if (clip.isEmpty()) return {};

@@ -9,6 +9,9 @@
 
 namespace tavorin {
 
+/// The box around a quad's corners; nothing when one of them is not a number.
+std::optional<Bounds> boxOf(const Vertex* corners);
+
 /// The whole output pixels that a clip lets through, as the renderer's scissor takes them.
 Bounds wholePixels(const Bounds& clip);
 

@@ -82,6 +82,14 @@ std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
     return area;
 }
 
+/// The whole pixels whose centres lie inside a quad's box.
+Bounds interiorOf(const Vertex* corners) {
+    const auto box = boxOf(corners);
+    if (!box) return {};
+    return {std::floor(box->left - 0.5) + 1, std::floor(box->top - 0.5) + 1, std::ceil(box->right - 0.5),
+            std::ceil(box->bottom - 0.5)};
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before threads can race to do it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -198,12 +206,63 @@ Renderer::Area Renderer::lag(const std::vector<Bounds>& damage, int age) const {
 }
 
 void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions) {
-    std::erase_if(regions, [&](const Bounds& region) {
+    // A region is cut at most this many times where part of it is hidden, as each piece costs a pass of its own, and
+    // only when it is large enough for the part left out to outweigh that.
+    constexpr int mostCuts = 8;
+    constexpr double leastCut = 64 * 64;
+    int cuts = 0;
+    std::vector<Bounds> changed;
+    for (std::size_t next = 0; next < regions.size(); ++next) {
+        const Bounds region = regions[next];
         const auto cover = coverOf(canvas, region);
-        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) return true;
+        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) continue;
+        // Where an opaque picture that looks as it did hides part of the region, only the rest is drawn, as under a
+        // dialog over something that moves.
+        const bool mayCut = cuts < mostCuts && region.width() * region.height() >= leastCut;
+        if (const auto hidden = mayCut ? hiddenPartOf(canvas, region) : std::nullopt) {
+            const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
+                                   {region.left, hidden->bottom, region.right, region.bottom},
+                                   {region.left, hidden->top, hidden->left, hidden->bottom},
+                                   {hidden->right, hidden->top, region.right, hidden->bottom}};
+            // A part hidden in a corner or in the middle would leave more pieces than it saves.
+            const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });
+            const auto hiddenCover = pieces <= 2 ? coverOf(canvas, *hidden) : std::nullopt;
+            if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
+                ++cuts;
+                for (const Bounds& piece : rest) {
+                    if (!piece.isEmpty()) regions.push_back(piece);
+                }
+                continue;
+            }
+        }
         covers_.emplace_back(region, cover);
-        return false;
-    });
+        changed.push_back(region);
+    }
+    regions = std::move(changed);
+}
+
+std::optional<Bounds> Renderer::hiddenPartOf(const Canvas& canvas, const Bounds& region) {
+    const double least = std::max(region.width() * region.height() / 4, 16.0 * 16.0);
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    int depth = 0;
+    for (std::size_t index = commands.size(); index-- > 0;) {
+        const Canvas::Command& command = commands[index];
+        if (command.operation != Canvas::Operation::draw) {
+            depth += command.operation == Canvas::Operation::endMask ? 1 : -1;
+            continue;
+        }
+        if (depth > 0 || command.paint.blend != Blend::normal || !touches(next_.reaches[index], region)) continue;
+        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
+        for (int quad = end - 1; quad >= first; --quad) {
+            if (!touches(next_.quadPixels[quad], region)) continue;
+            const Bounds inside = interiorOf(&vertices[quad * 4]).clippedTo(region).clippedTo(next_.clips[index]);
+            if (inside.isEmpty() || inside == region || inside.width() * inside.height() < least) continue;
+            const auto area = coverage(&vertices[quad * 4], inside);
+            if (area && (!command.paint.picture || textures_.isOpaque(command.paint, *area))) return inside;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Renderer::isUnchanged(const Bounds& region, int coverPart) const {

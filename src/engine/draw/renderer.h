@@ -66,6 +66,9 @@ private:
     /// as in the last frame. Notes the covers of the rest.
     void dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions);
     bool isUnchanged(const Bounds& region, int coverPart) const;
+    /// The part of the region that the topmost upright opaque quad outside masks hides, if that quad hides a good
+    /// part of it but not all.
+    std::optional<Bounds> hiddenPartOf(const Canvas& canvas, const Bounds& region);
     /// Draws every part of the canvas from `start` that touches `region`, within it; everything, without one.
     void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {});
     /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.

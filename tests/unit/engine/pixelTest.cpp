@@ -172,6 +172,8 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     for (const Point at : {Point{80, 400}, Point{650, 560}, Point{140, 1200}, Point{500, 950}}) {
         hidden.push_back(root.add(newRect({16, 16}, green), at));
     }
+    // And one that is only partly hidden, at the edge of the first picture.
+    hidden.push_back(root.add(newRect({16, 16}, green), {130, 420}));
     root.add(newImage(halves), {80, 400});
     root.add(newImage(writePicture({255, 0, 0, 255}, {})), {650, 560});
     root.add(newImage(halves), {140, 1200})->alpha = 0.9;
