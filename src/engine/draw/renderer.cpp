@@ -416,26 +416,31 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
     // Runs of quads that touch the region go out in one call each, with the few between two runs that the clip
     // leaves out: a call costs more than they do.
     constexpr int shortGap = 32;
-    // Blended, a quad leaves the pixels as they are where its picture is wholly clear, whatever its tint.
+    // Blended, a quad leaves the pixels as they are where its picture is wholly clear, whatever its tint. Only large
+    // ones are asked: a small one costs little to draw, and mostly goes out in a call with its neighbours.
+    constexpr double leastAsked = 128 * 128;
     const bool mayBeClear = region && command.paint.picture && blend != SDL_BLENDMODE_NONE;
     const auto isDrawn = [&](int quad) {
         if (!region) return true;
         const Bounds pixels = next_.quadPixels[quad].clippedTo(*region);
         if (pixels.isEmpty()) return false;
-        if (!mayBeClear) return true;
+        const Bounds& whole = next_.quadPixels[quad];
+        if (!mayBeClear || whole.width() * whole.height() < leastAsked) return true;
         const auto area = pictureAreaOf(&canvas.vertices()[quad * 4], pixels, false);
         return !area || !textures_.isClear(command.paint, *area);
     };
     const int end = std::min(endQuad, (command.firstVertex + command.vertexCount) / 4);
     SDL_Texture* texture = nullptr;
+    // Each quad is asked once: whether its picture is clear within the region takes a look at the picture's cells.
     for (int quad = firstQuad; quad < end;) {
         while (quad < end && !isDrawn(quad)) ++quad;
+        if (quad == end) break;
         const int first = quad;
-        for (int last = quad; quad < end && quad - last <= shortGap; ++quad) {
+        int last = quad;
+        for (++quad; quad < end && quad - last <= shortGap; ++quad) {
             if (isDrawn(quad)) last = quad;
         }
-        while (quad > first && !isDrawn(quad - 1)) --quad;
-        if (quad == first) break;
+        const int count = last + 1 - first;
         if (!texture && command.paint.picture) {
             texture = textures_.get(command.paint);
             if (!texture) return;
@@ -443,12 +448,12 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         } else if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
         }
-        const int indexCount = (quad - first) * 6;
+        const int indexCount = count * 6;
         for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
-        SDL_RenderGeometry(renderer_.get(), texture, vertices, (quad - first) * 4, indices_.data(), indexCount);
+        SDL_RenderGeometry(renderer_.get(), texture, vertices, count * 4, indices_.data(), indexCount);
     }
 }
 

@@ -57,10 +57,14 @@ void Textures::prepare(const Paint& paint) {
 }
 
 SDL_Texture* Textures::get(const Paint& paint) {
+    return loaded(paint).texture.get();
+}
+
+Textures::Entry& Textures::loaded(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision != paint.picture->revision) load(paint, entry);
     entry.lastFrame = frame_;
-    return entry.texture.get();
+    return entry;
 }
 
 void Textures::load(const Paint& paint, Entry& entry) {
@@ -157,9 +161,8 @@ Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) 
 
 std::optional<std::uint32_t> Textures::countWithin(const Paint& paint, const Bounds& area,
                                     const std::vector<std::uint32_t> Cells::*counts) {
-    if (!get(paint)) return std::nullopt;
-    const Entry& entry = entryOf(paint);
-    if (entry.width == 0 || entry.height == 0) return std::nullopt;
+    const Entry& entry = loaded(paint);
+    if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
     // Smooth scaling blends each pixel with its neighbours: one texel more on every side.
     const auto texel = [](double place, int size) {
         return std::clamp(static_cast<int>(std::floor(place * size)), 0, size - 1);

@@ -55,6 +55,8 @@ private:
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
+    /// Its entry, the texture made or brought up to date if it can be.
+    Entry& loaded(const Paint& paint);
     void load(const Paint& paint, Entry& entry);
     /// Uploads the next band of a preloaded picture's rows, and makes it the texture once they all are.
     void uploadBand(const Paint& paint, Entry& entry);
