@@ -127,8 +127,9 @@ void Renderer::draw(const Canvas& canvas) {
         kept_.reset();
         forget();
     }
-    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
+    // The frame's own pictures go to the decoding threads first: it waits for them, and not for those preloaded.
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
+    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
 
     // Until it is shown, the back buffer holds what was drawn last.
     const int age = keepsApart_ ? 0 : isDrawnSinceShown_ ? 1 : backBuffer_.age();
