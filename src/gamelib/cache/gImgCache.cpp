@@ -42,8 +42,8 @@ void init() {
     // The mask of every bar, four megabytes decoded: dropped between screens, it was decoded and uploaded anew in the
     // first frame of most of them.
     cacheImg(ui::kitMask);
-    // The largest picture of all, and on nearly every screen: decoded while the launch screen shows.
-    after(500ms, {pictures(), [] { pictures().preload("assets/sheet/user_figure/user_figure.png"); }});
+    // Decoded while the launch screen shows.
+    after(500ms, {pictures(), [] { pictures().preload(playerFigures); }});
 }
 
 void cacheImg(std::string_view path) {
