@@ -127,9 +127,7 @@ void Renderer::draw(const Canvas& canvas) {
         kept_.reset();
         forget();
     }
-    // The frame's own pictures go to the decoding threads first: it waits for them, and not for those preloaded.
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
-    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
 
     // Until it is shown, the back buffer holds what was drawn last.
     const int age = keepsApart_ ? 0 : isDrawnSinceShown_ ? 1 : backBuffer_.age();
@@ -145,6 +143,8 @@ void Renderer::draw(const Canvas& canvas) {
         std::swap(shown_, next_);
         isShownKnown_ = true;
     }
+    // Only once the frame's own pictures are drawn: their decoding must not share the threads with these.
+    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
     textures_.endFrame();
 }
 
