@@ -39,7 +39,9 @@ const Tint* rowOf(const Bitmap& bitmap, int row) {
 std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file, const Paint& paint) {
     auto bitmap = decode(file, paint);
     if (!bitmap) return std::nullopt;
-    auto seeThrough = countSeeThrough(bitmap->width, bitmap->height, bitmap->pixels.data());
+    // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
+    auto seeThrough = bitmap->isOpaque ? std::vector<std::uint32_t>(cellCount(bitmap->width, bitmap->height), 0)
+                                       : countSeeThrough(bitmap->width, bitmap->height, bitmap->pixels.data());
     return Decoded{std::move(*bitmap), std::move(seeThrough)};
 }
 
@@ -130,9 +132,13 @@ void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int hei
     bytes_ += bytes - std::exchange(entry.bytes, bytes);
 }
 
+std::size_t Textures::cellCount(int width, int height) {
+    return std::size_t{1} * ((width + cell - 1) / cell + 1) * ((height + cell - 1) / cell + 1);
+}
+
 std::vector<std::uint32_t> Textures::countSeeThrough(int width, int height, const Tint* pixels) {
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
-    std::vector<std::uint32_t> seeThrough(std::size_t{1} * (columns + 1) * (rows + 1), 0);
+    std::vector<std::uint32_t> seeThrough(cellCount(width, height), 0);
     std::vector<std::uint8_t> cells(std::size_t{1} * columns * rows, 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) cells[(y / cell) * columns + x / cell] |= pixels[y * width + x].a != 255;

@@ -52,6 +52,8 @@ private:
     void uploadBand(const Paint& paint, Entry& entry);
     void finishUpload(const Paint& paint, Entry& entry, int width, int height, std::vector<std::uint32_t> seeThrough);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
+    /// The length of the counts below, one more than the cells across and down.
+    static std::size_t cellCount(int width, int height);
     /// Of square cells of a picture, how many from the top left up to each have a pixel that is not opaque.
     static std::vector<std::uint32_t> countSeeThrough(int width, int height, const Tint* pixels);
 
