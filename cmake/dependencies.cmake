@@ -9,4 +9,5 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET libcurl libcrypto zlib libzip libsecret-1)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 sndfile)
+# The baker cuts JPEGs with the coding library itself, and checks the cut decodes as the client decodes the whole.
+pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 sndfile libjpeg SDL2_image)

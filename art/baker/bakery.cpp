@@ -92,7 +92,13 @@ private:
         try {
             job.stamp = job.recipe ? bakeRecipe(job) : mirror(job);
             for (const std::string& path : outputsOf(job)) {
-                if (path.ends_with(".png")) cutIntoBands(folders_.output / path);
+                // What the server hands out reaches the client in archives of whole files, which a folder of bands
+                // beside them would break.
+                if (path.starts_with("server/")) {
+                    fs::remove_all(pictureBands::folderOf(folders_.output / path));
+                } else if (path.ends_with(".png") || path.ends_with(".jpg")) {
+                    cutIntoBands(folders_.output / path);
+                }
             }
         } catch (const ArtError& error) {
             throw ArtError("{}: {}: {}", job.recipe ? job.recipe->origin : "assets", job.path, error.what());

@@ -102,10 +102,13 @@ void keepWorst(benchmark::State& state, const char* figure, double value) {
     state.counters[figure] = std::max<double>(state.counters[figure], value);
 }
 
-constexpr std::string_view mansion = "home.homeView", city = "map.mapView";
+constexpr std::string_view login = "default.loginView", mansion = "home.homeView", city = "map.mapView";
 
-/// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to.
+/// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to. The
+/// login counts as the mansion's: a player always comes to the mansion from it, after a while there, in which it
+/// decodes the mansion ahead.
 std::string_view hubOf(std::string_view scene) {
+    if (scene == mansion) return login;
     if (scene == city) return mansion;
     for (const home::Room& room : home::residentRooms()) {
         if (room.scene == scene) return mansion;
@@ -121,10 +124,11 @@ std::string_view hubOf(std::string_view scene) {
 
 void visitEveryScene(benchmark::State& state, Visitor& visitor) {
     // A player reaches a screen from its hub, and what the hub decodes ahead meanwhile counts: each scene that one of
-    // the hubs leads to is opened after a second there, as long as the other scenes linger. So the hubs go first, the
-    // mansion, which the login opens, and then the city map from it; the others follow by name.
+    // the hubs leads to is opened after a second there, as long as the other scenes linger. So the hubs go first: the
+    // login, which leads to the mansion, the mansion, and then the city map from it; the others follow by name.
     auto names = gFunc::sceneNames();
     std::ranges::stable_partition(names, [](const std::string& name) { return name == mansion || name == city; });
+    std::ranges::stable_partition(names, [](const std::string& name) { return name == login; });
     for (const std::string& name : names) {
         if (const std::string_view hub = hubOf(name); gFunc::hasScene(hub)) visitor.lookAround(std::string(hub));
         // Pictures are decoded as they are first drawn, so a first visit counts a frame too: its first or, for a screen

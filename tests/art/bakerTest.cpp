@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
@@ -201,6 +202,50 @@ TEST_F(BakeryTest, CutsLargePicturesIntoBandsOfTheSamePixels) {
     EXPECT_EQ(fs::last_write_time(stamp), cutAt);
 
     writeFile(file, Bitmap(40, 40).encodeFor("large.png"));
+    cutIntoBands(file);
+    EXPECT_FALSE(fs::exists(pictureBands::folderOf(file)));
+}
+
+/// Rows of a picture as the client decodes it.
+std::vector<std::string> rowsAsDecoded(const fs::path& file) {
+    const Unique<SDL_Surface, SDL_FreeSurface> surface(IMG_Load(file.c_str()));
+    std::vector<std::string> rows;
+    for (int y = 0; surface && y < surface->h; ++y) {
+        rows.emplace_back(static_cast<const char*>(surface->pixels) + std::size_t{1} * y * surface->pitch,
+                          std::size_t{1} * surface->w * surface->format->BytesPerPixel);
+    }
+    return rows;
+}
+
+TEST_F(BakeryTest, CutsLargeJpegsIntoBandsThatDecodeToTheSameRows) {
+    // Noise with smooth gradients, so that colours smoothed across a band's edge would differ.
+    Bitmap large(1100, 701);
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            const std::uint32_t noise = (y * large.width + x) * 2654435761u >> 20 & 0x3f;
+            large.pixels[y * large.width + x] = 0xff000000u | (x / 5 + noise) << 16 | (y / 3 & 0xff) << 8 | noise * 3;
+        }
+    }
+    const fs::path file = output_ / "large.jpg";
+    writeFile(file, large.encodeFor("large.jpg"));
+    cutIntoBands(file);
+    ASSERT_TRUE(fs::exists(pictureBands::folderOf(file) / "stamp"));
+
+    const std::vector<std::string> whole = rowsAsDecoded(file);
+    const int rows = pictureBands::rowsPerBand({large.width, large.height}, true);
+    ASSERT_GT(rows, 0);
+    int band = 0;
+    for (; band * rows < large.height; ++band) {
+        const std::vector<std::string> piece = rowsAsDecoded(pictureBands::bandFile(file, band));
+        const pictureBands::BandRows held = pictureBands::rowsOfBand(band, rows, large.height, true);
+        ASSERT_EQ(std::ssize(piece), held.held) << "band " << band;
+        EXPECT_EQ(held.above, band == 0 ? 0 : pictureBands::jpegMargin);
+        for (int y = 0; y < held.count; ++y) EXPECT_EQ(piece[held.above + y], whole[held.top + y]) << held.top + y;
+    }
+    EXPECT_GT(band, 2);
+    EXPECT_FALSE(fs::exists(pictureBands::bandFile(file, band)));
+
+    writeFile(file, Bitmap(40, 40).encodeFor("large.jpg"));
     cutIntoBands(file);
     EXPECT_FALSE(fs::exists(pictureBands::folderOf(file)));
 }

@@ -56,12 +56,13 @@ sdl::Surface decode(const std::filesystem::path& file) {
     return surface;
 }
 
-/// Writes a decoded file's pixels, premultiplied, to `into`: as many rows as the surface has, `surface->w` across.
-void store(const SDL_Surface& surface, Tint* into) {
-    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
-                      SDL_PIXELFORMAT_RGBA32, into, surface.w * 4);
+/// Writes `count` rows of a decoded file's pixels from row `first`, premultiplied, to `into`, `surface.w` across.
+void store(const SDL_Surface& surface, Tint* into, int first, int count) {
+    SDL_ConvertPixels(surface.w, count, surface.format->format,
+                      static_cast<const std::uint8_t*>(surface.pixels) + std::size_t{1} * first * surface.pitch,
+                      surface.pitch, SDL_PIXELFORMAT_RGBA32, into, surface.w * 4);
     if (surface.format->BytesPerPixel == 3) return;
-    for (Tint* pixel = into; pixel != into + std::size_t{1} * surface.w * surface.h; ++pixel) {
+    for (Tint* pixel = into; pixel != into + std::size_t{1} * surface.w * count; ++pixel) {
         const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel->a + 127) / 255); };
         if (pixel->a != 255) *pixel = {weighted(pixel->r), weighted(pixel->g), weighted(pixel->b), pixel->a};
     }
@@ -75,19 +76,29 @@ Bitmap sized(int width, int height) {
     return bitmap;
 }
 
-/// A large PNG from its bands, decoded side by side; nothing when it has none, or they were not cut from this file.
+/// The size of a PNG or a JPEG from its first bytes; nothing if they do not tell it.
+std::optional<pictureBands::PictureSize> sizeOf(std::ifstream& in, bool isJpeg) {
+    // A JPEG's frame header follows its other headers, which are small in the files the baker cuts.
+    std::string head(isJpeg ? 1 << 16 : 24, '\0');
+    in.read(head.data(), std::ssize(head));
+    head.resize(in.gcount());
+    in.clear();
+    return isJpeg ? pictureBands::jpegSize(head) : pictureBands::pngSize(head);
+}
+
+/// A large picture from its bands, decoded side by side; nothing when it has none, or they were not cut from this file.
 std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
     namespace bands = pictureBands;
     std::error_code error;
     const auto stamp = files::read(bands::folderOf(file) / "stamp", 256);
     if (!stamp) return std::nullopt;
+    const bool isJpeg = bands::isJpeg(file);
     std::ifstream in(file, std::ios::binary);
-    std::string head(24, '\0'), tail(16, '\0');
-    in.read(head.data(), std::ssize(head));
-    const auto size = bands::pngSize(head);
-    const int rows = size ? bands::rowsPerBand(*size) : 0;
+    const auto size = sizeOf(in, isJpeg);
+    const int rows = size ? bands::rowsPerBand(*size, isJpeg) : 0;
+    std::string tail(16, '\0');
     const auto length = std::filesystem::file_size(file, error);
-    if (rows == 0 || error || length < head.size() + tail.size()) return std::nullopt;
+    if (rows == 0 || error || length < 24 + tail.size()) return std::nullopt;
     in.seekg(static_cast<std::streamoff>(length - tail.size()));
     in.read(tail.data(), std::ssize(tail));
     if (!in || *stamp != bands::stampOf(length, tail, rows)) return std::nullopt;
@@ -99,15 +110,16 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
     }
     Bitmap whole = sized(size->width, size->height);
     std::atomic<int> next = 0;
-    std::atomic<bool> isSound = true;
+    std::atomic<bool> isSound = true, isOpaque = true;
     const auto work = [&] {
         for (int band = next++; band < count && isSound; band = next++) {
             const sdl::Surface piece = decode(bands::bandFile(file, band));
-            const int top = band * rows;
-            if (!piece || piece->w != size->width || piece->h != std::min(rows, size->height - top)) {
+            const bands::BandRows held = bands::rowsOfBand(band, rows, size->height, isJpeg);
+            if (!piece || piece->w != size->width || piece->h != held.held) {
                 isSound = false;
             } else {
-                store(*piece, &whole.at(0, top));
+                store(*piece, &whole.at(0, held.top), held.above, held.count);
+                if (piece->format->BytesPerPixel != 3) isOpaque = false;
             }
         }
     };
@@ -118,19 +130,21 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
         work();
     }
     if (!isSound) return std::nullopt;
+    whole.isOpaque = isOpaque;
     return whole;
 }
 
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-    if (file.extension() == ".png") {
+    if (file.extension() == ".png" || pictureBands::isJpeg(file)) {
         if (auto banded = loadBands(file)) return banded;
     }
     const sdl::Surface surface = decode(file);
     if (!surface) return std::nullopt;
     Bitmap bitmap = sized(surface->w, surface->h);
-    store(*surface, bitmap.pixels.data());
+    store(*surface, bitmap.pixels.data(), 0, surface->h);
+    bitmap.isOpaque = surface->format->BytesPerPixel == 3;
     return bitmap;
 }
 
@@ -145,6 +159,7 @@ void Bitmap::makeGray() {
 }
 
 void Bitmap::makeMask() {
+    isOpaque = false;
     for (Tint& pixel : pixels) pixel.r = pixel.g = pixel.b = pixel.a = brightness(pixel);
 }
 

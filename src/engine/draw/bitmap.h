@@ -25,6 +25,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Tint> pixels;
+    /// Known to let nothing through anywhere: decoded from a file without opacity, such as a JPEG.
+    bool isOpaque = false;
 };
 
 }  // namespace tavorin

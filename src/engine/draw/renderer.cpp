@@ -137,7 +137,6 @@ void Renderer::draw(const Canvas& canvas) {
         kept_.reset();
         forget();
     }
-    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
 
     // Until it is shown, the back buffer holds what was drawn last.
@@ -154,6 +153,8 @@ void Renderer::draw(const Canvas& canvas) {
         std::swap(shown_, next_);
         isShownKnown_ = true;
     }
+    // Only once the frame's own pictures are drawn: their decoding must not share the threads with these.
+    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
     textures_.endFrame();
 }
 

@@ -39,7 +39,9 @@ const Tint* rowOf(const Bitmap& bitmap, int row) {
 std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file, const Paint& paint) {
     auto bitmap = decode(file, paint);
     if (!bitmap) return std::nullopt;
-    auto cells = countCells(bitmap->width, bitmap->height, bitmap->pixels.data());
+    // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
+    auto cells = bitmap->isOpaque ? opaqueCells(bitmap->width, bitmap->height)
+                                  : countCells(bitmap->width, bitmap->height, bitmap->pixels.data());
     return Decoded{std::move(*bitmap), std::move(cells)};
 }
 
@@ -134,6 +136,20 @@ void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int hei
     bytes_ += bytes - std::exchange(entry.bytes, bytes);
 }
 
+std::size_t Textures::cellCount(int width, int height) {
+    return std::size_t{1} * ((width + cell - 1) / cell + 1) * ((height + cell - 1) / cell + 1);
+}
+
+Textures::Cells Textures::opaqueCells(int width, int height) {
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    Cells cells{std::vector<std::uint32_t>(cellCount(width, height), 0), {}};
+    cells.shown.reserve(cells.seeThrough.size());
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) cells.shown.push_back(std::uint32_t{1} * row * column);
+    }
+    return cells;
+}
+
 Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) {
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
     std::vector<std::uint8_t> kinds(std::size_t{1} * columns * rows, 0);
@@ -146,7 +162,7 @@ Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) 
         }
     }
     const auto sums = [&](std::uint8_t kind) {
-        std::vector<std::uint32_t> counts(std::size_t{1} * (columns + 1) * (rows + 1), 0);
+        std::vector<std::uint32_t> counts(cellCount(width, height), 0);
         const auto at = [&](int column, int row) -> std::uint32_t& { return counts[row * (columns + 1) + column]; };
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {

@@ -62,10 +62,15 @@ private:
     void uploadBand(const Paint& paint, Entry& entry);
     void finishUpload(const Paint& paint, Entry& entry, int width, int height, Cells cells);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
+    /// The length of the counts of cells, one more than the cells across and down.
+    static std::size_t cellCount(int width, int height);
+    /// The cells of a picture known to be opaque all over, counted without looking at its pixels.
+    static Cells opaqueCells(int width, int height);
     static Cells countCells(int width, int height, const Tint* pixels);
     /// How many of the cells that `counts` counts lie under `area` of the picture, widened by a texel on every side;
     /// nothing when its texture is not at hand.
-    std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area, const std::vector<std::uint32_t> Cells::*counts);
+    std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
+                                             const std::vector<std::uint32_t> Cells::*counts);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -4,6 +4,7 @@
 
 #include "engine/draw/pictures.h"
 #include "engine/loop/timers.h"
+#include "ui/imageSource.h"
 
 namespace tavorin::gImgCache {
 namespace {
@@ -38,8 +39,11 @@ const std::map<std::string, Size, std::less<>>& tNeedPath() {
 
 void init() {
     for (const auto& [path, size] : tNeedPath()) cacheImg(path);
-    // The largest picture of all, and on nearly every screen: decoded while the launch screen shows.
-    after(500ms, {pictures(), [] { pictures().preload("assets/sheet/user_figure/user_figure.png"); }});
+    // The mask of every bar, four megabytes decoded: dropped between screens, it was decoded and uploaded anew in the
+    // first frame of most of them.
+    cacheImg(ui::kitMask);
+    // Decoded while the launch screen shows.
+    after(500ms, {pictures(), [] { pictures().preload(playerFigures); }});
 }
 
 void cacheImg(std::string_view path) {

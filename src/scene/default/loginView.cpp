@@ -4,6 +4,7 @@
 #include "gamelib/navigation.h"
 #include "model/userModel.h"
 #include "scene/default/titleScreen.h"
+#include "scene/home/home/homeView.h"
 #include "sdks/sdk.h"
 #include "ui/ui.h"
 
@@ -35,6 +36,7 @@ class LoginView final : public View<> {
         startLogin();
         if (sdk().routeData() && (sdk().isTiaoGuo() == 1 || sdk().isOpenSound())) audio().setMasterVolume(0);
         if (!runtimeData().isIOS()) addAccountButton();
+        home::decodeMansionAhead();
     }
 
     void startLogin() {

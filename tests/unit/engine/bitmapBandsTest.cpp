@@ -1,9 +1,11 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/draw/bitmap.h"
 #include "engine/draw/pictureBands.h"
+#include "engine/draw/sdl.h"
 #include "engine/io/files.h"
 
 namespace tavorin {
@@ -65,6 +67,31 @@ TEST_F(BitmapBands, AreTakenOnlyWhileTheyWereCutFromThisFile) {
     const Bitmap replaced = pattern(50);
     replaced.savePng(file);
     EXPECT_EQ(Bitmap::load(file)->pixels, replaced.pixels);
+}
+
+TEST_F(BitmapBands, OfAJpegLeaveOutTheRowsBesideTheirOwn) {
+    // Any picture decodes from a band's file; these margins hold other rows than the picture's, so that any taken
+    // shows.
+    const Bitmap whole = pattern(0), beside = pattern(99);
+    const std::filesystem::path jpeg = folder.path() / "backdrop.jpg";
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Tint*>(whole.pixels.data()), whole.width,
+                                                                  whole.height, 32, whole.width * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32));
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), jpeg.c_str(), 90), 0);
+    const int rows = bands::rowsPerBand({whole.width, whole.height}, true);
+    ASSERT_EQ(rows % bands::jpegMargin, 0);
+    std::filesystem::create_directories(bands::folderOf(jpeg));
+    for (int band = 0; band * rows < whole.height; ++band) {
+        const bands::BandRows held = bands::rowsOfBand(band, rows, whole.height, true);
+        Bitmap piece = rowsOf(beside, held.top - held.above, held.held);
+        std::copy_n(whole.pixels.begin() + held.top * whole.width, held.count * whole.width,
+                    piece.pixels.begin() + held.above * whole.width);
+        piece.savePng(bands::bandFile(jpeg, band));
+    }
+    const std::string bytes = files::read(jpeg).value();
+    std::ofstream(bands::folderOf(jpeg) / "stamp")
+        << bands::stampOf(bytes.size(), std::string_view(bytes).substr(bytes.size() - 16), rows);
+    EXPECT_EQ(Bitmap::load(jpeg)->pixels, whole.pixels);
 }
 
 TEST_F(BitmapBands, ThatDoNotFitAreLeftForTheWholeFile) {

@@ -1,4 +1,5 @@
 #include "gamelib/aheadPictures.h"
+#include "gamelib/cache/gImgCache.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
@@ -8,6 +9,7 @@
 #include "gamelib/navigation.h"
 #include "model/userModel.h"
 #include "scene/home/home/gameNotice.h"
+#include "scene/home/home/homeView.h"
 #include "scene/home/home/mainMission.h"
 #include "scene/home/home/mansion.h"
 #include "scene/home/home/mansionFigure.h"
@@ -45,6 +47,19 @@ MansionSkin mansionSkin() {
         .wifeOffset = -480,
     };
 }
+
+}  // namespace
+
+void decodeMansionAhead() {
+    const MansionSkin skin = mansionSkin();
+    // The player's figure stands in the courtyard too. The login leads to no other screen, so all of it is chosen.
+    gFunc::Backdrops shown{gImgCache::playerFigures, skin.foreground.path};
+    for (const gUI::Panorama::Layer& layer : skin.sky) shown.push_back(layer.path);
+    constexpr double wholeCourtyard = 48 << 20;
+    gFunc::decodeAhead(std::span(&shown, 1), wholeCourtyard);
+}
+
+namespace {
 
 class HomeView final : public View<HomeViewModel> {
     void create() override {
