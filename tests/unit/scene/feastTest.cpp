@@ -139,5 +139,11 @@ TEST(FeastPriceTest, ADiscountedPriceIsExactAndShownWithoutTrailingZeros) {
         EXPECT_EQ(priceText(exchangePrice(AwardTuple{.amount = points}, discount)), shown);
 }
 
+TEST(FeastPriceTest, OnlyAWholeDiscountBelowTenShowsABadge) {
+    for (const auto& [discount, badge] :
+         {std::pair(8.0, 8), {1.0, 1}, {7.5, 10}, {10.0, 10}, {0.0, 10}, {-9e12, 10}, {1e12, 10}})
+        EXPECT_EQ(discountBadge(discount), badge) << discount;
+}
+
 }  // namespace
 }  // namespace tavorin::feast

@@ -68,13 +68,12 @@ void ExchangeShop::drawItems() {
         const AwardTuple item = props.items.contains(slot.slot) ? props.items.at(slot.slot) : AwardTuple{};
         const AwardTuple cost = props.costs.contains(slot.slot) ? props.costs.at(slot.slot) : AwardTuple{};
         const double price = exchangePrice(cost, slot.discount);
-        const double whole = std::floor(slot.discount);
         const Point place =
             layout::gridOffset(index++, perRow, cellPitch) + Point(cellPitch.width / 2, cellPitch.height / 2);
         cells_[slot.slot] = list->add(make<gUI::ExchangeCell>(gUI::ExchangeCell::Options{
                                           .item = item,
                                           .price = priceText(price),
-                                          .discount = whole == slot.discount ? static_cast<int>(whole) : 10,
+                                          .discount = discountBadge(slot.discount),
                                           .isBought = slot.isBought,
                                           .onExchange = {*this, [this, slot, price] { exchange(slot, price); }}}),
                                       place);

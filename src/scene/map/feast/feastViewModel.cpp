@@ -326,6 +326,10 @@ double exchangePrice(const AwardTuple& cost, double discount) {
     return static_cast<double>(cost.amount) * discount / 10;
 }
 
+int discountBadge(double discount) {
+    return discount == std::floor(discount) && discount >= 1 && discount < 10 ? static_cast<int>(discount) : 10;
+}
+
 std::string priceText(double price) {
     std::string text = fmt::format("{:.2f}", price);
     while (text.back() == '0') text.pop_back();

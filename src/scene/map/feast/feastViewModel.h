@@ -63,6 +63,8 @@ private:
 
 /// The price of a shop slot's item: its points at the discount, exactly.
 double exchangePrice(const AwardTuple& cost, double discount);
+/// The discount that a slot's badge shows: a whole number of tenths from 1 to 9, else 10, which shows none.
+int discountBadge(double discount);
 /// Without trailing zeros: "80", "10.5".
 std::string priceText(double price);
 /// A reply's number that names a picture: only a whole number counts, else `fallback`.
