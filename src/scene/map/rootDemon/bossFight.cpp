@@ -268,7 +268,7 @@ private:
         if (hp == lastArmedHP_) {
             if (interval_ < longestPoll) interval_ += 1000ms;
         } else {
-            interval_ = Milliseconds(model_->getRefreshTime(percent()) * 1000);
+            interval_ = std::chrono::seconds(model_->getRefreshTime(percent()));
         }
         lastArmedHP_ = hp;
         poll_ = after(interval_, {*this, [this] {
