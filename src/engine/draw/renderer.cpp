@@ -50,29 +50,27 @@ bool touches(const Bounds& pixels, const Bounds& region) {
     return !pixels.clippedTo(region).isEmpty();
 }
 
-/// Where an upright quad of opaque tints, over every pixel of `region`, takes the colours of those pixels from: the
-/// part of its picture, 0 to 1 across and down. Nothing for any other quad.
-std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
+/// Where a quad whose picture is stretched evenly over it takes the colours of the centres of `region`'s pixels from:
+/// the part of its picture, 0 to 1 across and down. Nothing for any other quad, and, if it must `cover` the region, for
+/// one that does not lie over every pixel of it.
+std::optional<Bounds> pictureAreaOf(const Vertex* corners, const Bounds& region, bool covers) {
     const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
-    const bool isUpright = (origin.y == across.y && origin.x == down.x) || (origin.x == across.x && origin.y == down.y);
     // Its picture is stretched over it evenly only if the corners make a parallelogram there too.
     const bool isEven = corners[2].x == across.x + down.x - origin.x && corners[2].y == across.y + down.y - origin.y &&
                         corners[2].u == across.u + down.u - origin.u && corners[2].v == across.v + down.v - origin.v;
-    if (!isUpright || !isEven) return std::nullopt;
-    for (int k = 0; k < 4; ++k) {
-        if (corners[k].tint.a != 255) return std::nullopt;
-    }
+    if (!isEven || region.isEmpty()) return std::nullopt;
     const double acrossX = across.x - origin.x, acrossY = across.y - origin.y;
     const double downX = down.x - origin.x, downY = down.y - origin.y;
     const double determinant = acrossX * downY - downX * acrossY;
     if (determinant == 0) return std::nullopt;
     std::optional<Bounds> area;
-    // The centres of the region's corner pixels, where the quad is drawn over them.
+    // The centres of the region's corner pixels: the picture is mapped evenly, so what lies between comes from
+    // between them.
     for (const double x : {region.left + 0.5, region.right - 0.5}) {
         for (const double y : {region.top + 0.5, region.bottom - 0.5}) {
             const double s = ((x - origin.x) * downY - (y - origin.y) * downX) / determinant;
             const double t = ((y - origin.y) * acrossX - (x - origin.x) * acrossY) / determinant;
-            if (s <= 0 || s >= 1 || t <= 0 || t >= 1) return std::nullopt;
+            if (covers && (s <= 0 || s >= 1 || t <= 0 || t >= 1)) return std::nullopt;
             const double u = origin.u + s * (across.u - origin.u) + t * (down.u - origin.u);
             const double v = origin.v + s * (across.v - origin.v) + t * (down.v - origin.v);
             const Bounds point{u, v, u, v};
@@ -80,6 +78,18 @@ std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
         }
     }
     return area;
+}
+
+/// Where an upright quad of opaque tints, over every pixel of `region`, takes the colours of those pixels from.
+/// Nothing for any other quad.
+std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
+    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
+    const bool isUpright = (origin.y == across.y && origin.x == down.x) || (origin.x == across.x && origin.y == down.y);
+    if (!isUpright) return std::nullopt;
+    for (int k = 0; k < 4; ++k) {
+        if (corners[k].tint.a != 255) return std::nullopt;
+    }
+    return pictureAreaOf(corners, region, true);
 }
 
 /// The whole pixels whose centres lie inside a quad's box.
@@ -407,17 +417,31 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
     // Runs of quads that touch the region go out in one call each, with the few between two runs that the clip
     // leaves out: a call costs more than they do.
     constexpr int shortGap = 32;
-    const auto isDrawn = [&](int quad) { return !region || touches(next_.quadPixels[quad], *region); };
+    // Blended, a quad leaves the pixels as they are where its picture is wholly clear, whatever its tint. Only large
+    // ones are asked: a small one costs little to draw, and mostly goes out in a call with its neighbours.
+    constexpr double leastAsked = 128 * 128;
+    const bool mayBeClear = region && command.paint.picture && blend != SDL_BLENDMODE_NONE;
+    const auto isDrawn = [&](int quad) {
+        if (!region) return true;
+        const Bounds pixels = next_.quadPixels[quad].clippedTo(*region);
+        if (pixels.isEmpty()) return false;
+        const Bounds& whole = next_.quadPixels[quad];
+        if (!mayBeClear || whole.width() * whole.height() < leastAsked) return true;
+        const auto area = pictureAreaOf(&canvas.vertices()[quad * 4], pixels, false);
+        return !area || !textures_.isClear(command.paint, *area);
+    };
     const int end = std::min(endQuad, (command.firstVertex + command.vertexCount) / 4);
     SDL_Texture* texture = nullptr;
+    // Each quad is asked once: whether its picture is clear within the region takes a look at the picture's cells.
     for (int quad = firstQuad; quad < end;) {
         while (quad < end && !isDrawn(quad)) ++quad;
+        if (quad == end) break;
         const int first = quad;
-        for (int last = quad; quad < end && quad - last <= shortGap; ++quad) {
+        int last = quad;
+        for (++quad; quad < end && quad - last <= shortGap; ++quad) {
             if (isDrawn(quad)) last = quad;
         }
-        while (quad > first && !isDrawn(quad - 1)) --quad;
-        if (quad == first) break;
+        const int count = last + 1 - first;
         if (!texture && command.paint.picture) {
             texture = textures_.get(command.paint);
             if (!texture) return;
@@ -425,12 +449,12 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         } else if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
         }
-        const int indexCount = (quad - first) * 6;
+        const int indexCount = count * 6;
         for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
-        SDL_RenderGeometry(renderer_.get(), texture, vertices, (quad - first) * 4, indices_.data(), indexCount);
+        SDL_RenderGeometry(renderer_.get(), texture, vertices, count * 4, indices_.data(), indexCount);
     }
 }
 

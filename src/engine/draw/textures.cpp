@@ -40,9 +40,9 @@ std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem:
     auto bitmap = decode(file, paint);
     if (!bitmap) return std::nullopt;
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
-    auto seeThrough = bitmap->isOpaque ? std::vector<std::uint32_t>(cellCount(bitmap->width, bitmap->height), 0)
-                                       : countSeeThrough(bitmap->width, bitmap->height, bitmap->pixels.data());
-    return Decoded{std::move(*bitmap), std::move(seeThrough)};
+    auto cells = bitmap->isOpaque ? opaqueCells(bitmap->width, bitmap->height)
+                                  : countCells(bitmap->width, bitmap->height, bitmap->pixels.data());
+    return Decoded{std::move(*bitmap), std::move(cells)};
 }
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -59,40 +59,44 @@ void Textures::prepare(const Paint& paint) {
 }
 
 SDL_Texture* Textures::get(const Paint& paint) {
+    return loaded(paint).texture.get();
+}
+
+Textures::Entry& Textures::loaded(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision != paint.picture->revision) load(paint, entry);
     entry.lastFrame = frame_;
-    return entry.texture.get();
+    return entry;
 }
 
 void Textures::load(const Paint& paint, Entry& entry) {
     const Picture& picture = *paint.picture;
-    const auto upload = [&](int width, int height, const void* pixels, std::vector<std::uint32_t> seeThrough) {
+    const auto upload = [&](int width, int height, const void* pixels, Cells cells) {
         if (!entry.texture || picture.pixels.empty()) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
         SDL_UpdateTexture(entry.texture.get(), nullptr, pixels, width * 4);
-        finishUpload(paint, entry, width, height, std::move(seeThrough));
+        finishUpload(paint, entry, width, height, std::move(cells));
     };
     if (entry.uploading) {
         // Needed before all its bands are up: the rest go now.
         const Bitmap& bitmap = entry.uploading->bitmap;
         const SDL_Rect rest{0, entry.rowsUploaded, bitmap.width, bitmap.height - entry.rowsUploaded};
         SDL_UpdateTexture(entry.texture.get(), &rest, rowOf(bitmap, entry.rowsUploaded), bitmap.width * 4);
-        return finishUpload(paint, entry, bitmap.width, bitmap.height, std::move(entry.uploading->seeThrough));
+        return finishUpload(paint, entry, bitmap.width, bitmap.height, std::move(entry.uploading->cells));
     }
     prepare(paint);
     entry.revision = picture.revision;
     if (!picture.pixels.empty()) {
         const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
         upload(width, height, picture.pixels.data(),
-               countSeeThrough(width, height, reinterpret_cast<const Tint*>(picture.pixels.data())));
+               countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data())));
     } else if (!entry.decoding.valid()) {
         return;
     } else if (auto decoded = entry.decoding.get()) {
         const Bitmap& bitmap = decoded->bitmap;
-        upload(bitmap.width, bitmap.height, bitmap.pixels.data(), std::move(decoded->seeThrough));
+        upload(bitmap.width, bitmap.height, bitmap.pixels.data(), std::move(decoded->cells));
     } else {
         logs::warning(fmt::format("Failed to decode image '{}'", picture.path));
     }
@@ -123,10 +127,10 @@ void Textures::uploadBand(const Paint& paint, Entry& entry) {
 }
 
 void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int height,
-                            std::vector<std::uint32_t> seeThrough) {
+                            Cells cells) {
     const std::size_t bytes = std::size_t{4} * width * height;
     entry.width = width, entry.height = height;
-    entry.seeThrough = std::move(seeThrough);
+    entry.cells = std::move(cells);
     entry.revision = paint.picture->revision;
     entry.uploading.reset();
     bytes_ += bytes - std::exchange(entry.bytes, bytes);
@@ -136,27 +140,45 @@ std::size_t Textures::cellCount(int width, int height) {
     return std::size_t{1} * ((width + cell - 1) / cell + 1) * ((height + cell - 1) / cell + 1);
 }
 
-std::vector<std::uint32_t> Textures::countSeeThrough(int width, int height, const Tint* pixels) {
+Textures::Cells Textures::opaqueCells(int width, int height) {
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
-    std::vector<std::uint32_t> seeThrough(cellCount(width, height), 0);
-    std::vector<std::uint8_t> cells(std::size_t{1} * columns * rows, 0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) cells[(y / cell) * columns + x / cell] |= pixels[y * width + x].a != 255;
+    Cells cells{std::vector<std::uint32_t>(cellCount(width, height), 0), {}};
+    cells.shown.reserve(cells.seeThrough.size());
+    for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) cells.shown.push_back(std::uint32_t{1} * row * column);
     }
-    const auto at = [&](int column, int row) -> std::uint32_t& { return seeThrough[row * (columns + 1) + column]; };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            at(column + 1, row + 1) =
-                cells[row * columns + column] + at(column, row + 1) + at(column + 1, row) - at(column, row);
-        }
-    }
-    return seeThrough;
+    return cells;
 }
 
-bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
-    if (!get(paint)) return false;
-    const Entry& entry = entryOf(paint);
-    if (entry.width == 0 || entry.height == 0) return false;
+Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) {
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    std::vector<std::uint8_t> kinds(std::size_t{1} * columns * rows, 0);
+    constexpr std::uint8_t seeThrough = 1, shown = 2;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Tint pixel = pixels[y * width + x];
+            const bool isClear = pixel.r == 0 && pixel.g == 0 && pixel.b == 0 && pixel.a == 0;
+            kinds[(y / cell) * columns + x / cell] |= (pixel.a != 255 ? seeThrough : 0) | (isClear ? 0 : shown);
+        }
+    }
+    const auto sums = [&](std::uint8_t kind) {
+        std::vector<std::uint32_t> counts(cellCount(width, height), 0);
+        const auto at = [&](int column, int row) -> std::uint32_t& { return counts[row * (columns + 1) + column]; };
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                at(column + 1, row + 1) = ((kinds[row * columns + column] & kind) != 0) + at(column, row + 1) +
+                                          at(column + 1, row) - at(column, row);
+            }
+        }
+        return counts;
+    };
+    return {sums(seeThrough), sums(shown)};
+}
+
+std::optional<std::uint32_t> Textures::countWithin(const Paint& paint, const Bounds& area,
+                                    const std::vector<std::uint32_t> Cells::*counts) {
+    const Entry& entry = loaded(paint);
+    if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
     // Smooth scaling blends each pixel with its neighbours: one texel more on every side.
     const auto texel = [](double place, int size) {
         return std::clamp(static_cast<int>(std::floor(place * size)), 0, size - 1);
@@ -166,8 +188,16 @@ bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
     const int columns = (entry.width + cell - 1) / cell;
     const int first = std::max(left, 0) / cell, last = std::min(right, entry.width - 1) / cell + 1;
     const int firstRow = std::max(top, 0) / cell, lastRow = std::min(bottom, entry.height - 1) / cell + 1;
-    const auto at = [&](int column, int row) { return entry.seeThrough[row * (columns + 1) + column]; };
-    return at(last, lastRow) - at(first, lastRow) - at(last, firstRow) + at(first, firstRow) == 0;
+    const auto at = [&](int column, int row) { return (entry.cells.*counts)[row * (columns + 1) + column]; };
+    return at(last, lastRow) - at(first, lastRow) - at(last, firstRow) + at(first, firstRow);
+}
+
+bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
+    return countWithin(paint, area, &Cells::seeThrough) == 0;
+}
+
+bool Textures::isClear(const Paint& paint, const Bounds& area) {
+    return countWithin(paint, area, &Cells::shown) == 0;
 }
 
 void Textures::endFrame() {

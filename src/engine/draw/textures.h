@@ -23,14 +23,22 @@ public:
     /// Whether the picture's texture is at hand and, within `area` of it (0 to 1 across and down), has no pixel that
     /// lets anything beneath show through.
     bool isOpaque(const Paint& paint, const Bounds& area);
+    /// Whether the picture's texture is at hand and, within `area` of it, has only pixels that are wholly clear, none
+    /// of whose channels a tint or a blend could bring out.
+    bool isClear(const Paint& paint, const Bounds& area);
     void endFrame();
     void clear();
 
 private:
+    /// Of square cells of a picture, how many from the top left up to each have a pixel that is not opaque, and how
+    /// many a pixel that is not wholly clear.
+    struct Cells {
+        std::vector<std::uint32_t> seeThrough, shown;
+    };
     /// Pixels as they come from a decoding thread, their opacity counted there too.
     struct Decoded {
         Bitmap bitmap;
-        std::vector<std::uint32_t> seeThrough;
+        Cells cells;
     };
     struct Entry {
         sdl::Texture texture;
@@ -39,7 +47,7 @@ private:
         std::optional<Decoded> uploading;
         int rowsUploaded = 0;
         int revision = -1;
-        std::vector<std::uint32_t> seeThrough;
+        Cells cells;
         int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
@@ -47,15 +55,22 @@ private:
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
+    /// Its entry, the texture made or brought up to date if it can be.
+    Entry& loaded(const Paint& paint);
     void load(const Paint& paint, Entry& entry);
     /// Uploads the next band of a preloaded picture's rows, and makes it the texture once they all are.
     void uploadBand(const Paint& paint, Entry& entry);
-    void finishUpload(const Paint& paint, Entry& entry, int width, int height, std::vector<std::uint32_t> seeThrough);
+    void finishUpload(const Paint& paint, Entry& entry, int width, int height, Cells cells);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
-    /// The length of the counts below, one more than the cells across and down.
+    /// The length of the counts of cells, one more than the cells across and down.
     static std::size_t cellCount(int width, int height);
-    /// Of square cells of a picture, how many from the top left up to each have a pixel that is not opaque.
-    static std::vector<std::uint32_t> countSeeThrough(int width, int height, const Tint* pixels);
+    /// The cells of a picture known to be opaque all over, counted without looking at its pixels.
+    static Cells opaqueCells(int width, int height);
+    static Cells countCells(int width, int height, const Tint* pixels);
+    /// How many of the cells that `counts` counts lie under `area` of the picture, widened by a texel on every side;
+    /// nothing when its texture is not at hand.
+    std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
+                                             const std::vector<std::uint32_t> Cells::*counts);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -16,10 +16,10 @@ constexpr Color red{1, 0, 0}, green{0, 1, 0}, black{0, 0, 0};
 
 class Pixels : public EngineTest {
 protected:
-    /// A 100 x 100 picture in two halves.
-    std::string writePicture(Tint left, Tint right) {
+    /// A 100 x 100 picture in two parts, `left` in the columns before `split`.
+    std::string writePicture(Tint left, Tint right, int split = 50) {
         Bitmap bitmap{100, 100};
-        for (int i = 0; i < 100 * 100; ++i) bitmap.pixels.push_back(i % 100 < 50 ? left : right);
+        for (int i = 0; i < 100 * 100; ++i) bitmap.pixels.push_back(i % 100 < split ? left : right);
         const Path file = documents.path() / fmt::format("{}.png", ++pictureCount_);
         bitmap.savePng(file);
         return file;
@@ -203,6 +203,52 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     // Straight in the window, then through a kept copy of the last frame.
     expectLikeWholeFrames(*window, 48, step);
     expectLikeWholeFrames(*window, 24, [&](int frame) { step(48 + frame); }, true);
+    log.take();
+}
+
+TEST_F(Pixels, LayersClearOverWhatMovesAreLeftAlikeHoweverTheyAreDrawn) {
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    // Clear on the left, a faint blue on the right: each sprite moves from under the one to under the other.
+    const std::string holed = writePicture({}, {0, 0, 120, 120});
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    struct Layer {
+        Blend blend;
+        double alpha, rotation;
+        bool isMasked;
+    };
+    const Layer layers[] = {{Blend::normal, 1, 0, false}, {Blend::add, 1, 0, false}, {Blend::screen, 0.5, 0, false},
+                            {Blend::multiply, 1, 0, false}, {Blend::normal, 1, 0, true}, {Blend::normal, 0.7, 20, false}};
+    std::vector<Ref<Shape>> sprites;
+    for (std::size_t i = 0; i < std::size(layers); ++i) {
+        const double y = 110 + 200.0 * i;
+        sprites.push_back(root.add(newRect({30, 30}, {0.9, 0.6, 0.1}), {150, y}));
+        const auto layer = root.add(newImage(holed), {375, y});
+        layer->xScale = 6;
+        layer->yScale = 1.5;
+        layer->blend = layers[i].blend;
+        layer->alpha = layers[i].alpha;
+        layer->rotation = layers[i].rotation;
+        if (layers[i].isMasked) layer->setMask(leftHalf).x = 100;
+    }
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    expectLikeWholeFrames(*window, 30, [&](int frame) {
+        wait(30ms);
+        for (const auto& sprite : sprites) sprite->x = 150 + 17.0 * frame;
+    });
+    log.take();
+}
+
+TEST_F(Pixels, AClearAreaWithinATexelOfWhatMovesIsDrawn) {
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    // Clear up to a cell's edge, then opaque red, each texel six pixels wide: smoothing carries the red half a texel
+    // into the clear part, where a sprite that moves towards it changes rectangles that end close to the red.
+    const auto sprite = root.add(newRect({10, 200}, green), {260, 600});
+    root.add(newImage(writePicture({}, {255, 0, 0, 255}, 48)), {300, 600})->setScale(6);
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    expectLikeWholeFrames(*window, 40, [&](int frame) {
+        wait(30ms);
+        sprite->x = 260 + 0.75 * frame;
+    });
     log.take();
 }
 
