@@ -112,8 +112,8 @@ struct CodedJpeg {
             const int down = component.v_samp_factor;
             const auto height = static_cast<JDIMENSION>((band.image_height + blockRow - 1) / blockRow * down);
             heights.push_back(height);
-            arrays.push_back((*band.mem->request_virt_barray)(common, JPOOL_IMAGE, TRUE, component.width_in_blocks,
-                                                               height, down));
+            arrays.push_back(
+                (*band.mem->request_virt_barray)(common, JPOOL_IMAGE, TRUE, component.width_in_blocks, height, down));
         }
         (*band.mem->realize_virt_arrays)(common);
         for (int each = 0; each < source.num_components; ++each) {
@@ -149,7 +149,8 @@ struct Decoded {
 
     std::string_view row(int y) const {
         const auto* pixels = static_cast<const char*>(surface->pixels);
-        return {pixels + std::size_t{1} * y * surface->pitch, std::size_t{1} * surface->w * surface->format->BytesPerPixel};
+        return {pixels + std::size_t{1} * y * surface->pitch,
+                std::size_t{1} * surface->w * surface->format->BytesPerPixel};
     }
 
     SDL_Surface* surface = nullptr;

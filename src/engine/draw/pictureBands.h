@@ -10,8 +10,8 @@
 #include <fmt/format.h>
 
 // A large PNG decodes on one thread at a few hundred megabytes a second: the city map's panorama held up its first
-// frame for 50 ms, and a screen-high JPEG holds one up for 10 to 25. So the baker also cuts each large picture into bands
-// of rows, files of its own kind, which the client decodes side by side. They lie in "<file>.bands/": "0.png" (or
+// frame for 50 ms, and a screen-high JPEG holds one up for 10 to 25. So the baker also cuts each large picture into
+// bands of rows, files of its own kind, which the client decodes side by side. They lie in "<file>.bands/": "0.png" (or
 // "0.jpg"), "1.png" and so on from the top, and "stamp", which names the whole file they were cut from. Bands whose
 // stamp does not match the file are ignored, so a file replaced later decodes whole. A PNG band holds just its rows. A
 // JPEG band is cut from the file's coded blocks, unchanged, and holds `jpegMargin` rows more above and below where it

@@ -126,8 +126,7 @@ void Textures::uploadBand(const Paint& paint, Entry& entry) {
     }
 }
 
-void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int height,
-                            Cells cells) {
+void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int height, Cells cells) {
     const std::size_t bytes = std::size_t{4} * width * height;
     entry.width = width, entry.height = height;
     entry.cells = std::move(cells);
@@ -176,7 +175,7 @@ Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) 
 }
 
 std::optional<std::uint32_t> Textures::countWithin(const Paint& paint, const Bounds& area,
-                                    const std::vector<std::uint32_t> Cells::*counts) {
+                                                   const std::vector<std::uint32_t> Cells::*counts) {
     const Entry& entry = loaded(paint);
     if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
     // Smooth scaling blends each pixel with its neighbours: one texel more on every side.

@@ -1,3 +1,4 @@
+#include "scene/home/home/homeView.h"
 #include "gamelib/aheadPictures.h"
 #include "gamelib/cache/gImgCache.h"
 #include "gamelib/celebrations.h"
@@ -9,7 +10,6 @@
 #include "gamelib/navigation.h"
 #include "model/userModel.h"
 #include "scene/home/home/gameNotice.h"
-#include "scene/home/home/homeView.h"
 #include "scene/home/home/mainMission.h"
 #include "scene/home/home/mansion.h"
 #include "scene/home/home/mansionFigure.h"

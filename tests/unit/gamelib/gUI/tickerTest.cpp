@@ -64,8 +64,11 @@ TEST_F(Tickers, RunLeftAndComeInAgainFromTheRightOnceTheirTextsArePast) {
         const double last = lefts[lefts.size() - 2];
         if (options.wrap == gUI::TickerWrap::beforeStep) {
             // A glide is put back once it is bound past the end, where it may just be reaching it.
-            if (options.glides) EXPECT_LE(last, out) << each.name;
-            else EXPECT_LT(last, out) << each.name << ": shown past its end for one step";
+            if (options.glides) {
+                EXPECT_LE(last, out) << each.name;
+            } else {
+                EXPECT_LT(last, out) << each.name << ": shown past its end for one step";
+            }
         } else {
             EXPECT_GE(last, out) << each.name << ": never shown past its end";
             EXPECT_LT(last - options.step, out) << each.name;
