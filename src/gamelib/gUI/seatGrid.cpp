@@ -25,7 +25,7 @@ void SeatGrid::redrawAll(int seatCount) {
 
 void SeatGrid::redraw(int seatID) {
     if (const auto old = seat(seatID)) old->remove();
-    tickers_.erase(seatID);
+    countdowns_.erase(seatID);
     options_.drawSeat(*insertWithTag(seatName(seatID), newGroup(), placeOf(seatID)), seatID);
 }
 
@@ -39,14 +39,14 @@ Point SeatGrid::placeOf(int seatID) const {
 
 void SeatGrid::countDown(int seatID, std::int64_t seconds, Callback<void(std::int64_t)> show) {
     show(seconds);
-    tickers_.insert_or_assign(seatID, Ticker{seconds, std::move(show)});
+    countdowns_.insert_or_assign(seatID, Countdown{seconds, std::move(show)});
 }
 
 void SeatGrid::tick() {
     std::vector<int> ended;
-    for (auto& [seatID, ticker] : tickers_) {
-        ticker.show(--ticker.seconds);
-        if (ticker.seconds <= 0) ended.push_back(seatID);
+    for (auto& [seatID, countdown] : countdowns_) {
+        countdown.show(--countdown.seconds);
+        if (countdown.seconds <= 0) ended.push_back(seatID);
     }
     for (const int seatID : ended) redraw(seatID);
 }

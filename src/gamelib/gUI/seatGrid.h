@@ -30,7 +30,7 @@ public:
     void countDown(int seatID, std::int64_t seconds, Callback<void(std::int64_t seconds)> show);
 
 private:
-    struct Ticker {
+    struct Countdown {
         std::int64_t seconds;
         Callback<void(std::int64_t)> show;
     };
@@ -40,7 +40,7 @@ private:
 
     Options options_;
     int seatCount_ = 0;
-    std::map<int, Ticker> tickers_;  // By seat id.
+    std::map<int, Countdown> countdowns_;  // By seat id.
 };
 
 }  // namespace tavorin::gUI
