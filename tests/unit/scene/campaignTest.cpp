@@ -1,3 +1,4 @@
+#include "gamelib/gGuide.h"
 #include "scene/map/campaign/fightViewModel.h"
 #include "scene/map/prisoner/prisonerViewModel.h"
 #include "support/clientTest.h"
@@ -26,6 +27,25 @@ TEST_F(Campaign, TheTickedBoxSkipsTheBattlefield) {
     EXPECT_TRUE(sees("大獲全勝"));
     EXPECT_FALSE(picture("btn33.png"));
     EXPECT_EQ(timesPlayed("start"), 0);
+}
+
+class CampaignTutorial : public ClientTest {
+protected:
+    CampaignTutorial() : ClientTest(rig::Role::fresh) {
+        gGuide().setHadDoneGuideID(guideIDs::levelUp);
+        gGuide().checkRun({guideIDs::leaveHome});
+    }
+};
+
+TEST_F(CampaignTutorial, LeavesTheWayOutOpenWhenTheMapIsNotInTheTables) {
+    for (const int mapID : {1, 9'999}) {
+        player.map.mapID = mapID;
+        gFunc::gotoScene("map.fightView");
+        wait(1'500ms);
+        EXPECT_EQ(gGuide().group->numChildren(), mapID == 1 ? 1 : 0) << "map " << mapID;
+    }
+    tap(named("btnClose")->contentBounds().centre());
+    EXPECT_EQ(scenes().currentName(), "map.mapView");
 }
 
 TEST(PrisonerNames, BreakAtOneKindOfBracket) {

@@ -16,6 +16,9 @@ class FightView final : public View<FightViewModel> {
         gMusic().rePlayBGM("card");
         createMainView();
         gGuide().checkRun({guideIDs::campaignGate});
+        // The step points at a stronghold: with a map that the tables don't know, it would hold the player on an
+        // empty screen with the way out covered.
+        if (!mainView_->showsMap()) return;
         if (gGuide().guideID() == guideIDs::stronghold) createMapIntro();
         gGuide().checkTrigger({guideIDs::stronghold});
     }

@@ -30,6 +30,10 @@ void MainView::refresh(std::optional<int> takenID) {
     showMapText(*map);
 }
 
+bool MainView::showsMap() {
+    return userModel().getCurMapConfig() != nullptr;
+}
+
 void MainView::showTitle(const MapRow& map) {
     f("gBack/gTitle")->clear();
     const auto name = f("gBack/gTitle")->add(newMapName(map));

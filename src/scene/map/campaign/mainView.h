@@ -12,6 +12,8 @@ public:
 
     /// With a stronghold that has just been taken, first stamps the seal on it.
     void refresh(std::optional<int> takenID = {});
+    /// Whether the player's current map is one that the tables know, so that its strongholds show.
+    static bool showsMap();
 
 private:
     void showTitle(const MapRow& map);
