@@ -112,14 +112,13 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Textures::prepare(const Paint& paint) {
-    if (!paint.picture || paint.picture->file.empty()) return;
     if (std::exchange(isBandDue_, false)) {
         const auto next =
             std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
         if (next != entries_.end()) uploadBand(next->second);
     }
+    if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
-    entry.preparedFrame = frame_;
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
     entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decodeAndCount(file, paint); });
@@ -157,7 +156,8 @@ void Textures::load(const Paint& paint, Entry& entry) {
         if (!picture.isLookedThrough) cells.seeThrough = cells.shown;
         setSize(entry, width, height, std::move(cells));
     } else if (entry.decoding.valid()) {
-        if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) makeWhileDecoding();
+        if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            makeWhileDecoding(paint, entry);
         take(paint, entry, entry.decoding.get());
         // Its pixels would be held until all were up, beyond the textures' budget, for little: a frame's own pictures
         // go up whole, as uploading costs much less than making the texture.
@@ -169,7 +169,10 @@ void Textures::load(const Paint& paint, Entry& entry) {
 
 void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded) {
     entry.revision = paint.picture->revision;
-    if (!decoded) return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
+    if (!decoded) {
+        entry.made.reset();
+        return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
+    }
     Bitmap& bitmap = decoded->bitmap;
     if (int width = 0, height = 0; entry.made &&
                                    SDL_QueryTexture(entry.made.get(), nullptr, nullptr, &width, &height) == 0 &&
@@ -188,16 +191,12 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
     if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
 }
 
-void Textures::makeWhileDecoding() {
-    if (std::exchange(madeInFrame_, frame_) == frame_) return;
-    for (auto& [key, entry] : entries_) {
-        const auto& [picture, filter, blurRadius] = key;
-        // A blurred picture comes out smaller than its file.
-        if (entry.preparedFrame != frame_ || !entry.decoding.valid() || entry.made || filter == Filter::blur) continue;
-        entry.made.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           static_cast<int>(picture->size.width),
-                                           static_cast<int>(picture->size.height)));
-    }
+void Textures::makeWhileDecoding(const Paint& paint, Entry& entry) {
+    // A blurred picture comes out smaller than its file.
+    if (entry.made || paint.filter == Filter::blur) return;
+    entry.made.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       static_cast<int>(paint.picture->size.width),
+                                       static_cast<int>(paint.picture->size.height)));
 }
 
 void Textures::setSize(Entry& entry, int width, int height, Cells cells) {

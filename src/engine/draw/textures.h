@@ -58,8 +58,6 @@ private:
         int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
-        /// The last frame that was to draw it.
-        std::uint64_t preparedFrame = 0;
     };
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 
@@ -70,9 +68,10 @@ private:
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
     void setSize(Entry& entry, int width, int height, Cells cells);
-    /// Makes the textures of the pictures that this frame draws and that are still being decoded, as the frame is
-    /// about to wait for one of them: making a large one takes a good part of a frame too.
-    void makeWhileDecoding();
+    /// Makes the texture of a picture that is still being decoded, as the frame is about to wait for it: making a
+    /// large one takes a good part of a frame too. Those of the frame's other pictures are not, as they would all be
+    /// held beside all the buffers being decoded.
+    void makeWhileDecoding(const Paint& paint, Entry& entry);
     /// Of a texture that is not all up, the texels that the quads sample within the renderer's clip, widened for
     /// smooth scaling; empty where they sample none.
     SDL_Rect sampledBy(const Entry& entry, std::span<const Vertex> quads) const;
@@ -100,7 +99,6 @@ private:
     Decoders decoders_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
-    std::uint64_t madeInFrame_ = ~std::uint64_t{0};
     /// A band of a texture that the last frame drew, to go up before the next draws anything.
     bool isBandDue_ = false;
 };
