@@ -90,10 +90,9 @@ void Textures::load(const Paint& paint, Entry& entry) {
     entry.revision = picture.revision;
     if (!picture.pixels.empty()) {
         const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
-        auto cells = picture.isLookedThrough
-                         ? countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
-                         : opaqueCells(width, height);
-        if (!picture.isLookedThrough) cells.seeThrough = cells.shown;
+        auto cells = picture.isScanned ? countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
+                                       : opaqueCells(width, height);
+        if (!picture.isScanned) cells.seeThrough = cells.shown;
         upload(width, height, picture.pixels.data(), std::move(cells));
     } else if (!entry.decoding.valid()) {
         return;
