@@ -133,7 +133,7 @@ Picture& Fonts::reserve(int width, int height) {
         penX_ = penY_ = shelfHeight_ = 0;
         ++page_;
     }
-    if (page_ == pages_.size()) pages_.push_back({.size = {pageSide, pageSide}, .isLookedThrough = false});
+    if (page_ == pages_.size()) pages_.push_back({.size = {pageSide, pageSide}, .isScanned = false});
     pages_[page_].pixels.resize(pageSide * pageSide);
     shelfHeight_ = std::max(shelfHeight_, height);
     return pages_[page_];

@@ -25,9 +25,9 @@ struct Picture {
     /// For a picture made in memory: premultiplied RGBA, and a number that grows when they change.
     std::vector<std::uint32_t> pixels;
     int revision = 0;
-    /// Whether the renderer looks through its pixels for where it hides or shows anything. A page of glyphs, which
-    /// changes with each new glyph, is taken to do both everywhere instead: looking took milliseconds a page.
-    bool isLookedThrough = true;
+    /// Whether the renderer scans its pixels for where it hides or shows anything. A page of glyphs, which changes
+    /// with each new glyph, is taken to do both everywhere instead: the scan took milliseconds a page.
+    bool isScanned = true;
 };
 
 /// PNG and JPEG files, by their path in the resources or by an absolute path.

@@ -150,10 +150,9 @@ void Textures::load(const Paint& paint, Entry& entry) {
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
         SDL_UpdateTexture(entry.texture.get(), nullptr, picture.pixels.data(), width * 4);
-        auto cells = picture.isLookedThrough
-                         ? countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
-                         : opaqueCells(width, height);
-        if (!picture.isLookedThrough) cells.seeThrough = cells.shown;
+        auto cells = picture.isScanned ? countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
+                                       : opaqueCells(width, height);
+        if (!picture.isScanned) cells.seeThrough = cells.shown;
         setSize(entry, width, height, std::move(cells));
     } else if (entry.decoding.valid()) {
         if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
