@@ -145,7 +145,7 @@ void Textures::load(const Paint& paint, Entry& entry) {
         entry.revision = picture.revision;
         entry.pending.reset();
         const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
-        if (!entry.texture) {
+        if (!entry.texture || entry.width != width || entry.height != height) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
@@ -155,8 +155,6 @@ void Textures::load(const Paint& paint, Entry& entry) {
         if (!picture.isScanned) cells.seeThrough = cells.shown;
         setSize(entry, width, height, std::move(cells));
     } else if (entry.decoding.valid()) {
-        if (entry.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            makeWhileDecoding(paint, entry);
         take(paint, entry, entry.decoding.get());
         // Its pixels would be held until all were up, beyond the textures' budget, for little: a frame's own pictures
         // go up whole, as uploading costs much less than making the texture.
@@ -169,33 +167,17 @@ void Textures::load(const Paint& paint, Entry& entry) {
 void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded) {
     entry.revision = paint.picture->revision;
     if (!decoded) {
-        entry.made.reset();
         return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
     Bitmap& bitmap = decoded->bitmap;
-    if (int width = 0, height = 0; entry.made &&
-                                   SDL_QueryTexture(entry.made.get(), nullptr, nullptr, &width, &height) == 0 &&
-                                   width == bitmap.width && height == bitmap.height) {
-        entry.texture = std::move(entry.made);
-    } else {
-        entry.made.reset();
-        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                              bitmap.height));
-    }
+    entry.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
     entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
     entry.tilesLeft = entry.texture ? columns * rows : 0;
     setSize(entry, bitmap.width, bitmap.height, std::move(decoded->cells));
     entry.pending.reset();
     if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
-}
-
-void Textures::makeWhileDecoding(const Paint& paint, Entry& entry) {
-    // A blurred picture comes out smaller than its file.
-    if (entry.made || paint.filter == Filter::blur) return;
-    entry.made.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       static_cast<int>(paint.picture->size.width),
-                                       static_cast<int>(paint.picture->size.height)));
 }
 
 void Textures::setSize(Entry& entry, int width, int height, Cells cells) {

@@ -45,8 +45,6 @@ private:
     };
     struct Entry {
         sdl::Texture texture;
-        /// Made for the picture while the decoding threads were still at its pixels.
-        sdl::Texture made;
         std::future<std::optional<Decoded>> decoding;
         /// The pixels of a texture that is not all up yet, kept until it is, and which of its tiles are up, row by
         /// row.
@@ -68,10 +66,6 @@ private:
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
     void setSize(Entry& entry, int width, int height, Cells cells);
-    /// Makes the texture of a picture that is still being decoded, as the frame is about to wait for it: making a
-    /// large one takes a good part of a frame too. Those of the frame's other pictures are not, as they would all be
-    /// held beside all the buffers being decoded.
-    void makeWhileDecoding(const Paint& paint, Entry& entry);
     /// Of a texture that is not all up, the texels that the quads sample within the renderer's clip, widened for
     /// smooth scaling; empty where they sample none.
     SDL_Rect sampledBy(const Entry& entry, std::span<const Vertex> quads) const;
