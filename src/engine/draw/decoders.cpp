@@ -4,11 +4,28 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace tavorin {
+namespace {
+
+/// The cores that this process may run on, which may be fewer than the machine has.
+unsigned usableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+}  // namespace
 
 Decoders::Decoders() {
-    // Starting a thread for each picture costs more than decoding a small one, on a busy machine most of all.
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 6u) - 1;
+    // Starting a thread for each picture costs more than decoding a small one, on a busy machine most of all. One core
+    // is left to the loop thread, which makes the textures meanwhile.
+    const unsigned count = std::clamp(usableCores(), 2u, 6u) - 1;
     for (unsigned each = 0; each < count; ++each) threads_.emplace_back([this] { serve(); });
 }
 

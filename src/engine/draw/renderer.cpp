@@ -443,7 +443,7 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         }
         const int count = last + 1 - first;
         if (!texture && command.paint.picture) {
-            texture = textures_.get(command.paint);
+            texture = textures_.get(command.paint, canvas.vertices().subspan(first * 4, (end - first) * 4));
             if (!texture) return;
             SDL_SetTextureBlendMode(texture, blend);
         } else if (!texture) {

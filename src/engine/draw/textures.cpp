@@ -1,7 +1,11 @@
 #include "engine/draw/textures.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -17,6 +21,8 @@ constexpr std::size_t budget = std::size_t{72} << 20;
 constexpr std::size_t bandBytes = std::size_t{1} << 20;
 /// The side of the cells whose opacity is kept, in texels.
 constexpr int cell = 4;
+/// The side of the squares of texels that go up at once, in texels.
+constexpr int tile = 256;
 
 std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& paint) {
     auto bitmap = Bitmap::load(file);
@@ -30,8 +36,64 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& pai
     return bitmap;
 }
 
-const Tint* rowOf(const Bitmap& bitmap, int row) {
-    return bitmap.pixels.data() + std::size_t{1} * row * bitmap.width;
+/// What quads sample of their picture, 0 to 1 across and down.
+struct Sampled {
+    bool isSampled = false;
+    double left = 1, top = 1, right = 0, bottom = 0;
+};
+
+/// Where a corner of a triangle, or a point on its edges, lies, and what it samples there.
+struct Corner {
+    double x, y, u, v;
+};
+
+/// Each quad's two triangles, as the renderer draws them, cut to the clip: their picture is stretched evenly over
+/// each, so what they sample lies between what their corners do.
+Sampled sampledWithin(std::span<const Vertex> quads, const SDL_Rect& clip) {
+    Sampled sampled;
+    if (clip.w <= 0 || clip.h <= 0) return sampled;
+    const double left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
+    // Each side of the clip, as what lies inside it of a point, and where an edge crosses it.
+    const auto inside = [&](int side, const Corner& point) {
+        switch (side) {
+            case 0: return point.x >= left;
+            case 1: return point.x <= right;
+            case 2: return point.y >= top;
+            default: return point.y <= bottom;
+        }
+    };
+    const auto crossing = [&](int side, const Corner& from, const Corner& to) {
+        const double edge = side == 0 ? left : side == 1 ? right : side == 2 ? top : bottom;
+        const double start = side < 2 ? from.x : from.y, end = side < 2 ? to.x : to.y;
+        const double part = (edge - start) / (end - start);
+        return Corner{from.x + part * (to.x - from.x), from.y + part * (to.y - from.y), from.u + part * (to.u - from.u),
+                      from.v + part * (to.v - from.v)};
+    };
+    std::vector<Corner> polygon, cut;
+    for (std::size_t quad = 0; quad + 4 <= quads.size(); quad += 4) {
+        for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+            polygon.clear();
+            for (const int corner : triangle) {
+                const Vertex& vertex = quads[quad + corner];
+                polygon.push_back({vertex.x, vertex.y, vertex.u, vertex.v});
+            }
+            for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+                cut.clear();
+                for (std::size_t at = 0; at < polygon.size(); ++at) {
+                    const Corner &from = polygon[at], &to = polygon[(at + 1) % polygon.size()];
+                    if (inside(side, from)) cut.push_back(from);
+                    if (inside(side, from) != inside(side, to)) cut.push_back(crossing(side, from, to));
+                }
+                std::swap(polygon, cut);
+            }
+            for (const Corner& point : polygon) {
+                sampled.isSampled = true;
+                sampled.left = std::min(sampled.left, point.u), sampled.right = std::max(sampled.right, point.u);
+                sampled.top = std::min(sampled.top, point.v), sampled.bottom = std::max(sampled.bottom, point.v);
+            }
+        }
+    }
+    return sampled;
 }
 
 }  // namespace
@@ -50,16 +112,23 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Textures::prepare(const Paint& paint) {
+    if (std::exchange(isBandDue_, false)) {
+        const auto next =
+            std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
+        if (next != entries_.end()) uploadBand(next->second);
+    }
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
-    if (entry.revision == paint.picture->revision || entry.decoding.valid() || entry.uploading) return;
+    if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
     entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decodeAndCount(file, paint); });
     entry.lastFrame = frame_;
 }
 
-SDL_Texture* Textures::get(const Paint& paint) {
-    return loaded(paint).texture.get();
+SDL_Texture* Textures::get(const Paint& paint, std::span<const Vertex> quads) {
+    Entry& entry = loaded(paint);
+    if (entry.pending) uploadWithin(entry, sampledBy(entry, quads));
+    return entry.texture.get();
 }
 
 Textures::Entry& Textures::loaded(const Paint& paint) {
@@ -71,70 +140,139 @@ Textures::Entry& Textures::loaded(const Paint& paint) {
 
 void Textures::load(const Paint& paint, Entry& entry) {
     const Picture& picture = *paint.picture;
-    const auto upload = [&](int width, int height, const void* pixels, Cells cells) {
-        if (!entry.texture || picture.pixels.empty()) {
+    prepare(paint);
+    if (!picture.pixels.empty()) {
+        entry.revision = picture.revision;
+        entry.pending.reset();
+        const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
+        if (!entry.texture || entry.width != width || entry.height != height) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
-        SDL_UpdateTexture(entry.texture.get(), nullptr, pixels, width * 4);
-        finishUpload(paint, entry, width, height, std::move(cells));
-    };
-    if (entry.uploading) {
-        // Needed before all its bands are up: the rest go now.
-        const Bitmap& bitmap = entry.uploading->bitmap;
-        const SDL_Rect rest{0, entry.rowsUploaded, bitmap.width, bitmap.height - entry.rowsUploaded};
-        SDL_UpdateTexture(entry.texture.get(), &rest, rowOf(bitmap, entry.rowsUploaded), bitmap.width * 4);
-        return finishUpload(paint, entry, bitmap.width, bitmap.height, std::move(entry.uploading->cells));
-    }
-    prepare(paint);
-    entry.revision = picture.revision;
-    if (!picture.pixels.empty()) {
-        const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
+        SDL_UpdateTexture(entry.texture.get(), nullptr, picture.pixels.data(), width * 4);
         auto cells = picture.isScanned ? countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
                                        : opaqueCells(width, height);
         if (!picture.isScanned) cells.seeThrough = cells.shown;
-        upload(width, height, picture.pixels.data(), std::move(cells));
-    } else if (!entry.decoding.valid()) {
-        return;
-    } else if (auto decoded = entry.decoding.get()) {
-        const Bitmap& bitmap = decoded->bitmap;
-        upload(bitmap.width, bitmap.height, bitmap.pixels.data(), std::move(decoded->cells));
+        setSize(entry, width, height, std::move(cells));
+    } else if (entry.decoding.valid()) {
+        take(paint, entry, entry.decoding.get());
+        // Its pixels would be held until all were up, beyond the textures' budget, for little: a frame's own pictures
+        // go up whole, as uploading costs much less than making the texture.
+        if (entry.pending) uploadWithin(entry, {0, 0, entry.width, entry.height});
     } else {
-        logs::warning(fmt::format("Failed to decode image '{}'", picture.path));
+        entry.revision = picture.revision;
     }
 }
 
-void Textures::uploadBand(const Paint& paint, Entry& entry) {
-    if (!entry.uploading) {
-        auto decoded = entry.decoding.get();
-        if (!decoded) {
-            entry.revision = paint.picture->revision;
-            return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
-        }
-        entry.uploading = std::move(decoded);
-        entry.rowsUploaded = 0;
-        const Bitmap& bitmap = entry.uploading->bitmap;
-        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                              bitmap.height));
+void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded) {
+    entry.revision = paint.picture->revision;
+    if (!decoded) {
+        return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
-    const Bitmap& bitmap = entry.uploading->bitmap;
-    const int rows = std::max(1, static_cast<int>(bandBytes / (std::size_t{4} * bitmap.width)));
-    if (entry.rowsUploaded + rows < bitmap.height) {
-        const SDL_Rect band{0, entry.rowsUploaded, bitmap.width, rows};
-        SDL_UpdateTexture(entry.texture.get(), &band, rowOf(bitmap, entry.rowsUploaded), bitmap.width * 4);
-        entry.rowsUploaded += rows;
-    } else {
-        load(paint, entry);
-    }
+    Bitmap& bitmap = decoded->bitmap;
+    entry.texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
+    entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
+    entry.tilesLeft = entry.texture ? columns * rows : 0;
+    setSize(entry, bitmap.width, bitmap.height, std::move(decoded->cells));
+    entry.pending.reset();
+    if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
 }
 
-void Textures::finishUpload(const Paint& paint, Entry& entry, int width, int height, Cells cells) {
+void Textures::setSize(Entry& entry, int width, int height, Cells cells) {
     const std::size_t bytes = std::size_t{4} * width * height;
     entry.width = width, entry.height = height;
     entry.cells = std::move(cells);
-    entry.revision = paint.picture->revision;
-    entry.uploading.reset();
     bytes_ += bytes - std::exchange(entry.bytes, bytes);
+}
+
+SDL_Rect Textures::sampledBy(const Entry& entry, std::span<const Vertex> quads) const {
+    SDL_Rect clip{};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+    } else if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &clip.w, &clip.h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    }
+    const Sampled sampled = sampledWithin(quads, clip);
+    if (!sampled.isSampled) return {};
+    // Smooth scaling blends each texel with its neighbours; one more on every side for rounding.
+    const auto texel = [](double place, int size, int widening) {
+        const double texels = std::clamp(std::floor(place * size), -1.0, 1.0 * size);
+        return std::clamp(static_cast<int>(texels) + widening, 0, size - 1);
+    };
+    const int left = texel(sampled.left, entry.width, -2), right = texel(sampled.right, entry.width, 2);
+    const int top = texel(sampled.top, entry.height, -2), bottom = texel(sampled.bottom, entry.height, 2);
+    return {left, top, right + 1 - left, bottom + 1 - top};
+}
+
+void Textures::uploadWithin(Entry& entry, const SDL_Rect& texels) {
+    if (texels.w <= 0 || texels.h <= 0) return;
+    const int columns = (entry.width + tile - 1) / tile;
+    const int first = texels.x / tile, last = (texels.x + texels.w - 1) / tile;
+    const int firstRow = texels.y / tile, lastRow = (texels.y + texels.h - 1) / tile;
+    const auto isUp = [&](int column, int row) { return entry.tilesUp[std::size_t{1} * row * columns + column]; };
+    for (int row = firstRow; row <= lastRow && entry.pending; ++row) {
+        for (int column = first; column <= last && entry.pending;) {
+            if (isUp(column, row)) {
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end <= last && !isUp(end, row)) ++end;
+            // As one rectangle, with the rows below whose same tiles are all still to go up too.
+            int endRow = row + 1;
+            while (endRow <= lastRow &&
+                   std::ranges::none_of(std::views::iota(column, end), [&](int each) { return isUp(each, endRow); })) {
+                ++endRow;
+            }
+            uploadTiles(entry, column, row, end - column, endRow - row);
+            column = end;
+        }
+    }
+}
+
+void Textures::uploadBand(Entry& entry) {
+    const int columns = (entry.width + tile - 1) / tile, rows = (entry.height + tile - 1) / tile;
+    std::size_t bytes = 0;
+    for (int row = 0; row < rows && entry.pending && bytes < bandBytes; ++row) {
+        for (int column = 0; column < columns && bytes < bandBytes;) {
+            if (entry.tilesUp[std::size_t{1} * row * columns + column]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && !entry.tilesUp[std::size_t{1} * row * columns + end] && bytes < bandBytes) {
+                bytes += std::size_t{4} * tile * tile;
+                ++end;
+            }
+            uploadTiles(entry, column, row, end - column, 1);
+            column = end;
+            if (!entry.pending) break;
+        }
+    }
+}
+
+void Textures::uploadTiles(Entry& entry, int column, int row, int columns, int rows) {
+    const Bitmap& bitmap = *entry.pending;
+    const int across = (bitmap.width + tile - 1) / tile;
+    const int left = column * tile, top = row * tile;
+    const SDL_Rect texels{left, top, std::min((column + columns) * tile, bitmap.width) - left,
+                          std::min((row + rows) * tile, bitmap.height) - top};
+    SDL_UpdateTexture(entry.texture.get(), &texels, bitmap.pixels.data() + std::size_t{1} * top * bitmap.width + left,
+                      bitmap.width * 4);
+    for (int each = row; each < row + rows; ++each) {
+        for (int other = column; other < column + columns; ++other) {
+            entry.tilesUp[std::size_t{1} * each * across + other] = true;
+        }
+    }
+    entry.tilesLeft -= columns * rows;
+    if (entry.tilesLeft == 0) {
+        entry.pending.reset();
+        entry.tilesUp = {};
+    }
 }
 
 std::size_t Textures::cellCount(int width, int height) {
@@ -155,20 +293,42 @@ Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) 
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
     std::vector<std::uint8_t> kinds(std::size_t{1} * columns * rows, 0);
     constexpr std::uint8_t seeThrough = 1, shown = 2;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Tint pixel = pixels[y * width + x];
-            const bool isClear = pixel.r == 0 && pixel.g == 0 && pixel.b == 0 && pixel.a == 0;
-            kinds[(y / cell) * columns + x / cell] |= (pixel.a != 255 ? seeThrough : 0) | (isClear ? 0 : shown);
+    // A pixel as a word: all its bits are clear where it is wholly clear, and its opacity's are all set where it is
+    // opaque. The rows of a row of cells are taken together first, across the picture, and then each cell's columns:
+    // a glyph page is counted anew whenever a glyph is added to it.
+    const std::uint32_t opaque = std::bit_cast<std::uint32_t>(Tint{0, 0, 0, 255});
+    std::vector<std::uint32_t> all(width), any(width);
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * cell, bottom = std::min(height, top + cell);
+        std::ranges::fill(all, ~std::uint32_t{0});
+        std::ranges::fill(any, 0);
+        for (int y = top; y < bottom; ++y) {
+            const Tint* line = pixels + std::size_t{1} * y * width;
+            for (int x = 0; x < width; ++x) {
+                const auto word = std::bit_cast<std::uint32_t>(line[x]);
+                all[x] &= word;
+                any[x] |= word;
+            }
+        }
+        for (int column = 0; column < columns; ++column) {
+            std::uint32_t allOf = ~std::uint32_t{0}, anyOf = 0;
+            for (int x = column * cell; x < std::min(width, (column + 1) * cell); ++x) allOf &= all[x], anyOf |= any[x];
+            kinds[std::size_t{1} * row * columns + column] =
+                ((allOf & opaque) != opaque ? seeThrough : 0) | (anyOf != 0 ? shown : 0);
         }
     }
     const auto sums = [&](std::uint8_t kind) {
         std::vector<std::uint32_t> counts(cellCount(width, height), 0);
-        const auto at = [&](int column, int row) -> std::uint32_t& { return counts[row * (columns + 1) + column]; };
+        const std::size_t stride = columns + 1;
         for (int row = 0; row < rows; ++row) {
+            // Those up to each in its row, and those above them.
+            std::uint32_t inRow = 0;
+            const std::uint8_t* ofRow = &kinds[std::size_t{1} * row * columns];
+            const std::uint32_t* above = &counts[row * stride];
+            std::uint32_t* here = &counts[(row + 1) * stride];
             for (int column = 0; column < columns; ++column) {
-                at(column + 1, row + 1) = ((kinds[row * columns + column] & kind) != 0) + at(column, row + 1) +
-                                          at(column + 1, row) - at(column, row);
+                inRow += (ofRow[column] & kind) != 0;
+                here[column + 1] = above[column + 1] + inRow;
             }
         }
         return counts;
@@ -201,19 +361,33 @@ bool Textures::isClear(const Paint& paint, const Bounds& area) {
     return countWithin(paint, area, &Cells::shown) == 0;
 }
 
-void Textures::endFrame() {
-    // What was preloaded becomes a texture now, and not in the frame that first needs it: a band of one picture a
-    // frame, as a large picture's upload takes a good part of one.
+void Textures::uploadAhead() {
+    // What is not all up goes up a band of one picture a frame, as a large picture's upload takes a good part of one;
+    // what was decoded ahead and not yet drawn becomes a texture first.
     const auto isDecoded = [](const Entry& entry) {
         return entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    auto next = std::ranges::find_if(entries_, [](const auto& each) { return each.second.uploading.has_value(); });
-    if (next == entries_.end())
+    auto next = std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
+    if (next == entries_.end()) {
         next = std::ranges::find_if(entries_, [&](const auto& each) { return isDecoded(each.second); });
-    if (next != entries_.end()) {
-        const auto& [picture, filter, blurRadius] = next->first;
-        uploadBand({.picture = picture, .filter = filter, .blurRadius = blurRadius}, next->second);
+        if (next != entries_.end()) {
+            const auto& [picture, filter, blurRadius] = next->first;
+            take({.picture = picture, .filter = filter, .blurRadius = blurRadius}, next->second,
+                 next->second.decoding.get());
+        }
     }
+    if (next == entries_.end() || !next->second.pending) return;
+    // A texture that this frame has drawn takes new texels only once the driver has drawn the frame: its band waits
+    // for the next one.
+    if (next->second.lastFrame == frame_) {
+        isBandDue_ = true;
+    } else {
+        uploadBand(next->second);
+    }
+}
+
+void Textures::endFrame() {
+    uploadAhead();
     while (bytes_ > budget) {
         // Pinned pictures go last, but they too keep to the budget.
         const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) {

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "engine/draw/bitmap.h"
@@ -18,8 +19,10 @@ public:
     /// Starts decoding the picture on another thread, unless its texture is at hand. Asked for all of a frame's
     /// pictures before any is needed, it decodes them side by side.
     void prepare(const Paint& paint);
-    /// Nothing for a picture that does not decode.
-    SDL_Texture* get(const Paint& paint);
+    /// Its texture, with at least the texels up that `quads` sample where they are drawn, within the renderer's clip:
+    /// of a large picture that is not all up yet, only those go up now, and the rest a band a frame. Nothing for a
+    /// picture that does not decode.
+    SDL_Texture* get(const Paint& paint, std::span<const Vertex> quads);
     /// Whether the picture's texture is at hand and, within `area` of it (0 to 1 across and down), has no pixel that
     /// lets anything beneath show through.
     bool isOpaque(const Paint& paint, const Bounds& area);
@@ -43,9 +46,11 @@ private:
     struct Entry {
         sdl::Texture texture;
         std::future<std::optional<Decoded>> decoding;
-        /// A preloaded picture whose rows go up a band a frame; its texture is not drawn before they all have.
-        std::optional<Decoded> uploading;
-        int rowsUploaded = 0;
+        /// The pixels of a texture that is not all up yet, kept until it is, and which of its tiles are up, row by
+        /// row.
+        std::optional<Bitmap> pending;
+        std::vector<bool> tilesUp;
+        int tilesLeft = 0;
         int revision = -1;
         Cells cells;
         int width = 0, height = 0;
@@ -58,9 +63,19 @@ private:
     /// Its entry, the texture made or brought up to date if it can be.
     Entry& loaded(const Paint& paint);
     void load(const Paint& paint, Entry& entry);
-    /// Uploads the next band of a preloaded picture's rows, and makes it the texture once they all are.
-    void uploadBand(const Paint& paint, Entry& entry);
-    void finishUpload(const Paint& paint, Entry& entry, int width, int height, Cells cells);
+    /// Makes the texture of decoded pixels, none of them up yet.
+    void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
+    void setSize(Entry& entry, int width, int height, Cells cells);
+    /// Of a texture that is not all up, the texels that the quads sample within the renderer's clip, widened for
+    /// smooth scaling; empty where they sample none.
+    SDL_Rect sampledBy(const Entry& entry, std::span<const Vertex> quads) const;
+    /// Uploads the tiles under `texels` that are not up yet.
+    void uploadWithin(Entry& entry, const SDL_Rect& texels);
+    /// Uploads a band of what is not up yet, or has it go up at the start of the next frame.
+    void uploadAhead();
+    /// Uploads the next band of tiles that are not up yet, from the top.
+    void uploadBand(Entry& entry);
+    void uploadTiles(Entry& entry, int column, int row, int columns, int rows);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
     /// The length of the counts of cells, one more than the cells across and down.
     static std::size_t cellCount(int width, int height);
@@ -78,6 +93,8 @@ private:
     Decoders decoders_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    /// A band of a texture that the last frame drew, to go up before the next draws anything.
+    bool isBandDue_ = false;
 };
 
 }  // namespace tavorin

@@ -141,6 +141,64 @@ TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
     }
 }
 
+TEST_F(Pixels, AWidePictureDrawnWhileItGoesUpInPartsEqualsItUploadedWhole) {
+    // Many tiles across and a few down, no two neighbouring texels alike.
+    Bitmap wide{3000, 600};
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            wide.pixels.push_back({static_cast<std::uint8_t>(x * 7 ^ y * 3), static_cast<std::uint8_t>(x * 13 + y),
+                                   static_cast<std::uint8_t>((x ^ y) * 5), 255});
+        }
+    }
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    Window whole(Window::Kind::offscreen, "whole");
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    constexpr double scale = 1.25;
+    const auto expectAsWhole = [&](int frame) {
+        const Bitmap drawn = window->screenshot();
+        whole.redrawAll();
+        const Bitmap expected = whole.screenshot();
+        const auto wrong = std::ranges::mismatch(drawn.pixels, expected.pixels).in1 - drawn.pixels.begin();
+        ASSERT_EQ(wrong, std::ssize(drawn.pixels))
+            << fmt::format("frame {} differs first at {} {}", frame, wrong % drawn.width, wrong / drawn.width);
+    };
+    // Each picture is drawn whole once in a window of its own, where it is all up from then on. In the other it is
+    // decoded ahead, and is a texture with its first band up when it is first drawn.
+    const auto newWide = [&](int number) {
+        const std::string path = documents.path() / fmt::format("wide{}.png", number);
+        wide.savePng(path);
+        const auto image = root.add(newImage(path), screen::center);
+        image->setScale(screen::width / 3000.0);
+        whole.screenshot();
+        image->isVisible = false;
+        pictures().decodeAhead(path);
+        window->screenshot();
+        std::this_thread::sleep_for(50ms);
+        window->screenshot();
+        image->isVisible = true;
+        image->setScale(scale);
+        image->y = 300;
+        return image;
+    };
+    // Scrolled by fractions of a pixel, turned a little now and then, and once scaled down to show it all.
+    const auto scrolled = newWide(0);
+    for (int frame = 0; frame < 14; ++frame) {
+        scrolled->x = screen::width + 1500 - frame * 211.37;
+        scrolled->rotation = frame % 4 == 1 ? 2 : 0;
+        scrolled->setScale(frame == 9 ? 0.2 : scale);
+        expectAsWhole(frame);
+    }
+    scrolled->remove();
+    // In its first frame, the screen's edge blends a texel with a little of the next one, just past a multiple of 128:
+    // wherever the parts that go up are cut, it is up too.
+    for (const int texel : {128, 256, 512, 768}) {
+        const auto image = newWide(texel);
+        image->x = screen::width - 0.5 - (texel - 0.45) * scale + 1500 * scale;
+        expectAsWhole(texel);
+        image->remove();
+    }
+}
+
 TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     const std::string halves = writePicture({255, 0, 0, 255}, {0, 255, 0, 255});
     const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
@@ -202,7 +260,8 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     };
     // Straight in the window, then through a kept copy of the last frame.
     expectLikeWholeFrames(*window, 48, step);
-    expectLikeWholeFrames(*window, 24, [&](int frame) { step(48 + frame); }, true);
+    expectLikeWholeFrames(
+        *window, 24, [&](int frame) { step(48 + frame); }, true);
     log.take();
 }
 
@@ -216,8 +275,9 @@ TEST_F(Pixels, LayersClearOverWhatMovesAreLeftAlikeHoweverTheyAreDrawn) {
         double alpha, rotation;
         bool isMasked;
     };
-    const Layer layers[] = {{Blend::normal, 1, 0, false}, {Blend::add, 1, 0, false}, {Blend::screen, 0.5, 0, false},
-                            {Blend::multiply, 1, 0, false}, {Blend::normal, 1, 0, true}, {Blend::normal, 0.7, 20, false}};
+    const Layer layers[] = {{Blend::normal, 1, 0, false},   {Blend::add, 1, 0, false},
+                            {Blend::screen, 0.5, 0, false}, {Blend::multiply, 1, 0, false},
+                            {Blend::normal, 1, 0, true},    {Blend::normal, 0.7, 20, false}};
     std::vector<Ref<Shape>> sprites;
     for (std::size_t i = 0; i < std::size(layers); ++i) {
         const double y = 110 + 200.0 * i;
