@@ -60,8 +60,9 @@ const std::pair<BuildingID, gFunc::Backdrops> backdrops[] = {
     {BuildingID::academy, {"assets/image/scene/academy/bg/1_1.jpg"}},
     {BuildingID::exile, {"assets/image/scene/exile/ground.jpg"}},
 };
-/// Of pixels, what the city has decoded ahead for the screens it leads to.
-constexpr double aheadBudget = 16 << 20;
+/// Of pixels, what the city has decoded ahead for the screens it leads to: enough for the visits' three panoramas,
+/// whose first frame otherwise waited some 20 ms more for them than any other screen's.
+constexpr double aheadBudget = 26 << 20;
 
 void decodeBackdropsAhead() {
     std::vector<gFunc::Backdrops> ahead = gUI::barBackdrops();
