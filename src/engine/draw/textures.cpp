@@ -1,7 +1,6 @@
 #include "engine/draw/textures.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/draw/bitmap.h"
 #include "engine/draw/pictureMemory.h"
 #include "engine/draw/pictures.h"
+#include "engine/draw/sampling.h"
 
 namespace tavorin {
 namespace {
@@ -34,66 +34,6 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& pai
         case Filter::blur: return bitmap->blurred(paint.blurRadius);
     }
     return bitmap;
-}
-
-/// What quads sample of their picture, 0 to 1 across and down.
-struct Sampled {
-    bool isSampled = false;
-    double left = 1, top = 1, right = 0, bottom = 0;
-};
-
-/// Where a corner of a triangle, or a point on its edges, lies, and what it samples there.
-struct Corner {
-    double x, y, u, v;
-};
-
-/// Each quad's two triangles, as the renderer draws them, cut to the clip: their picture is stretched evenly over
-/// each, so what they sample lies between what their corners do.
-Sampled sampledWithin(std::span<const Vertex> quads, const SDL_Rect& clip) {
-    Sampled sampled;
-    if (clip.w <= 0 || clip.h <= 0) return sampled;
-    const double left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
-    // Each side of the clip, as what lies inside it of a point, and where an edge crosses it.
-    const auto inside = [&](int side, const Corner& point) {
-        switch (side) {
-            case 0: return point.x >= left;
-            case 1: return point.x <= right;
-            case 2: return point.y >= top;
-            default: return point.y <= bottom;
-        }
-    };
-    const auto crossing = [&](int side, const Corner& from, const Corner& to) {
-        const double edge = side == 0 ? left : side == 1 ? right : side == 2 ? top : bottom;
-        const double start = side < 2 ? from.x : from.y, end = side < 2 ? to.x : to.y;
-        const double part = (edge - start) / (end - start);
-        return Corner{from.x + part * (to.x - from.x), from.y + part * (to.y - from.y), from.u + part * (to.u - from.u),
-                      from.v + part * (to.v - from.v)};
-    };
-    std::vector<Corner> polygon, cut;
-    for (std::size_t quad = 0; quad + 4 <= quads.size(); quad += 4) {
-        for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-            polygon.clear();
-            for (const int corner : triangle) {
-                const Vertex& vertex = quads[quad + corner];
-                polygon.push_back({vertex.x, vertex.y, vertex.u, vertex.v});
-            }
-            for (int side = 0; side < 4 && !polygon.empty(); ++side) {
-                cut.clear();
-                for (std::size_t at = 0; at < polygon.size(); ++at) {
-                    const Corner &from = polygon[at], &to = polygon[(at + 1) % polygon.size()];
-                    if (inside(side, from)) cut.push_back(from);
-                    if (inside(side, from) != inside(side, to)) cut.push_back(crossing(side, from, to));
-                }
-                std::swap(polygon, cut);
-            }
-            for (const Corner& point : polygon) {
-                sampled.isSampled = true;
-                sampled.left = std::min(sampled.left, point.u), sampled.right = std::max(sampled.right, point.u);
-                sampled.top = std::min(sampled.top, point.v), sampled.bottom = std::max(sampled.bottom, point.v);
-            }
-        }
-    }
-    return sampled;
 }
 
 }  // namespace
@@ -196,15 +136,16 @@ SDL_Rect Textures::sampledBy(const Entry& entry, std::span<const Vertex> quads) 
     } else {
         SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
     }
-    const Sampled sampled = sampledWithin(quads, clip);
-    if (!sampled.isSampled) return {};
+    const auto sampled =
+        sampledWithin(quads, Bounds{1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.x + clip.w, 1.0 * clip.y + clip.h});
+    if (!sampled) return {};
     // Smooth scaling blends each texel with its neighbours; one more on every side for rounding.
     const auto texel = [](double place, int size, int widening) {
         const double texels = std::clamp(std::floor(place * size), -1.0, 1.0 * size);
         return std::clamp(static_cast<int>(texels) + widening, 0, size - 1);
     };
-    const int left = texel(sampled.left, entry.width, -2), right = texel(sampled.right, entry.width, 2);
-    const int top = texel(sampled.top, entry.height, -2), bottom = texel(sampled.bottom, entry.height, 2);
+    const int left = texel(sampled->left, entry.width, -2), right = texel(sampled->right, entry.width, 2);
+    const int top = texel(sampled->top, entry.height, -2), bottom = texel(sampled->bottom, entry.height, 2);
     return {left, top, right + 1 - left, bottom + 1 - top};
 }
 
