@@ -154,7 +154,7 @@ void Renderer::draw(const Canvas& canvas) {
         isShownKnown_ = true;
     }
     // Only once the frame's own pictures are drawn: their decoding must not share the threads with these.
-    for (const Picture* picture : pictures().takePreloads()) textures_.prepare({.picture = picture});
+    for (const Picture* picture : pictures().takePreloads()) textures_.prepareAhead({.picture = picture});
     textures_.endFrame();
 }
 

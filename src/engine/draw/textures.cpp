@@ -65,6 +65,14 @@ void Textures::prepare(const Paint& paint) {
     entry.lastFrame = frame_;
 }
 
+void Textures::prepareAhead(const Paint& paint) {
+    prepare(paint);
+    if (!paint.picture || paint.picture->file.empty()) return;
+    Entry& entry = entryOf(paint);
+    entry.isAhead = true;
+    entry.lastFrame = frame_;
+}
+
 SDL_Texture* Textures::get(const Paint& paint, std::span<const Vertex> quads) {
     Entry& entry = loaded(paint);
     if (entry.pending) uploadWithin(entry, sampledBy(entry, quads));
@@ -75,6 +83,7 @@ Textures::Entry& Textures::loaded(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision != paint.picture->revision) load(paint, entry);
     entry.lastFrame = frame_;
+    entry.isAhead = false;
     return entry;
 }
 
@@ -330,10 +339,12 @@ void Textures::uploadAhead() {
 void Textures::endFrame() {
     uploadAhead();
     while (bytes_ > budget) {
-        // Pinned pictures go last, but they too keep to the budget.
+        // Pinned pictures, and those decoded ahead that are still to be drawn, go last, but they too keep to the
+        // budget.
         const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) {
             const auto& [key, entry] = each;
-            return std::tuple(entry.lastFrame == frame_, std::get<const Picture*>(key)->isPinned, entry.lastFrame);
+            return std::tuple(entry.lastFrame == frame_, std::get<const Picture*>(key)->isPinned || entry.isAhead,
+                              entry.lastFrame);
         });
         if (stalest->second.lastFrame == frame_) break;
         bytes_ -= stalest->second.bytes;

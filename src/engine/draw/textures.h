@@ -19,6 +19,9 @@ public:
     /// Starts decoding the picture on another thread, unless its texture is at hand. Asked for all of a frame's
     /// pictures before any is needed, it decodes them side by side.
     void prepare(const Paint& paint);
+    /// Starts decoding a picture that a screen the player is likely to open next shows. Until it is drawn, its
+    /// texture is kept as a pinned picture's is: it would otherwise be the first to go, never drawn.
+    void prepareAhead(const Paint& paint);
     /// Its texture, with at least the texels up that `quads` sample where they are drawn, within the renderer's clip:
     /// of a large picture that is not all up yet, only those go up now, and the rest a band a frame. Nothing for a
     /// picture that does not decode.
@@ -56,6 +59,7 @@ private:
         int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        bool isAhead = false;
     };
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 

@@ -141,6 +141,39 @@ TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
     }
 }
 
+TEST_F(Pixels, APictureDecodedAheadOutlastsPinnedPicturesDrawnLongBefore) {
+    // Each of them a fifth of the textures' budget or more: four fit in it, a fifth does not.
+    Bitmap large{2048, 2048};
+    large.pixels.assign(std::size_t{2048} * 2048, Tint{0, 0, 255, 255});
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    for (int each = 0; each < 4; ++each) {
+        const std::string path = documents.path() / fmt::format("pinned{}.png", each);
+        large.savePng(path);
+        pictures().pin(path);
+        const auto image = root.add(newImage(path), screen::center);
+        window->present();
+        image->remove();
+    }
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x)
+            large.pixels[y * large.width + x] = x < 1024 ? Tint{255, 0, 0, 255} : Tint{0, 255, 0, 255};
+    }
+    const std::string ahead = documents.path() / "ahead.png";
+    large.savePng(ahead);
+    pictures().decodeAhead(ahead);
+    const auto ticker = root.add(newRect({10, 10}), {5, 5});
+    for (int frame = 0; frame < 30; ++frame) {
+        ticker->x += 1;
+        window->present();
+        std::this_thread::sleep_for(10ms);
+    }
+    // Its texture is drawn as it was made ahead: the file is not read again.
+    files::replace(ahead, "");
+    const auto image = root.add(newImage(ahead), screen::center);
+    image->setScale(0.25);
+    expectColors({{screen::center - Point(100, 0), red}, {screen::center + Point(100, 0), green}});
+}
+
 TEST_F(Pixels, AWidePictureDrawnWhileItGoesUpInPartsEqualsItUploadedWhole) {
     // Many tiles across and a few down, no two neighbouring texels alike.
     Bitmap wide{3000, 600};
