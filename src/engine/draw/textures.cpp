@@ -119,14 +119,37 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
         return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
     Bitmap& bitmap = decoded->bitmap;
-    entry.texture.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    entry.texture = textureFor(entry, bitmap.width, bitmap.height);
     const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
     entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
     entry.tilesLeft = entry.texture ? columns * rows : 0;
     setSize(entry, bitmap.width, bitmap.height, std::move(decoded->cells));
     entry.pending.reset();
     if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
+}
+
+sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
+    // Over the budget, the end of the frame drops textures. One of the same size among those that go first serves
+    // again instead: making a texture clears its memory page by page, which costs some four times the upload.
+    if (bytes_ + std::size_t{4} * width * height > budget) {
+        auto reused = entries_.end();
+        for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+            const Entry& other = each->second;
+            const auto [isDrawn, isKept, lastFrame] = rankOf(*each);
+            if (&other == &entry || isDrawn || isKept || !other.texture || other.pending || other.width != width ||
+                other.height != height) {
+                continue;
+            }
+            if (reused == entries_.end() || lastFrame < reused->second.lastFrame) reused = each;
+        }
+        if (reused != entries_.end()) {
+            sdl::Texture texture = std::move(reused->second.texture);
+            bytes_ -= reused->second.bytes;
+            entries_.erase(reused);
+            return texture;
+        }
+    }
+    return sdl::Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 
 void Textures::setSize(Entry& entry, int width, int height, Cells cells) {
@@ -336,16 +359,17 @@ void Textures::uploadAhead() {
     }
 }
 
+std::tuple<bool, bool, std::uint64_t> Textures::rankOf(const std::pair<const Key, Entry>& each) const {
+    const auto& [key, entry] = each;
+    return {entry.lastFrame == frame_, std::get<const Picture*>(key)->isPinned || entry.isAhead, entry.lastFrame};
+}
+
 void Textures::endFrame() {
     uploadAhead();
     while (bytes_ > budget) {
         // Pinned pictures, and those decoded ahead that are still to be drawn, go last, but they too keep to the
         // budget.
-        const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) {
-            const auto& [key, entry] = each;
-            return std::tuple(entry.lastFrame == frame_, std::get<const Picture*>(key)->isPinned || entry.isAhead,
-                              entry.lastFrame);
-        });
+        const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) { return rankOf(each); });
         if (stalest->second.lastFrame == frame_) break;
         bytes_ -= stalest->second.bytes;
         entries_.erase(stalest);

@@ -69,7 +69,12 @@ private:
     void load(const Paint& paint, Entry& entry);
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
+    /// A texture for the entry's new pixels.
+    sdl::Texture textureFor(const Entry& entry, int width, int height);
     void setSize(Entry& entry, int width, int height, Cells cells);
+    /// Whether the frame has drawn it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
+    /// drawn: beyond the budget, the least goes first.
+    std::tuple<bool, bool, std::uint64_t> rankOf(const std::pair<const Key, Entry>& each) const;
     /// Of a texture that is not all up, the texels that the quads sample within the renderer's clip, widened for
     /// smooth scaling; empty where they sample none.
     SDL_Rect sampledBy(const Entry& entry, std::span<const Vertex> quads) const;

@@ -16,10 +16,10 @@ constexpr Color red{1, 0, 0}, green{0, 1, 0}, black{0, 0, 0};
 
 class Pixels : public EngineTest {
 protected:
-    /// A 100 x 100 picture in two parts, `left` in the columns before `split`.
-    std::string writePicture(Tint left, Tint right, int split = 50) {
-        Bitmap bitmap{100, 100};
-        for (int i = 0; i < 100 * 100; ++i) bitmap.pixels.push_back(i % 100 < split ? left : right);
+    /// A square picture in two parts, `left` in the columns before `split`.
+    std::string writePicture(Tint left, Tint right, int split = 50, int side = 100) {
+        Bitmap bitmap{side, side};
+        for (int i = 0; i < side * side; ++i) bitmap.pixels.push_back(i % side < split ? left : right);
         const Path file = documents.path() / fmt::format("{}.png", ++pictureCount_);
         bitmap.savePng(file);
         return file;
@@ -141,25 +141,19 @@ TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
     }
 }
 
+/// Each of them a fifth of the textures' budget or more: four fit in it, a fifth does not.
+constexpr int largeSide = 2048;
+
 TEST_F(Pixels, APictureDecodedAheadOutlastsPinnedPicturesDrawnLongBefore) {
-    // Each of them a fifth of the textures' budget or more: four fit in it, a fifth does not.
-    Bitmap large{2048, 2048};
-    large.pixels.assign(std::size_t{2048} * 2048, Tint{0, 0, 255, 255});
     if (!window) window.emplace(Window::Kind::offscreen, "test");
     for (int each = 0; each < 4; ++each) {
-        const std::string path = documents.path() / fmt::format("pinned{}.png", each);
-        large.savePng(path);
+        const std::string path = writePicture({0, 0, 255, 255}, {0, 0, 255, 255}, 0, largeSide);
         pictures().pin(path);
         const auto image = root.add(newImage(path), screen::center);
         window->present();
         image->remove();
     }
-    for (int y = 0; y < large.height; ++y) {
-        for (int x = 0; x < large.width; ++x)
-            large.pixels[y * large.width + x] = x < 1024 ? Tint{255, 0, 0, 255} : Tint{0, 255, 0, 255};
-    }
-    const std::string ahead = documents.path() / "ahead.png";
-    large.savePng(ahead);
+    const std::string ahead = writePicture({255, 0, 0, 255}, {0, 255, 0, 255}, largeSide / 2, largeSide);
     pictures().decodeAhead(ahead);
     const auto ticker = root.add(newRect({10, 10}), {5, 5});
     for (int frame = 0; frame < 30; ++frame) {
@@ -172,6 +166,24 @@ TEST_F(Pixels, APictureDecodedAheadOutlastsPinnedPicturesDrawnLongBefore) {
     const auto image = root.add(newImage(ahead), screen::center);
     image->setScale(0.25);
     expectColors({{screen::center - Point(100, 0), red}, {screen::center + Point(100, 0), green}});
+}
+
+TEST_F(Pixels, PicturesOfOneSizeShowTheirOwnPixelsWhileTheBudgetPassesTheirTexturesOn) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const std::pair<Tint, Color> colors[] = {{{255, 0, 0, 255}, red},
+                                             {{0, 255, 0, 255}, green},
+                                             {{0, 0, 255, 255}, {0, 0, 1}},
+                                             {{255, 255, 0, 255}, {1, 1, 0}},
+                                             {{0, 255, 255, 255}, {0, 1, 1}}};
+    std::vector<std::string> paths;
+    for (const auto& [tint, color] : colors) paths.push_back(writePicture(tint, tint, 0, largeSide));
+    // The fifth takes the texture of the first, which is drawn again after it, from its file.
+    for (const int each : {0, 1, 2, 3, 4, 0, 4}) {
+        const auto image = root.add(newImage(paths[each]), screen::center);
+        image->setScale(0.25);
+        expectColors({{screen::center, colors[each].second}});
+        image->remove();
+    }
 }
 
 TEST_F(Pixels, AWidePictureDrawnWhileItGoesUpInPartsEqualsItUploadedWhole) {
