@@ -374,8 +374,70 @@ std::optional<Renderer::Start> Renderer::coverOf(const Canvas& canvas, const Bou
     return cover;
 }
 
+std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, const Bounds* region,
+                                                         std::size_t first) const {
+    const auto& commands = canvas.commands();
+    std::vector<MaskedGroup> groups;
+    std::vector<Bounds> before;
+    int depth = 0;
+    std::size_t begin = 0;
+    bool hasMasksWithin = false;
+    for (std::size_t index = first; index < commands.size(); ++index) {
+        if (commands[index].operation == Canvas::Operation::beginMask) {
+            if (depth++ == 0)
+                begin = index, hasMasksWithin = false;
+            else
+                hasMasksWithin = true;
+        }
+        if (commands[index].operation != Canvas::Operation::endMask || --depth > 0) continue;
+        // Where a region is drawn, the canvas has been read.
+        if (region && !touches(next_.clips[index], *region)) continue;
+        const Bounds area = region ? next_.clips[index].clippedTo(*region) : wholePixels(commands[index].clip);
+        // Drawn on its own, a group that overlaps one before it would use the layers where a later group waits in them.
+        const bool isApart =
+            std::ranges::none_of(before, [&](const Bounds& other) { return !other.clippedTo(area).isEmpty(); });
+        if (isApart && !hasMasksWithin && !area.isEmpty()) groups.push_back({begin, index, area});
+        before.push_back(area);
+    }
+    return groups;
+}
+
+std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canvas, const Bounds* region,
+                                                             std::size_t first) {
+    // Drawn one by one, a masked group switches between layers four times, and the software driver has its threads
+    // finish what they draw at each switch. Groups that lie apart are drawn together: their contents into the first
+    // layer, their masks into the second, each mask onto its contents; each is then copied in its turn.
+    const std::vector<MaskedGroup> groups = groupsApart(canvas, region, first);
+    if (groups.size() < 2) return {};
+    const auto& commands = canvas.commands();
+    for (const MaskedGroup& group : groups) {
+        target(1, group.area);
+        fill({0, 0, 0, 0});
+        for (std::size_t index = group.begin + 1; index < group.end; ++index) {
+            if (region && !touches(next_.reaches[index], *region)) continue;
+            const Bounds clip = region ? next_.clips[index].clippedTo(*region) : wholePixels(commands[index].clip);
+            if (clip.isEmpty()) continue;
+            target(1, clip);
+            drawQuads(canvas, commands[index], modeOf(commands[index].paint.blend), region,
+                      commands[index].firstVertex / 4);
+        }
+    }
+    for (const MaskedGroup& group : groups) {
+        target(2, group.area);
+        fill({0, 0, 0, 0});
+        drawQuads(canvas, commands[group.end], SDL_BLENDMODE_NONE, region, commands[group.end].firstVertex / 4);
+    }
+    for (const MaskedGroup& group : groups) {
+        target(1, group.area);
+        copyLayer(2, group.area, keepWhereOpaque());
+    }
+    return groups;
+}
+
 void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start) {
     const auto& commands = canvas.commands();
+    const std::vector<MaskedGroup> drawnApart = drawGroupsApart(canvas, region, start.command);
+    auto nextApart = drawnApart.begin();
     std::size_t depth = 0;
     for (std::size_t index = start.command; index < commands.size(); ++index) {
         const Canvas::Command& command = commands[index];
@@ -393,6 +455,12 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                 if (const int end = region ? next_.maskEnds[index] : -1;
                     end >= 0 && !touches(next_.clips[end], *region)) {
                     index = end;
+                    break;
+                }
+                if (nextApart != drawnApart.end() && nextApart->begin == index) {
+                    target(0, nextApart->area);
+                    copyLayer(1, nextApart->area, modeOf(Blend::normal));
+                    index = nextApart++->end;
                     break;
                 }
                 target(++depth, clip);

@@ -69,6 +69,16 @@ private:
     /// The part of the region that the topmost upright opaque quad outside masks hides, if that quad hides a good
     /// part of it but not all.
     std::optional<Bounds> hiddenPartOf(const Canvas& canvas, const Bounds& region);
+    /// A masked group outside masks, and the whole pixels that it is drawn within.
+    struct MaskedGroup {
+        std::size_t begin, end;
+        Bounds area;
+    };
+    /// Of the masked groups outside masks from command `first` that touch the region, those with no masks within them
+    /// that overlap none before them.
+    std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first) const;
+    /// Draws those groups into the first layer, masked, when there are several of them.
+    std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first);
     /// Draws every part of the canvas from `start` that touches `region`, within it; everything, without one.
     void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {});
     /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.

@@ -58,6 +58,25 @@ TEST_F(Pixels, MaskedObjectsInTheSamePlaceAreAllDrawn) {
     expectColors({{{185, 200}, red}, {{210, 200}, green}});
 }
 
+TEST_F(Pixels, MaskedObjectsApartAreMaskedAndDrawnInTheirTurn) {
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect(screen::size, green), screen::center);
+    for (const double x : {150, 350}) root.add(newRect({100, 100}, red), {x, 200})->setMask(leftHalf);
+    // Over the first, under the third, which the last overlaps.
+    root.add(newRect({30, 30}, black), {135, 200});
+    root.add(newRect({30, 30}, black), {530, 200});
+    for (const double x : {550, 570}) root.add(newRect({100, 100}, red), {x, 200})->setMask(leftHalf);
+    expectColors({{{110, 200}, red},
+                  {{135, 200}, black},
+                  {{175, 200}, green},
+                  {{325, 200}, red},
+                  {{375, 200}, green},
+                  {{510, 200}, red},
+                  {{530, 200}, red},
+                  {{560, 200}, red},
+                  {{590, 200}, green}});
+}
+
 TEST_F(Pixels, NestedContainersClip) {
     const auto outer = root.add(newContainer({200, 200}), {100, 100});
     outer->add(newContainer({200, 200}), {100, 0})->add(newRect({1000, 1000}, red));
@@ -266,6 +285,12 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         shape->blend = blend;
         blended.push_back(shape);
     }
+    // Masked groups apart from each other, which are drawn together.
+    std::vector<Ref<Shape>> bars;
+    for (int i = 0; i < 3; ++i) {
+        bars.push_back(root.add(newRect({120, 30}, green), {100.0 + i * 200, 250}));
+        bars.back()->setMask(leftHalf).x = -10.0 * i;
+    }
     const auto gradient = root.add(newRect({100, 300}), {650, 300});
     gradient->setGradient({red, green});
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
@@ -296,6 +321,8 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         counter->setText(std::to_string(frame * 37));
         for (std::size_t i = 0; i < blended.size(); ++i) blended[i]->x = 300 + 20 * std::cos(frame + i);
         gradient->alpha = 1 - frame / 60.0;
+        bars[frame % 3]->y = 250 + frame % 5;
+        if (frame % 4 == 0) bars[1]->mask()->x = frame % 8 ? 5 : -5;
         if (frame % 7 == 3) mover->isVisible = !mover->isVisible;
         if (frame % 5 == 0) (frame % 10 ? blended.front() : blended.back())->toFront();
         if (frame % 6 == 1) still[2]->isVisible = !still[2]->isVisible;
