@@ -177,7 +177,8 @@ private:
         const auto line = [name](Group& row, int place, const DemonFight::RankRow& entry, Color color) {
             row.add(newText(fmt::format("{}.{}", place, entry.nickName), {.size = 22, .color = color}), {-330, 0},
                     anchor::left);
-            if (entry.honorID > 0) row.add(playerFigure::createHonorImg(entry.honorID), {-90, 0})->setScale(0.5);
+            // A fighter who has put his title away shows none.
+            if (const auto honor = playerFigure::createHonorImg(entry.honorID)) row.add(honor, {-90, 0})->setScale(0.5);
             row.add(
                 newText("對" + name + "造成了" + std::to_string(entry.damage) + "點傷害", {.size = 22, .color = color}),
                 {330, 0}, anchor::right);
