@@ -125,6 +125,8 @@ void Guide::goNext() {
 
 void Guide::advanceFrom(std::size_t finished) {
     if (guideIndex_ != finished) return;  // The step was reported twice, and the first reply has moved on already.
+    // The step may have been asked for again while its report was on its way: it is done, and nothing of it stays.
+    group->clear();
     guideIndex_ = finished + 1;
     const bool isHeldByServer = *guideIndex_ < serverNext_ && current()->sp == steps_[serverNext_].sp;
     if (isHeldByServer) guideIndex_ = serverNext_;

@@ -88,6 +88,27 @@ TEST_F(Tutorial, ASavePointMovesOnOnlyWithTheReplyAndOnlyOnce) {
     client.takeFaults();
 }
 
+TEST_F(Tutorial, AStepShownAgainWhileItsSavePointIsReportedLeavesWithTheReply) {
+    gGuide().checkRun({1});
+    client.settle();
+    client.wire().holds.insert("010103");
+    EXPECT_TRUE(gGuide().checkRun({2}));
+    client.settle();
+    gGuide().checkTrigger({2});
+    ASSERT_TRUE(named("spotlight"));
+
+    client.wire().release();
+    client.settle();
+    EXPECT_EQ(gGuide().guideID(), 3);
+    EXPECT_EQ(gGuide().group->numChildren(), 0);
+    // A dialog over the screen then brings back no step: the one shown is done, and the next is for its own screen.
+    const auto dialog = scenes().current()->add(newGroup());
+    gGuide().standAsideFor(*dialog, *scenes().current());
+    dialog->remove();
+    wait(100ms);
+    EXPECT_EQ(gGuide().group->numChildren(), 0);
+}
+
 TEST_F(Tutorial, AStepWaitsForItsOfficeLevel) {
     gGuide().setHadDoneGuideID(12);
     gGuide().checkTrigger({13});
