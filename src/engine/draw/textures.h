@@ -59,6 +59,7 @@ private:
         int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        /// Asked for ahead, and not drawn since.
         bool isAhead = false;
     };
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
