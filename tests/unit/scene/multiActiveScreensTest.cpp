@@ -107,6 +107,12 @@ TEST_F(MultiActiveScreens, TheAllianceListHasNoOwnLineWithoutAnAlliance) {
     lists->rebuild();
     wait(20ms);
     EXPECT_TRUE(shows("3. 丙盟 積分：20"));
+
+    // A rank beyond any count is no rank.
+    data.perDataInfo.alliance.rank = NumberOrText(-9e12);
+    lists->rebuild();
+    wait(20ms);
+    EXPECT_TRUE(shows("3. 丙盟 積分：20"));
 }
 
 }  // namespace

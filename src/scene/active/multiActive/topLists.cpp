@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/tabs.h"
@@ -25,10 +27,12 @@ Ref<Group> newPictureTab(std::string_view picture) {
     return group;
 }
 
-/// The own rank as a number, or one past the list when it is not ranked.
+/// The own rank as a number, or one past the list when it is not ranked, as also where the number is beyond any count.
 int rankOf(const NumberOrText& rank, std::size_t listed) {
     const std::optional<double> number = rank.number();
-    return number ? static_cast<int>(*number) : static_cast<int>(listed) + 1;
+    const bool isCount =
+        number && *number > std::numeric_limits<int>::min() && *number < std::numeric_limits<int>::max();
+    return isCount ? static_cast<int>(*number) : static_cast<int>(listed) + 1;
 }
 
 }  // namespace
