@@ -19,7 +19,8 @@ TEST(YamenReplay, OwnFirstUpToTheLevelShareOfTheDraw) {
         bool isOwnFirst;
     };
     for (const Case& each : {Case{60, 120, 33, true}, Case{60, 120, 34, false}, Case{60, 60, 50, true},
-                             Case{60, 60, 51, false}, Case{120, 60, 66, true}, Case{120, 60, 67, false}}) {
+                             Case{60, 60, 51, false}, Case{120, 60, 66, true}, Case{120, 60, 67, false},
+                             Case{2147483647, 76, 99, true}, Case{76, 2147483647, 1, false}}) {
         EXPECT_EQ(getIsFightFirst(each.ownLV, each.rivalLV, each.draw), each.isOwnFirst)
             << each.ownLV << " against " << each.rivalLV << ", draw " << each.draw;
     }

@@ -28,8 +28,10 @@ double hitDamage(const Fighter& attacker, bool isOwn, const Boosts& boosts, Figh
 }  // namespace
 
 bool getIsFightFirst(int ownLV, int rivalLV, std::int64_t draw) {
-    if (ownLV + rivalLV <= 0) return draw <= 50;
-    const double threshold = static_cast<double>(ownLV) * 100 / (ownLV + rivalLV);
+    // In doubles: levels from a reply may be as high as an int goes.
+    const double levels = static_cast<double>(ownLV) + rivalLV;
+    if (levels <= 0) return draw <= 50;
+    const double threshold = static_cast<double>(ownLV) * 100 / levels;
     return static_cast<double>(draw) <= threshold;
 }
 
