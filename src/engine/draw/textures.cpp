@@ -104,12 +104,33 @@ void Textures::load(const Paint& paint, Entry& entry) {
         if (!picture.isScanned) cells.seeThrough = cells.shown;
         setSize(entry, width, height, std::move(cells));
     } else if (entry.decoding.valid()) {
-        take(paint, entry, entry.decoding.get());
-        // Its pixels would be held until all were up, beyond the textures' budget, for little: a frame's own pictures
-        // go up whole, as uploading costs much less than making the texture.
-        if (entry.pending) uploadWithin(entry, {0, 0, entry.width, entry.height});
+        makeOthersWhileDecoding(entry);
+        takeWhole(paint, entry);
     } else {
         entry.revision = picture.revision;
+    }
+}
+
+void Textures::takeWhole(const Paint& paint, Entry& entry) {
+    take(paint, entry, entry.decoding.get());
+    // Its pixels would be held until all were up, beyond the textures' budget, for little: a frame's own pictures go
+    // up whole, as uploading costs much less than making the texture.
+    if (entry.pending) uploadWithin(entry, {0, 0, entry.width, entry.height});
+}
+
+void Textures::makeOthersWhileDecoding(const Entry& awaited) {
+    const auto isReady = [](const Entry& entry) {
+        return entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    while (!isReady(awaited)) {
+        bool isOtherDecoding = false;
+        for (auto& [key, other] : entries_) {
+            if (&other == &awaited || !other.decoding.valid() || other.lastFrame != frame_ || other.isAhead) continue;
+            isOtherDecoding = true;
+            if (isReady(other)) takeWhole(paintOf(key), other);
+        }
+        if (!isOtherDecoding) return;
+        awaited.decoding.wait_for(std::chrono::microseconds(100));
     }
 }
 
@@ -344,9 +365,7 @@ void Textures::uploadAhead() {
     if (next == entries_.end()) {
         next = std::ranges::find_if(entries_, [&](const auto& each) { return isDecoded(each.second); });
         if (next != entries_.end()) {
-            const auto& [picture, filter, blurRadius] = next->first;
-            take({.picture = picture, .filter = filter, .blurRadius = blurRadius}, next->second,
-                 next->second.decoding.get());
+            take(paintOf(next->first), next->second, next->second.decoding.get());
         }
     }
     if (next == entries_.end() || !next->second.pending) return;

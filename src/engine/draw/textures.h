@@ -68,6 +68,14 @@ private:
     /// Its entry, the texture made or brought up to date if it can be.
     Entry& loaded(const Paint& paint);
     void load(const Paint& paint, Entry& entry);
+    static Paint paintOf(const Key& key) {
+        const auto& [picture, filter, blurRadius] = key;
+        return {.picture = picture, .filter = filter, .blurRadius = blurRadius};
+    }
+    /// Makes the texture of the frame's own picture once it is decoded, all of it up.
+    void takeWhole(const Paint& paint, Entry& entry);
+    /// Until the pixels of that picture are decoded, makes the textures of the frame's other pictures as theirs are.
+    void makeOthersWhileDecoding(const Entry& awaited);
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
     /// A texture for the entry's new pixels.
