@@ -374,6 +374,21 @@ std::optional<Renderer::Start> Renderer::coverOf(const Canvas& canvas, const Bou
     return cover;
 }
 
+Bounds Renderer::clipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const {
+    // Where a region is drawn, the canvas has been read.
+    return region ? next_.clips[index].clippedTo(*region) : wholePixels(canvas.commands()[index].clip);
+}
+
+void Renderer::drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth,
+                           int firstQuad) {
+    if (region && !touches(next_.reaches[index], *region)) return;
+    const Bounds clip = clipOf(canvas, index, region);
+    if (clip.isEmpty()) return;
+    target(depth, clip);
+    const Canvas::Command& command = canvas.commands()[index];
+    drawQuads(canvas, command, modeOf(command.paint.blend), region, firstQuad);
+}
+
 std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, const Bounds* region,
                                                          std::size_t first) const {
     const auto& commands = canvas.commands();
@@ -392,7 +407,7 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
         if (commands[index].operation != Canvas::Operation::endMask || --depth > 0) continue;
         // Where a region is drawn, the canvas has been read.
         if (region && !touches(next_.clips[index], *region)) continue;
-        const Bounds area = region ? next_.clips[index].clippedTo(*region) : wholePixels(commands[index].clip);
+        const Bounds area = clipOf(canvas, index, region);
         // Drawn on its own, a group that overlaps one before it would use the layers where a later group waits in them.
         const bool isApart =
             std::ranges::none_of(before, [&](const Bounds& other) { return !other.clippedTo(area).isEmpty(); });
@@ -414,12 +429,7 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
         target(1, group.area);
         fill({0, 0, 0, 0});
         for (std::size_t index = group.begin + 1; index < group.end; ++index) {
-            if (region && !touches(next_.reaches[index], *region)) continue;
-            const Bounds clip = region ? next_.clips[index].clippedTo(*region) : wholePixels(commands[index].clip);
-            if (clip.isEmpty()) continue;
-            target(1, clip);
-            drawQuads(canvas, commands[index], modeOf(commands[index].paint.blend), region,
-                      commands[index].firstVertex / 4);
+            drawCommand(canvas, index, region, 1, commands[index].firstVertex / 4);
         }
     }
     for (const MaskedGroup& group : groups) {
@@ -441,16 +451,13 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
     std::size_t depth = 0;
     for (std::size_t index = start.command; index < commands.size(); ++index) {
         const Canvas::Command& command = commands[index];
-        // Where a region is drawn, the canvas has been read.
-        if (region && command.operation == Canvas::Operation::draw && !touches(next_.reaches[index], *region)) continue;
-        const Bounds clip = region ? next_.clips[index].clippedTo(*region) : wholePixels(command.clip);
+        if (command.operation == Canvas::Operation::draw) {
+            drawCommand(canvas, index, region, depth, index == start.command ? start.quad : command.firstVertex / 4);
+            continue;
+        }
+        const Bounds clip = clipOf(canvas, index, region);
         switch (command.operation) {
-            case Canvas::Operation::draw:
-                if (clip.isEmpty()) break;
-                target(depth, clip);
-                drawQuads(canvas, command, modeOf(command.paint.blend), region,
-                          index == start.command ? start.quad : command.firstVertex / 4);
-                break;
+            case Canvas::Operation::draw: break;  // Drawn above.
             case Canvas::Operation::beginMask:
                 if (const int end = region ? next_.maskEnds[index] : -1;
                     end >= 0 && !touches(next_.clips[end], *region)) {

@@ -69,6 +69,10 @@ private:
     /// The part of the region that the topmost upright opaque quad outside masks hides, if that quad hides a good
     /// part of it but not all.
     std::optional<Bounds> hiddenPartOf(const Canvas& canvas, const Bounds& region);
+    /// The whole pixels that the command is drawn within: its clip, within the region if there is one.
+    Bounds clipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const;
+    /// Draws the quads of a drawing command from `firstQuad` into the layer at that depth, if it touches the region.
+    void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad);
     /// A masked group outside masks, and the whole pixels that it is drawn within.
     struct MaskedGroup {
         std::size_t begin, end;
