@@ -19,8 +19,6 @@ namespace {
 constexpr std::size_t budget = std::size_t{72} << 20;
 /// Of a preloaded picture, what goes up in one frame: a large one whole would take a good part of it.
 constexpr std::size_t bandBytes = std::size_t{1} << 20;
-/// The side of the cells whose opacity is kept, in texels.
-constexpr int cell = 4;
 /// The side of the squares of texels that go up at once, in texels.
 constexpr int tile = 256;
 
@@ -42,8 +40,8 @@ std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem:
     auto bitmap = decode(file, paint);
     if (!bitmap) return std::nullopt;
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
-    auto cells = bitmap->isOpaque ? opaqueCells(bitmap->width, bitmap->height)
-                                  : countCells(bitmap->width, bitmap->height, bitmap->pixels.data());
+    auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
+                                  : PictureCells::counted(bitmap->width, bitmap->height, bitmap->pixels.data());
     return Decoded{std::move(*bitmap), std::move(cells)};
 }
 
@@ -99,10 +97,10 @@ void Textures::load(const Paint& paint, Entry& entry) {
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
         SDL_UpdateTexture(entry.texture.get(), nullptr, picture.pixels.data(), width * 4);
-        auto cells = picture.isScanned ? countCells(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
-                                       : opaqueCells(width, height);
-        if (!picture.isScanned) cells.seeThrough = cells.shown;
-        setSize(entry, width, height, std::move(cells));
+        setSize(entry, width, height,
+                picture.isScanned
+                    ? PictureCells::counted(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
+                    : PictureCells::everywhere(width, height));
     } else if (entry.decoding.valid()) {
         makeOthersWhileDecoding(entry);
         takeWhole(paint, entry);
@@ -173,7 +171,7 @@ sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
     return sdl::Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 
-void Textures::setSize(Entry& entry, int width, int height, Cells cells) {
+void Textures::setSize(Entry& entry, int width, int height, PictureCells cells) {
     const std::size_t bytes = std::size_t{4} * width * height;
     entry.width = width, entry.height = height;
     entry.cells = std::move(cells);
@@ -269,90 +267,19 @@ void Textures::uploadTiles(Entry& entry, int column, int row, int columns, int r
     }
 }
 
-std::size_t Textures::cellCount(int width, int height) {
-    return std::size_t{1} * ((width + cell - 1) / cell + 1) * ((height + cell - 1) / cell + 1);
-}
-
-Textures::Cells Textures::opaqueCells(int width, int height) {
-    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
-    Cells cells{std::vector<std::uint32_t>(cellCount(width, height), 0), {}};
-    cells.shown.reserve(cells.seeThrough.size());
-    for (int row = 0; row <= rows; ++row) {
-        for (int column = 0; column <= columns; ++column) cells.shown.push_back(std::uint32_t{1} * row * column);
-    }
-    return cells;
-}
-
-Textures::Cells Textures::countCells(int width, int height, const Tint* pixels) {
-    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
-    std::vector<std::uint8_t> kinds(std::size_t{1} * columns * rows, 0);
-    constexpr std::uint8_t seeThrough = 1, shown = 2;
-    // A pixel as a word: all its bits are clear where it is wholly clear, and its opacity's are all set where it is
-    // opaque. The rows of a row of cells are taken together first, across the picture, and then each cell's columns:
-    // a glyph page is counted anew whenever a glyph is added to it.
-    const std::uint32_t opaque = std::bit_cast<std::uint32_t>(Tint{0, 0, 0, 255});
-    std::vector<std::uint32_t> all(width), any(width);
-    for (int row = 0; row < rows; ++row) {
-        const int top = row * cell, bottom = std::min(height, top + cell);
-        std::ranges::fill(all, ~std::uint32_t{0});
-        std::ranges::fill(any, 0);
-        for (int y = top; y < bottom; ++y) {
-            const Tint* line = pixels + std::size_t{1} * y * width;
-            for (int x = 0; x < width; ++x) {
-                const auto word = std::bit_cast<std::uint32_t>(line[x]);
-                all[x] &= word;
-                any[x] |= word;
-            }
-        }
-        for (int column = 0; column < columns; ++column) {
-            std::uint32_t allOf = ~std::uint32_t{0}, anyOf = 0;
-            for (int x = column * cell; x < std::min(width, (column + 1) * cell); ++x) allOf &= all[x], anyOf |= any[x];
-            kinds[std::size_t{1} * row * columns + column] =
-                ((allOf & opaque) != opaque ? seeThrough : 0) | (anyOf != 0 ? shown : 0);
-        }
-    }
-    const auto sums = [&](std::uint8_t kind) {
-        std::vector<std::uint32_t> counts(cellCount(width, height), 0);
-        const std::size_t stride = columns + 1;
-        for (int row = 0; row < rows; ++row) {
-            // Those up to each in its row, and those above them.
-            std::uint32_t inRow = 0;
-            const std::uint8_t* ofRow = &kinds[std::size_t{1} * row * columns];
-            const std::uint32_t* above = &counts[row * stride];
-            std::uint32_t* here = &counts[(row + 1) * stride];
-            for (int column = 0; column < columns; ++column) {
-                inRow += (ofRow[column] & kind) != 0;
-                here[column + 1] = above[column + 1] + inRow;
-            }
-        }
-        return counts;
-    };
-    return {sums(seeThrough), sums(shown)};
-}
-
 std::optional<std::uint32_t> Textures::countWithin(const Paint& paint, const Bounds& area,
-                                                   const std::vector<std::uint32_t> Cells::*counts) {
+                                                   std::uint32_t (PictureCells::*count)(const Bounds&) const) {
     const Entry& entry = loaded(paint);
     if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
-    // Smooth scaling blends each pixel with its neighbours: one texel more on every side.
-    const auto texel = [](double place, int size) {
-        return std::clamp(static_cast<int>(std::floor(place * size)), 0, size - 1);
-    };
-    const int left = texel(area.left, entry.width) - 1, right = texel(area.right, entry.width) + 1;
-    const int top = texel(area.top, entry.height) - 1, bottom = texel(area.bottom, entry.height) + 1;
-    const int columns = (entry.width + cell - 1) / cell;
-    const int first = std::max(left, 0) / cell, last = std::min(right, entry.width - 1) / cell + 1;
-    const int firstRow = std::max(top, 0) / cell, lastRow = std::min(bottom, entry.height - 1) / cell + 1;
-    const auto at = [&](int column, int row) { return (entry.cells.*counts)[row * (columns + 1) + column]; };
-    return at(last, lastRow) - at(first, lastRow) - at(last, firstRow) + at(first, firstRow);
+    return (entry.cells.*count)(area);
 }
 
 bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
-    return countWithin(paint, area, &Cells::seeThrough) == 0;
+    return countWithin(paint, area, &PictureCells::seeThroughWithin) == 0;
 }
 
 bool Textures::isClear(const Paint& paint, const Bounds& area) {
-    return countWithin(paint, area, &Cells::shown) == 0;
+    return countWithin(paint, area, &PictureCells::shownWithin) == 0;
 }
 
 void Textures::uploadAhead() {

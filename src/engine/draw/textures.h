@@ -7,6 +7,7 @@
 
 #include "engine/draw/bitmap.h"
 #include "engine/draw/decoders.h"
+#include "engine/draw/pictureCells.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -36,15 +37,10 @@ public:
     void clear();
 
 private:
-    /// Of square cells of a picture, how many from the top left up to each have a pixel that is not opaque, and how
-    /// many a pixel that is not wholly clear.
-    struct Cells {
-        std::vector<std::uint32_t> seeThrough, shown;
-    };
     /// Pixels as they come from a decoding thread, their opacity counted there too.
     struct Decoded {
         Bitmap bitmap;
-        Cells cells;
+        PictureCells cells;
     };
     struct Entry {
         sdl::Texture texture;
@@ -55,7 +51,7 @@ private:
         std::vector<bool> tilesUp;
         int tilesLeft = 0;
         int revision = -1;
-        Cells cells;
+        PictureCells cells;
         int width = 0, height = 0;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
@@ -80,7 +76,7 @@ private:
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
     /// A texture for the entry's new pixels.
     sdl::Texture textureFor(const Entry& entry, int width, int height);
-    void setSize(Entry& entry, int width, int height, Cells cells);
+    void setSize(Entry& entry, int width, int height, PictureCells cells);
     /// Whether the frame has drawn it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
     /// drawn: beyond the budget, the least goes first.
     std::tuple<bool, bool, std::uint64_t> rankOf(const std::pair<const Key, Entry>& each) const;
@@ -95,15 +91,9 @@ private:
     void uploadBand(Entry& entry);
     void uploadTiles(Entry& entry, int column, int row, int columns, int rows);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
-    /// The length of the counts of cells, one more than the cells across and down.
-    static std::size_t cellCount(int width, int height);
-    /// The cells of a picture known to be opaque all over, counted without looking at its pixels.
-    static Cells opaqueCells(int width, int height);
-    static Cells countCells(int width, int height, const Tint* pixels);
-    /// How many of the cells that `counts` counts lie under `area` of the picture, widened by a texel on every side;
-    /// nothing when its texture is not at hand.
+    /// What the picture's cells count under `area`; nothing when its texture is not at hand.
     std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
-                                             const std::vector<std::uint32_t> Cells::*counts);
+                                             std::uint32_t (PictureCells::*count)(const Bounds&) const);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/draw/canvas.h"
+
+namespace tavorin {
+
+/// Where a picture lets nothing through and where it shows nothing, in square cells of a few texels, counted once so
+/// that any part of it can be asked about without looking at its pixels.
+class PictureCells {
+public:
+    PictureCells() = default;
+    /// Of a picture known to be opaque all over, without looking at its pixels.
+    static PictureCells opaque(int width, int height);
+    /// Of a picture taken to let something through and to show something everywhere, without looking at its pixels.
+    static PictureCells everywhere(int width, int height);
+    static PictureCells counted(int width, int height, const Tint* pixels);
+
+    /// How many cells under `area` of the picture (0 to 1 across and down), widened by a texel on every side, have a
+    /// pixel that is not opaque.
+    std::uint32_t seeThroughWithin(const Bounds& area) const { return within(area, seeThrough_); }
+    /// How many have a pixel that is not wholly clear.
+    std::uint32_t shownWithin(const Bounds& area) const { return within(area, shown_); }
+
+private:
+    PictureCells(int width, int height) : width_(width), height_(height) {}
+    /// The length of the counts, one more than the cells across and down.
+    std::size_t countLength() const;
+    std::uint32_t within(const Bounds& area, const std::vector<std::uint32_t>& counts) const;
+
+    int width_ = 0, height_ = 0;
+    /// Of the cells from the top left up to each, how many have a pixel that is not opaque, and how many one that is
+    /// not wholly clear.
+    std::vector<std::uint32_t> seeThrough_, shown_;
+};
+
+}  // namespace tavorin
