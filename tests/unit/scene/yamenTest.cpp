@@ -279,6 +279,15 @@ TEST_F(YamenRules, TheRivalsServantsLeftAreCountedWithoutOverflowingWhateverTheR
     EXPECT_EQ(std::ranges::count(captions(), "-2147483649/-2147483648"), 1);
 }
 
+TEST_F(YamenRules, TheKillsStillNeededAreCountedWithoutOverflowingWhateverTheReplySays) {
+    OnePart screens(*model, root);
+    data.fightInfo.myInfo.curHP = 1;
+    data.fightInfo.enemyInfo.deadServantNum = std::numeric_limits<int>::min() + 1;
+    root.add(createFightEndView(screens, {}));
+    wait(10ms);
+    EXPECT_EQ(std::ranges::count(captions(), "2147483650"), 1);
+}
+
 TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
     OnePart screens(*model, root);
     root.add(createBuffShopView(screens, tell("bought")));

@@ -55,7 +55,8 @@ void addComboHint(ResultCard& card, YamenViewModel& model, double y, bool& isRea
         hint->add(newImage("assets/image/tip/tip62.png"), {0, 50});
     } else {
         hint->add(newImage("assets/image/tip/tip63.png"), {-40, 50});
-        hint->add(gUI::createNumImg(need - dead, {.imgType = 19}), {90, 50});
+        // In a wider number: a damaged reply's count of servants beaten may lie anywhere.
+        hint->add(gUI::createNumImg(static_cast<double>(need) - dead, {.imgType = 19}), {90, 50});
     }
 }
 
