@@ -81,7 +81,8 @@ DailyStatus ActiveWindow::getTimeStatus(GameTime time) const {
     const auto todayAt = [&](int hour) { return midnight - timelib::secondsPerDay + hour * timelib::secondsPerHour; };
     if (time < todayAt(pStart)) return {waiting, todayAt(pStart) - time};
     const bool hasClosed = family == ActiveFamily::demonHunt && time > todayAt(pEnd);
-    return {hasClosed ? closedForToday : running, midnight - time};
+    if (hasClosed) return {closedForToday};
+    return {running, midnight - time};
 }
 
 std::string ActiveWindow::dateSpan(std::string (*format)(GameTime)) const {

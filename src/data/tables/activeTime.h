@@ -33,7 +33,7 @@ struct DailyStatus {
     enum class State { waiting, running, closedForToday, over };
 
     State state = State::over;
-    GameTime seconds = 0;  ///< While waiting, until today's start; after that, until midnight.
+    GameTime seconds = 0;  ///< While waiting, until today's start; while running, until midnight.
 };
 
 /// When one activity is listed, runs and pays out. Nothing of its phase is stored: every test reads the clock.

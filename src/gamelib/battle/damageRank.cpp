@@ -23,7 +23,7 @@ public:
                                       .columns = std::move(options.columns),
                                       .rowCount = options.rowCount,
                                       .cellsOf = {*this, std::move(options.cellsOf)},
-                                      .look = {.rowHeight = 70}}),
+                                      .look = {.rowHeight = 70, .colors = options.colors}}),
                  options.listAt);
         for (std::size_t k = 0; k < options.ownLine.size(); ++k) {
             const auto& [label, value] = options.ownLine[k];

@@ -31,6 +31,8 @@ struct DamageRankOptions {
     std::vector<gUI::RankColumn> columns;
     std::ptrdiff_t rowCount = 0;
     std::function<gUI::RankCells(int place)> cellsOf;
+    /// Of the rows of the first three places and of the others.
+    gUI::PlaceColors colors;
     /// Labels, each with its value, two to a row: the first (the name) in yellow, the others in green.
     std::vector<std::pair<std::string, std::string>> ownLine;
     Point ownAt{-285, 330};

@@ -125,7 +125,9 @@ TEST(ActiveWindowTest, DailyHours) {
     EXPECT_EQ(statusAt(47 * hour), std::pair(running, hour));
     EXPECT_EQ(statusAt(48 * hour + 1).first, over);
     window.family = ActiveFamily::demonHunt;
-    EXPECT_EQ(statusAt(47 * hour).first, closedForToday);
+    EXPECT_EQ(statusAt(46 * hour), std::pair(running, 2 * hour));
+    EXPECT_EQ(statusAt(46 * hour + 1), std::pair(closedForToday, GameTime{0}));
+    EXPECT_EQ(statusAt(47 * hour), std::pair(closedForToday, GameTime{0}));
 }
 
 TEST_F(TablesTest, SelectorsPickTheWindowsInForce) {

@@ -1,7 +1,11 @@
+#include "engine/display/text.h"
+#include "gamelib/gColor.h"
+#include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "scene/map/raid/bossScreen.h"
 #include "scene/map/raid/damageBoard.h"
 #include "scene/map/raid/raidViewModel.h"
+#include "scene/map/raid/rankBoxes.h"
 #include "support/clientTest.h"
 
 namespace tavorin::raid {
@@ -232,6 +236,31 @@ TEST_F(Raid, ABossScreenBuiltAfterItsWindowEndsAtOnceAndTakesItsPlateAlong) {
     boss->remove();
     wait(100ms);
     EXPECT_FALSE(sees("擊殺者："));
+}
+
+TEST_F(Raid, BothRankingsShowTheirThirdPlaceInDeepGreen) {
+    const auto model = make<RaidViewModel>();
+    const std::vector<std::string> names{"甲一", "乙二", "丙三", "丁四"};
+    for (const std::string& name : names) {
+        model->scoreRank.push_back({.nickName = name, .value = "10"});
+        model->damageRank.push_back({.nickName = name, .value = "10"});
+    }
+    const auto colourOf = [](const std::string& text) {
+        const auto found = rig::find({rig::Target::Kind::text, text});
+        const Ref<Text> shown = found ? found->node.as<Text>() : nullptr;
+        return shown ? shown->color() : Color{};
+    };
+    Scene& screen = openEmptyScreen();
+    const std::vector<std::pair<Ref<gUI::Popup>, std::vector<Color>>> rankings{
+        {createRankBox(model), {gColor::red, gColor::deepYellow, gColor::deepGreen, gColor::lightWhite}},
+        {createDamageRankBox(model), {gColor::red, gColor::deepYellow, gColor::deepGreen, gColor::lightWhite}}};
+    for (const auto& [ranking, colours] : rankings) {
+        screen.add(ranking);
+        wait(500ms);
+        for (std::size_t k = 0; k < names.size(); ++k) EXPECT_EQ(colourOf(names[k]), colours[k]) << names[k];
+        ranking->remove();
+        wait(100ms);
+    }
 }
 
 }  // namespace

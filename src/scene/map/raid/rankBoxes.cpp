@@ -18,17 +18,21 @@ namespace {
 constexpr Size listSize{620, 640};
 constexpr double listTop = -400;
 const gUI::RankLook rankLook{.rowHeight = 70};
+/// The first three places of the score ranking, whose rows the final damage ranking draws alike.
+const gUI::PlaceColors podiumColors{.podium = {gColor::red, gColor::deepYellow, gColor::deepGreen}};
 
 Ref<gUI::RankList> newRankList(Object& owner, const std::vector<RankRow>& rows, const std::string& valueName,
                                const std::string& placeName = "排名") {
     const auto cellsOf = [rows](int place) -> gUI::RankCells {
         return {rows[place - 1].nickName, rows[place - 1].value};
     };
+    gUI::RankLook look = rankLook;
+    look.colors = podiumColors;
     return make<gUI::RankList>({.size = listSize,
                                 .columns = {{placeName, -230}, {"玩家昵稱", -20}, {valueName, 200}},
                                 .rowCount = std::ssize(rows),
                                 .cellsOf = {owner, cellsOf},
-                                .look = rankLook});
+                                .look = look});
 }
 
 /// `valueLabel` is the value's name followed by "：".
@@ -99,6 +103,7 @@ Ref<gUI::Popup> createDamageRankBox(Ref<RaidViewModel> model) {
                              .cellsOf = [rows](int place) -> gUI::RankCells {
                                  return {rows[place - 1].nickName, rows[place - 1].value};
                              },
+                             .colors = podiumColors,
                              .ownLine = {{"昵稱：", userModel().data.nickName},
                                          {"排名：", std::to_string(model->myDamageRank)},
                                          {"總傷害：", std::to_string(model->myDamage)}},

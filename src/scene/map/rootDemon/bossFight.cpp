@@ -129,10 +129,15 @@ private:
     void openPicker() {
         gMusic().playEffect("button");
         const int bonus = model_->strikes.tokens * model_->strikes.tokenPercent;
-        add(make<ServantPicker>(
-            {.source = model_->strikes,
-             .notice = newText(fmt::format("強化符提升{}%戰斗力", bonus), {.size = 24, .color = gColor::green}),
-             .listener = {*this, [this](int id) { refreshServant(id); }}}));
+        const auto notice = newGroup();
+        layout::centerInX(
+            0,
+            {notice->add(newImage("assets/image/scene/alliance/other/add.png")),
+             notice->add(newText(fmt::format("強化符提升{}%戰斗力", bonus), {.size = 24, .color = gColor::green}))},
+            6);
+        add(make<ServantPicker>({.source = model_->strikes, .notice = notice, .listener = {*this, [this](int id) {
+                                                                                               refreshServant(id);
+                                                                                           }}}));
     }
 
     void addShop() {
