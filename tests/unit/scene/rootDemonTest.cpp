@@ -1,3 +1,4 @@
+#include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
@@ -108,6 +109,25 @@ TEST_F(Demon, AStrikeThatDidNotKillAddsNothingAndNegativeHpIsDead) {
     EXPECT_EQ(player.gold, gold);
     EXPECT_TRUE(model->fight.isDead());
     EXPECT_EQ(model->allianceCurNum, 4);
+}
+
+TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply) {
+    const auto model = make<RootDemonViewModel>();
+    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                   "npc": [7, 3, 1000, 1000, ""], "servant": [], "damage": []})"));
+    model->reqJoinFight(7, {});
+    wait(500ms);
+    Scene& screen = openEmptyScreen();
+    createBossFightView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
+    wait(500ms);
+    client.wire().patches.emplace("091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 3, 900, 1],
+                                   "npc": [7, 3, 0, 1000, "盟友"], "servant": [], "damage": [["盟友", 0, 777, 99, 0]]})"));
+    tap("攻擊");
+    wait(300ms);
+    EXPECT_TRUE(sees("該BOSS已被他人擊殺"));
+    wait(1000ms);
+    EXPECT_TRUE(sees("擊殺者："));
+    EXPECT_TRUE(sees("對" + npcName(3) + "造成了777點傷害"));
 }
 
 }  // namespace
