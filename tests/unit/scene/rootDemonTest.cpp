@@ -2,6 +2,7 @@
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
+#include "scene/map/rootDemon/shopView.h"
 #include "support/clientTest.h"
 
 namespace tavorin::rootDemon {
@@ -128,6 +129,19 @@ TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply
     wait(1000ms);
     EXPECT_TRUE(sees("擊殺者："));
     EXPECT_TRUE(sees("對" + npcName(3) + "造成了777點傷害"));
+}
+
+TEST_F(Demon, TheTokenRowOpensWithWhatItsPurchaseCountLeaves) {
+    const auto model = make<RootDemonViewModel>();
+    model->qiangHuaTimes = 3;
+    model->buy = {{1, 7}};
+    Scene& screen = openEmptyScreen();
+    screen.add(createShopView({.model = model, .parent = Ref<Group>(&screen)}, {}));
+    wait(500ms);
+    // The token row: a limit of 20 less the 7 bought, and 20 gold for each of the 3 tokens held and the next.
+    EXPECT_TRUE(sees("13"));
+    EXPECT_FALSE(sees("17"));
+    EXPECT_TRUE(sees("80"));
 }
 
 }  // namespace
