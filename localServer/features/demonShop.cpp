@@ -34,9 +34,13 @@ Json& counts(Hunter& hunter, std::string_view name) {
 
 Json shop(Call& call) {
     Hunter hunter(call);
+    // The token's purchases count for the day, as its limit does.
+    Json bought = counts(hunter, "buy");
+    for (int i = 1; i <= bought.size(); ++i)
+        if (bought[i].integer(1) == tokenBuyID) bought.edit(i).set(2, hunter.state().integer("tokens"));
     return Json::object({{"info", Json::array({hunter.state().amount("points"), call.role.amount("gold"),
                                                hunter.state().integer("tokens")})},
-                         {"buy", counts(hunter, "buy")},
+                         {"buy", bought},
                          {"exchange", counts(hunter, "exchange")}});
 }
 

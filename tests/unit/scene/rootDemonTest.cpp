@@ -1,6 +1,8 @@
+#include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
+#include "scene/map/rootDemon/shopView.h"
 #include "support/clientTest.h"
 
 namespace tavorin::rootDemon {
@@ -108,6 +110,38 @@ TEST_F(Demon, AStrikeThatDidNotKillAddsNothingAndNegativeHpIsDead) {
     EXPECT_EQ(player.gold, gold);
     EXPECT_TRUE(model->fight.isDead());
     EXPECT_EQ(model->allianceCurNum, 4);
+}
+
+TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply) {
+    const auto model = make<RootDemonViewModel>();
+    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                   "npc": [7, 3, 1000, 1000, ""], "servant": [], "damage": []})"));
+    model->reqJoinFight(7, {});
+    wait(500ms);
+    Scene& screen = openEmptyScreen();
+    createBossFightView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
+    wait(500ms);
+    client.wire().patches.emplace("091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 3, 900, 1],
+                                   "npc": [7, 3, 0, 1000, "盟友"], "servant": [], "damage": [["盟友", 0, 777, 99, 0]]})"));
+    tap("攻擊");
+    wait(300ms);
+    EXPECT_TRUE(sees("該BOSS已被他人擊殺"));
+    wait(1000ms);
+    EXPECT_TRUE(sees("擊殺者："));
+    EXPECT_TRUE(sees("對" + npcName(3) + "造成了777點傷害"));
+}
+
+TEST_F(Demon, TheTokenRowOpensWithWhatItsPurchaseCountLeaves) {
+    const auto model = make<RootDemonViewModel>();
+    model->qiangHuaTimes = 3;
+    model->buy = {{1, 7}};
+    Scene& screen = openEmptyScreen();
+    screen.add(createShopView({.model = model, .parent = Ref<Group>(&screen)}, {}));
+    wait(500ms);
+    // The token row: a limit of 20 less the 7 bought, and 20 gold for each of the 3 tokens held and the next.
+    EXPECT_TRUE(sees("13"));
+    EXPECT_FALSE(sees("17"));
+    EXPECT_TRUE(sees("80"));
 }
 
 }  // namespace

@@ -192,14 +192,16 @@ private:
     }
 
     void showDropAward(int propID) {
-        const std::string score = std::to_string(nav_.model->getPropHurt(nav_.activeID, propID));
-        nav_.root->add(
-            make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = nav_.model->data.tReward,
-                                                             .title = "assets/image/tip/tip130.png",
-                                                             .note = "活動積分 +" + score + "       活動分數 +" + score,
-                                                             .rowPitch = 160,
-                                                             .hasFanfare = true,
-                                                             .onClosed = {*this, [this] { afterDrop(); }}}));
+        const Amount hurt = nav_.model->getPropHurt(nav_.activeID, propID);
+        const std::string score = std::to_string(hurt);
+        // A prop that adds no score shows no score line.
+        const std::string note = hurt > 0 ? "活動積分 +" + score + "       活動分數 +" + score : "";
+        nav_.root->add(make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = nav_.model->data.tReward,
+                                                                        .title = "assets/image/tip/tip130.png",
+                                                                        .note = note,
+                                                                        .rowPitch = 160,
+                                                                        .hasFanfare = true,
+                                                                        .onClosed = {*this, [this] { afterDrop(); }}}));
     }
 
     void afterDrop() {

@@ -229,6 +229,7 @@ private:
         if (slot_) slot_->hideForStrike();
         if (model_->fight.isDead() && !strike_.isKill) {
             isStriking_ = false;
+            refreshBottom();
             return showKillBoard();
         }
         (void)servantID;

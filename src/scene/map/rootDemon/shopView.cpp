@@ -110,7 +110,7 @@ private:
             name = PropModel::getPropName(item.id);
             effect = PropModel::getPropEffect(item.id);
         }
-        const int left = leftOf(row.limitTimes, token ? model_->qiangHuaTimes : model_->getBuyPropNum(row.buyID));
+        const int left = leftOf(row.limitTimes, model_->getBuyPropNum(row.buyID));
         const int buyID = row.buyID;
         // The row's button needs the row, which exists only once it is made.
         const auto held = std::make_shared<Weak<gUI::ShopRow>>();
