@@ -105,10 +105,12 @@ PassStory parsePassStory(const Json& story) {
 AlliancePositionRow parseAlliancePosition(const Json& record) {
     const Json& limit = record["limit"];
     return {.position = record.text("position"),
+            .ewPosition = record.text("ewPosition"),
             .limit = {.isOpenBossGold = limit.flag("isOpenBossGold"),
                       .isOpenBossWealth = limit.flag("isOpenBossWealth"),
                       .isChangeInfo = limit.flag("isChangeInfo"),
                       .isAllianceClose = limit.flag("isAllianceClose"),
+                      .isAlliancePsw = limit.flag("isAlliancePsw"),
                       .isAllianceQuit = limit.flag("isAllianceQuit")}};
 }
 

@@ -105,11 +105,13 @@ struct AllianceRights {
     bool isOpenBossWealth = false;
     bool isChangeInfo = false;
     bool isAllianceClose = false;
+    bool isAlliancePsw = false;
     bool isAllianceQuit = false;
 };
 
 struct AlliancePositionRow {
-    std::string position;  ///< Its name.
+    std::string position;    ///< Its name.
+    std::string ewPosition;  ///< The name spread to three characters.
     AllianceRights limit;
 };
 

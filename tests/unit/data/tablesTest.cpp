@@ -54,6 +54,10 @@ TEST_F(TablesTest, TheClientsContentIsWhole) {
     for (const int sub : {9, 10, 11, 12, 17}) EXPECT_FALSE(data.servantPropsIndex.contains(sub));
     EXPECT_EQ(data.servantProps.at(5).detail, "服用的門客增加500點武力屬性");
     EXPECT_FALSE(data.alliancePosition.at(AlliancePosition::deputy).limit.isAllianceClose);
+    EXPECT_TRUE(data.alliancePosition.at(AlliancePosition::leader).limit.isAlliancePsw);
+    EXPECT_FALSE(data.alliancePosition.at(AlliancePosition::deputy).limit.isAlliancePsw);
+    EXPECT_EQ(data.alliancePosition.at(AlliancePosition::elite).ewPosition, "精\u3000英");
+    EXPECT_EQ(data.alliancePosition.at(AlliancePosition::deputy).ewPosition, "副盟主");
     EXPECT_EQ(data.book.strongProps.size(), 4u);
 
     std::vector<int> ruleLines;

@@ -1,4 +1,5 @@
 #include "scene/map/alliance/allianceViewModel.h"
+#include "scene/map/alliance/boss.h"
 #include "scene/map/alliance/logRow.h"
 #include "support/clientTest.h"
 
@@ -113,6 +114,23 @@ TEST_F(Alliance, TheBossOpensFromOneToElevenAtNight) {
         wait(1500ms);
         timelib::setCurTime(midnight + at);
         EXPECT_EQ(AllianceViewModel::checkCanOpenBoss(), allowed) << at;
+    }
+}
+
+TEST_F(Alliance, TheBossFightEndsOnlyAfterHalfPastEleven) {
+    const GameTime midnight = timelib::get24Sec() - 24 * 3600;
+    const GameTime halfPastEleven = 23 * 3600 + 1800;
+    const struct {
+        GameTime at;
+        bool isOver;
+        std::string left;
+    } cases[] = {{halfPastEleven - 1, false, "00:00:01"},
+                 {halfPastEleven, false, "00:00:00"},
+                 {halfPastEleven + 1, true, "00:00:00"}};
+    for (const auto& [at, isOver, left] : cases) {
+        timelib::setCurTime(midnight + at);
+        EXPECT_EQ(isPastFlight(), isOver) << at;
+        EXPECT_EQ(timelib::format(secondsToFlight()), left) << at;
     }
 }
 

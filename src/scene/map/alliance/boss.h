@@ -12,6 +12,8 @@ void createBossScreen(AllianceStage& stage, int servantID, int bossLV, Action on
 std::string bloodPercentText(Amount blood, Amount maxBlood);
 /// What is left of the day's fight, until 23:30; 0 after.
 GameTime secondsToFlight();
+/// Whether the day's fight has ended: later than 23:30:00, when an open boss flees.
+bool isPastFlight();
 
 std::string bossPicture(const BossRow& row, std::string_view kind);
 

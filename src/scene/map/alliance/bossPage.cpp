@@ -216,6 +216,10 @@ GameTime secondsToFlight() {
     return std::max<GameTime>(timelib::get24Sec() - timelib::getCurTime() - halfHour, 0);
 }
 
+bool isPastFlight() {
+    return timelib::get24Sec() - timelib::getCurTime() < halfHour;
+}
+
 std::string bossPicture(const BossRow& row, std::string_view kind) {
     return row.imageID > 0 ? fmt::format("assets/image/scene/alliance/role/{}{}.png", kind, row.imageID) : "";
 }

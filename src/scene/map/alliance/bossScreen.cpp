@@ -120,7 +120,7 @@ private:
     }
 
     void play(const AllianceViewModel::Strike& result) {
-        if (secondsToFlight() <= 0 || (result.blood <= 0 && !result.my.isKill)) return createBossEndPanel();
+        if (isPastFlight() || (result.blood <= 0 && !result.my.isKill)) return createBossEndPanel();
         slot_->hideForStrike();
         const auto follow = [this, result](gUI::StrikePhase phase) {
             if (phase == gUI::StrikePhase::hurt) {

@@ -14,17 +14,19 @@ PasswordBox::PasswordBox(const Options& options) : Popup(options.shade) {
     box->addTitle(options.titlePath);
     box->btnClose->isVisible = options.hasClose;
     box->btnClose->onRelease = closeAction();
-    constexpr double y = 600;
-    panel().add(newText("聯盟密碼：", {.size = 30}), {110, y + 25}, anchor::left);
-    field_ = addFormField(panel(), {265, y}, {.holder = options.holder, .size = {360, 50}, .isSecure = true});
+    // A field 450 wide leaves no room for the label beside it in this box, so the label stands above it.
+    constexpr double y = 585;
+    constexpr double left = 150;
+    panel().add(newText("聯盟密碼：", {.size = 30}), {left, y}, anchor::left);
+    field_ = addFormField(panel(), {left, y + 25}, {.holder = options.holder, .size = {450, 50}, .isSecure = true});
     if (!options.note.empty()) {
-        panel().add(newText(options.note, {.size = 24, .color = gColor::yellow2}), {110, y + 85}, anchor::left);
+        panel().add(newText(options.note, {.size = 24, .color = gColor::yellow2}), {left, y + 105}, anchor::left);
     }
     const Action confirm{*this, [this, onConfirm = options.onConfirm] {
                              AllianceViewModel::keyBoardNil();
                              onConfirm(*this, field_->text());
                          }};
-    const double buttonY = y + 145;
+    const double buttonY = y + 160;
     const auto ok = panel().insertWithTag(
         "btnPwdOk", gUI::createCommonButton({.text = "確定", .onRelease = gUI::withClick(confirm)}),
         {options.hasCancel ? 250.0 : 375.0, buttonY});

@@ -104,11 +104,11 @@ private:
             userID_, position,
             {*this, [this, &stage, position] {
                  member().position = position;
-                 listener_(userID_, position);
                  draw();
                  gUI::showTextOption({.texts = {"已任命為" + stage.model().getPositionName(position)},
                                       .showType = gUI::ShowType::okOnly,
-                                      .okListener = {*this, [this, &stage] {
+                                      .okListener = {*this, [this, &stage, position] {
+                                                         listener_(userID_, position);
                                                          stage.refresh();
                                                          popOut();
                                                      }}});
