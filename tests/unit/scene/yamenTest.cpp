@@ -315,5 +315,27 @@ TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
     EXPECT_GT(bystander->x, 0);
 }
 
+// The count of unread messages bobs half a second each way.
+TEST_F(YamenScreens, TheUnreadMarkerBobsHalfASecondEachWay) {
+    client.mergeWorld(Json::parse(R"({"yamen": {"unread": 2}})").value());
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    const Ref<Node> badge = picture("assets/image/scene/yamen/badge.png");
+    ASSERT_TRUE(badge);
+    const Node& marker = *badge->parent();
+    int turns = 0;
+    double last = marker.y;
+    double direction = 0;
+    for (Milliseconds spent = 0ms; spent < 2100ms; spent += 20ms) {
+        wait(20ms);
+        const double step = marker.y - last;
+        last = marker.y;
+        if (step == 0) continue;
+        if (direction != 0 && (step > 0) != (direction > 0)) ++turns;
+        direction = step;
+    }
+    EXPECT_GE(turns, 4);
+}
+
 }  // namespace
 }  // namespace tavorin::yamen
