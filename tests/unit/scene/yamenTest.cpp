@@ -315,26 +315,28 @@ TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
     EXPECT_GT(bystander->x, 0);
 }
 
-// The count of unread messages bobs half a second each way.
-TEST_F(YamenScreens, TheUnreadMarkerBobsHalfASecondEachWay) {
+// The count of unread messages and the arrow of the notice banner bob half a second each way.
+TEST_F(YamenScreens, TheHallsMarkersBobHalfASecondEachWay) {
     client.mergeWorld(Json::parse(R"({"yamen": {"unread": 2}})").value());
     gFunc::gotoScene("map.yamenView");
     wait(500ms);
-    const Ref<Node> badge = picture("assets/image/scene/yamen/badge.png");
-    ASSERT_TRUE(badge);
-    const Node& marker = *badge->parent();
-    int turns = 0;
-    double last = marker.y;
-    double direction = 0;
-    for (Milliseconds spent = 0ms; spent < 2100ms; spent += 20ms) {
-        wait(20ms);
-        const double step = marker.y - last;
-        last = marker.y;
-        if (step == 0) continue;
-        if (direction != 0 && (step > 0) != (direction > 0)) ++turns;
-        direction = step;
+    for (const char* file : {"assets/image/scene/yamen/badge.png", "assets/image/scene/yamen/noticeArrow.png"}) {
+        const Ref<Node> shown = picture(file);
+        ASSERT_TRUE(shown) << file;
+        const Node& bobbing = std::string_view(file).ends_with("badge.png") ? *shown->parent() : *shown;
+        int turns = 0;
+        double last = bobbing.y;
+        double direction = 0;
+        for (Milliseconds spent = 0ms; spent < 2100ms; spent += 20ms) {
+            wait(20ms);
+            const double step = bobbing.y - last;
+            last = bobbing.y;
+            if (step == 0) continue;
+            if (direction != 0 && (step > 0) != (direction > 0)) ++turns;
+            direction = step;
+        }
+        EXPECT_GE(turns, 4) << file;
     }
-    EXPECT_GE(turns, 4);
 }
 
 }  // namespace
