@@ -339,5 +339,25 @@ TEST_F(YamenScreens, TheHallsMarkersBobHalfASecondEachWay) {
     }
 }
 
+// The rank list stands in a box of its own size, not the feasts' one.
+TEST_F(YamenScreens, TheRankListsBoxIsItsOwnSize) {
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    tap(named("btnRank")->contentBounds().centre());
+    wait(500ms);
+    const Ref<Node> rank = named("yamenRank");
+    ASSERT_TRUE(rank);
+    Ref<Node> frame;
+    const std::function<void(const Group&)> look = [&](const Group& group) {
+        for (const Ref<Node>& child : group.children()) {
+            if (!frame && child->name == "imgBg") frame = child;
+            if (const auto inner = child.as<Group>()) look(*inner);
+        }
+    };
+    look(*rank.as<Group>());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), Size(706, 1063));
+}
+
 }  // namespace
 }  // namespace tavorin::yamen
