@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/display/image.h"
+#include "engine/display/leaf.h"
 #include "engine/loop/tween.h"
 #include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
@@ -291,6 +292,39 @@ TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
     EXPECT_TRUE(shows("費用不足，無法購買"));
     EXPECT_EQ(told(), "");
     EXPECT_EQ(data.fightInfo.myInfo.buyLevel, 0);
+}
+
+TEST_F(YamenRules, ARivalCardsServantIsLitOnlyWhileTheCardIsHeld) {
+    OnePart screens(*model, root);
+    data.fightInfo.enemyInfo = {.servants = {{4, 70, 1}}, .servantNum = 1};
+    openPreFightBoard(screens, true);
+    wait(10ms);
+    Ref<Group> card;
+    const std::function<void(const Group&)> look = [&](const Group& group) {
+        for (const Ref<Node>& child : group.children()) {
+            if (!card && child->name == "rivalCard1") card = child.as<Group>();
+            if (const auto inner = child.as<Group>()) look(*inner);
+        }
+    };
+    look(root);
+    ASSERT_TRUE(card);
+    const std::function<const Leaf*(const Node&)> firstLeaf = [&](const Node& node) -> const Leaf* {
+        if (const auto* leaf = dynamic_cast<const Leaf*>(&node)) return leaf;
+        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+            for (const Ref<Node>& child : group->children()) {
+                if (const Leaf* found = firstLeaf(*child)) return found;
+            }
+        }
+        return nullptr;
+    };
+    const Leaf* face = firstLeaf(*card->children()[1]);
+    ASSERT_TRUE(face);
+    const Point middle = card->contentBounds().centre();
+    EXPECT_EQ(face->color(), Color::grey(0.9));
+    press(middle);
+    EXPECT_EQ(face->color(), Color::grey(1));
+    release(middle);
+    EXPECT_EQ(face->color(), Color::grey(0.9));
 }
 
 using YamenScreens = ClientTest;
