@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/display/image.h"
+#include "engine/display/leaf.h"
 #include "engine/loop/tween.h"
 #include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
@@ -302,6 +303,39 @@ TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
     EXPECT_EQ(data.fightInfo.myInfo.buyLevel, 0);
 }
 
+TEST_F(YamenRules, ARivalCardsServantIsLitOnlyWhileTheCardIsHeld) {
+    OnePart screens(*model, root);
+    data.fightInfo.enemyInfo = {.servants = {{4, 70, 1}}, .servantNum = 1};
+    openPreFightBoard(screens, true);
+    wait(10ms);
+    Ref<Group> card;
+    const std::function<void(const Group&)> look = [&](const Group& group) {
+        for (const Ref<Node>& child : group.children()) {
+            if (!card && child->name == "rivalCard1") card = child.as<Group>();
+            if (const auto inner = child.as<Group>()) look(*inner);
+        }
+    };
+    look(root);
+    ASSERT_TRUE(card);
+    const std::function<const Leaf*(const Node&)> firstLeaf = [&](const Node& node) -> const Leaf* {
+        if (const auto* leaf = dynamic_cast<const Leaf*>(&node)) return leaf;
+        if (const auto* group = dynamic_cast<const Group*>(&node)) {
+            for (const Ref<Node>& child : group->children()) {
+                if (const Leaf* found = firstLeaf(*child)) return found;
+            }
+        }
+        return nullptr;
+    };
+    const Leaf* face = firstLeaf(*card->children()[1]);
+    ASSERT_TRUE(face);
+    const Point middle = card->contentBounds().centre();
+    EXPECT_EQ(face->color(), Color::grey(0.9));
+    press(middle);
+    EXPECT_EQ(face->color(), Color::grey(1));
+    release(middle);
+    EXPECT_EQ(face->color(), Color::grey(0.9));
+}
+
 using YamenScreens = ClientTest;
 
 // Skipping a duel stops its own animation and no one else's, and opens the fight end at once.
@@ -322,6 +356,50 @@ TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
     EXPECT_TRUE(sees("衙門分數"));
     EXPECT_FALSE(Tweens::instance().tagged("elsewhere").empty());
     EXPECT_GT(bystander->x, 0);
+}
+
+// The count of unread messages and the arrow of the notice banner bob half a second each way.
+TEST_F(YamenScreens, TheHallsMarkersBobHalfASecondEachWay) {
+    client.mergeWorld(Json::parse(R"({"yamen": {"unread": 2}})").value());
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    for (const char* file : {"assets/image/scene/yamen/badge.png", "assets/image/scene/yamen/noticeArrow.png"}) {
+        const Ref<Node> shown = picture(file);
+        ASSERT_TRUE(shown) << file;
+        const Node& bobbing = std::string_view(file).ends_with("badge.png") ? *shown->parent() : *shown;
+        int turns = 0;
+        double last = bobbing.y;
+        double direction = 0;
+        for (Milliseconds spent = 0ms; spent < 2100ms; spent += 20ms) {
+            wait(20ms);
+            const double step = bobbing.y - last;
+            last = bobbing.y;
+            if (step == 0) continue;
+            if (direction != 0 && (step > 0) != (direction > 0)) ++turns;
+            direction = step;
+        }
+        EXPECT_GE(turns, 4) << file;
+    }
+}
+
+// The rank list stands in a box of its own size, not the feasts' one.
+TEST_F(YamenScreens, TheRankListsBoxIsItsOwnSize) {
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    tap(named("btnRank")->contentBounds().centre());
+    wait(500ms);
+    const Ref<Node> rank = named("yamenRank");
+    ASSERT_TRUE(rank);
+    Ref<Node> frame;
+    const std::function<void(const Group&)> look = [&](const Group& group) {
+        for (const Ref<Node>& child : group.children()) {
+            if (!frame && child->name == "imgBg") frame = child;
+            if (const auto inner = child.as<Group>()) look(*inner);
+        }
+    };
+    look(*rank.as<Group>());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), Size(706, 1063));
 }
 
 }  // namespace

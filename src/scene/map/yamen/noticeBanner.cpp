@@ -48,7 +48,7 @@ public:
                                                .onRelease = gUI::withClick({*this, [this] { onToggle(); }})}),
                                 {690, bannerTop + bannerHeight / 2});
         arrow_ = add(newImage("assets/image/scene/yamen/noticeArrow.png"), {690, bannerTop + bannerHeight / 2 - 45});
-        animations::upDownAction(*arrow_);
+        animations::upDownAction(*arrow_, 500ms);
     }
 
 private:

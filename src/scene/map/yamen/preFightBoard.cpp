@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/input/press.h"
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
@@ -93,8 +94,9 @@ private:
         // The count ends short of the frame, however many servants it counts, and its caption stands before it.
         constexpr double countRight = 728;
         const auto count =
-            add(gUI::createNumImg(fmt::format("{}/{}", std::int64_t{rival.servantNum} - rival.deadServantNum, rival.servantNum),
-                                  {.imgType = 21}),
+            add(gUI::createNumImg(
+                    fmt::format("{}/{}", std::int64_t{rival.servantNum} - rival.deadServantNum, rival.servantNum),
+                    {.imgType = 21}),
                 {0, 150});
         count->x = countRight - count->bounds().width();
         add(newImage("assets/image/tip/tip80.png"), {count->x - 8, 150}, anchor::right);
@@ -116,6 +118,10 @@ private:
         card->add(newText(fmt::format("Lv.{}", servant.lv), {.size = 22, .color = gColor::lightWhite}), {0, 105},
                   anchor::center);
         gFunc::touchRelease(*card, gUI::withClick({*this, [this, slot] { onCard(slot); }}));
+        // The servant steps out of the shade while the card is held.
+        trackPress(*card, {.onHover = {*body, [body = body.get()](
+                                                  bool isInside) { body->setColor(Color::grey(isInside ? 1 : 0.9)); }},
+                           .onEnd = {*body, [body = body.get()] { body->setColor(Color::grey(0.9)); }}});
     }
 
     void onCard(int slot) {

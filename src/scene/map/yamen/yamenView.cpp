@@ -92,7 +92,7 @@ private:
                            {110, 1130});
         marker_ = hall.add(newGroup(), {150, 1080});
         refreshMarker();
-        animations::upDownAction(*marker_);
+        animations::upDownAction(*marker_, 500ms);
     }
 
     void refreshMarker() {
