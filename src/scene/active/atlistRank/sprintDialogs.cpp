@@ -40,7 +40,8 @@ void showSprintCelebration(const Awards& reward, const std::string& rank) {
                          .line = "恭喜大人奪得沖榜第 " + rank + " 名",
                          .plate = "assets/image/bg/bg57.png",
                          .banner = "assets/image/box/box18.png",
-                         .showsEmpty = true});
+                         .showsEmpty = true,
+                         .closesEarly = true});
 }
 
 }  // namespace tavorin::atlistRank
