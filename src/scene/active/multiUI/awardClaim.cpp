@@ -71,7 +71,7 @@ std::string AwardClaim::celebrationLine() const {
 void AwardClaim::refresh() {
     const MultiListRankViewModel* contest = model();
     const GameTime now = timelib::getCurTime();
-    if (contest && window_ && MultiListRankViewModel::checkTime(now, *window_) == multiRank::ContestPhase::claiming) {
+    if (contest && window_ && isAwardTime(now, *window_)) {
         const ClaimState state = contest->rankState(type_, kind_);
         if (drawn_ != state) draw(state);
     }
