@@ -107,7 +107,7 @@ Json claim(Call& call) {
     const int areaType = contestArea(call);
     const int type = call.request.integer("rankType");
     const Json& window = contestWindow(call, type);
-    require(call.now > window.amount("aEnd"), "尚未到達領獎時間");
+    require(call.now >= window.amount("aEnd"), "尚未到達領獎時間");
     require(call.now <= window.amount("iEnd"), "活動已結束");
 
     const auto kind = AwardKind{call.request.integer("rewardType")};

@@ -58,7 +58,7 @@ private:
     }
 
     void close() {
-        if (!isReady_ || isClosing_) return;
+        if ((!isReady_ && !options_.closesEarly) || isClosing_) return;
         isClosing_ = true;
         gMusic().stopChannel(channel_);
         after(100ms, {*this, [this] {

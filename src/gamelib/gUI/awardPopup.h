@@ -25,6 +25,8 @@ struct AwardPopupOptions {
     std::optional<Color> lineColor;
     /// Shows the plate and its line even without awards.
     bool showsEmpty = false;
+    /// A touch closes it while it is still coming in, rather than only once the awards are in.
+    bool closesEarly = false;
 };
 
 Ref<Group> showAwardPopup(const AwardPopupOptions& options);

@@ -10,7 +10,7 @@ RankEntry parseRankEntry(const Row& row) {
     return {.name = row.text(1), .score = row.text(3)};
 }
 
-RankDialog::RankDialog(const Options& options) : Popup(0.7) {
+RankDialog::RankDialog(const Options& options) : Popup(options.shade) {
     const auto box = panel().add(createCommonBox(options.boxSize.width, options.boxSize.height));
     box->addTitle(options.titlePath);
     box->btnClose->onRelease = closeAction(options.onClosed);

@@ -52,6 +52,8 @@ public:
         std::string ownPlaceName = "排名：";
         /// Runs once the close button has taken the box away.
         Action onClosed;
+        /// The alpha of the dark layer under the box.
+        double shade = 0.7;
     };
 
     explicit RankDialog(const Options& options);

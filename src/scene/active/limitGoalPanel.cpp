@@ -129,7 +129,8 @@ void LimitGoalPanel::showRank() {
                  .ownScore = numlib::Y(static_cast<double>(model_.progressOf(row_.acitveType).progress)),
                  .look = look,
                  .boxSize = {706, 1090},
-                 .ownScoreName = row_.content}));
+                 .ownScoreName = row_.content,
+                 .ownPlaceName = "排名: "}));
          }});
 }
 

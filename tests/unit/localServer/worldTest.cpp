@@ -141,6 +141,16 @@ TEST_F(WorldTest, AContestsChatIsSpokenInByItsTwoAreasAlone) {
     EXPECT_GT(speakers(command("0010_CT")).size(), 2);
 }
 
+TEST_F(WorldTest, AContestsAwardIsClaimedFromTheSecondTheContestEnds) {
+    start(veteranArea);
+    const Json claim = Json::object({{"rankType", 3}, {"rewardType", 1}, {"areaType", veteranArea}});
+    const Time contestEnd = startOfDay(noon) + 3 * day;
+    now = contestEnd - 1;
+    EXPECT_THROW(command("010112_RC", claim), Refusal);
+    now = contestEnd;
+    EXPECT_TRUE(command("010112_RC", claim)["reward"].isArray());
+}
+
 TEST_F(WorldTest, APalaceTitleHasOneHolderAndARoleThatWinsOneTakesItsSeat) {
     start(veteranArea);
     patch(fmt::format(R"({{"props": {{"62": 1}}, "propTimes": {{"62": {}}}}})", now));

@@ -63,6 +63,12 @@ TEST_F(ContestRules, PhasesIncludeTheEndSecondsOfRunningAndClaiming) {
     }
 }
 
+TEST_F(ContestRules, AwardsAreClaimedFromTheEndSecondOfTheContestToTheEndOfClaims) {
+    const ActiveWindow& window = *MultiListRankViewModel::getRankActiveConfig(3);
+    for (const auto& [now, isOpen] : {std::pair{299, false}, {300, true}, {400, true}, {401, false}})
+        EXPECT_EQ(multiUI::isAwardTime(now, window), isOpen) << now;
+}
+
 TEST_F(ContestRules, TheLastMatchingTierCountsAndFarPlacesHaveNone) {
     for (const auto& [place, tier] :
          {std::pair{"1", 2}, {"10", 2}, {"11", 3}, {"20", 3}, {"21", 0}, {"\"10000+\"", 0}, {"\"7\"", 2}}) {

@@ -1,5 +1,7 @@
 // The sprint screen's panel under real touches, on the veteran's tables.
 #include "engine/display/stage.h"
+#include "gamelib/gUI/rankDialog.h"
+#include "scene/active/atlistRank/sprintDialogs.h"
 #include "scene/active/atlistRank/sprintPanel.h"
 #include "support/clientTest.h"
 
@@ -62,6 +64,13 @@ TEST_F(SprintPanelTest, TheEndOfClaimsFreezesThePanel) {
     EXPECT_EQ(last->claimPlace(), ClaimPlace::over);
     EXPECT_TRUE(sees("領獎時間已過"));
     EXPECT_TRUE(sees("活動已結束"));
+}
+
+TEST_F(SprintPanelTest, TheRankListLiesOverAHalfDarkLayer) {
+    const Ref<Node> dialog = openEmptyScreen().add(newSprintRankDialog(*model, 7, {}));
+    const auto* ranks = dynamic_cast<const gUI::RankDialog*>(dialog.get());
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_DOUBLE_EQ(ranks->shade().alpha, 0.5);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ Ref<Node> newSprintRankDialog(const AtlistRankViewModel& model, int type, Action
                                      .nameName = isAlliance ? "聯盟昵稱" : "玩家昵稱",
                                      .ownName = isAlliance ? own.allianceName : userModel().data.nickName,
                                      .ownPlaceName = "排名: ",
-                                     .onClosed = std::move(onClosed)};
+                                     .onClosed = std::move(onClosed),
+                                     .shade = 0.5};
     for (const RankEntry& each : model.data.tPlayerData)
         options.entries.push_back({.name = each.name, .score = shownValue(type, each.value)});
     options.look.rowHeight = 70;
@@ -40,7 +41,8 @@ void showSprintCelebration(const Awards& reward, const std::string& rank) {
                          .line = "恭喜大人奪得沖榜第 " + rank + " 名",
                          .plate = "assets/image/bg/bg57.png",
                          .banner = "assets/image/box/box18.png",
-                         .showsEmpty = true});
+                         .showsEmpty = true,
+                         .closesEarly = true});
 }
 
 }  // namespace tavorin::atlistRank

@@ -71,11 +71,7 @@ std::string AwardClaim::celebrationLine() const {
 void AwardClaim::refresh() {
     const MultiListRankViewModel* contest = model();
     const GameTime now = timelib::getCurTime();
-    if (contest && window_ && MultiListRankViewModel::checkTime(now, *window_) == multiRank::ContestPhase::claiming) {
-        if (status_) {
-            status_->remove();
-            status_ = {};
-        }
+    if (contest && window_ && isAwardTime(now, *window_)) {
         const ClaimState state = contest->rankState(type_, kind_);
         if (drawn_ != state) draw(state);
     }
@@ -90,6 +86,11 @@ void AwardClaim::refresh() {
 
 void AwardClaim::draw(ClaimState state) {
     drawn_ = state;
+    // The waiting text, or "沒有領獎資格" of a state that has changed since.
+    if (status_) {
+        status_->remove();
+        status_ = {};
+    }
     if (live_) {
         live_->remove();
         live_ = {};

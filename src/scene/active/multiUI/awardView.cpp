@@ -118,11 +118,10 @@ private:
             const std::string place = contest->perRankPlace().text();
             line = "我的排名：" + (place.empty() ? std::string("大人尚未參加") : place);
         } else {
-            using enum multiRank::ContestPhase;
-            const multiRank::ContestPhase phase = MultiListRankViewModel::checkTime(timelib::getCurTime(), *window);
-            if (phase == claiming)
+            const GameTime now = timelib::getCurTime();
+            if (isAwardTime(now, *window))
                 line = contest->iAreaRank == 1 ? "我的區服：獲勝區" : "我的區服：戰敗區";
-            else if (phase != over)
+            else if (now < window->aEnd)
                 line = "尚未分出勝負";
         }
         content_->add(newImage("assets/image/scene/multiListRank/bg/bg5.png"), {210, 1220});
@@ -134,6 +133,10 @@ private:
 };
 
 }  // namespace
+
+bool isAwardTime(GameTime now, const ActiveWindow& window) {
+    return window.aEnd <= now && now <= window.iEnd;
+}
 
 Ref<Group> createAwardView(int type) {
     if (!model()) return newGroup();
