@@ -98,6 +98,8 @@ void ServantModel::initBooks(const std::vector<IdAndLevel>& rows) {
 
 void ServantModel::initSkills(const std::vector<IdAndLevel>& rows) {
     skills.clear();
+    // A skill needs its holder: a reply that names no servant, such as a damaged one, may still list skills.
+    if (servantID == 0) return;
     for (const auto& [skillID, level] : rows) {
         if (skillID == 0 || !serverData().row<ServantSkillRow>(skillID)) continue;
         skills.try_emplace(skillID, skillID, servantID).first->second.skillLV = level;

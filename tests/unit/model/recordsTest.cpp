@@ -114,6 +114,10 @@ TEST_F(RecordsTest, BooksAndSkillsRiseByExperienceUpToTheirTop) {
     EXPECT_DOUBLE_EQ(servant.getCritRatio(), 0.1);
     EXPECT_EQ(servant.getCritAdd(), 0);
     EXPECT_THROW(ServantSkillModel(1, 0), std::invalid_argument);
+    // A reply that names no servant, such as a damaged one, may still list its skills: they have no holder.
+    ServantModel nobody(0);
+    nobody.initSkills({{1, 2}});
+    EXPECT_TRUE(nobody.skills.empty());
 }
 
 TEST_F(RecordsTest, AWifesSkillsWorkFromTheirFavour) {
