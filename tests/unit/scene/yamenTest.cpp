@@ -128,6 +128,24 @@ TEST_F(YamenRules, ADuelReplyEndsTheFightOnAFallOrTheLastKill) {
     EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 2);
 }
 
+TEST_F(YamenRules, ADuelReplyWithoutASeedReplaysFromSeedOne) {
+    data.haveAccept = 1;
+    data.fightInfo.enemyInfo = {.servants = {{4, 70, 1}, {5, 80, 2}}, .deadServantNum = 0, .servantNum = 2};
+    data.fightInfo.fightEnemyIndex = 1;
+    struct Case {
+        const char* seed;
+        std::int64_t expected;
+    };
+    for (const Case& each : {Case{"555", 555}, Case{"0", 0}, Case{"null", 1}}) {
+        std::string reply = duelReply(3'000).dump();
+        const std::size_t at = reply.find("555");
+        ASSERT_NE(at, std::string::npos);
+        reply.replace(at, 3, each.seed);
+        model->mappingFightData(Json::parse(reply).value());
+        EXPECT_EQ(data.fightInfo.fighgEffectInfo.seed, each.expected) << each.seed;
+    }
+}
+
 TEST_F(YamenRules, TheDispatchListPutsTheServantsSentTodayLast) {
     for (int id : {1, 2, 3}) {
         ServantModel& servant = *user.servant(id);
@@ -313,6 +331,25 @@ TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
     EXPECT_TRUE(sees("衙門分數"));
     EXPECT_FALSE(Tweens::instance().tagged("elsewhere").empty());
     EXPECT_GT(bystander->x, 0);
+}
+
+// The board shows what was bought once the stamp has landed, while the shop still shows the value growing.
+TEST_F(YamenScreens, ABoughtBuffRedrawsTheBoardBeforeTheShopCloses) {
+    gFunc::gotoScene("map.yamenView");
+    wait(500ms);
+    tap(named("dutyServant")->contentBounds().centre());
+    wait(1200ms);
+    tap("1.準奏");
+    const Ref<Node> unbought = named("btnBuff");
+    ASSERT_TRUE(unbought);
+    tap(unbought->contentBounds().centre());
+    wait(500ms);
+    tap(named("btnBuy1")->contentBounds().centre());
+    wait(700ms);
+    EXPECT_TRUE(sees("隱藏臨時屬性加成"));
+    EXPECT_NE(named("btnBuff"), unbought);
+    wait(1500ms);
+    EXPECT_FALSE(sees("隱藏臨時屬性加成"));
 }
 
 }  // namespace

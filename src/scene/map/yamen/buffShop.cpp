@@ -175,10 +175,7 @@ private:
         const OwnSide& side = own();
         gold_->setText(numlib::YW(userModel().data.gold));
         star_->setText(std::to_string(side.star));
-        const Action close{*this, [this] {
-                               done_();
-                               popOut();
-                           }};
+        const Action close{*this, [this] { popOut(); }};
         if (type == 1 || type == 2) {
             Text& text = type == 1 ? *attack_ : *skill_;
             text.setText(fmt::format("{}%", numlib::text(type == 1 ? side.fightAdd : side.skillAdd)));
@@ -188,6 +185,8 @@ private:
             bar_->transitionToValue(hpPercent(side), 1000ms, close);
         }
         refreshRows();
+        // What the purchase changed shows behind the shop while its value still grows.
+        done_();
     }
 
     ArenaScreens& screens_;
