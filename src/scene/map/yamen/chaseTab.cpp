@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/input/keyboard.h"
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/figures/servantFigure.h"
@@ -24,6 +26,14 @@ Ref<Group> pair(std::string_view label, std::string_view value) {
     const auto head = line->add(newText(label, {.size = 22}), {0, 0}, anchor::left);
     line->add(newText(value, {.size = 22, .color = gColor::green}), {head->width(), 0}, anchor::left);
     return line;
+}
+
+/// The entry read as a number is the player's own, written with leading zeros or not.
+bool isOwnNumber(const std::string& typed) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    return error == std::errc() && end == typed.data() + typed.size() &&
+           value == static_cast<double>(userModel().data.userID);
 }
 
 class ChaseList final : public Group {
@@ -148,7 +158,7 @@ private:
     void lookUp() {
         keyboard().setFocus();
         const std::string& typed = input_->text();
-        if (typed == std::to_string(userModel().data.userID)) return void(gUI::toast("追捕對象不能為自己"));
+        if (isOwnNumber(typed)) return void(gUI::toast("追捕對象不能為自己"));
         if (!screens_.model().isPlayerNumber(typed)) {
             gUI::toast("玩家編號不存在");
             card_->clear();
