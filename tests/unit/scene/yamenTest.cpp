@@ -233,6 +233,30 @@ TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
     }
 }
 
+TEST_F(YamenRules, TheBubbleWidensToOfferExtraCasesAndThePlateNarrowsWhileACaseRuns) {
+    OnePart screens(*model, root);
+    data.myServantID = 3;
+    data.nextFightTime = now + 600;
+    struct Case {
+        int haveAccept, fightTimes, propTimes;
+        double bubble, pressedBubble, plate;
+    };
+    for (const Case& each :
+         {Case{0, 4, 2, 400, 420, 410}, Case{0, 2, 0, 300, 320, 410}, Case{1, 2, 0, 300, 320, 260}}) {
+        data.haveAccept = each.haveAccept;
+        data.fightTimes = each.fightTimes;
+        data.propTimes = each.propTimes;
+        root.clear();
+        const auto panel = root.add(createStateView(screens), screen::center);
+        const auto bubble = panel->children().at(1).as<ui::Button>();
+        ASSERT_TRUE(bubble && bubble->name == "stateBubble");
+        EXPECT_EQ(bubble->normalImage().width(), each.bubble) << each.fightTimes << " cases";
+        EXPECT_EQ(bubble->overImage().width(), each.pressedBubble) << each.fightTimes << " cases";
+        const Ref<Node> plate = panel->children().front();
+        EXPECT_EQ(plate->width(), each.plate) << each.fightTimes << " cases";
+    }
+}
+
 /// Where the last leaf of that kind whose `reads` gives `value` lies on the screen.
 template <class Leaf, class Reads>
 Bounds boundsOf(const Group& root, std::string_view value, Reads reads) {
