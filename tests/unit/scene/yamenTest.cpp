@@ -335,6 +335,32 @@ TEST_F(YamenRules, AnOfferWithoutAPriceRowShowsNoPriceAndCannotBeBought) {
     EXPECT_EQ(data.fightInfo.myInfo.buyLevel, 0);
 }
 
+// The dark layer of a crit darkens the background alone, and each crit banner passes behind its own fighter.
+TEST_F(YamenRules, TheReplayLaysItsCritBannersBehindTheirFighters) {
+    OnePart screens(*model, root);
+    data.fightInfo.fightData.roleOne = {.servantID = 3, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+    data.fightInfo.fightData.roleTwo = {.servantID = 2, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+    playDuel(screens, false);
+    wait(10ms);
+    const auto replay = root.children().back().as<Group>();
+    ASSERT_TRUE(replay);
+    std::vector<std::string> order;
+    for (const Ref<Node>& child : replay->children()) {
+        if (const auto image = child.as<Image>()) {
+            const std::string_view path = image->path();
+            if (path.ends_with("yamen_bg13.png")) order.push_back(fmt::format("banner {}", image->y));
+            if (path.ends_with("yamen_bg12.png")) order.push_back(fmt::format("stage {}", image->xScale));
+        } else if (child.as<Shape>() && child->alpha == 0.9) {
+            order.emplace_back("shade");
+        } else if (child->position() == Point(screen::center.x, 350)) {
+            order.emplace_back("rival");
+        } else if (child->position() == Point(screen::center.x, 1070)) {
+            order.emplace_back("own");
+        }
+    }
+    EXPECT_THAT(order, testing::ElementsAre("shade", "banner 332", "rival", "stage 0.87", "banner 1007", "own"));
+}
+
 using YamenScreens = ClientTest;
 
 // Skipping a duel stops its own animation and no one else's, and opens the fight end at once.
