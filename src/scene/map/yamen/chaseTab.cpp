@@ -132,10 +132,11 @@ public:
                                {320, top + 60});
         input_->setAnchor(anchor::center);
         insertWithTag("btnLookUp",
-                      ui::newButton({.image = "assets/image/button/btn6.png",
-                                     .over = "assets/image/button/btn6_over.png",
+                      ui::newButton({.image = "assets/image/button/btn36.png",
+                                     .over = "assets/image/button/btn36_over.png",
                                      .text = "查詢",
                                      .size = 26,
+                                     .defaultColor = gColor::hex("e8ffff"),
                                      .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
                       {640, top + 60});
         add(newImage("assets/image/tip/tip141.png"), {screen::center.x, top + 130});

@@ -228,8 +228,8 @@ void NoticeBanner::fillRow(Group& row, int index) {
     if (!screens_.model().canChallenge(notice)) return;
     row.insertWithTag(
         fmt::format("btnChallenge{}", index),
-        ui::newButton({.image = "assets/image/button/btn6.png",
-                       .over = "assets/image/button/btn6_over.png",
+        ui::newButton({.image = "assets/image/button/btn36.png",
+                       .over = "assets/image/button/btn36_over.png",
                        .text = "挑戰",
                        .size = 26,
                        .onRelease = gUI::withClick(

@@ -137,8 +137,8 @@ private:
         const Amount userID = enemy.amount(1);
         const auto button =
             row.insertWithTag(fmt::format("btnRevenge{}", index),
-                              ui::newButton({.image = "assets/image/button/btn6.png",
-                                             .over = "assets/image/button/btn6_over.png",
+                              ui::newButton({.image = "assets/image/button/btn36.png",
+                                             .over = "assets/image/button/btn36_over.png",
                                              .text = "復仇",
                                              .size = 26,
                                              // The revenge button plays no click of its own.
