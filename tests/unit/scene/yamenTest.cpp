@@ -279,13 +279,14 @@ Bounds boundsOfPicture(const Group& root, std::string_view file) {
 TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
     OnePart screens(*model, root);
     data.myServantID = 3;
-    root.add(createStateView(screens), screen::center);
+    const auto panel = root.add(createStateView(screens), screen::center);
     wait(10ms);
     const Bounds start = boundsOfText(root, "大人門下");
     const Bounds end = boundsOfText(root, "前來參見!");
+    const Bounds plate = panel->children().front()->contentBounds();
     ASSERT_FALSE(start.isEmpty());
     ASSERT_FALSE(end.isEmpty());
-    EXPECT_NEAR((start.left + end.right) / 2, screen::center.x, 1);
+    EXPECT_NEAR((start.left + end.right) / 2, (plate.left + plate.right) / 2, 1);
 }
 
 TEST_F(YamenRules, TheRivalsServantCountEndsInsideTheBoardWithItsCaptionBeforeIt) {

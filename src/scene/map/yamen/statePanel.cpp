@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/taps.h"
@@ -18,6 +20,8 @@ constexpr Size bubbleSize{300, 120};
 constexpr Size pressedBubbleSize{320, 140};
 /// The bubble that offers the extra cases holds a longer line.
 constexpr double wideBubble = 400;
+/// How far right of its place the panel may reach, which keeps it on the screen where the hall puts it.
+constexpr double rightReach = 180;
 
 class StatePanel final : public Group {
 public:
@@ -43,13 +47,15 @@ public:
         const bool isSpeaking = state_ == ArenaState::arrived || state_ == ArenaState::fighting;
         plate_->isVisible = isSpeaking;
         bubble_->isVisible = !isSpeaking;
-        plate_->setWidth(state_ == ArenaState::fighting ? narrowPlate : plateSize.width);
+        const double plateWidth = state_ == ArenaState::fighting ? narrowPlate : plateSize.width;
+        plate_->setWidth(plateWidth);
         const double widening = state_ == ArenaState::extraCases ? wideBubble - bubbleSize.width : 0;
         bubble_->normalImage().setSize({bubbleSize.width + widening, bubbleSize.height});
         bubble_->overImage().setSize({pressedBubbleSize.width + widening, pressedBubbleSize.height});
-        // It grows to the left, so that it stays on the screen beside the figure.
-        bubble_->x = -widening / 2;
-        texts_->x = -widening / 2;
+        // Each grows to the left, so that it stays on the screen beside the figure.
+        plate_->x = std::min(0.0, rightReach - plateWidth / 2);
+        bubble_->x = std::min(0.0, rightReach - (bubbleSize.width + widening) / 2);
+        texts_->x = isSpeaking ? plate_->x : bubble_->x;
         switch (state_) {
             case ArenaState::arrived: showArrival(); break;
             case ArenaState::fighting: showBusy(); break;
