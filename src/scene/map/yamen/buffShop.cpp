@@ -48,9 +48,9 @@ private:
     void addHeader() {
         const double y = screen::center.y - 330;
         panel().add(newImage("assets/image/res/4.png"), {110, y});
-        gold_ = panel().add(newText(numlib::YW(userModel().data.gold), {.size = 26}), {140, y}, anchor::left);
+        gold_ = panel().add(newText(numlib::YW(userModel().data.gold), {.size = 30}), {140, y}, anchor::left);
         panel().add(newImage("assets/image/other/6.png"), {420, y});
-        star_ = panel().add(newText(std::to_string(own().star), {.size = 26}), {450, y}, anchor::left);
+        star_ = panel().add(newText(std::to_string(own().star), {.size = 30}), {450, y}, anchor::left);
     }
 
     void refreshRows() {
