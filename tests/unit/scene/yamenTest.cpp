@@ -362,6 +362,19 @@ TEST_F(YamenRules, TheReplayLaysItsCritBannersBehindTheirFighters) {
     EXPECT_THAT(order, testing::ElementsAre("shade", "banner 332", "rival", "stage 0.87", "banner 1007", "own"));
 }
 
+TEST_F(YamenRules, AnOfferIsWeighedAgainstWhatThePlayerHeldWhenTheShopWasDrawn) {
+    OnePart screens(*model, root);
+    user.data.gold = 0;
+    root.add(createBuffShopView(screens, tell("bought")));
+    wait(500ms);
+    user.data.gold = 20;
+    const auto buy = rig::find({rig::Target::Kind::name, "btnBuy1"});
+    ASSERT_TRUE(buy);
+    tap(buy->bounds.centre());
+    wait(300ms);
+    EXPECT_TRUE(shows("費用不足，無法購買"));
+}
+
 using YamenScreens = ClientTest;
 
 // Skipping a duel stops its own animation and no one else's, and opens the fight end at once.

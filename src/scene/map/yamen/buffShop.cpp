@@ -83,13 +83,16 @@ private:
             row.insertWithTag("bought", newImage("assets/image/tip/tip22.png"), {220, 75});
         }
         if (side.buyLevel == 0) {
+            // What the player holds is weighed as the row is drawn.
+            const bool isEnough = screens_.model().buffEnough(level);
             const auto button = row.insertWithTag(
                 fmt::format("btnBuy{}", level),
-                ui::newButton({.image = "assets/image/button/btn6.png",
-                               .over = "assets/image/button/btn6_over.png",
-                               .text = "購買",
-                               .size = 26,
-                               .onRelease = gUI::withClick({*this, [this, level] { onBuy(level); }})}),
+                ui::newButton(
+                    {.image = "assets/image/button/btn6.png",
+                     .over = "assets/image/button/btn6_over.png",
+                     .text = "購買",
+                     .size = 26,
+                     .onRelease = gUI::withClick({*this, [this, level, isEnough] { onBuy(level, isEnough); }})}),
                 {230, 75});
             button->setSize({153, 64});
             buyButtons_.insert_or_assign(level, button);
@@ -140,9 +143,8 @@ private:
                            anchor::left);
     }
 
-    void onBuy(int level) {
-        YamenViewModel& model = screens_.model();
-        if (!model.buffEnough(level)) {
+    void onBuy(int level, bool isEnough) {
+        if (!isEnough) {
             gUI::showTextOption({.texts = {"費用不足，無法購買"}, .showType = gUI::ShowType::okOnly});
             return;
         }
