@@ -375,6 +375,21 @@ TEST_F(YamenRules, AnOfferIsWeighedAgainstWhatThePlayerHeldWhenTheShopWasDrawn) 
     EXPECT_TRUE(shows("費用不足，無法購買"));
 }
 
+TEST_F(YamenRules, ATouchDuringTheComboDrawsDropEndsItWhereTheArenaSays) {
+    for (const double cut : {0.0, 10.0}) {
+        ArenaVariant variant;
+        variant.comboDropCut = cut;
+        const auto arena = make<YamenViewModel>(variant);
+        root.clear();
+        const auto flip = root.add(make<ComboAwardFlip>(*arena, 3, Action{}));
+        wait(100ms);
+        tap(screen::center);
+        wait(500ms);
+        const Ref<Node> panel = flip->children().at(1);
+        EXPECT_EQ(panel->y, screen::center.y - cut);
+    }
+}
+
 using YamenScreens = ClientTest;
 
 // Skipping a duel stops its own animation and no one else's, and opens the fight end at once.

@@ -38,7 +38,8 @@ const ArenaVariant& crossServerArena() {
         .hasRivalScore = false,
         .comparesHits = false,
         .hasHonours = false,
-        .opensEmptyNotices = true};
+        .opensEmptyNotices = true,
+        .comboDropCut = 10};
     return arena;
 }
 

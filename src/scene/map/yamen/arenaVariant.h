@@ -33,6 +33,8 @@ struct ArenaVariant {
     bool hasHonours = true;
     /// A notices reply without notices still opens the list (for the streak banner), rather than redrawing the hall.
     bool opensEmptyNotices = false;
+    /// How far above its resting place a touch during the combo draw's drop leaves the draw.
+    double comboDropCut = 0;
 
     std::string cmd(int number) const;
     Json::Members fields(Json::Members own) const;

@@ -52,7 +52,7 @@ void ComboAwardFlip::fall() {
     catcher_->blockTouches();
     catcher_->onTap({*this, [this] {
                          tween::cancel(*panel_);
-                         panel_->setPosition(panelPlace);
+                         panel_->setPosition(panelPlace - Point(0, model_.variant.comboDropCut));
                          discard(catcher_);
                      }});
     tween::chain(*panel_,
