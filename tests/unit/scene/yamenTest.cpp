@@ -390,15 +390,21 @@ TEST_F(YamenRules, ATouchDuringTheComboDrawsDropEndsItWhereTheArenaSays) {
     }
 }
 
-using YamenScreens = ClientTest;
+class YamenScreens : public ClientTest {
+protected:
+    /// From the hall, through the capture prompt, to the pre-fight board.
+    void openBoard() {
+        gFunc::gotoScene("map.yamenView");
+        wait(500ms);
+        tap(named("dutyServant")->contentBounds().centre());
+        wait(1200ms);
+        tap("1.準奏");
+    }
+};
 
 // Skipping a duel stops its own animation and no one else's, and opens the fight end at once.
 TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
-    gFunc::gotoScene("map.yamenView");
-    wait(500ms);
-    tap(named("dutyServant")->contentBounds().centre());
-    wait(1200ms);
-    tap("1.準奏");
+    openBoard();
     tap(named("rivalCard1")->contentBounds().centre());
     tap("確定");
     ASSERT_TRUE(named("btnSkip"));
@@ -414,11 +420,7 @@ TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
 
 // The board shows what was bought once the stamp has landed, while the shop still shows the value growing.
 TEST_F(YamenScreens, ABoughtBuffRedrawsTheBoardBeforeTheShopCloses) {
-    gFunc::gotoScene("map.yamenView");
-    wait(500ms);
-    tap(named("dutyServant")->contentBounds().centre());
-    wait(1200ms);
-    tap("1.準奏");
+    openBoard();
     const Ref<Node> unbought = named("btnBuff");
     ASSERT_TRUE(unbought);
     tap(unbought->contentBounds().centre());
