@@ -105,6 +105,7 @@ int AreaYamenViewModel::getAreaRank() const {
     const auto mine = std::ranges::find(aeraTotalInfo, own, &multiUI::AreaTotal::areaType);
     if (mine == aeraTotalInfo.end()) return 0;
     std::vector<Amount> totals;
+    totals.reserve(aeraTotalInfo.size());
     for (const multiUI::AreaTotal& row : aeraTotalInfo) totals.push_back(row.total);
     std::ranges::sort(totals, std::greater());
     int place = 0;
