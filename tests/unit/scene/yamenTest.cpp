@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/display/image.h"
+#include "engine/display/text.h"
 #include "engine/loop/tween.h"
+#include "gamelib/gColor.h"
 #include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
 #include "scene/map/yamen/hallParts.h"
@@ -373,6 +376,27 @@ TEST_F(YamenRules, AnOfferIsWeighedAgainstWhatThePlayerHeldWhenTheShopWasDrawn) 
     tap(buy->bounds.centre());
     wait(300ms);
     EXPECT_TRUE(shows("費用不足，無法購買"));
+}
+
+TEST_F(YamenRules, TheFightersOfADuelSpeakInTheirArenasWhite) {
+    for (const bool isWhite : {false, true}) {
+        ArenaVariant variant;
+        variant.speaksInWhite = isWhite;
+        const auto arena = make<YamenViewModel>(variant);
+        OnePart screens(*arena, root);
+        arena->data.fightInfo.fightData.roleOne = {.servantID = 3, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+        arena->data.fightInfo.fightData.roleTwo = {.servantID = 2, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+        root.clear();
+        playDuel(screens, false);
+        wait(300ms);
+        std::optional<Color> spoken;
+        root.forEachLeaf([&](Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text().starts_with("\u3000\u3000"))
+                spoken = text->color();
+        });
+        ASSERT_TRUE(spoken) << isWhite;
+        EXPECT_EQ(*spoken, isWhite ? gColor::white : gColor::lightWhite);
+    }
 }
 
 TEST_F(YamenRules, ATouchDuringTheComboDrawsDropEndsItWhereTheArenaSays) {

@@ -39,7 +39,8 @@ const ArenaVariant& crossServerArena() {
         .comparesHits = false,
         .hasHonours = false,
         .opensEmptyNotices = true,
-        .comboDropCut = 10};
+        .comboDropCut = 10,
+        .speaksInWhite = true};
     return arena;
 }
 

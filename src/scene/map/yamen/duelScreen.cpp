@@ -153,17 +153,20 @@ private:
         const auto bubble = add(newGroup(), attacker.bubbleAt);
         bubble->isVisible = false;
         const std::string line = std::string(spaces) + attacker.servant.getRandomChat();
+        const auto plate =
+            bubble->add(newImage(isCrit ? "assets/image/chat/chat3.png" : "assets/image/chat/chat4.png"));
+        plate->xScale = 0.8;
+        plate->yScale = 0.7;
         if (isCrit) {
-            bubble->add(newImage("assets/image/chat/chat3.png"));
             bubble->add(
                 ui::newStrokeText(
                     line,
-                    {.size = 28, .color = gColor::hex("713500"), .strokeColor = gColor::hex("ffeeb1"), .width = 460}),
+                    {.size = 28, .color = gColor::hex("713500"), .strokeColor = gColor::hex("ffeeb1"), .width = 350}),
                 {0, 0}, anchor::center);
             gMusic().playEffect("raidHit2");
         } else {
-            bubble->add(newImage("assets/image/chat/chat4.png", {460, 170}));
-            bubble->add(newText(line, {.size = 26, .color = gColor::lightWhite, .width = 400}), {0, 0}, anchor::center);
+            const Color colour = screens_.model().variant.speaksInWhite ? gColor::white : gColor::lightWhite;
+            bubble->add(newText(line, {.size = 26, .color = colour, .width = 380}), {0, 0}, anchor::center);
         }
         return bubble;
     }
