@@ -3,10 +3,13 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/display/image.h"
 #include "engine/display/leaf.h"
+#include "engine/display/text.h"
 #include "engine/loop/tween.h"
+#include "gamelib/gColor.h"
 #include "rig/sight.h"
 #include "scene/map/yamen/arenaScreens.h"
 #include "scene/map/yamen/hallParts.h"
@@ -129,6 +132,24 @@ TEST_F(YamenRules, ADuelReplyEndsTheFightOnAFallOrTheLastKill) {
     EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 2);
 }
 
+TEST_F(YamenRules, ADuelReplyWithoutASeedReplaysFromSeedOne) {
+    data.haveAccept = 1;
+    data.fightInfo.enemyInfo = {.servants = {{4, 70, 1}, {5, 80, 2}}, .deadServantNum = 0, .servantNum = 2};
+    data.fightInfo.fightEnemyIndex = 1;
+    struct Case {
+        const char* seed;
+        std::int64_t expected;
+    };
+    for (const Case& each : {Case{"555", 555}, Case{"0", 0}, Case{"null", 1}}) {
+        std::string reply = duelReply(3'000).dump();
+        const std::size_t at = reply.find("555");
+        ASSERT_NE(at, std::string::npos);
+        reply.replace(at, 3, each.seed);
+        model->mappingFightData(Json::parse(reply).value());
+        EXPECT_EQ(data.fightInfo.fighgEffectInfo.seed, each.expected) << each.seed;
+    }
+}
+
 TEST_F(YamenRules, TheDispatchListPutsTheServantsSentTodayLast) {
     for (int id : {1, 2, 3}) {
         ServantModel& servant = *user.servant(id);
@@ -216,6 +237,30 @@ TEST_F(YamenRules, TheArrivedServantIsNamedByTheTableAndAnUnknownOneByNothing) {
     }
 }
 
+TEST_F(YamenRules, TheBubbleWidensToOfferExtraCasesAndThePlateNarrowsWhileACaseRuns) {
+    OnePart screens(*model, root);
+    data.myServantID = 3;
+    data.nextFightTime = now + 600;
+    struct Case {
+        int haveAccept, fightTimes, propTimes;
+        double bubble, pressedBubble, plate;
+    };
+    for (const Case& each :
+         {Case{0, 4, 2, 400, 420, 410}, Case{0, 2, 0, 300, 320, 410}, Case{1, 2, 0, 300, 320, 260}}) {
+        data.haveAccept = each.haveAccept;
+        data.fightTimes = each.fightTimes;
+        data.propTimes = each.propTimes;
+        root.clear();
+        const auto panel = root.add(createStateView(screens), screen::center);
+        const auto bubble = panel->children().at(1).as<ui::Button>();
+        ASSERT_TRUE(bubble && bubble->name == "stateBubble");
+        EXPECT_EQ(bubble->normalImage().width(), each.bubble) << each.fightTimes << " cases";
+        EXPECT_EQ(bubble->overImage().width(), each.pressedBubble) << each.fightTimes << " cases";
+        const Ref<Node> plate = panel->children().front();
+        EXPECT_EQ(plate->width(), each.plate) << each.fightTimes << " cases";
+    }
+}
+
 /// Where the last leaf of that kind whose `reads` gives `value` lies on the screen.
 template <class Leaf, class Reads>
 Bounds boundsOf(const Group& root, std::string_view value, Reads reads) {
@@ -238,13 +283,14 @@ Bounds boundsOfPicture(const Group& root, std::string_view file) {
 TEST_F(YamenRules, TheArrivalLineIsCentredOnItsPlate) {
     OnePart screens(*model, root);
     data.myServantID = 3;
-    root.add(createStateView(screens), screen::center);
+    const auto panel = root.add(createStateView(screens), screen::center);
     wait(10ms);
     const Bounds start = boundsOfText(root, "大人門下");
     const Bounds end = boundsOfText(root, "前來參見!");
+    const Bounds plate = panel->children().front()->contentBounds();
     ASSERT_FALSE(start.isEmpty());
     ASSERT_FALSE(end.isEmpty());
-    EXPECT_NEAR((start.left + end.right) / 2, screen::center.x, 1);
+    EXPECT_NEAR((start.left + end.right) / 2, (plate.left + plate.right) / 2, 1);
 }
 
 TEST_F(YamenRules, TheRivalsServantCountEndsInsideTheBoardWithItsCaptionBeforeIt) {
@@ -336,15 +382,96 @@ TEST_F(YamenRules, ARivalCardsServantIsLitOnlyWhileTheCardIsHeld) {
     EXPECT_EQ(face->color(), Color::grey(0.9));
 }
 
-using YamenScreens = ClientTest;
+// The dark layer of a crit darkens the background alone, and each crit banner passes behind its own fighter.
+TEST_F(YamenRules, TheReplayLaysItsCritBannersBehindTheirFighters) {
+    OnePart screens(*model, root);
+    data.fightInfo.fightData.roleOne = {.servantID = 3, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+    data.fightInfo.fightData.roleTwo = {.servantID = 2, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+    playDuel(screens, false);
+    wait(10ms);
+    const auto replay = root.children().back().as<Group>();
+    ASSERT_TRUE(replay);
+    std::vector<std::string> order;
+    for (const Ref<Node>& child : replay->children()) {
+        if (const auto image = child.as<Image>()) {
+            const std::string_view path = image->path();
+            if (path.ends_with("yamen_bg13.png")) order.push_back(fmt::format("banner {}", image->y));
+            if (path.ends_with("yamen_bg12.png")) order.push_back(fmt::format("stage {}", image->xScale));
+        } else if (child.as<Shape>() && child->alpha == 0.9) {
+            order.emplace_back("shade");
+        } else if (child->position() == Point(screen::center.x, 350)) {
+            order.emplace_back("rival");
+        } else if (child->position() == Point(screen::center.x, 1070)) {
+            order.emplace_back("own");
+        }
+    }
+    EXPECT_THAT(order, testing::ElementsAre("shade", "banner 332", "rival", "stage 0.87", "banner 1007", "own"));
+}
+
+TEST_F(YamenRules, AnOfferIsWeighedAgainstWhatThePlayerHeldWhenTheShopWasDrawn) {
+    OnePart screens(*model, root);
+    user.data.gold = 0;
+    root.add(createBuffShopView(screens, tell("bought")));
+    wait(500ms);
+    user.data.gold = 20;
+    const auto buy = rig::find({rig::Target::Kind::name, "btnBuy1"});
+    ASSERT_TRUE(buy);
+    tap(buy->bounds.centre());
+    wait(300ms);
+    EXPECT_TRUE(shows("費用不足，無法購買"));
+}
+
+TEST_F(YamenRules, TheFightersOfADuelSpeakInTheirArenasWhite) {
+    for (const bool isWhite : {false, true}) {
+        ArenaVariant variant;
+        variant.speaksInWhite = isWhite;
+        const auto arena = make<YamenViewModel>(variant);
+        OnePart screens(*arena, root);
+        arena->data.fightInfo.fightData.roleOne = {.servantID = 3, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+        arena->data.fightInfo.fightData.roleTwo = {.servantID = 2, .lv = 60, .curHP = 1'000, .maxHP = 1'000};
+        root.clear();
+        playDuel(screens, false);
+        wait(300ms);
+        std::optional<Color> spoken;
+        root.forEachLeaf([&](Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text().starts_with("\u3000\u3000"))
+                spoken = text->color();
+        });
+        ASSERT_TRUE(spoken) << isWhite;
+        EXPECT_EQ(*spoken, isWhite ? gColor::white : gColor::lightWhite);
+    }
+}
+
+TEST_F(YamenRules, ATouchDuringTheComboDrawsDropEndsItWhereTheArenaSays) {
+    for (const double cut : {0.0, 10.0}) {
+        ArenaVariant variant;
+        variant.comboDropCut = cut;
+        const auto arena = make<YamenViewModel>(variant);
+        root.clear();
+        const auto flip = root.add(make<ComboAwardFlip>(*arena, 3, Action{}));
+        wait(100ms);
+        tap(screen::center);
+        wait(500ms);
+        const Ref<Node> panel = flip->children().at(1);
+        EXPECT_EQ(panel->y, screen::center.y - cut);
+    }
+}
+
+class YamenScreens : public ClientTest {
+protected:
+    /// From the hall, through the capture prompt, to the pre-fight board.
+    void openBoard() {
+        gFunc::gotoScene("map.yamenView");
+        wait(500ms);
+        tap(named("dutyServant")->contentBounds().centre());
+        wait(1200ms);
+        tap("1.準奏");
+    }
+};
 
 // Skipping a duel stops its own animation and no one else's, and opens the fight end at once.
 TEST_F(YamenScreens, SkippingAReplayLeavesOtherTweensRunning) {
-    gFunc::gotoScene("map.yamenView");
-    wait(500ms);
-    tap(named("dutyServant")->contentBounds().centre());
-    wait(1200ms);
-    tap("1.準奏");
+    openBoard();
     tap(named("rivalCard1")->contentBounds().centre());
     tap("確定");
     ASSERT_TRUE(named("btnSkip"));
@@ -400,6 +527,21 @@ TEST_F(YamenScreens, TheRankListsBoxIsItsOwnSize) {
     look(*rank.as<Group>());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->size(), Size(706, 1063));
+}
+
+// The board shows what was bought once the stamp has landed, while the shop still shows the value growing.
+TEST_F(YamenScreens, ABoughtBuffRedrawsTheBoardBeforeTheShopCloses) {
+    openBoard();
+    const Ref<Node> unbought = named("btnBuff");
+    ASSERT_TRUE(unbought);
+    tap(unbought->contentBounds().centre());
+    wait(500ms);
+    tap(named("btnBuy1")->contentBounds().centre());
+    wait(700ms);
+    EXPECT_TRUE(sees("隱藏臨時屬性加成"));
+    EXPECT_NE(named("btnBuff"), unbought);
+    wait(1500ms);
+    EXPECT_FALSE(sees("隱藏臨時屬性加成"));
 }
 
 }  // namespace

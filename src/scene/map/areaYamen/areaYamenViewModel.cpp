@@ -38,7 +38,9 @@ const ArenaVariant& crossServerArena() {
         .hasRivalScore = false,
         .comparesHits = false,
         .hasHonours = false,
-        .opensEmptyNotices = true};
+        .opensEmptyNotices = true,
+        .comboDropCut = 10,
+        .speaksInWhite = true};
     return arena;
 }
 
@@ -104,6 +106,7 @@ int AreaYamenViewModel::getAreaRank() const {
     const auto mine = std::ranges::find(aeraTotalInfo, own, &multiUI::AreaTotal::areaType);
     if (mine == aeraTotalInfo.end()) return 0;
     std::vector<Amount> totals;
+    totals.reserve(aeraTotalInfo.size());
     for (const multiUI::AreaTotal& row : aeraTotalInfo) totals.push_back(row.total);
     std::ranges::sort(totals, std::greater());
     int place = 0;

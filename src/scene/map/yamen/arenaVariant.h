@@ -33,6 +33,10 @@ struct ArenaVariant {
     bool hasHonours = true;
     /// A notices reply without notices still opens the list (for the streak banner), rather than redrawing the hall.
     bool opensEmptyNotices = false;
+    /// How far above its resting place a touch during the combo draw's drop leaves the draw.
+    double comboDropCut = 0;
+    /// The fighters of a duel speak in plain white rather than in the light white of the game's texts.
+    bool speaksInWhite = false;
 
     std::string cmd(int number) const;
     Json::Members fields(Json::Members own) const;

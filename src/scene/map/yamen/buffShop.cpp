@@ -48,9 +48,9 @@ private:
     void addHeader() {
         const double y = screen::center.y - 330;
         panel().add(newImage("assets/image/res/4.png"), {110, y});
-        gold_ = panel().add(newText(numlib::YW(userModel().data.gold), {.size = 26}), {140, y}, anchor::left);
+        gold_ = panel().add(newText(numlib::YW(userModel().data.gold), {.size = 30}), {140, y}, anchor::left);
         panel().add(newImage("assets/image/other/6.png"), {420, y});
-        star_ = panel().add(newText(std::to_string(own().star), {.size = 26}), {450, y}, anchor::left);
+        star_ = panel().add(newText(std::to_string(own().star), {.size = 30}), {450, y}, anchor::left);
     }
 
     void refreshRows() {
@@ -83,13 +83,16 @@ private:
             row.insertWithTag("bought", newImage("assets/image/tip/tip22.png"), {220, 75});
         }
         if (side.buyLevel == 0) {
+            // What the player holds is weighed as the row is drawn.
+            const bool isEnough = screens_.model().buffEnough(level);
             const auto button = row.insertWithTag(
                 fmt::format("btnBuy{}", level),
-                ui::newButton({.image = "assets/image/button/btn6.png",
-                               .over = "assets/image/button/btn6_over.png",
-                               .text = "購買",
-                               .size = 26,
-                               .onRelease = gUI::withClick({*this, [this, level] { onBuy(level); }})}),
+                ui::newButton(
+                    {.image = "assets/image/button/btn6.png",
+                     .over = "assets/image/button/btn6_over.png",
+                     .text = "購買",
+                     .size = 26,
+                     .onRelease = gUI::withClick({*this, [this, level, isEnough] { onBuy(level, isEnough); }})}),
                 {230, 75});
             button->setSize({153, 64});
             buyButtons_.insert_or_assign(level, button);
@@ -140,9 +143,8 @@ private:
                            anchor::left);
     }
 
-    void onBuy(int level) {
-        YamenViewModel& model = screens_.model();
-        if (!model.buffEnough(level)) {
+    void onBuy(int level, bool isEnough) {
+        if (!isEnough) {
             gUI::showTextOption({.texts = {"費用不足，無法購買"}, .showType = gUI::ShowType::okOnly});
             return;
         }
@@ -175,10 +177,7 @@ private:
         const OwnSide& side = own();
         gold_->setText(numlib::YW(userModel().data.gold));
         star_->setText(std::to_string(side.star));
-        const Action close{*this, [this] {
-                               done_();
-                               popOut();
-                           }};
+        const Action close{*this, [this] { popOut(); }};
         if (type == 1 || type == 2) {
             Text& text = type == 1 ? *attack_ : *skill_;
             text.setText(fmt::format("{}%", numlib::text(type == 1 ? side.fightAdd : side.skillAdd)));
@@ -188,6 +187,8 @@ private:
             bar_->transitionToValue(hpPercent(side), 1000ms, close);
         }
         refreshRows();
+        // What the purchase changed shows behind the shop while its value still grows.
+        done_();
     }
 
     ArenaScreens& screens_;

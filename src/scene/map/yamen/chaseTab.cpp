@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/input/keyboard.h"
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/figures/servantFigure.h"
@@ -21,9 +23,17 @@ constexpr double top = screen::center.y - 340;
 
 Ref<Group> pair(std::string_view label, std::string_view value) {
     const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 22}), {0, 0}, anchor::left);
-    line->add(newText(value, {.size = 22, .color = gColor::green}), {head->width(), 0}, anchor::left);
+    const auto head = line->add(newText(label, {.size = 24}), {0, 0}, anchor::left);
+    line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
     return line;
+}
+
+/// The entry read as a number is the player's own, written with leading zeros or not.
+bool isOwnNumber(const std::string& typed) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    return error == std::errc() && end == typed.data() + typed.size() &&
+           value == static_cast<double>(userModel().data.userID);
 }
 
 class ChaseList final : public Group {
@@ -111,7 +121,7 @@ class ChaseTab final : public Group {
 public:
     ChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) : screens_(screens), visitPanel_(visitPanel) {
         add(newImage("assets/image/tip/tip140.png"), {screen::center.x, top});
-        add(ui::newSprite9Image("assets/image/scene/yamen/inputBox.png", {520, 70}), {320, top + 60});
+        add(newImage("assets/image/box/box91.png"), {320, top + 60})->xScale = 0.9;
         input_ = insertWithTag("chaseNumber",
                                ui::newInputField({.width = 480,
                                                   .height = 55,
@@ -122,14 +132,15 @@ public:
                                {320, top + 60});
         input_->setAnchor(anchor::center);
         insertWithTag("btnLookUp",
-                      ui::newButton({.image = "assets/image/button/btn6.png",
-                                     .over = "assets/image/button/btn6_over.png",
+                      ui::newButton({.image = "assets/image/button/btn36.png",
+                                     .over = "assets/image/button/btn36_over.png",
                                      .text = "查詢",
                                      .size = 26,
+                                     .defaultColor = gColor::hex("e8ffff"),
                                      .onRelease = gUI::withClick({*this, [this] { lookUp(); }})}),
                       {640, top + 60});
         add(newImage("assets/image/tip/tip141.png"), {screen::center.x, top + 130});
-        add(ui::newSprite9Image("assets/image/image9/image24.png", {640, 480}), {screen::center.x, top + 390});
+        add(ui::newSprite9Image("assets/image/box/box92.png", {640, 480}), {screen::center.x, top + 390});
         card_ = add(newGroup(), {screen::center.x, top + 390});
         if (screens.model().isFightingOpen()) {
             insertWithTag("btnChase",
@@ -148,7 +159,7 @@ private:
     void lookUp() {
         keyboard().setFocus();
         const std::string& typed = input_->text();
-        if (typed == std::to_string(userModel().data.userID)) return void(gUI::toast("追捕對象不能為自己"));
+        if (isOwnNumber(typed)) return void(gUI::toast("追捕對象不能為自己"));
         if (!screens_.model().isPlayerNumber(typed)) {
             gUI::toast("玩家編號不存在");
             card_->clear();
@@ -187,13 +198,13 @@ private:
                 gUI::createNumImg(std::to_string(gFunc::getPlat(screens_.model().rivalArea())) + "q", {.imgType = 43}),
                 {150, -212});
         }
-        card_->add(ui::newSprite9Image("assets/image/scene/yamen/namePlate.png", {260, 56}), {150, -160});
+        card_->add(newImage("assets/image/bg/bg16.png"), {150, -160});
         card_->add(newText(target.text(1), {.size = 26, .color = gColor::yellow}), {150, -160}, anchor::center);
-        card_->add(ui::newSprite9Image("assets/image/scene/yamen/infoPlate.png", {300, 220}), {150, 20});
-        card_->add(pair("勢力：", target.text(5)), {20, -50});
-        card_->add(pair("門客數量：", target.text(6)), {20, -5});
-        card_->add(pair("衙門分數：", target.text(7)), {20, 40});
-        card_->add(pair("分數排行：", target.text(8)), {20, 85});
+        card_->add(ui::newSprite9Image("assets/image/bg/bg12.png", {600, 80}), {0, 190})->alpha = 0.9;
+        card_->add(pair("勢力：", target.text(5)), {-280, 170});
+        card_->add(pair("門客數量：", target.text(6)), {20, 170});
+        card_->add(pair("衙門分數：", target.text(7)), {-280, 210});
+        card_->add(pair("分數排行：", target.text(8)), {20, 210});
     }
 
     void openList() {

@@ -52,7 +52,7 @@ void ComboAwardFlip::fall() {
     catcher_->blockTouches();
     catcher_->onTap({*this, [this] {
                          tween::cancel(*panel_);
-                         panel_->setPosition(panelPlace);
+                         panel_->setPosition(panelPlace - Point(0, model_.variant.comboDropCut));
                          discard(catcher_);
                      }});
     tween::chain(*panel_,
@@ -164,7 +164,7 @@ void ComboAwardFlip::allOpen() {
 
 void ComboAwardFlip::showLine(const AwardTuple& award) {
     line_ = panel_->add(newGroup(), {0, 250});
-    line_->add(ui::newSprite9Image("assets/image/image9/image65.png", {520, 56}));
+    line_->add(newImage("assets/image/image9/image41.png"));
     line_->add(newText(fmt::format("獲得{}+{}", userModel().getFormatName(award), award.amount),
                        {.size = 34, .color = gColor::yellow}),
                {0, 0}, anchor::center);

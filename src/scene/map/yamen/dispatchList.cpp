@@ -15,8 +15,8 @@ namespace {
 
 Ref<Group> labelled(std::string_view label, std::string_view value) {
     const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 24}), {0, 0}, anchor::left);
-    line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
+    const auto head = line->add(newText(label, {.size = 26}), {0, 0}, anchor::left);
+    line->add(newText(value, {.size = 26, .color = gColor::green}), {head->width(), 0}, anchor::left);
     return line;
 }
 
@@ -52,10 +52,10 @@ public:
 private:
     void fillRow(Group& row, int index) {
         const ServantModel& servant = *servants_[static_cast<std::size_t>(index - 1)];
-        row.add(ui::newSprite9Image("assets/image/image9/image23.png", {650, 170}), {0, 90});
+        row.add(ui::newSprite9Image("assets/image/image9/image23.png", {645, 160}), {0, 90});
         const auto head = row.add(servantFigure::createHead(servant), {-230, 90});
         head->setScale(0.9);
-        row.add(newText(servant.name, {.size = 28, .color = gColor::orange}), {-130, 35}, anchor::left);
+        row.add(newText(servant.name, {.size = 26, .color = gColor::orange}), {-130, 35}, anchor::left);
         row.add(labelled("等級：", std::to_string(servant.lv)), {-130, 75});
         row.add(labelled("資質：", std::to_string(servant.getBookTotalAttr())), {-130, 110});
         row.add(labelled("屬性：", std::to_string(servant.getTotalAttr())), {-130, 145});
@@ -64,14 +64,15 @@ private:
             return;
         }
         const int servantID = servant.servantID;
-        row.insertWithTag(
+        const auto button = row.insertWithTag(
             fmt::format("btnSend{}", servantID),
-            ui::newButton({.image = "assets/image/button/btn6.png",
-                           .over = "assets/image/button/btn6_over.png",
+            ui::newButton({.image = "assets/image/button/btn36.png",
+                           .over = "assets/image/button/btn36_over.png",
                            .text = kind_ == DispatchKind::challenge ? "挑戰" : "復仇",
                            .size = 26,
                            .onRelease = gUI::withClick({*this, [this, servantID] { onPick_(servantID); }})}),
             {230, 90});
+        button->setSize({151, 64});
     }
 
     Callback<void(int)> onPick_;

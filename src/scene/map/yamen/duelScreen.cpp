@@ -18,6 +18,8 @@ namespace {
 /// Of every tween of the replay, so that skipping stops those alone.
 constexpr std::string_view replayTag = "yamenReplay";
 constexpr std::string_view spaces = "\u3000\u3000";
+constexpr double rivalBannerY = 332;
+constexpr double ownBannerY = 1007;
 
 /// One fighter on the screen.
 struct Corner {
@@ -42,18 +44,21 @@ public:
         script_ = screens.model().replayLastDuel();
         add(ui::newMaskLayer(1))->blockTouches();
         add(newImage("assets/image/bg/yamen/yamen_bg6.jpg", {750, 1334}), screen::center);
-        add(newImage("assets/image/bg/yamen/yamen_bg12.png"), screen::center);
+        // The dark layer of a crit darkens the background alone, and each crit banner passes behind its own fighter.
+        shade_ = add(ui::newMaskLayer(0.9));
+        shade_->isVisible = false;
+        const auto rivalBanner = addBanner(rivalBannerY);
         rival_ = makeSide(two, {screen::center.x, 350}, 0.85, 20, true);
+        rival_.banner = rivalBanner;
+        add(newImage("assets/image/bg/yamen/yamen_bg12.png"), screen::center)->setScale(0.87);
+        const auto ownBanner = addBanner(ownBannerY);
         own_ = makeSide(one, {screen::center.x, 1070}, 1.45, screen::height - 20, false);
+        own_.banner = ownBanner;
         own_.servant = data.fightInfo.myInfo.sModel;
         rival_.servant = ServantModel(two.servantID);
         rival_.servant.lv = two.lv;
         drawInfo(own_, one);
         drawInfo(rival_, two);
-        shade_ = add(ui::newMaskLayer(0.9));
-        shade_->isVisible = false;
-        own_.banner = addBanner();
-        rival_.banner = addBanner();
         steps_ = add(newGroup());
         insertWithTag("btnSkip",
                       ui::newButton({.image = "assets/image/button/btn33.png",
@@ -84,9 +89,8 @@ private:
         return maxHP > 0 ? static_cast<double>(hp) * 100 / static_cast<double>(maxHP) : 0;
     }
 
-    Ref<Image> addBanner() {
-        const auto banner =
-            add(newImage("assets/image/bg/yamen/yamen_bg13.png"), {screen::width, screen::center.y}, anchor::left);
+    Ref<Image> addBanner(double y) {
+        const auto banner = add(newImage("assets/image/bg/yamen/yamen_bg13.png"), {screen::width, y}, anchor::left);
         banner->xScale = 6;
         banner->yScale = 1.6;
         banner->isVisible = false;
@@ -149,17 +153,20 @@ private:
         const auto bubble = add(newGroup(), attacker.bubbleAt);
         bubble->isVisible = false;
         const std::string line = std::string(spaces) + attacker.servant.getRandomChat();
+        const auto plate =
+            bubble->add(newImage(isCrit ? "assets/image/chat/chat3.png" : "assets/image/chat/chat4.png"));
+        plate->xScale = 0.8;
+        plate->yScale = 0.7;
         if (isCrit) {
-            bubble->add(newImage("assets/image/chat/chat3.png"));
             bubble->add(
                 ui::newStrokeText(
                     line,
-                    {.size = 28, .color = gColor::hex("713500"), .strokeColor = gColor::hex("ffeeb1"), .width = 460}),
+                    {.size = 28, .color = gColor::hex("713500"), .strokeColor = gColor::hex("ffeeb1"), .width = 350}),
                 {0, 0}, anchor::center);
             gMusic().playEffect("raidHit2");
         } else {
-            bubble->add(newImage("assets/image/chat/chat4.png", {460, 170}));
-            bubble->add(newText(line, {.size = 26, .color = gColor::lightWhite, .width = 400}), {0, 0}, anchor::center);
+            const Color colour = screens_.model().variant.speaksInWhite ? gColor::white : gColor::lightWhite;
+            bubble->add(newText(line, {.size = 26, .color = colour, .width = 380}), {0, 0}, anchor::center);
         }
         return bubble;
     }
@@ -174,10 +181,8 @@ private:
         bubble->remove();
         if (!hit.isCrit) return hurt(attacker, defender, hit, index);
         shade_->isVisible = true;
-        shade_->toFront();
         Image& banner = *attacker.banner;
         banner.isVisible = true;
-        banner.toFront();
         move(banner, {.x = -banner.width() * banner.xScale, .time = 1000ms, .onComplete = {banner, [&banner] {
                                                                                                banner.x = screen::width;
                                                                                                banner.isVisible = false;

@@ -18,19 +18,22 @@ constexpr Milliseconds tapDelay = 500ms;
 constexpr double bandHeight = 220;
 
 /// "衙門分數" and its value, side by side about the middle.
-Ref<Group> gainLine(std::string_view label, std::string_view value, Color color) {
+Ref<Group> gainLine(std::string_view label, std::string_view value, Color color, double labelSize = 26,
+                    double valueSize = 32) {
     const auto line = newGroup();
     const auto inner = line->add(newGroup());
-    const auto head = inner->add(newText(label, {.size = 26}), {0, 0}, anchor::left);
-    const auto amount = inner->add(newText(value, {.size = 26, .color = color}), {head->width() + 12, 0}, anchor::left);
+    const auto head =
+        inner->add(newText(label, {.size = labelSize, .color = gColor::lightWhite}), {0, 0}, anchor::left);
+    const auto amount =
+        inner->add(newText(value, {.size = valueSize, .color = color}), {head->width() + 12, 0}, anchor::left);
     inner->x = -(head->width() + 12 + amount->width()) / 2;
     return line;
 }
 
-Ref<Group> starLine(Amount stars) {
+Ref<Group> starLine(Amount stars, double size = 32) {
     const auto line = newGroup();
     line->add(newImage("assets/image/other/6.png"), {-30, 0});
-    line->add(newText(fmt::format("+{}", stars), {.size = 26, .color = gColor::green}), {0, 0}, anchor::left);
+    line->add(newText(fmt::format("+{}", stars), {.size = size, .color = gColor::green}), {0, 0}, anchor::left);
     return line;
 }
 
@@ -85,7 +88,7 @@ Ref<Group> createFightEndView(ArenaScreens& screens, Action done) {
         card->body().add(starLine(at(2)), {0, y + 80});
         addComboHint(*card, model, y + 135, *isReached);
     } else {
-        card->body().add(gainLine("衙門分數", std::to_string(at(1)), gColor::red), {0, y});
+        card->body().add(gainLine("衙門分數", std::to_string(at(1)), gColor::red, 28, 28), {0, y});
         card->body().add(newText("請官老爺再接再厲哦", {.size = 26}), {0, y + 50}, anchor::center);
     }
     const int dead = fight.enemyInfo.deadServantNum;
@@ -122,7 +125,7 @@ void showOneKeyResult(ArenaScreens& screens, Group& board, int servantID) {
                             .isWin = isWon, .shade = shade, .height = isWon && hasReward ? 433.0 : 260.0}));
     Group& body = card->body();
     if (!isWon) {
-        body.add(gainLine("衙門分數", std::to_string(oneKey.score), gColor::red), {0, 90});
+        body.add(gainLine("衙門分數", std::to_string(oneKey.score), gColor::red, 26, 26), {0, 90});
         body.add(newText("請官老爺再接再厲哦", {.size = 26}), {0, 140}, anchor::center);
     } else {
         const auto multi = ui::newMultiText({.texts = {"大人屬下門客" + ServantModel::getName(servantID) + "戰勝敵方",
@@ -131,10 +134,10 @@ void showOneKeyResult(ArenaScreens& screens, Group& board, int servantID) {
                                              .size = 26,
                                              .width = 700});
         body.add(multi, {-multi->width() / 2, 60});
-        body.add(gainLine("衙門分數", fmt::format("+{}", oneKey.score), gColor::green), {-170, 120});
-        body.add(gainLine("技能經驗", fmt::format("+{}", oneKey.skillExp), gColor::green), {170, 120});
-        body.add(starLine(oneKey.waterNum), {-170, 165});
-        body.add(gainLine("書籍經驗", fmt::format("+{}", oneKey.bookExp), gColor::green), {170, 165});
+        body.add(gainLine("衙門分數", fmt::format("+{}", oneKey.score), gColor::green, 26, 26), {-170, 120});
+        body.add(gainLine("技能經驗", fmt::format("+{}", oneKey.skillExp), gColor::green, 26, 26), {170, 120});
+        body.add(starLine(oneKey.waterNum, 26), {-170, 165});
+        body.add(gainLine("書籍經驗", fmt::format("+{}", oneKey.bookExp), gColor::green, 26, 26), {170, 165});
         if (model.data.fightType == FightType::chase)
             body.add(newText("追捕加成：敵方扣分翻倍", {.size = 24, .color = gColor::red}), {0, 205}, anchor::center);
         if (hasReward) body.add(gUI::createIconWithNum(oneKey.reward), {0, 320});

@@ -16,7 +16,9 @@
 namespace tavorin::yamen {
 namespace {
 
-constexpr double bannerHeight = 120;
+/// The strip's box, drawn at 0.8 of its height.
+constexpr double boxHeight = 120;
+constexpr double bannerHeight = boxHeight * 0.8;
 constexpr double bannerTop = screen::height - bannerHeight;
 constexpr Milliseconds slideTime = 100ms;
 
@@ -38,16 +40,17 @@ Color areaColour(const YamenViewModel& model, const Json& areaType, Color withou
 class NoticeBanner final : public Group {
 public:
     explicit NoticeBanner(ArenaScreens& screens) : screens_(screens) {
-        add(ui::newSprite9Image("assets/image/scene/yamen/noticeStrip.png", {screen::width, bannerHeight}),
-            {screen::center.x, bannerTop + bannerHeight / 2});
-        textArea_ = add(newGroup(), {30, bannerTop + 14});
+        add(newImage("assets/image/box/box20.png", {screen::width, boxHeight}), {screen::center.x, screen::height},
+            anchor::bottom)
+            ->yScale = bannerHeight / boxHeight;
+        textArea_ = add(newGroup(), {30, bannerTop + 6});
         if (notices().size() == 0) return;
         refresh(false);
         toggle_ = insertWithTag("btnNotice",
-                                ui::newButton({.image = "assets/image/scene/yamen/noticeToggle.png",
+                                ui::newButton({.image = "assets/image/button/btn29.png",
                                                .onRelease = gUI::withClick({*this, [this] { onToggle(); }})}),
-                                {690, bannerTop + bannerHeight / 2});
-        arrow_ = add(newImage("assets/image/scene/yamen/noticeArrow.png"), {690, bannerTop + bannerHeight / 2 - 45});
+                                {665, bannerTop + bannerHeight / 2});
+        arrow_ = add(newImage("assets/image/scene/yamen/noticeArrow.png"), {665, bannerTop - 8});
         animations::upDownAction(*arrow_, 500ms);
     }
 
@@ -67,12 +70,12 @@ private:
         const Json& first = notices()[1];
         const auto name = textArea_->add(
             newText(first.text(2),
-                    {.size = 24, .color = areaColour(screens_.model(), first[winnerArea], gColor::orange)}),
+                    {.size = 26, .color = areaColour(screens_.model(), first[winnerArea], gColor::orange)}),
             {0, 14}, anchor::left);
         if (const Ref<Node> honour = honourOf(screens_.model(), first))
             textArea_->add(honour, {name->width() + honour->width() / 2 + 10, 14});
         const auto line = textArea_->add(ui::newMultiText({.texts = noticeLine(first, NoticeWording::banner),
-                                                           .size = 22,
+                                                           .size = 26,
                                                            .width = 440,
                                                            .yDis = 13,
                                                            .defaultColor = gColor::lightWhite}),
@@ -82,7 +85,7 @@ private:
                 for (const Ref<Text>& text : line->lineObject(each)) text->isVisible = false;
             }
             const Ref<Text>& last = line->lineObject(1).back();
-            line->add(newText("....", {.size = 22, .color = gColor::green}), {last->x + last->width(), last->y});
+            line->add(newText("....", {.size = 26, .color = gColor::green}), {last->x + last->width(), last->y});
         }
     }
 
@@ -150,7 +153,7 @@ Ref<Group> NoticeBanner::buildList() {
     listTotal_ = total;
     const auto list = newGroup();
     list->add(ui::newMaskLayer(0.6), {0, -bannerTop}, anchor::topLeft)->blockTouches();
-    list->add(ui::newSprite9Image("assets/image/scene/yamen/noticePanel.png", {screen::width, total}),
+    list->add(ui::newSprite9Image("assets/image/image9/image57.png", {screen::width, total}),
               {screen::center.x, -total / 2});
     double y = -total + 10;
     if (hasLast) addLastChallenge(*list, y);
@@ -228,8 +231,8 @@ void NoticeBanner::fillRow(Group& row, int index) {
     if (!screens_.model().canChallenge(notice)) return;
     row.insertWithTag(
         fmt::format("btnChallenge{}", index),
-        ui::newButton({.image = "assets/image/button/btn6.png",
-                       .over = "assets/image/button/btn6_over.png",
+        ui::newButton({.image = "assets/image/button/btn36.png",
+                       .over = "assets/image/button/btn36_over.png",
                        .text = "挑戰",
                        .size = 26,
                        .onRelease = gUI::withClick(

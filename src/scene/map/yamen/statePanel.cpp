@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/taps.h"
@@ -12,17 +14,24 @@
 namespace tavorin::yamen {
 namespace {
 
-constexpr double plateWidth = 360;
+constexpr Size plateSize{410, 120};
 constexpr double narrowPlate = 260;
+constexpr Size bubbleSize{300, 120};
+constexpr Size pressedBubbleSize{320, 140};
+/// The bubble that offers the extra cases holds a longer line.
+constexpr double wideBubble = 400;
+/// How far right of its place the panel may reach, which keeps it on the screen where the hall puts it.
+constexpr double rightReach = 180;
 
 class StatePanel final : public Group {
 public:
     explicit StatePanel(ArenaScreens& screens) : screens_(screens) {
-        plate_ = add(ui::newSprite9Image("assets/image/scene/yamen/plate.png", {plateWidth, 130}));
-        bubble_ =
-            insertWithTag("stateBubble", ui::newButton({.image = "assets/image/scene/yamen/bubble.png",
-                                                        .over = "assets/image/scene/yamen/bubble_over.png",
-                                                        .onRelease = gUI::withClick({*this, [this] { onBubble(); }})}));
+        plate_ = add(ui::newSprite9Image("assets/image/scene/yamen/plate.png", plateSize));
+        bubble_ = insertWithTag(
+            "stateBubble",
+            ui::newButton({.image = ui::newSprite9Image("assets/image/scene/yamen/bubble.png", bubbleSize),
+                           .over = ui::newSprite9Image("assets/image/scene/yamen/bubble_over.png", pressedBubbleSize),
+                           .onRelease = gUI::withClick({*this, [this] { onBubble(); }})}));
         texts_ = add(newGroup());
         animations::breathingScale(*bubble_, {.showScale = 1, .hideScale = 0.95});
         animations::breathingScale(*texts_, {.showScale = 1, .hideScale = 0.95});
@@ -38,7 +47,15 @@ public:
         const bool isSpeaking = state_ == ArenaState::arrived || state_ == ArenaState::fighting;
         plate_->isVisible = isSpeaking;
         bubble_->isVisible = !isSpeaking;
-        plate_->setWidth(state_ == ArenaState::fighting ? narrowPlate : plateWidth);
+        const double plateWidth = state_ == ArenaState::fighting ? narrowPlate : plateSize.width;
+        plate_->setWidth(plateWidth);
+        const double widening = state_ == ArenaState::extraCases ? wideBubble - bubbleSize.width : 0;
+        bubble_->normalImage().setSize({bubbleSize.width + widening, bubbleSize.height});
+        bubble_->overImage().setSize({pressedBubbleSize.width + widening, pressedBubbleSize.height});
+        // Each grows to the left, so that it stays on the screen beside the figure.
+        plate_->x = std::min(0.0, rightReach - plateWidth / 2);
+        bubble_->x = std::min(0.0, rightReach - (bubbleSize.width + widening) / 2);
+        texts_->x = isSpeaking ? plate_->x : bubble_->x;
         switch (state_) {
             case ArenaState::arrived: showArrival(); break;
             case ArenaState::fighting: showBusy(); break;
@@ -50,7 +67,7 @@ public:
     }
 
 private:
-    Ref<Text> line(std::string_view text, double y, Color color = gColor::deepCoffee, double size = 26) {
+    Ref<Text> line(std::string_view text, double y, Color color = gColor::deepCoffee, double size = 28) {
         return texts_->add(newText(text, {.size = size, .color = color, .align = Align::center}), {0, y},
                            anchor::center);
     }
@@ -100,9 +117,9 @@ private:
         const int left = data.propTimes - (data.fightTimes - data.normalTimes);
         const auto row = texts_->add(newGroup(), {0, 22});
         const auto ask =
-            row->add(newText("是否增加額外次數?", {.size = 26, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
+            row->add(newText("是否增加額外次數?", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
         const auto count =
-            row->add(newText(fmt::format("({}/{})", left, data.propTimes), {.size = 26, .color = gColor::green}),
+            row->add(newText(fmt::format("({}/{})", left, data.propTimes), {.size = 28, .color = gColor::green}),
                      {ask->width(), 0}, anchor::left);
         row->x = -(ask->width() + count->width()) / 2;
     }

@@ -36,7 +36,7 @@ public:
         box_ = panel().add(gUI::createCommonBox(730, 960), screen::center);
         box_->addTitle("assets/image/title/title57.png");
         box_->btnClose->onRelease = closeAction();
-        frame_ = panel().add(ui::newSprite9Image("assets/image/image9/image24.png", {690, 800}),
+        frame_ = panel().add(ui::newSprite9Image("assets/image/image9/image28.png", {680, 800}, ui::Edges(20)),
                              {screen::center.x, screen::center.y + 40});
         content_ = panel().add(newGroup());
         tabs_ =
@@ -87,20 +87,20 @@ private:
         const bool isStreak = message.integer(9) > 2;
         const double height = defenceHeight(index);
         row.add(placePlate(index), {-280, 40});
-        row.add(newText(playerLine(message.text(1), message.text(2)), {.size = 24, .color = gColor::orange}),
+        row.add(newText(playerLine(message.text(1), message.text(2)), {.size = 26, .color = gColor::orange}),
                 {-230, 30}, anchor::left);
         row.add(newText(YamenViewModel::getVisitTime(message.amount(5)), {.size = 22, .color = gColor::orange}),
                 {310, 30}, anchor::right);
         const auto line = ui::newMultiText({.texts = defenceLine(message),
-                                            .size = 22,
+                                            .size = 26,
                                             .width = 560,
                                             .defaultColor = message.integer(8) == 1 || message.amount(4) > 0
                                                                 ? std::optional(gColor::pinkGray)
                                                                 : std::nullopt});
         row.add(line, {-230, 60});
         if (isStreak)
-            row.add(newText("完成了" + message.text(9) + "連殺", {.size = 22, .color = gColor::red}), {-230, 140},
-                    anchor::left);
+            row.add(newText("完成了" + message.text(9) + "連殺", {.size = 22, .color = gColor::red}),
+                    {-230, 60 + line->height() + 5}, anchor::topLeft);
         const Amount change = message.amount(6);
         const bool isLoss = change < 0;
         std::string score = fmt::format("對戰信息：衙門分數 {}{}", isLoss ? "-" : "+", isLoss ? -change : change);
@@ -126,7 +126,7 @@ private:
     void fillEnemy(Group& row, int index) {
         const Json& enemy = screens_.model().data.enemyInfo[index];
         row.add(placePlate(index), {-280, 40});
-        row.add(newText(playerLine(enemy.text(2), enemy.text(3)), {.size = 24, .color = gColor::orange}), {-230, 30},
+        row.add(newText(playerLine(enemy.text(2), enemy.text(3)), {.size = 26, .color = gColor::orange}), {-230, 30},
                 anchor::left);
         row.add(newText("官品：" + UserModel::getOfficeName(enemy.integer(4)), {.size = 22}), {-230, 70}, anchor::left);
         row.add(newText("勢力：" + enemy.text(5), {.size = 22}), {-230, 105}, anchor::left);
@@ -137,8 +137,8 @@ private:
         const Amount userID = enemy.amount(1);
         const auto button =
             row.insertWithTag(fmt::format("btnRevenge{}", index),
-                              ui::newButton({.image = "assets/image/button/btn6.png",
-                                             .over = "assets/image/button/btn6_over.png",
+                              ui::newButton({.image = "assets/image/button/btn36.png",
+                                             .over = "assets/image/button/btn36_over.png",
                                              .text = "復仇",
                                              .size = 26,
                                              // The revenge button plays no click of its own.

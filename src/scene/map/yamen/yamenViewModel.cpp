@@ -164,7 +164,8 @@ bool YamenViewModel::mappingFightData(const Json& reply) {
     const Json& info = reply["info"];
     data.myServantID = info.integer(1);
     own.curHP = info.amount(2);
-    fight.fighgEffectInfo.seed = info.amount(3);
+    // Without a seed the generator starts from 1, as it does when seeded with nothing; 0 is a seed like any other.
+    fight.fighgEffectInfo.seed = info[3].toNumber() ? info.amount(3) : 1;
     data.noReadVisitNum = info.integer(4);
     if (info.has(5)) data.nextFightTime = info.amount(5);
     if (info.has(6)) data.fightTimes = info.integer(6);
