@@ -75,7 +75,8 @@ void MailDetail::addBody(double bottom) {
 
 void MailDetail::addClaimButton() {
     const auto claim = [this] { model_->reqReadMail(mail_.id, {*this, [this] { stampAndShowAwards(); }}); };
-    claimButton_ = panel().add(gUI::createCommonButton({.text = "領取", .onRelease = {*this, claim}}), claimPlace);
+    claimButton_ =
+        panel().add(gUI::createCommonButton({.text = "領取", .onRelease = gUI::withClick({*this, claim})}), claimPlace);
 }
 
 void MailDetail::stampAndShowAwards() {

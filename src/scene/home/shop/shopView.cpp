@@ -20,7 +20,8 @@ class ShopView final : public View<ShopViewModel> {
         objects_ = layout_->f("gContentObjs");
         effects_ = add(newGroup());
         layout_->f<ui::Button>("btnClose")->onRelease = gUI::withClick({*this, gUI::homeORmap});
-        objects_->f<ui::Button>("btnGold")->onRelease = {*this, [] { gFunc::gotoScene("home.rechargeView"); }};
+        objects_->f<ui::Button>("btnGold")->onRelease =
+            gUI::withClick({*this, [] { gFunc::gotoScene("home.rechargeView"); }});
         showGold();
         showTimeLeft();
         every(1s, {*this, [this] { showTimeLeft(); }});
