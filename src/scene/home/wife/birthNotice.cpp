@@ -1,6 +1,7 @@
 #include "scene/home/wife/birthNotice.h"
 
 #include "gamelib/figures/familyFigures.h"
+#include "gamelib/gMusic.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/navigation.h"
@@ -12,17 +13,25 @@ namespace {
 class BirthNotice final : public gUI::Popup {
 public:
     explicit BirthNotice(const Birth& birth) : Popup(0.7) {
-        childFigure::playSound(birth.childID);
+        voice_ = childFigure::playSound(birth.childID);
         addPicture(birth);
         panel().add(ui::newSprite9Image("assets/image/image9/image37.png", {640, 220}, 20), {375, 995});
         panel().add(newImage("assets/image/tip/tip86.png"), {375, 945});
-        const auto visit = [childID = birth.childID] { gFunc::gotoScene("home.childView", {.childID = childID}); };
+        const auto visit = [this, childID = birth.childID] {
+            stopVoice();
+            gFunc::gotoScene("home.childView", {.childID = childID});
+        };
         addButton("是", 230, {*this, visit});
-        addButton("否", 520, {*this, [this] { remove(); }});
+        addButton("否", 520, {*this, [this] {
+                                  stopVoice();
+                                  remove();
+                              }});
         tween::from(panel(), {.alpha = 0, .time = 1000ms});
     }
 
 private:
+    void stopVoice() { gMusic().stopChannel(std::exchange(voice_, std::nullopt)); }
+
     void addPicture(const Birth& birth) {
         Group& picture = *panel().add(newGroup(), {375, 580});
         const Size size = picture.add(newImage("assets/image/bg/bg145.jpg"))->size();
@@ -39,6 +48,8 @@ private:
     void addButton(std::string text, double x, Action action) {
         panel().add(gUI::createCommonButton({.text = std::move(text), .onRelease = gUI::withClick(action)}), {x, 1040});
     }
+
+    std::optional<int> voice_;
 };
 
 }  // namespace
