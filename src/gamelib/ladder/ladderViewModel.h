@@ -54,6 +54,8 @@ public:
     /// Fights up to that step, and tells how many were won.
     void reqOneKeyFight(int levelNum, Callback<void(int stepsWon)> done);
     void reqRank(Callback<void(const Rank&)> done);
+    /// Takes over a reply's progress; one without it renews the day and counts as no step won.
+    void mappingEnter(const Json& reply);
 
 protected:
     explicit LadderViewModel(Terms terms) : terms(std::move(terms)) {}
@@ -65,7 +67,6 @@ protected:
     virtual void settle(const Json& reply, Awards awards);
 
 private:
-    void mappingEnter(const Json& reply);
     void offerOneKey(const Action& ready) const;
 
     GameTime refTime_ = 0;

@@ -1,6 +1,7 @@
 #include "gamelib/gGuide.h"
 #include "scene/map/campaign/fightViewModel.h"
 #include "scene/map/prisoner/prisonerViewModel.h"
+#include "scene/map/trade/tradeViewModel.h"
 #include "support/clientTest.h"
 
 namespace tavorin::campaign {
@@ -46,6 +47,18 @@ TEST_F(CampaignTutorial, LeavesTheWayOutOpenWhenTheMapIsNotInTheTables) {
     }
     tap(named("btnClose")->contentBounds().centre());
     EXPECT_EQ(scenes().currentName(), "map.mapView");
+}
+
+TEST_F(Campaign, ATradeStartsAsWonAndAReplyWithoutProgressRenewsTheDayAlone) {
+    trade::TradeViewModel trade;
+    EXPECT_TRUE(trade.isWin);
+    trade.mappingEnter(*Json::parse(R"({"info": [2, 1, 0, 5, 20, 3, 900, []]})"));
+    EXPECT_TRUE(trade.isWin);
+    trade.mappingEnter(Json::object());
+    EXPECT_FALSE(trade.isWin) << "a fight whose reply shows no progress is not a win";
+    EXPECT_EQ(trade.curMap, 2);
+    EXPECT_EQ(trade.myMoney, 900);
+    EXPECT_FALSE(trade.isDayOver());
 }
 
 TEST(PrisonerNames, BreakAtOneKindOfBracket) {

@@ -38,7 +38,9 @@ TradeViewModel::TradeViewModel()
                        .costsCmd = "100402",
                        .oneKeyCmd = "100403",
                        .rankCmd = "100404",
-                       .rankField = "tradeRank"}) {}
+                       .rankField = "tradeRank"}) {
+    isWin = true;  // Until a reply with progress says otherwise.
+}
 
 bool TradeViewModel::getIsOpen() const {
     return userModel().data.officeLV >= openingOfficeLV;
