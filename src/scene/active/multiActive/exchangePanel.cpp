@@ -48,6 +48,9 @@ public:
                       .bottomPadding = 20,
                       .createItemFunc = {*this,
                                          [this, offers](Group& row, int index) {
+                                             // The row spans the list, so that a last row of one or
+                                             // two keeps them in their columns.
+                                             row.add(newContainer({listSize.width, cellRow}), {0, cellRow / 2});
                                              for (int k = 0; k < perRow; ++k) {
                                                  const std::size_t at = (index - 1) * perRow + k;
                                                  if (at < offers.size()) addCell(row, offers[at], k);
