@@ -10,7 +10,7 @@
 namespace tavorin::gUI {
 
 ShopRow::ShopRow(const Options& options) : options_(options) {
-    add(ui::newSprite9Image("assets/image/image9/image21.png", {size.width - 10, size.height - 8}, 20));
+    add(ui::newSprite9Image("assets/image/image9/image21.png", options.plateSize, 20));
     const auto icon = add(createIconWithNumNotTap(options.item), {-240, 0});
     icon_ = icon;
     // A score line besides the price makes four lines, closer together; without a price it takes the price's place.

@@ -34,8 +34,10 @@ public:
         std::string scoreLine;
         std::string buttonText = "購買";
         int buttonType = 36;
-        /// The looks that a shop may have of its own: the name's colour, the button's size (0 keeps its picture's)
-        /// and words' colour, and one style for both parts of the limit line in place of the label's and the count's.
+        /// The looks that a shop may have of its own: the plate's size, the name's colour, the button's size (0 keeps
+        /// its picture's) and words' colour, and one style for both parts of the limit line in place of the label's and
+        /// the count's.
+        Size plateSize{size.width - 10, size.height - 8};
         Color nameColor = Color::of(0xffa000);
         Size buttonSize{};
         std::string buttonColor = "FFF9D7";

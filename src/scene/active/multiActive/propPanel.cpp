@@ -21,9 +21,10 @@
 namespace tavorin::multiActive {
 namespace {
 
-constexpr Size listSize{650, 760};
-constexpr double rowHeight = 165;
+constexpr Size listSize{650, 810};
+constexpr double rowHeight = 185;
 constexpr double listY = 50;
+constexpr Size plateSize{615, 170};
 constexpr Color nameColor = Color::of(0xfee959);
 constexpr Size buttonSize{155, 62};
 constexpr const char* buttonColor = "e9fbff";
@@ -94,6 +95,7 @@ private:
                                                               .scoreLine = "分數：" + std::to_string(entry.integral),
                                                               .buttonText = isJump ? "點擊前往" : "購買",
                                                               .buttonType = isJump ? 13 : 36,
+                                                              .plateSize = plateSize,
                                                               .nameColor = nameColor,
                                                               .buttonSize = buttonSize,
                                                               .buttonColor = buttonColor,
@@ -159,6 +161,7 @@ private:
                      .hasPrice = false,
                      .scoreLine = "分數：" + std::to_string(nav_.model->getPropHurt(nav_.activeID, propID)),
                      .buttonText = "選擇",
+                     .plateSize = plateSize,
                      .nameColor = nameColor,
                      .buttonSize = buttonSize,
                      .buttonColor = buttonColor}),
