@@ -10,13 +10,14 @@
 namespace tavorin::gUI {
 
 ShopRow::ShopRow(const Options& options) : options_(options) {
-    add(ui::newSprite9Image("assets/image/image9/image21.png", {size.width - 10, size.height - 8}, 20));
+    add(ui::newSprite9Image("assets/image/image9/image21.png", options.plateSize, 20));
     const auto icon = add(createIconWithNumNotTap(options.item), {-240, 0});
     icon_ = icon;
     // A score line besides the price makes four lines, closer together; without a price it takes the price's place.
     const bool hasScore = !options.scoreLine.empty();
     const bool isCrowded = hasScore && options.hasPrice;
-    add(newText(options.name, {.size = 26, .color = gColor::orange}), {-170, isCrowded ? -52.0 : -42.0}, anchor::left);
+    add(newText(options.name, {.size = 26, .color = options.nameColor}), {-170, isCrowded ? -52.0 : -42.0},
+        anchor::left);
     price_ = add(newGroup(), {-170, isCrowded ? -20.0 : -4.0});
     if (hasScore) {
         add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {-164, isCrowded ? 8.0 : -4.0},
@@ -24,12 +25,18 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
     }
     add(newText(options.effect, {.size = 20, .color = gColor::lightWhite, .width = 330}),
         {-170, isCrowded ? 26.0 : 20.0}, anchor::topLeft);
-    add(createCommonButton(
-            {.text = options.buttonText, .btnType = options.buttonType, .onRelease = withClick(options.onBuy)}),
+    add(createCommonButton({.text = options.buttonText,
+                            .width = options.buttonSize.width,
+                            .height = options.buttonSize.height,
+                            .btnType = options.buttonType,
+                            .colorHex = options.buttonColor,
+                            .onRelease = withClick(options.onBuy)}),
         {230, -14});
     // A little right of the button's centre, so that a full-width effect line keeps clear of it.
-    const auto limit = add(newText("限購數：", {.size = 22, .color = gColor::lightWhite}), {245, 40}, anchor::right);
-    txtLimitNum = add(newText("", {.size = 22, .color = gColor::green}), {245, 40}, anchor::left);
+    const TextStyle label = options.limitStyle.value_or(TextStyle{.size = 22, .color = gColor::lightWhite});
+    const TextStyle count = options.limitStyle.value_or(TextStyle{.size = 22, .color = gColor::green});
+    const auto limit = add(newText("限購數：", label), {245, 40}, anchor::right);
+    txtLimitNum = add(newText("", count), {245, 40}, anchor::left);
     limit->isVisible = txtLimitNum->isVisible = options.isLimited;
     setPrice(options.price);
     setLeft(options.left);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/awardTuple.h"
+#include "engine/core/color.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 
@@ -33,6 +34,14 @@ public:
         std::string scoreLine;
         std::string buttonText = "購買";
         int buttonType = 36;
+        /// The looks that a shop may have of its own: the plate's size, the name's colour, the button's size (0 keeps
+        /// its picture's) and words' colour, and one style for both parts of the limit line in place of the label's and
+        /// the count's.
+        Size plateSize{size.width - 10, size.height - 8};
+        Color nameColor = Color::of(0xffa000);
+        Size buttonSize{};
+        std::string buttonColor = "FFF9D7";
+        std::optional<TextStyle> limitStyle;
     };
 
     static constexpr Size size{640, 150};

@@ -29,8 +29,9 @@ Ref<Group> newPrice(const ExchangeCell::Options& options) {
         picture->setScale(28 / std::max(picture->height(), 1.0));
         x += picture->width() * picture->xScale + 4;
     }
-    const auto price = line->add(newText(options.price + options.priceUnit, {.size = 22, .color = gColor::deepYellow}),
-                                 {x, 0}, anchor::left);
+    const auto price = line->add(
+        newText(options.price + options.priceUnit, {.size = options.look.priceSize, .color = options.look.priceColor}),
+        {x, 0}, anchor::left);
     x += price->width();
     for (const auto& child : line->children()) child->x -= x / 2;
     return line;
@@ -44,8 +45,10 @@ std::string discountBadgePath(int discount) {
 }
 
 ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCount), priceOptions_(options) {
-    add(ui::newSprite9Image("assets/image/image9/image89.png", {190, 270}, 20));
-    add(newText(nameOf(options.item), {.size = 22, .color = gColor::lightWhite, .width = 176, .align = Align::center}),
+    const Look& look = options.look;
+    add(ui::newSprite9Image("assets/image/image9/image89.png", look.plate, 20));
+    add(newText(nameOf(options.item),
+                {.size = look.nameSize, .color = look.nameColor, .width = 176, .align = Align::center}),
         {0, -112});
     add(newText(options.limitText, {.size = 18, .color = gColor::yellow}), {0, 30});
 
@@ -60,10 +63,11 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
     // Clear of the button below it, whose frame would cut the feet of its characters.
     price_ = add(newPrice(options), {0, 57});
     add(createCommonButton({.text = options.buttonText,
-                            .width = 140,
-                            .height = 62,
+                            .width = look.button.width,
+                            .height = look.button.height,
+                            .size = look.buttonTextSize,
                             .btnType = 36,
-                            .colorHex = "e0f4fe",
+                            .colorHex = look.buttonColor,
                             .onRelease = withClick(options.onExchange)}),
         {0, 104});
     setBought(options.isBought);

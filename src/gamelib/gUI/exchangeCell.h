@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/awardTuple.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 
@@ -12,6 +14,17 @@ namespace tavorin::gUI {
 ///     add(make<gUI::ExchangeCell>({.item = item, .price = "80", .discount = 8, .onExchange = {*this, buy}}));
 class ExchangeCell : public Group {
 public:
+    /// How the card, its name, its price and its button look, where a shop has its own.
+    struct Look {
+        Size plate{190, 270};
+        double nameSize = 22;
+        Color nameColor = Color::of(0xfff1df);
+        double priceSize = 22;
+        Color priceColor = Color::of(0xffe958);
+        Size button{140, 62};
+        double buttonTextSize = 26;
+        std::string buttonColor = "e0f4fe";
+    };
     struct Options {
         AwardTuple item;
         /// As it is shown: "10.5".
@@ -29,6 +42,7 @@ public:
         bool isBought = false;
         std::string buttonText = "兌換";
         Action onExchange;
+        Look look;
     };
 
     explicit ExchangeCell(const Options& options);

@@ -27,13 +27,14 @@ constexpr Point statePlace{585, 1228};
 
 }  // namespace
 
-Ref<Node> createTierBadge(int tier, int minRank, int maxRank) {
+Ref<Node> createTierBadge(int tier, int minRank, int maxRank, bool showsBothEnds) {
     constexpr std::array medals = {"assets/image/other/first.png", "assets/image/other/second.png",
                                    "assets/image/other/third.png"};
     if (tier >= 1 && tier <= 3) return newImage(medals[tier - 1]);
     const auto badge = newGroup();
     const auto before = badge->add(newImage("assets/image/other/theword.png"));
-    const auto digits = badge->add(createNumImg(RankAwardPage::rankSpan(minRank, maxRank), {.imgType = 9}));
+    const auto digits =
+        badge->add(createNumImg(RankAwardPage::rankSpan(minRank, maxRank, showsBothEnds), {.imgType = 9}));
     const auto after = badge->add(newImage("assets/image/other/nameword.png"));
     // The three in a row, centred together; the digits' origin is their left middle.
     double x = -(before->width() + digits->width() + after->width() + 20) / 2;
@@ -53,8 +54,8 @@ Ref<Text> newLabel(std::string_view text, Color color) {
 
 }  // namespace
 
-std::string RankAwardPage::rankSpan(int minRank, int maxRank) {
-    return minRank == maxRank ? std::to_string(minRank) : fmt::format("{}~{}", minRank, maxRank);
+std::string RankAwardPage::rankSpan(int minRank, int maxRank, bool showsBothEnds) {
+    return minRank == maxRank && !showsBothEnds ? std::to_string(minRank) : fmt::format("{}~{}", minRank, maxRank);
 }
 
 RankAwardPage::RankAwardPage(Options options) : options_(std::move(options)) {

@@ -79,8 +79,8 @@ public:
     static double alliancePlateHeight(int first, int second) {
         return 380 + (rowsOf(first) + rowsOf(second) - 1) * 145;
     }
-    /// The badge's digits: "4" or "4~10".
-    static std::string rankSpan(int minRank, int maxRank);
+    /// The badge's digits: "4" or "4~10"; "4~4" where both ends are always shown.
+    static std::string rankSpan(int minRank, int maxRank, bool showsBothEnds = false);
 
 private:
     static int rowsOf(int awards) { return std::max(1, (awards + 3) / 4); }
@@ -97,7 +97,8 @@ private:
     Timer tick_;
 };
 
-/// The head of a tier's card: the medal of the first three tiers, or "第 4~10 名" in pictures for a later one.
-Ref<Node> createTierBadge(int tier, int minRank, int maxRank);
+/// The head of a tier's card: the medal of the first three tiers, or "第 4~10 名" in pictures for a later one, whose
+/// single place reads "第 4 名" unless `showsBothEnds`.
+Ref<Node> createTierBadge(int tier, int minRank, int maxRank, bool showsBothEnds = false);
 
 }  // namespace tavorin::gUI

@@ -25,6 +25,8 @@ constexpr double cardGap = 20;
 constexpr double cardTop = 60;      // The position label.
 constexpr double cardBottom = 140;  // The condition and the claim.
 constexpr gUI::AwardGridOptions gridLook{.perRow = 4, .pitch = {140, 130}};
+/// Where the condition wraps; the card's edges stay clear of it.
+constexpr double conditionWidth = 640;
 
 Ref<Group> createPositionLabel(int i) {
     auto label = newGroup();
@@ -83,9 +85,9 @@ double LimitGoalPanel::addCard(Group& card, int i) {
                                                       numlib::Y(static_cast<double>(goal.goal))),
                                           bracket}},
                                .size = 22,
-                               .width = 420,
+                               .width = conditionWidth,
                                .defaultColor = gColor::hex("f7f8f2")}),
-             {-listSize.width / 2 + 30, textTop});
+             {-conditionWidth / 2, textTop});
 
     const Point buttonPlace{200, textTop + 50};
     const auto stamp = card.add(gUI::newClaimStamp(isClaimed, 0.8), buttonPlace);

@@ -2,6 +2,7 @@
 
 #include "scene/active/multiActive/bossBlood.h"
 #include "scene/active/multiActive/dropShow.h"
+#include "scene/active/multiActive/exchangePanel.h"
 #include "scene/active/multiActive/noticeLine.h"
 #include "scene/active/multiActive/topLists.h"
 #include "support/playerWidgetTest.h"
@@ -11,7 +12,12 @@ namespace {
 
 constexpr std::string_view eventTables = R"({
     "allpowerful": [{"activeID": 5, "activityUrl": "u", "activityVer": 3, "maxBlood": 1000,
-                     "noticeTxt": ["%d%n%s擊中匪首", "積分：%s", "開箱", "結束"], "buttionTxt": "投擲", "animation": 2}]
+                     "noticeTxt": ["%d%n%s擊中匪首", "積分：%s", "開箱", "結束"], "buttionTxt": "投擲", "animation": 2}],
+    "exchangeItem": [{"activeID": 5, "exchange": [
+        {"exchangeID": 1, "exchangeFormat": [1, 4, 0, 50], "integral": 200, "limitTimes": 5},
+        {"exchangeID": 2, "exchangeFormat": [1, 4, 0, 50], "integral": 200, "limitTimes": 5},
+        {"exchangeID": 3, "exchangeFormat": [1, 4, 0, 50], "integral": 200, "limitTimes": 5},
+        {"exchangeID": 4, "exchangeFormat": [1, 2, 0, 500], "integral": 100, "limitTimes": 5}]}]
 })";
 
 TEST(BossBlood, ShowsShortPercentsAsTheyAreAndPicksTheBossByQuarter) {
@@ -76,6 +82,14 @@ TEST_F(MultiActiveScreens, EachDropEndsOnceAtItsTimeOrAtATapAfterItsSkipTime) {
         EXPECT_EQ(told(), "") << each.animation;
         slot->remove();
     }
+}
+
+TEST_F(MultiActiveScreens, ALastRowOfExchangesKeepsItsCellsInTheirColumns) {
+    showExchangePanel(nav);
+    wait(500ms);
+    // The fourth offer stands in the first column (its centre 109 into the list of 640), not in the middle.
+    tap(Point{164, 805});
+    EXPECT_TRUE(shows("積分不足"));
 }
 
 TEST_F(MultiActiveScreens, NoticesPileUpAndKeepTheirOwnSigns) {

@@ -3,6 +3,7 @@
 #include "gamelib/gUI/rankDialog.h"
 #include "scene/active/atlistRank/sprintDialogs.h"
 #include "scene/active/atlistRank/sprintPanel.h"
+#include "scene/active/atlistRank/sprintTierCard.h"
 #include "support/clientTest.h"
 
 namespace tavorin::atlistRank {
@@ -64,6 +65,17 @@ TEST_F(SprintPanelTest, TheEndOfClaimsFreezesThePanel) {
     EXPECT_EQ(last->claimPlace(), ClaimPlace::over);
     EXPECT_TRUE(sees("領獎時間已過"));
     EXPECT_TRUE(sees("活動已結束"));
+}
+
+TEST_F(SprintPanelTest, ALaterTierNamesBothItsEndsEvenForOnePlace) {
+    Scene& screen = openEmptyScreen();
+    const Awards one{AwardTuple::of(PlayerValue::gold, 50)};
+    screen.add(createSprintTierCard(7, 4, {.min = 4, .max = 4, .rewardFormat = one}, 700), {375, 300});
+    EXPECT_TRUE(picture("theword.png") && picture("~.png") && picture("nameword.png"));
+    screen.clear();
+    screen.add(createSprintTierCard(7, 1, {.min = 1, .max = 1, .rewardFormat = one}, 700), {375, 300});
+    EXPECT_TRUE(picture("first.png"));
+    EXPECT_FALSE(picture("~.png"));
 }
 
 TEST_F(SprintPanelTest, TheRankListLiesOverAHalfDarkLayer) {

@@ -20,7 +20,8 @@ constexpr std::array alliancePositions = {1, 4};  // The leader, then every memb
 
 SprintTierCard::SprintTierCard(int type, int tier, const SprintTier& row, double width) {
     const auto plate = add(newGroup());
-    add(gUI::createTierBadge(tier, row.min, row.max), {0, headHeight / 2});
+    // A sprint's later tier names both its ends, even where they are one place.
+    add(gUI::createTierBadge(tier, row.min, row.max, true), {0, headHeight / 2});
     double y = headHeight;
     if (type == allianceType) {
         for (std::size_t i = 0; i < alliancePositions.size(); ++i) {

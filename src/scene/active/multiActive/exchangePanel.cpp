@@ -19,6 +19,14 @@ namespace {
 constexpr Size listSize{640, 930};
 constexpr double cellRow = 300;
 constexpr int perRow = 3;
+const gUI::ExchangeCell::Look cellLook{.plate = {195, 280},
+                                       .nameSize = 26,
+                                       .nameColor = Color::of(0xffa000),
+                                       .priceSize = 24,
+                                       .priceColor = Color::of(0xfff1df),
+                                       .button = {145, 58},
+                                       .buttonTextSize = 24,
+                                       .buttonColor = "e9fbff"};
 
 class ExchangePanel final : public gUI::Popup {
 public:
@@ -31,19 +39,23 @@ public:
         box->add(ui::newSprite9Image("assets/image/image9/image47.png", {660, 950}, 20), {0, 40});
         const std::vector<ExchangeOffer> offers = nav_.model->getActiveExchageConfig(nav_.activeID);
         const int rows = (static_cast<int>(offers.size()) + perRow - 1) / perRow;
-        box->add(gUI::createRowView({.width = listSize.width,
-                                     .height = listSize.height,
-                                     .rowHeight = cellRow,
-                                     .rowNum = rows,
-                                     .topPadding = 20,
-                                     .bottomPadding = 20,
-                                     .createItemFunc = {*this,
-                                                        [this, offers](Group& row, int index) {
-                                                            for (int k = 0; k < perRow; ++k) {
-                                                                const std::size_t at = (index - 1) * perRow + k;
-                                                                if (at < offers.size()) addCell(row, offers[at], k);
-                                                            }
-                                                        }}}),
+        box->add(gUI::createRowView(
+                     {.width = listSize.width,
+                      .height = listSize.height,
+                      .rowHeight = cellRow,
+                      .rowNum = rows,
+                      .topPadding = 20,
+                      .bottomPadding = 20,
+                      .createItemFunc = {*this,
+                                         [this, offers](Group& row, int index) {
+                                             // The row spans the list, so that a last row of one or
+                                             // two keeps them in their columns.
+                                             row.add(newContainer({listSize.width, cellRow}), {0, cellRow / 2});
+                                             for (int k = 0; k < perRow; ++k) {
+                                                 const std::size_t at = (index - 1) * perRow + k;
+                                                 if (at < offers.size()) addCell(row, offers[at], k);
+                                             }
+                                         }}}),
                  {0, 40});
         popIn();
     }
@@ -61,7 +73,8 @@ private:
                         .price = std::to_string(offer.integral),
                         .badgeCount = std::max<Amount>(*left, 0),
                         .isBought = *left <= 0,
-                        .onExchange = {*this, [this, offer, left, held] { exchange(offer, left, held->get()); }}}),
+                        .onExchange = {*this, [this, offer, left, held] { exchange(offer, left, held->get()); }},
+                        .look = cellLook}),
                     {(column - 1) * 210.0 - 1, cellRow / 2});
         *held = Weak<gUI::ExchangeCell>(*cell);
     }

@@ -239,7 +239,7 @@ void MultiActiveViewModel::reqMyInfo(int activityID, ReplyCallback done) {
             data.myInfo.clear();
             int rankType = 0;
             for (const Json& pair : reply.list("my")) {
-                data.myInfo[++rankType] = {NumberOrText::from(pair[1]), ClaimState{std::clamp(pair.integer(2), 1, 3)}};
+                data.myInfo[++rankType] = {NumberOrText::from(pair[1]), static_cast<ClaimState>(pair.integer(2))};
             }
         },
         std::move(done));

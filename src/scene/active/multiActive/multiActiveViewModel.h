@@ -12,7 +12,8 @@
 
 namespace tavorin::multiActive {
 
-/// Where the claim of a rank award stands.
+/// Where the claim of a rank award stands. A state the server sends beyond these leaves the claim open once the ranks
+/// are tallied.
 enum class ClaimState { unranked = 1, claimable = 2, claimed = 3 };
 
 /// How the day's boss stands: alive within the day's hours, dead, its box claimed, or out of hours with blood left.

@@ -21,9 +21,14 @@
 namespace tavorin::multiActive {
 namespace {
 
-constexpr Size listSize{650, 760};
-constexpr double rowHeight = 165;
+constexpr Size listSize{650, 810};
+constexpr double rowHeight = 185;
 constexpr double listY = 50;
+constexpr Size plateSize{615, 170};
+constexpr Color nameColor = Color::of(0xfee959);
+constexpr Size buttonSize{155, 62};
+constexpr const char* buttonColor = "e9fbff";
+const TextStyle limitStyle{.size = 20, .color = gColor::purpleWhite};
 
 class PropPanel final : public gUI::TabbedBox {
 public:
@@ -89,7 +94,12 @@ private:
                                                               .priceNote = isJump ? "活動獲得" : "",
                                                               .scoreLine = "分數：" + std::to_string(entry.integral),
                                                               .buttonText = isJump ? "點擊前往" : "購買",
-                                                              .buttonType = isJump ? 13 : 36}),
+                                                              .buttonType = isJump ? 13 : 36,
+                                                              .plateSize = plateSize,
+                                                              .nameColor = nameColor,
+                                                              .buttonSize = buttonSize,
+                                                              .buttonColor = buttonColor,
+                                                              .limitStyle = limitStyle}),
                      {0, rowHeight / 2});
         *held = Weak<gUI::ShopRow>(*row);
     }
@@ -150,7 +160,11 @@ private:
                      .onBuy = {*this, [this, propID] { choose(propID); }},
                      .hasPrice = false,
                      .scoreLine = "分數：" + std::to_string(nav_.model->getPropHurt(nav_.activeID, propID)),
-                     .buttonText = "選擇"}),
+                     .buttonText = "選擇",
+                     .plateSize = plateSize,
+                     .nameColor = nameColor,
+                     .buttonSize = buttonSize,
+                     .buttonColor = buttonColor}),
                  {0, rowHeight / 2});
     }
 
