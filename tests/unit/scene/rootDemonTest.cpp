@@ -1,6 +1,10 @@
+#include "engine/display/emitter.h"
+#include "gamelib/battle/bloodBar.h"
+#include "gamelib/battle/resultCard.h"
 #include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
+#include "scene/map/rootDemon/encounters.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
 #include "scene/map/rootDemon/shopView.h"
 #include "support/clientTest.h"
@@ -47,7 +51,30 @@ TEST(DemonRules, HpShowsTwoDecimalsCutAndATraceAsAHundredth) {
     EXPECT_EQ(hpPercent(50), "50");
 }
 
-using Demon = ClientTest;
+/// The first of that kind within a node, depth first.
+template <typename T>
+T* findWithin(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    if (Group* group = node.asGroup())
+        for (const Ref<Node>& child : group->children())
+            if (T* found = findWithin<T>(*child)) return found;
+    return nullptr;
+}
+
+class Demon : public ClientTest {
+protected:
+    /// The fight with enemy 3 at full HP of 1000, on a screen of its own.
+    Scene& openFight(const Ref<RootDemonViewModel>& model) {
+        client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                       "npc": [7, 3, 1000, 1000, ""], "servant": [], "damage": []})"));
+        model->reqJoinFight(7, {});
+        wait(500ms);
+        Scene& screen = openEmptyScreen();
+        createBossFightView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
+        wait(500ms);
+        return screen;
+    }
+};
 
 TEST_F(Demon, SharedEnemiesAreGroupedByTheirOrderAndThoseOfOtherOrdersLeftOut) {
     // The tables give enemy 7 the order 2, the boss 1 and enemy 6 the order 3.
@@ -114,13 +141,7 @@ TEST_F(Demon, AStrikeThatDidNotKillAddsNothingAndNegativeHpIsDead) {
 
 TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply) {
     const auto model = make<RootDemonViewModel>();
-    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
-                                   "npc": [7, 3, 1000, 1000, ""], "servant": [], "damage": []})"));
-    model->reqJoinFight(7, {});
-    wait(500ms);
-    Scene& screen = openEmptyScreen();
-    createBossFightView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
-    wait(500ms);
+    openFight(model);
     client.wire().patches.emplace("091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 3, 900, 1],
                                    "npc": [7, 3, 0, 1000, "盟友"], "servant": [], "damage": [["盟友", 0, 777, 99, 0]]})"));
     tap("攻擊");
@@ -129,6 +150,52 @@ TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply
     wait(1000ms);
     EXPECT_TRUE(sees("擊殺者："));
     EXPECT_TRUE(sees("對" + npcName(3) + "造成了777點傷害"));
+}
+
+TEST_F(Demon, AStrikesResultComesInOnceWithSparksOverADeeperShade) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openFight(model);
+    client.wire().patches.emplace("091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 3, 400, 1],
+                                   "npc": [7, 3, 600, 1000, ""], "servant": [], "damage": []})"));
+    const int played = timesPlayed("fight_success");
+    tap("攻擊");
+    for (int frame = 0; frame < 300 && !sees("造成了400點傷害"); ++frame) wait(20ms);
+    ASSERT_TRUE(sees("對【" + npcName(3) + "】造成了400點傷害"));
+    EXPECT_EQ(timesPlayed("fight_success"), played + 1);
+    ResultCard* card = findWithin<ResultCard>(screen);
+    ASSERT_TRUE(card);
+    EXPECT_DOUBLE_EQ(card->shade().alpha, 0.7);
+    EXPECT_TRUE(findWithin<Emitter>(*card));
+}
+
+TEST_F(Demon, APollMovesBothBarsAtOnce) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openFight(model);
+    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                   "npc": [7, 3, 400, 1000, ""], "servant": [], "damage": []})"));
+    // The first poll comes after the 5 seconds of an empty table.
+    wait(4900ms);
+    for (int frame = 0; frame < 100 && !sees("血量：400"); ++frame) wait(20ms);
+    ASSERT_TRUE(sees("血量：400"));
+    const BloodBar* bar = findWithin<BloodBar>(screen);
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->trailValue(), 40, 0.01);
+}
+
+TEST_F(Demon, AnOpenedBoxShowsItsAwardsWithSparks) {
+    const auto model = make<RootDemonViewModel>();
+    const DemonNpcRow* box = npcRow(8);
+    ASSERT_TRUE(box);
+    userModel().award(AwardTuple::prop(box->npcOpen, 1));
+    Scene& screen = openEmptyScreen();
+    const auto page = createBoxFoundView({.model = model, .parent = Ref<Group>(&screen)}, 8, 5, screen);
+    client.wire().patches.emplace("091607", *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": [""],
+                                   "info": [3, 100, 0, 2], "tNotice": [], "npc": []})"));
+    EXPECT_FALSE(findWithin<Emitter>(*page));
+    tap("開啟");
+    wait(2000ms);
+    EXPECT_TRUE(sees("恭喜大人打開 "));
+    EXPECT_TRUE(findWithin<Emitter>(*page));
 }
 
 TEST_F(Demon, TheTokenRowOpensWithWhatItsPurchaseCountLeaves) {
