@@ -65,7 +65,7 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
                             .btnType = 36,
                             .colorHex = "e0f4fe",
                             .onRelease = withClick(options.onExchange)}),
-        {0, 104});
+        {0, buttonY});
     setBought(options.isBought);
 }
 
