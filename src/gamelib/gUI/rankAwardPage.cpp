@@ -199,10 +199,13 @@ void RankAwardPage::addState(Group& bar, int kind) {
 
 void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int kind, CommonButton& button) {
     const bool isClaimTime = label == "領獎時間：";
+    const bool isTallyTime = label == "統計倒計時：";
+    const Color timeColor = isClaimTime                               ? gColor::green
+                            : isTallyTime && options_.isTallyTimeGrey ? gColor::gray
+                                                                      : gColor::hex("0fce00");
     const auto text =
         state.add(newLabel(label, isClaimTime ? gColor::hex("fee959") : gColor::gray), statePlace, anchor::right);
-    const auto left =
-        state.add(newLabel("", isClaimTime ? gColor::green : gColor::hex("0fce00")), statePlace, anchor::left);
+    const auto left = state.add(newLabel("", timeColor), statePlace, anchor::left);
     const auto draw = [this, text, left, end, kind, isClaimTime, button = Ref<CommonButton>(&button)] {
         const GameTime remaining = end - timelib::getCurTime();
         if (remaining > 0 || (remaining == 0 && !(isClaimTime && options_.claimEndsAtZero))) {

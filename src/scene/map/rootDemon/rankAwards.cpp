@@ -129,6 +129,7 @@ Ref<Group> createRankAwardView(const DemonNav& nav) {
         .cardImage = "assets/image/scene/rootDemon/box/box7.png",
         .cardEdge = 20,
         .claimEndsAtZero = true,
+        .isTallyTimeGrey = true,
         .kinds = {{.tabName = "個人排名", .listName = "個人榜單", .tiers = rankTiers<DemonPerRankAwardRow>()},
                   {.tabName = "聯盟排名",
                    .listName = "聯盟榜單",
