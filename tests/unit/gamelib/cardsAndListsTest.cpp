@@ -166,6 +166,18 @@ TEST_F(CardsAndListsTest, TheAwardsPopupGrowsByTheRowAndClosesOnceOnATap) {
     wait(500ms);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(sees("恭喜大人奪得排行第3名"));
+
+    // Raised above the middle, the caption goes with its plate.
+    for (const double y : {screen::center.y, screen::center.y - 150}) {
+        openEmptyScreen().add(make<AwardsPopup>(
+            {.awards = awards, .title = "assets/image/title/title50.png", .caption = "恭喜大人奪得排行第3名", .y = y}));
+        wait(500ms);
+        const auto plate = rig::find({rig::Target::Kind::picture, "assets/image/image9/image100.png"});
+        const auto caption = rig::find({rig::Target::Kind::text, "恭喜大人奪得排行第3名"});
+        ASSERT_TRUE(plate && caption);
+        EXPECT_NEAR(plate->bounds.centre().y, y, 1);
+        EXPECT_NEAR(caption->bounds.centre().y, y - 470 / 2.0 + 95, 1);
+    }
 }
 
 class RankAwardPageTest : public ClientTest {

@@ -107,10 +107,10 @@ void openRankList(const Ref<RootDemonViewModel>& model, Group& holder, int rankT
 
 void showClaimed(const RootDemonViewModel& model, Group& holder, int kind) {
     const int place = (kind == 1 ? model.myRankInfo : model.myAllianceInfo).place;
-    holder.add(
-        make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = model.tReward,
-                                                         .title = "assets/image/title/title50.png",
-                                                         .caption = fmt::format("恭喜大人奪得排行第{}名", place)}));
+    holder.add(make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = model.tReward,
+                                                                .title = "assets/image/title/title50.png",
+                                                                .caption = fmt::format("恭喜大人奪得排行第{}名", place),
+                                                                .y = screen::center.y - 150}));
 }
 
 }  // namespace
