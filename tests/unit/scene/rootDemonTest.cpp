@@ -5,6 +5,7 @@
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
 #include "scene/map/rootDemon/encounters.h"
+#include "scene/map/rootDemon/rankAwards.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
 #include "scene/map/rootDemon/shopView.h"
 #include "support/clientTest.h"
@@ -196,6 +197,41 @@ TEST_F(Demon, AnOpenedBoxShowsItsAwardsWithSparks) {
     wait(2000ms);
     EXPECT_TRUE(sees("恭喜大人打開 "));
     EXPECT_TRUE(findWithin<Emitter>(*page));
+}
+
+TEST_F(Demon, TheFullRankingHasRowsOf70UnderFaintYellowHeadsAndPlainLines) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    screen.add(createRankAwardView({.model = model, .parent = Ref<Group>(&screen)}));
+    wait(300ms);
+    client.wire().patches.emplace("091611", *Json::parse(R"({"stat": 1, "my": [2, 50, "我"],
+                                   "rank": [["甲乙丙", 0, 90], ["丁戊己", 0, 50]]})"));
+    tap("個人榜單");
+    wait(500ms);
+    const auto first = rig::find({rig::Target::Kind::text, "甲乙丙"});
+    const auto second = rig::find({rig::Target::Kind::text, "丁戊己"});
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->bounds.centre().y - first->bounds.centre().y, 70, 1);
+    const auto head = rig::find({rig::Target::Kind::text, "玩家昵稱"});
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->node.as<Text>()->color(), gColor::hex("fffcb2"));
+    EXPECT_TRUE(picture("assets/image/other/line.png"));
+    EXPECT_FALSE(picture("assets/image/other/line1.png"));
+    shot("demonRankList");
+}
+
+TEST_F(Demon, TheFullRankingWritesPlacesAfterTheThirdInFaintYellow) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    screen.add(createRankAwardView({.model = model, .parent = Ref<Group>(&screen)}));
+    wait(300ms);
+    client.wire().patches.emplace("091611", *Json::parse(R"({"stat": 1, "my": [0, 0, ""],
+                                   "rank": [["a", 0, 9], ["b", 0, 8], ["c", 0, 7], ["d", 0, 6]]})"));
+    tap("個人榜單");
+    wait(500ms);
+    const auto fourth = rig::find({rig::Target::Kind::text, "4"});
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->node.as<Text>()->color(), gColor::hex("fffcb2"));
 }
 
 TEST_F(Demon, TheTokenRowOpensWithWhatItsPurchaseCountLeaves) {
