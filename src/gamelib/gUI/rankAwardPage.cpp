@@ -76,7 +76,7 @@ RankAwardPage::RankAwardPage(Options options) : options_(std::move(options)) {
 
     const auto tabs = add(make<TabBar>(TabBar::Options{.listener = {*this, [this](int kind) { showKind(kind); }}}));
     for (int index = 0; index < std::ssize(options_.kinds); ++index) {
-        tabs->addTab(options_.kinds[index].tabName, {120 + index * 200.0, 145},
+        tabs->addTab(options_.kinds[index].tabName, {120 + index * options_.tabPitch, 145},
                      {.defaultColor = gColor::blueGray, .overColor = gColor::lightWhite});
     }
     const auto close =

@@ -134,6 +134,7 @@ Ref<Group> createRankAwardView(const DemonNav& nav) {
         .cardEdge = 20,
         .claimEndsAtZero = true,
         .isTallyTimeGrey = true,
+        .tabPitch = 180,
         .kinds = {{.tabName = "個人排名", .listName = "個人榜單", .tiers = rankTiers<DemonPerRankAwardRow>()},
                   {.tabName = "聯盟排名",
                    .listName = "聯盟榜單",
