@@ -7,6 +7,7 @@
 #include "scene/map/rootDemon/encounters.h"
 #include "scene/map/rootDemon/rankAwards.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
+#include "scene/map/rootDemon/sharedEnemies.h"
 #include "scene/map/rootDemon/shopView.h"
 #include "support/clientTest.h"
 
@@ -247,6 +248,48 @@ TEST_F(Demon, TheFullRankingWritesPlacesAfterTheThirdInFaintYellow) {
     const auto fourth = rig::find({rig::Target::Kind::text, "4"});
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->node.as<Text>()->color(), gColor::hex("fffcb2"));
+}
+
+TEST_F(Demon, TheFightKeepsTouchesFromTheSharedEnemiesBeneathIt) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    client.wire().patches.emplace("091615", *Json::parse(R"({"stat": 1, "other": [1],
+                                   "info": [[5, 3, 0, 800, 1000, "甲"], [6, 4, 0, 900, 1000, "乙"]]})"));
+    createAllianceEnemyView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
+    wait(800ms);
+    const auto first = rig::find({rig::Target::Kind::text, "戰斗", 1});
+    const auto second = rig::find({rig::Target::Kind::text, "戰斗", 2});
+    ASSERT_TRUE(first && second);
+    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                   "npc": [6, 4, 900, 1000, ""], "servant": [], "damage": []})"));
+    tap(second->bounds.centre());
+    wait(500ms);
+    ASSERT_TRUE(sees("傷害排行："));
+    const std::size_t joins = sent("091608").size();
+    tap(first->bounds.centre());
+    wait(500ms);
+    EXPECT_EQ(sent("091608").size(), joins);
+}
+
+TEST_F(Demon, ABoxThatIsOpeningTakesNoSecondTap) {
+    const auto model = make<RootDemonViewModel>();
+    const DemonNpcRow* box = npcRow(8);
+    ASSERT_TRUE(box);
+    userModel().award(AwardTuple::prop(box->npcOpen, 2));
+    Scene& screen = openEmptyScreen();
+    createBoxFoundView({.model = model, .parent = Ref<Group>(&screen)}, 8, 5, screen);
+    client.wire().patches.emplace("091607", *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": [""],
+                                   "info": [3, 100, 0, 2], "tNotice": [], "npc": []})"));
+    const auto give = rig::find({rig::Target::Kind::text, "放棄"});
+    ASSERT_TRUE(give);
+    tap("開啟");
+    wait(300ms);
+    tap("開啟");
+    tap(give->bounds.centre());
+    wait(2000ms);
+    EXPECT_EQ(sent("091607").size(), 1U);
+    EXPECT_TRUE(sent("091604").empty());
+    EXPECT_TRUE(sees("恭喜大人打開 "));
 }
 
 TEST_F(Demon, TheTokenRowOpensWithWhatItsPurchaseCountLeaves) {

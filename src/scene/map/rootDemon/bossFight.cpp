@@ -46,7 +46,8 @@ public:
           onComplete_(std::move(onComplete)),
           npcIndex_(model_->fight.tEnemy.npcIndex),
           npcID_(model_->fight.tEnemy.npcID) {
-        add(ui::newMaskLayer(0));
+        // A layer of alpha 0 would let touches through to the hall's pages beneath.
+        add(ui::newMaskLayer());
         add(newImage("assets/image/scene/rootDemon/bg/bg2.jpg", screen::size), screen::center);
         live_ = add(newGroup());
         rank_ = add(newGroup(), rankPlace);

@@ -154,7 +154,8 @@ private:
     }
 
     void playOpening() {
-        const auto block = add(ui::newMaskLayer(0));
+        // Unseen, but not of alpha 0, which would let the buttons take a second tap.
+        const auto block = add(ui::newMaskLayer());
         gMusic().playEffect("get");
         shakes_ = every(
             100ms,
