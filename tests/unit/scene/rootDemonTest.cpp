@@ -76,6 +76,17 @@ protected:
         wait(500ms);
         return screen;
     }
+
+    /// Box 8, found as instance 5 by a player holding that many of its keys; its opening will be this player's.
+    Ref<Group> openBox(const Ref<RootDemonViewModel>& model, Amount keys) {
+        const DemonNpcRow* box = npcRow(8);
+        EXPECT_TRUE(box);
+        userModel().award(AwardTuple::prop(box ? box->npcOpen : 0, keys));
+        Scene& screen = openEmptyScreen();
+        client.wire().patches.emplace("091607", *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": [""],
+                                       "info": [3, 100, 0, 2], "tNotice": [], "npc": []})"));
+        return createBoxFoundView({.model = model, .parent = Ref<Group>(&screen)}, 8, 5, screen);
+    }
 };
 
 TEST_F(Demon, SharedEnemiesAreGroupedByTheirOrderAndThoseOfOtherOrdersLeftOut) {
@@ -185,14 +196,7 @@ TEST_F(Demon, APollMovesBothBarsAtOnce) {
 }
 
 TEST_F(Demon, AnOpenedBoxShowsItsAwardsWithSparks) {
-    const auto model = make<RootDemonViewModel>();
-    const DemonNpcRow* box = npcRow(8);
-    ASSERT_TRUE(box);
-    userModel().award(AwardTuple::prop(box->npcOpen, 1));
-    Scene& screen = openEmptyScreen();
-    const auto page = createBoxFoundView({.model = model, .parent = Ref<Group>(&screen)}, 8, 5, screen);
-    client.wire().patches.emplace("091607", *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": [""],
-                                   "info": [3, 100, 0, 2], "tNotice": [], "npc": []})"));
+    const auto page = openBox(make<RootDemonViewModel>(), 1);
     EXPECT_FALSE(findWithin<Emitter>(*page));
     tap("開啟");
     wait(2000ms);
@@ -272,14 +276,7 @@ TEST_F(Demon, TheFightKeepsTouchesFromTheSharedEnemiesBeneathIt) {
 }
 
 TEST_F(Demon, ABoxThatIsOpeningTakesNoSecondTap) {
-    const auto model = make<RootDemonViewModel>();
-    const DemonNpcRow* box = npcRow(8);
-    ASSERT_TRUE(box);
-    userModel().award(AwardTuple::prop(box->npcOpen, 2));
-    Scene& screen = openEmptyScreen();
-    createBoxFoundView({.model = model, .parent = Ref<Group>(&screen)}, 8, 5, screen);
-    client.wire().patches.emplace("091607", *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": [""],
-                                   "info": [3, 100, 0, 2], "tNotice": [], "npc": []})"));
+    openBox(make<RootDemonViewModel>(), 2);
     const auto give = rig::find({rig::Target::Kind::text, "放棄"});
     ASSERT_TRUE(give);
     tap("開啟");
