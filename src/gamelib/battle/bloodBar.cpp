@@ -21,9 +21,10 @@ BloodBar::BloodBar(const Options& options) : trailTime_(options.trailTime) {
         ui::newStrokeText("", {.size = 24, .color = options.labelColor, .strokeColor = gColor::black, .offset = 2}));
 }
 
-void BloodBar::setValue(double value) {
+void BloodBar::setValue(double value, bool trailGlides) {
     main_.setValue(value);
-    trail_.transitionToValue(value, trailTime_);
+    if (trailGlides) return trail_.transitionToValue(value, trailTime_);
+    trail_.jumpToValue(value);
 }
 
 void BloodBar::showPercent(double percent) {
@@ -34,9 +35,9 @@ double BloodBar::shareOf(Amount current, Amount full) {
     return full > 0 ? std::clamp(static_cast<double>(current) / static_cast<double>(full), 0.0, 1.0) : 0;
 }
 
-void BloodBar::showBlood(Amount current, Amount full, const BloodText& text) {
+void BloodBar::showBlood(Amount current, Amount full, const BloodText& text, bool trailGlides) {
     const double share = shareOf(current, full);
-    setValue(share * 100);
+    setValue(share * 100, trailGlides);
     if (text.kind == BloodText::Kind::number) return setLabel("血量：" + std::to_string(std::max<Amount>(current, 0)));
     double percent = std::floor(share * 10'000) / 100;
     if (share > 0) percent = std::max(percent, text.leastPercent);

@@ -34,14 +34,16 @@ public:
 
     explicit BloodBar(const Options& options);
 
-    void setValue(double value);
+    /// The trailing bar follows within its time, or, unless `trailGlides`, jumps there too.
+    void setValue(double value, bool trailGlides = true);
+    double trailValue() const { return trail_.value(); }
     /// The words on the bar; at first there are none.
     void setLabel(std::string_view text) { label_->setText(text); }
     /// "血量：37.5%"
     void showPercent(double percent);
     /// Moves the bars to `current` of `full` and writes "血量：" with the percent floored to two decimals, or the
     /// number. A full blood of 0 or below reads 0.
-    void showBlood(Amount current, Amount full, const BloodText& text = {});
+    void showBlood(Amount current, Amount full, const BloodText& text = {}, bool trailGlides = true);
 
     /// The share left, from 0 to 1.
     static double shareOf(Amount current, Amount full);

@@ -15,9 +15,10 @@ AwardsPopup::AwardsPopup(Options options) : Popup(0.7), onClosed_(std::move(opti
     constexpr double plateWidth = 680;
     const int count = static_cast<int>(options.awards.size());
     const double height = plateHeight(count, options.rowPitch);
-    const double top = screen::center.y - height / 2;
+    const double top = options.y - height / 2;
     Group& plate = panel();
-    plate.add(ui::newSprite9Image("assets/image/image9/image100.png", {plateWidth, height}, 40), screen::center);
+    plate.add(ui::newSprite9Image("assets/image/image9/image100.png", {plateWidth, height}, 40),
+              {screen::center.x, options.y});
     plate.add(newImage(options.title), {screen::center.x, top});
     plate.add(particleLoader::newEmitter("assets/particle/3.json"), {screen::center.x, top});
 

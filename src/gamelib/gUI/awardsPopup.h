@@ -26,6 +26,8 @@ public:
         double rowPitch = 150;
         /// Plays "up_bgm" while it is open.
         bool hasFanfare = false;
+        /// Of the plate's middle.
+        double y = screen::center.y;
         /// After it has gone; needs an owner of its own.
         Action onClosed;
     };

@@ -69,7 +69,7 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
                             .btnType = 36,
                             .colorHex = look.buttonColor,
                             .onRelease = withClick(options.onExchange)}),
-        {0, 104});
+        {0, buttonY});
     setBought(options.isBought);
 }
 

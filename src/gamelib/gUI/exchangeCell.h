@@ -47,6 +47,9 @@ public:
 
     explicit ExchangeCell(const Options& options);
 
+    /// The height of the middle of its button "兌換".
+    static constexpr double buttonY = 104;
+
     /// A bought card has a grey icon and badge, and no count badge.
     void setBought(bool isBought = true);
     void setBadgeCount(Amount count);

@@ -28,6 +28,12 @@ void MaskedBar::transitionToValue(double target, Milliseconds time, Action onCom
     tween::to(*image_, {.time = time, .onUpdate = {*image_, follow}, .onComplete = std::move(onComplete)});
 }
 
+void MaskedBar::jumpToValue(double value) const {
+    if (!isUsable()) return;
+    tween::cancel(*image_);
+    setValue(value);
+}
+
 MaskedBar pakProgress(Ref<Node> image, double value) {
     const MaskedBar bar(std::move(image));
     bar.setValue(value);

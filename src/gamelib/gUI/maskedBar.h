@@ -16,6 +16,8 @@ public:
     void setValue(double value) const;
     /// Takes the place of any tween of the picture.
     void transitionToValue(double target, Milliseconds time, Action onComplete = {}) const;
+    /// Stops any tween of the picture where `value` is.
+    void jumpToValue(double value) const;
     Node* operator->() const { return image_.get(); }
 
 private:

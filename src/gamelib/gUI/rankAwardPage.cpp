@@ -77,7 +77,7 @@ RankAwardPage::RankAwardPage(Options options) : options_(std::move(options)) {
 
     const auto tabs = add(make<TabBar>(TabBar::Options{.listener = {*this, [this](int kind) { showKind(kind); }}}));
     for (int index = 0; index < std::ssize(options_.kinds); ++index) {
-        tabs->addTab(options_.kinds[index].tabName, {120 + index * 200.0, 145},
+        tabs->addTab(options_.kinds[index].tabName, {120 + index * options_.tabPitch, 145},
                      {.defaultColor = gColor::blueGray, .overColor = gColor::lightWhite});
     }
     const auto close =
@@ -200,10 +200,13 @@ void RankAwardPage::addState(Group& bar, int kind) {
 
 void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int kind, CommonButton& button) {
     const bool isClaimTime = label == "領獎時間：";
+    const bool isTallyTime = label == "統計倒計時：";
+    const Color timeColor = isClaimTime                               ? gColor::green
+                            : isTallyTime && options_.isTallyTimeGrey ? gColor::gray
+                                                                      : gColor::hex("0fce00");
     const auto text =
         state.add(newLabel(label, isClaimTime ? gColor::hex("fee959") : gColor::gray), statePlace, anchor::right);
-    const auto left =
-        state.add(newLabel("", isClaimTime ? gColor::green : gColor::hex("0fce00")), statePlace, anchor::left);
+    const auto left = state.add(newLabel("", timeColor), statePlace, anchor::left);
     const auto draw = [this, text, left, end, kind, isClaimTime, button = Ref<CommonButton>(&button)] {
         const GameTime remaining = end - timelib::getCurTime();
         if (remaining > 0 || (remaining == 0 && !(isClaimTime && options_.claimEndsAtZero))) {

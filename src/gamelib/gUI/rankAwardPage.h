@@ -55,6 +55,10 @@ public:
         double cardEdge = 30;
         /// Whether the claim time has run out once nothing is left of it, rather than only after.
         bool claimEndsAtZero = false;
+        /// Whether the time left of the tally is grey like its label, rather than green like that of the run.
+        bool isTallyTimeGrey = false;
+        /// From one tab to the next.
+        double tabPitch = 200;
         std::vector<RankAwardKind> kinds;
         GameTime aEnd = 0;
         GameTime computeTime = 0;

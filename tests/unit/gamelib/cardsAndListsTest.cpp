@@ -86,7 +86,8 @@ TEST_F(CardsAndListsTest, TheBarCentresTheSpeakerAndTheFirstLineOfTheNewestEntry
         item->add(newText("【22區】金蘭社", {.size = 26}), {}, anchor::topLeft);
         const auto words = item->insertWithTag(
             "txtMultiInfo",
-            ui::newMultiText({.texts = {"總戰斗力 2128704，戰勝了【22區】青雲閣 所有門客"}, .size = 26, .width = width}),
+            ui::newMultiText(
+                {.texts = {"總戰斗力 2128704，戰勝了【22區】青雲閣 所有門客"}, .size = 26, .width = width}),
             {0, 36});
         item->insertWithTag("btn", newRect({150, 60}), {width - 90, words->y + words->height() + 40});
         shown = item;
@@ -165,17 +166,30 @@ TEST_F(CardsAndListsTest, TheAwardsPopupGrowsByTheRowAndClosesOnceOnATap) {
     wait(500ms);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(sees("恭喜大人奪得排行第3名"));
+
+    // Raised above the middle, the caption goes with its plate.
+    for (const double y : {screen::center.y, screen::center.y - 150}) {
+        openEmptyScreen().add(make<AwardsPopup>(
+            {.awards = awards, .title = "assets/image/title/title50.png", .caption = "恭喜大人奪得排行第3名", .y = y}));
+        wait(500ms);
+        const auto plate = rig::find({rig::Target::Kind::picture, "assets/image/image9/image100.png"});
+        const auto caption = rig::find({rig::Target::Kind::text, "恭喜大人奪得排行第3名"});
+        ASSERT_TRUE(plate && caption);
+        EXPECT_NEAR(plate->bounds.centre().y, y, 1);
+        EXPECT_NEAR(caption->bounds.centre().y, y - 470 / 2.0 + 95, 1);
+    }
 }
 
 class RankAwardPageTest : public ClientTest {
 protected:
-    Ref<RankAwardPage> open(GameTime aEnd, GameTime computeTime, RankClaim claim) {
+    Ref<RankAwardPage> open(GameTime aEnd, GameTime computeTime, RankClaim claim, bool isTallyTimeGrey = false) {
         const Awards five(5, AwardTuple::of(PlayerValue::gold, 100));
         const Awards one{AwardTuple::of(PlayerValue::gold, 50)};
         claim_ = claim;
         const GameTime now = timelib::getCurTime();
         return openEmptyScreen().add(
-            make<RankAwardPage>({.kinds = {{"個人排名", "個人榜單", {{1, 1, {five}}, {4, 10, {one}}}},
+            make<RankAwardPage>({.isTallyTimeGrey = isTallyTimeGrey,
+                                 .kinds = {{"個人排名", "個人榜單", {{1, 1, {five}}, {4, 10, {one}}}},
                                            {"聯盟排名", "聯盟榜單", {{2, 3, {five, one}}}}},
                                  .aEnd = now + aEnd,
                                  .computeTime = computeTime,
@@ -225,6 +239,21 @@ TEST_F(RankAwardPageTest, TheBarPassesThroughThePhasesByItself) {
     EXPECT_EQ(told_, "claim1 claimed1 ");
     EXPECT_TRUE(picture("tip22.png"));
     EXPECT_FALSE(sees("領取獎勵"));
+}
+
+TEST_F(RankAwardPageTest, TheTallyTimeIsGreyOnlyWhereItsEventSaysSo) {
+    const auto colorOf = [](const std::string& text) {
+        const auto seen = rig::find({rig::Target::Kind::text, text});
+        return seen ? seen->node.as<Text>()->color() : Color{};
+    };
+    for (const bool isGrey : {false, true}) {
+        open(-1, 100, RankClaim::claimable, isGrey);
+        EXPECT_TRUE(sees("統計倒計時："));
+        EXPECT_EQ(colorOf("00:01:39"), isGrey ? gColor::gray : gColor::hex("0fce00")) << isGrey;
+        // The run's time keeps its own colour.
+        open(100, 100, RankClaim::claimable, isGrey);
+        EXPECT_EQ(colorOf("00:01:40"), gColor::hex("0fce00")) << isGrey;
+    }
 }
 
 TEST_F(RankAwardPageTest, ClaimsOutsideTheirTimeAreGrey) {

@@ -1,7 +1,13 @@
+#include "engine/display/emitter.h"
+#include "gamelib/battle/bloodBar.h"
+#include "gamelib/battle/resultCard.h"
 #include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
+#include "scene/map/rootDemon/encounters.h"
+#include "scene/map/rootDemon/rankAwards.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
+#include "scene/map/rootDemon/sharedEnemies.h"
 #include "scene/map/rootDemon/shopView.h"
 #include "support/clientTest.h"
 
@@ -47,7 +53,41 @@ TEST(DemonRules, HpShowsTwoDecimalsCutAndATraceAsAHundredth) {
     EXPECT_EQ(hpPercent(50), "50");
 }
 
-using Demon = ClientTest;
+/// The first of that kind within a node, depth first.
+template <typename T>
+T* findWithin(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    if (Group* group = node.asGroup())
+        for (const Ref<Node>& child : group->children())
+            if (T* found = findWithin<T>(*child)) return found;
+    return nullptr;
+}
+
+class Demon : public ClientTest {
+protected:
+    /// The fight with enemy 3 at full HP of 1000, on a screen of its own.
+    Scene& openFight(const Ref<RootDemonViewModel>& model) {
+        client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                       "npc": [7, 3, 1000, 1000, ""], "servant": [], "damage": []})"));
+        model->reqJoinFight(7, {});
+        wait(500ms);
+        Scene& screen = openEmptyScreen();
+        createBossFightView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
+        wait(500ms);
+        return screen;
+    }
+
+    /// Box 8, found as instance 5 by a player holding that many of its keys; its opening will be this player's.
+    Ref<Group> openBox(const Ref<RootDemonViewModel>& model, Amount keys) {
+        const DemonNpcRow* box = npcRow(8);
+        EXPECT_TRUE(box);
+        userModel().award(AwardTuple::prop(box ? box->npcOpen : 0, keys));
+        Scene& screen = openEmptyScreen();
+        client.wire().patches.emplace("091607", *Json::parse(R"({"stat": 1, "reward": [[1, 4, 0, 50]], "open": [""],
+                                       "info": [3, 100, 0, 2], "tNotice": [], "npc": []})"));
+        return createBoxFoundView({.model = model, .parent = Ref<Group>(&screen)}, 8, 5, screen);
+    }
+};
 
 TEST_F(Demon, SharedEnemiesAreGroupedByTheirOrderAndThoseOfOtherOrdersLeftOut) {
     // The tables give enemy 7 the order 2, the boss 1 and enemy 6 the order 3.
@@ -114,13 +154,7 @@ TEST_F(Demon, AStrikeThatDidNotKillAddsNothingAndNegativeHpIsDead) {
 
 TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply) {
     const auto model = make<RootDemonViewModel>();
-    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
-                                   "npc": [7, 3, 1000, 1000, ""], "servant": [], "damage": []})"));
-    model->reqJoinFight(7, {});
-    wait(500ms);
-    Scene& screen = openEmptyScreen();
-    createBossFightView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
-    wait(500ms);
+    openFight(model);
     client.wire().patches.emplace("091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 3, 900, 1],
                                    "npc": [7, 3, 0, 1000, "盟友"], "servant": [], "damage": [["盟友", 0, 777, 99, 0]]})"));
     tap("攻擊");
@@ -129,6 +163,130 @@ TEST_F(Demon, AStrikeThatAnotherKillForestalledShowsTheBoardAndTheRankOfItsReply
     wait(1000ms);
     EXPECT_TRUE(sees("擊殺者："));
     EXPECT_TRUE(sees("對" + npcName(3) + "造成了777點傷害"));
+}
+
+TEST_F(Demon, AStrikesResultComesInOnceWithSparksOverADeeperShade) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openFight(model);
+    client.wire().patches.emplace("091609", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 3, 400, 1],
+                                   "npc": [7, 3, 600, 1000, ""], "servant": [], "damage": []})"));
+    const int played = timesPlayed("fight_success");
+    tap("攻擊");
+    for (int frame = 0; frame < 300 && !sees("造成了400點傷害"); ++frame) wait(20ms);
+    ASSERT_TRUE(sees("對【" + npcName(3) + "】造成了400點傷害"));
+    EXPECT_EQ(timesPlayed("fight_success"), played + 1);
+    ResultCard* card = findWithin<ResultCard>(screen);
+    ASSERT_TRUE(card);
+    EXPECT_DOUBLE_EQ(card->shade().alpha, 0.7);
+    EXPECT_TRUE(findWithin<Emitter>(*card));
+}
+
+TEST_F(Demon, APollMovesBothBarsAtOnce) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openFight(model);
+    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                   "npc": [7, 3, 400, 1000, ""], "servant": [], "damage": []})"));
+    // The first poll comes after the 5 seconds of an empty table.
+    wait(4900ms);
+    for (int frame = 0; frame < 100 && !sees("血量：400"); ++frame) wait(20ms);
+    ASSERT_TRUE(sees("血量：400"));
+    const BloodBar* bar = findWithin<BloodBar>(screen);
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->trailValue(), 40, 0.01);
+}
+
+TEST_F(Demon, AnOpenedBoxShowsItsAwardsWithSparks) {
+    const auto page = openBox(make<RootDemonViewModel>(), 1);
+    EXPECT_FALSE(findWithin<Emitter>(*page));
+    tap("開啟");
+    wait(2000ms);
+    EXPECT_TRUE(sees("恭喜大人打開 "));
+    EXPECT_TRUE(findWithin<Emitter>(*page));
+}
+
+TEST_F(Demon, TheFullRankingHasRowsOf70UnderFaintYellowHeadsAndPlainLines) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    screen.add(createRankAwardView({.model = model, .parent = Ref<Group>(&screen)}));
+    wait(300ms);
+    client.wire().patches.emplace("091611", *Json::parse(R"({"stat": 1, "my": [2, 50, "我"],
+                                   "rank": [["甲乙丙", 0, 90], ["丁戊己", 0, 50]]})"));
+    tap("個人榜單");
+    wait(500ms);
+    const auto first = rig::find({rig::Target::Kind::text, "甲乙丙"});
+    const auto second = rig::find({rig::Target::Kind::text, "丁戊己"});
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->bounds.centre().y - first->bounds.centre().y, 70, 1);
+    const auto head = rig::find({rig::Target::Kind::text, "玩家昵稱"});
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->node.as<Text>()->color(), gColor::hex("fffcb2"));
+    EXPECT_TRUE(picture("assets/image/other/line.png"));
+    EXPECT_FALSE(picture("assets/image/other/line1.png"));
+    shot("demonRankList");
+}
+
+TEST_F(Demon, TheRankAwardsTabsStand180Apart) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    screen.add(createRankAwardView({.model = model, .parent = Ref<Group>(&screen)}));
+    wait(300ms);
+    std::vector<double> xs;
+    for (const char* tab : {"個人排名", "聯盟排名", "擊殺獎勵"}) {
+        const auto seen = rig::find({rig::Target::Kind::text, tab});
+        ASSERT_TRUE(seen) << tab;
+        xs.push_back(seen->bounds.centre().x);
+    }
+    EXPECT_NEAR(xs[1] - xs[0], 180, 1);
+    EXPECT_NEAR(xs[2] - xs[1], 180, 1);
+}
+
+TEST_F(Demon, TheFullRankingWritesPlacesAfterTheThirdInFaintYellow) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    screen.add(createRankAwardView({.model = model, .parent = Ref<Group>(&screen)}));
+    wait(300ms);
+    client.wire().patches.emplace("091611", *Json::parse(R"({"stat": 1, "my": [0, 0, ""],
+                                   "rank": [["a", 0, 9], ["b", 0, 8], ["c", 0, 7], ["d", 0, 6]]})"));
+    tap("個人榜單");
+    wait(500ms);
+    const auto fourth = rig::find({rig::Target::Kind::text, "4"});
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->node.as<Text>()->color(), gColor::hex("fffcb2"));
+}
+
+TEST_F(Demon, TheFightKeepsTouchesFromTheSharedEnemiesBeneathIt) {
+    const auto model = make<RootDemonViewModel>();
+    Scene& screen = openEmptyScreen();
+    client.wire().patches.emplace("091615", *Json::parse(R"({"stat": 1, "other": [1],
+                                   "info": [[5, 3, 0, 800, 1000, "甲"], [6, 4, 0, 900, 1000, "乙"]]})"));
+    createAllianceEnemyView({.model = model, .parent = Ref<Group>(&screen)}, screen, {});
+    wait(800ms);
+    const auto first = rig::find({rig::Target::Kind::text, "戰斗", 1});
+    const auto second = rig::find({rig::Target::Kind::text, "戰斗", 2});
+    ASSERT_TRUE(first && second);
+    client.wire().patches.emplace("091608", *Json::parse(R"({"stat": 1, "info": [0, 0, 0, 0, [], 0, 0, 0],
+                                   "npc": [6, 4, 900, 1000, ""], "servant": [], "damage": []})"));
+    tap(second->bounds.centre());
+    wait(500ms);
+    ASSERT_TRUE(sees("傷害排行："));
+    const std::size_t joins = sent("091608").size();
+    tap(first->bounds.centre());
+    wait(500ms);
+    EXPECT_EQ(sent("091608").size(), joins);
+}
+
+TEST_F(Demon, ABoxThatIsOpeningTakesNoSecondTap) {
+    openBox(make<RootDemonViewModel>(), 2);
+    const auto give = rig::find({rig::Target::Kind::text, "放棄"});
+    ASSERT_TRUE(give);
+    tap("開啟");
+    wait(300ms);
+    tap("開啟");
+    tap(give->bounds.centre());
+    wait(2000ms);
+    EXPECT_EQ(sent("091607").size(), 1U);
+    EXPECT_TRUE(sent("091604").empty());
+    EXPECT_TRUE(sees("恭喜大人打開 "));
 }
 
 TEST_F(Demon, TheTokenRowOpensWithWhatItsPurchaseCountLeaves) {

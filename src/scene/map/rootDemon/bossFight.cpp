@@ -46,7 +46,8 @@ public:
           onComplete_(std::move(onComplete)),
           npcIndex_(model_->fight.tEnemy.npcIndex),
           npcID_(model_->fight.tEnemy.npcID) {
-        add(ui::newMaskLayer(0));
+        // A layer of alpha 0 would let touches through to the hall's pages beneath.
+        add(ui::newMaskLayer());
         add(newImage("assets/image/scene/rootDemon/bg/bg2.jpg", screen::size), screen::center);
         live_ = add(newGroup());
         rank_ = add(newGroup(), rankPlace);
@@ -90,15 +91,16 @@ private:
                    {screen::center.x + 170, 300});
     }
 
-    void refreshBlood() {
+    /// The trailing bar glides after a strike and jumps with a poll.
+    void refreshBlood(bool trailGlides = false) {
         if (!bar_) return;
         const auto& enemy = model_->fight.tEnemy;
         const Amount hp = std::max<Amount>(enemy.hp, 0);
         if (npcID_ == bossID) {
-            bar_->setValue(percent());
+            bar_->setValue(percent(), trailGlides);
             bar_->setLabel("血量：" + hpPercent(percent()) + "%");
         } else {
-            bar_->showBlood(hp, enemy.fullHP, {.kind = BloodText::Kind::number});
+            bar_->showBlood(hp, enemy.fullHP, {.kind = BloodText::Kind::number}, trailGlides);
         }
     }
 
@@ -234,7 +236,7 @@ private:
         }
         (void)servantID;
         const auto follow = [this](gUI::StrikePhase phase) {
-            if (phase == gUI::StrikePhase::hurt) return refreshBlood();
+            if (phase == gUI::StrikePhase::hurt) return refreshBlood(true);
             if (phase == gUI::StrikePhase::ended) showResult();
         };
         gUI::createFightAnimation(
@@ -249,8 +251,9 @@ private:
         const std::string name = npcName(npcID_);
         Awards prop;
         if (isKill && info.killAward.size() >= 3) prop.push_back(info.killAward[2]);
-        gMusic().playEffect("fight_success");
-        add(createStrikeResult({.caption = isKill ? "恭喜大人擊殺 " + name : "",
+        // The card plays "fight_success" as it comes in.
+        add(createStrikeResult({.card = {.particles = "assets/particle/3.json", .shade = 0.7},
+                                .caption = isKill ? "恭喜大人擊殺 " + name : "",
                                 .gains = {{{"分數"}, {"+" + std::to_string(gain), gColor::green}},
                                           {{"積分"}, {"+" + std::to_string(gain), gColor::green}}},
                                 .isGainsSideBySide = isKill,

@@ -16,6 +16,7 @@
 #include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonTables.h"
 #include "tools/animations.h"
+#include "tools/particleLoader.h"
 #include "ui/ui.h"
 
 namespace tavorin::rootDemon {
@@ -153,7 +154,8 @@ private:
     }
 
     void playOpening() {
-        const auto block = add(ui::newMaskLayer(0));
+        // Unseen, but not of alpha 0, which would let the buttons take a second tap.
+        const auto block = add(ui::newMaskLayer());
         gMusic().playEffect("get");
         shakes_ = every(
             100ms,
@@ -180,6 +182,7 @@ private:
         const auto layer = add(ui::newMaskLayer(0.7));
         const auto panel = add(newGroup(), screen::center);
         panel->add(ui::newSprite9Image("assets/image/image9/image28.png", {600, height}, 20));
+        panel->add(particleLoader::newEmitter("assets/particle/3.json"), {0, -height / 2});
         panel->add(newImage("assets/image/tip/tip130.png"), {0, -height / 2});
         panel
             ->add(

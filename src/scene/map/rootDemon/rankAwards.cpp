@@ -96,6 +96,10 @@ void openRankList(const Ref<RootDemonViewModel>& model, Group& holder, int rankT
                  .entries = std::move(entries),
                  .ownPlace = std::to_string(own.place),
                  .ownScore = std::to_string(own.score),
+                 .look = {.rowHeight = 70,
+                          .badge = {.color = gColor::hex("fffcb2")},
+                          .headColor = gColor::hex("fffcb2"),
+                          .divider = "assets/image/other/line.png"},
                  .boxSize = {700, 1100},
                  .panelPath = "assets/image/image9/image47.png",
                  .nameName = rankType == 1 ? "玩家昵稱" : "聯盟昵稱",
@@ -107,10 +111,10 @@ void openRankList(const Ref<RootDemonViewModel>& model, Group& holder, int rankT
 
 void showClaimed(const RootDemonViewModel& model, Group& holder, int kind) {
     const int place = (kind == 1 ? model.myRankInfo : model.myAllianceInfo).place;
-    holder.add(
-        make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = model.tReward,
-                                                         .title = "assets/image/title/title50.png",
-                                                         .caption = fmt::format("恭喜大人奪得排行第{}名", place)}));
+    holder.add(make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = model.tReward,
+                                                                .title = "assets/image/title/title50.png",
+                                                                .caption = fmt::format("恭喜大人奪得排行第{}名", place),
+                                                                .y = screen::center.y - 150}));
 }
 
 }  // namespace
@@ -129,6 +133,8 @@ Ref<Group> createRankAwardView(const DemonNav& nav) {
         .cardImage = "assets/image/scene/rootDemon/box/box7.png",
         .cardEdge = 20,
         .claimEndsAtZero = true,
+        .isTallyTimeGrey = true,
+        .tabPitch = 180,
         .kinds = {{.tabName = "個人排名", .listName = "個人榜單", .tiers = rankTiers<DemonPerRankAwardRow>()},
                   {.tabName = "聯盟排名",
                    .listName = "聯盟榜單",

@@ -224,6 +224,8 @@ private:
         showPoints();
         const int made = model_->getExchangeNum(exchangeID);
         const int left = leftOf(row->limitTimes, made);
+        // The award rises from the cell's button, or from the box's middle once the cell is gone.
+        Point from = screen::center;
         if (isExist(cell)) {
             if (left > 0) {
                 cell->setBadgeCount(left);
@@ -231,9 +233,12 @@ private:
             } else {
                 cell->setBought();
             }
+            from = cell->localToContent({0, gUI::ExchangeCell::buttonY});
         }
         gMusic().playEffect("get1");
-        add(gUI::createAwardFullEffect(row->rewardFormat));
+        const auto holder = add(newGroup(), from);
+        holder->add(
+            gUI::createAwardFullEffect(row->rewardFormat, {*holder, [gone = holder.get()] { gone->remove(); }}));
     }
 
     DemonNav nav_;
