@@ -85,9 +85,10 @@ void RankList::fillRow(Group& row, int place) const {
 
 Ref<Node> RankList::newCell(const RankCell& cell, Color color) const {
     if (cell.picture) return cell.picture;
-    const auto text = ui::newStrokeText(
-        cell.text,
-        {.size = fontSize, .color = color, .strokeColor = gColor::black, .offset = options_.look.isStroked ? 1. : 0.});
+    const auto text = ui::newStrokeText(cell.text, {.size = cell.size.value_or(fontSize),
+                                                    .color = color,
+                                                    .strokeColor = gColor::black,
+                                                    .offset = options_.look.isStroked ? 1. : 0.});
     if (cell.onTap) gFunc::setTap(*text, withClick(cell.onTap));
     return text;
 }

@@ -50,6 +50,8 @@ struct RankCell {
     Ref<Node> picture;
     /// Overrides the colour of the row's place.
     std::optional<Color> color;
+    /// Overrides the list's font size.
+    std::optional<double> size;
 };
 
 using RankCells = std::vector<RankCell>;
