@@ -45,7 +45,7 @@ std::string discountBadgePath(int discount) {
 
 ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCount), priceOptions_(options) {
     add(ui::newSprite9Image("assets/image/image9/image89.png", {190, 270}, 20));
-    add(newText(nameOf(options.item), {.size = 22, .color = gColor::lightWhite, .width = 176, .align = Align::center}),
+    add(newText(nameOf(options.item), {.size = 22, .color = options.nameColor, .width = 176, .align = Align::center}),
         {0, -112});
     add(newText(options.limitText, {.size = 18, .color = gColor::yellow}), {0, 30});
 

@@ -3,6 +3,7 @@
 #include "data/awardTuple.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "gamelib/gColor.h"
 
 namespace tavorin::gUI {
 
@@ -28,6 +29,8 @@ public:
         std::string limitText;
         bool isBought = false;
         std::string buttonText = "兌換";
+        /// Of the item's name.
+        Color nameColor = gColor::lightWhite;
         Action onExchange;
     };
 

@@ -31,6 +31,7 @@ public:
                                                                       .priceUnit = "貢獻",
                                                                       .badgeCount = std::max(left_, 0),
                                                                       .isBought = left_ <= 0,
+                                                                      .nameColor = gColor::orange,
                                                                       .onExchange = {*this, [this] { buy(); }}}));
     }
 
