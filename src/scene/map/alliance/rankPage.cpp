@@ -163,6 +163,7 @@ private:
                                                                  .emptyText = "暫無相關信息",
                                                                  .delayRow = 12,
                                                                  .look = {.headColor = gColor::hex("e8e2a6"),
+                                                                          .headBar = Size{630, 50},
                                                                           .rowColor = gColor::hex("080d18")}}),
                       {375, 255});
     }
