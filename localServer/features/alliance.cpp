@@ -15,7 +15,7 @@ Json infoRow(Call& call) {
     const Json& member = ownMember(call);
     const Json& own = call.role["alliance"];
     return Json::array({alliance.integer("isRandom"), alliance["notice"], member.integer("position"),
-                        member.amount("contribution"), member.amount("contributionAll"), member.integer("buildID"),
+                        member.amount("contribution"), member.amount("contributionAll"), buildIDOf(call, member),
                         fightHint(call), own.integer("isGetFightAward", 1), claimableTiers(call)});
 }
 
@@ -147,13 +147,13 @@ Json apply(Call& call) {
 
 Json build(Call& call) {
     Json& member = ownMember(call);
-    require(member.integer("buildID") == 0, "今日已建設");
+    require(buildIDOf(call, member) == 0, "今日已建設");
     const int buildID = call.request.integer("buildID");
     const Json& table = call.table("allianceBuild");
     require(buildID >= 1 && buildID <= table.size(), "建設不存在");
     const Json& row = table[buildID];
     take(call, parseAward(row["costFormat"]));
-    member.set("buildID", buildID);
+    markBuild(call, member, buildID);
     giveInAlliance(call, parseAwards(row.list("rewardFormat")));
     Json& alliance = ownAlliance(call);
     addLog(call, alliance, 1, Json::array({call.role["nickName"], buildID}));

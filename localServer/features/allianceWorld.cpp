@@ -20,11 +20,11 @@ constexpr int saltBytes = 16;
 const Json appointmentRules =
     Json::array({Json::array({1, 0}), Json::array({2, 2000}), Json::array({3, 500}), Json::array({4, 0})});
 
-Json newMember(int userID, Position position, Time now) {
+Json newMember(int userID, Position position, Time now, Amount contribution = 0, Amount contributionAll = 0) {
     return Json::object({{"userID", userID},
                          {"position", static_cast<int>(position)},
-                         {"contribution", 0},
-                         {"contributionAll", 0},
+                         {"contribution", contribution},
+                         {"contributionAll", contributionAll},
                          {"buildID", 0},
                          {"loginTime", now}});
 }
@@ -80,8 +80,17 @@ Json memberRow(Call& call, const Json& member) {
     const std::optional<Player> player = isSelf ? std::optional(playerOf(call, call.role)) : findPlayer(call, userID);
     const Player shown = player.value_or(Player{.userID = userID});
     return Json::array({userID, shown.nickName, shown.attributes.total(), shown.officeLV, shown.honorID,
-                        member["position"], member["buildID"], member["contribution"], member["contributionAll"],
+                        member["position"], buildIDOf(call, member), member["contribution"], member["contributionAll"],
                         member["loginTime"], shown.figureID});
+}
+
+int buildIDOf(const Call& call, const Json& member) {
+    return member.amount("buildDay") == startOfDay(call.now) ? member.integer("buildID") : 0;
+}
+
+void markBuild(const Call& call, Json& member, int buildID) {
+    member.set("buildID", buildID);
+    member.set("buildDay", startOfDay(call.now));
 }
 
 Json baseRow(Call& call, const Json& alliance) {
@@ -127,7 +136,9 @@ Json baseInfo(Call& call) {
 }
 
 void join(Call& call, Json& alliance, Position position) {
-    alliance.edit("members").push(newMember(call.role.integer("userID"), position, call.now));
+    const Json& brought = call.role["alliance"];
+    alliance.edit("members").push(newMember(call.role.integer("userID"), position, call.now,
+                                            brought.amount("contribution"), brought.amount("contributionAll")));
     Json& own = call.role.edit("alliance");
     own.set("allianceID", alliance["allianceID"]);
     own.set("position", static_cast<int>(position));
@@ -137,10 +148,14 @@ void join(Call& call, Json& alliance, Position position) {
 }
 
 void leave(Call& call) {
-    Json& alliance = ownAlliance(call);
-    Json::Array& members = alliance.edit("members").editElements();
-    std::erase_if(members, [&](const Json& member) { return member["userID"] == call.role["userID"]; });
+    const Json& member = ownMember(call);
+    const Amount kept = member.amount("contribution") / 2;
+    const Amount total = member.amount("contributionAll");
     Json& own = call.role.edit("alliance");
+    own.set("contribution", kept);
+    own.set("contributionAll", total);
+    Json::Array& members = ownAlliance(call).edit("members").editElements();
+    std::erase_if(members, [&](const Json& row) { return row["userID"] == call.role["userID"]; });
     own.set("allianceID", 0);
     own.set("position", 0);
     own.set("exitTime", call.now);

@@ -34,15 +34,18 @@ Json logOf(const Json& alliance, std::size_t count);
 
 /// A member as the member list shows them.
 Json memberRow(Call& call, const Json& member);
+/// The member's donation of today, 0 for none: the mark clears when the day turns.
+int buildIDOf(const Call& call, const Json& member);
+void markBuild(const Call& call, Json& member, int buildID);
 std::string nickNameOf(Call& call, int userID);
 
 /// The settings of joining: the exit time, the prices and the cool-down.
 Json baseInfo(Call& call);
 Time coolTimeOf(const Call& call);
 
-/// Makes the caller a member of the alliance, at that position.
+/// Makes the caller a member of the alliance, at that position, with the contribution that it brings.
 void join(Call& call, Json& alliance, Position position);
-/// Takes the caller out of its alliance, and half of its contribution with it.
+/// Takes the caller out of its alliance, and half of its current contribution with it; the rest goes with the caller.
 void leave(Call& call);
 
 /// Applies an alliance's experience and raises its level as far as it reaches.

@@ -25,8 +25,12 @@ void ResultCard::setBandHeight(double height) {
 }
 
 void ResultCard::show(Action onTap) {
-    gMusic().playEffect(options_.isWin ? "fight_success" : "fight_fail");
+    fanfare_ = gMusic().playEffect(options_.isWin ? "fight_success" : "fight_fail");
     popIn({*this, [this, onTap] { shade().onTap(onTap); }});
+}
+
+void ResultCard::hush() const {
+    gMusic().stopChannel(fanfare_);
 }
 
 }  // namespace tavorin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gamelib/gUI/popup.h"
@@ -36,9 +37,12 @@ public:
     void setBandHeight(double height);
     /// Plays the sound and pops in. From then on a tap beside anything tappable runs `onTap`.
     void show(Action onTap);
+    /// Cuts short the sound that `show` played.
+    void hush() const;
 
 private:
     Options options_;
+    std::optional<int> fanfare_;
     Ref<Group> body_;
     Ref<Node> band_;
     Ref<Node> title_;

@@ -38,7 +38,8 @@ Ref<ResultCard> createStrikeResult(const StrikeResultOptions& options) {
         if (award.kind != AwardKind::none)
             icons.push_back(body.add(gUI::createIconWithNumNotTap(award), {0, options.awardsY}));
     layout::centerInX(0, icons, awardGap);
-    card->show(gUI::withClick({*card, [card, onClosed = options.onClosed] {
+    card->show(gUI::withClick({*card, [card, onClosed = options.onClosed, hushes = options.hushesOnClose] {
+                                   if (hushes) card->hush();
                                    card->remove();
                                    onClosed();
                                }}));

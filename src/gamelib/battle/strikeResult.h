@@ -23,6 +23,8 @@ struct StrikeResultOptions {
     double awardsY = 240;
     /// Under the caption, one to a row.
     std::vector<std::string> lines;
+    /// The tap that closes the card also cuts its sound short.
+    bool hushesOnClose = false;
     /// The card is gone by then.
     Action onClosed;
 };

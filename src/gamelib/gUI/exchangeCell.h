@@ -5,6 +5,7 @@
 #include "engine/core/geometry.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "gamelib/gColor.h"
 
 namespace tavorin::gUI {
 
@@ -18,9 +19,9 @@ public:
     struct Look {
         Size plate{190, 270};
         double nameSize = 22;
-        Color nameColor = Color::of(0xfff1df);
+        Color nameColor = gColor::lightWhite;
         double priceSize = 22;
-        Color priceColor = Color::of(0xffe958);
+        Color priceColor = gColor::deepYellow;
         Size button{140, 62};
         double buttonTextSize = 26;
         std::string buttonColor = "e0f4fe";

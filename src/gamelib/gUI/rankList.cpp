@@ -58,10 +58,11 @@ RankList::RankList(const Options& options) : options_(options) {
 void RankList::addHead() {
     const RankLook& look = options_.look;
     const double width = options_.size.width;
-    if (look.hasHeadBar) add(newRect({width, headHeight}, gColor::black), {0, headHeight / 2})->alpha = 0.7;
+    const Size bar = look.headBar.value_or(Size{width, headHeight});
+    const double middle = headHeight - bar.height / 2;
+    if (look.hasHeadBar) add(newRect(bar, gColor::black), {0, middle})->alpha = 0.7;
     add(newRule(look.headLine, width), {0, headHeight});
-    for (const RankColumn& column : options_.columns)
-        add(newCell(column.title, look.headColor), {column.x, headHeight / 2});
+    for (const RankColumn& column : options_.columns) add(newCell(column.title, look.headColor), {column.x, middle});
 }
 
 void RankList::fillRow(Group& row, int place) const {
@@ -85,9 +86,10 @@ void RankList::fillRow(Group& row, int place) const {
 
 Ref<Node> RankList::newCell(const RankCell& cell, Color color) const {
     if (cell.picture) return cell.picture;
-    const auto text = ui::newStrokeText(
-        cell.text,
-        {.size = fontSize, .color = color, .strokeColor = gColor::black, .offset = options_.look.isStroked ? 1. : 0.});
+    const auto text = ui::newStrokeText(cell.text, {.size = cell.size.value_or(fontSize),
+                                                    .color = color,
+                                                    .strokeColor = gColor::black,
+                                                    .offset = options_.look.isStroked ? 1. : 0.});
     if (cell.onTap) gFunc::setTap(*text, withClick(cell.onTap));
     return text;
 }

@@ -50,6 +50,8 @@ struct RankCell {
     Ref<Node> picture;
     /// Overrides the colour of the row's place.
     std::optional<Color> color;
+    /// Overrides the list's font size.
+    std::optional<double> size;
 };
 
 using RankCells = std::vector<RankCell>;
@@ -61,6 +63,9 @@ struct RankLook {
     Color headColor = gColor::yellow;
     /// The dark band behind the column titles.
     bool hasHeadBar = true;
+    /// Its size, standing on the line under the titles, which lie in its middle; by default as wide as the list and
+    /// as high as the titles' room.
+    std::optional<Size> headBar;
     /// Outlines the texts in black.
     bool isStroked = false;
     /// Of a bar behind each row.

@@ -1,5 +1,7 @@
+#include "engine/audio/audio.h"
 #include "gamelib/battle/battlefield.h"
 #include "gamelib/battle/bloodBar.h"
+#include "gamelib/battle/strikeResult.h"
 #include "gamelib/battle/strikeRoster.h"
 #include "support/clientTest.h"
 
@@ -106,6 +108,29 @@ TEST_F(Battle, AServantSinksInTheListWithEachStrikeAndRisesWhenRestored) {
     EXPECT_EQ(weakestFirst.back()->servantID, best);
     EXPECT_EQ(weakestFirst.end()[-2]->servantID, second);
     EXPECT_LT(weakestFirst[0]->getFightValue(), weakestFirst.end()[-3]->getFightValue());
+}
+
+TEST_F(Battle, AStrikeCardCutsItsFanfareShortAtTheTapOnlyWhenToldTo) {
+    Scene& screen = openEmptyScreen();
+    for (const bool hushes : {false, true}) {
+        const auto playing = [] {
+            std::vector<int> channels;
+            for (int channel = 1; channel <= Audio::channelCount; ++channel)
+                if (audio().isPlaying(channel)) channels.push_back(channel);
+            return channels;
+        };
+        const std::vector<int> before = playing();
+        screen.add(createStrikeResult({.caption = "造成了10點傷害", .hushesOnClose = hushes}));
+        wait(400ms);
+        std::vector<int> fanfare = playing();
+        std::erase_if(fanfare, [&](int channel) { return std::ranges::count(before, channel) > 0; });
+        ASSERT_EQ(fanfare.size(), 1);
+        const int channel = fanfare.front();
+        tap(Point{375, 1250});
+        wait(50ms);
+        EXPECT_EQ(audio().isPlaying(channel), !hushes) << hushes;
+        wait(1200ms);
+    }
 }
 
 }  // namespace

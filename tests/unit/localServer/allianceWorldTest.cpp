@@ -48,5 +48,31 @@ TEST_F(AllianceWorld, ABossIsOpenedOnceADayAndFleesAtHalfPastEleven) {
     EXPECT_EQ(command("180502", Json::object({{"bossLV", 1}}))["boss"].integer(2), 0);
 }
 
+TEST_F(AllianceWorld, ADonationIsOneADay) {
+    start(freshArea);
+    patch(R"({"gold": 5000})");
+    command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+    command("180104", Json::object({{"buildID", 1}}));
+    EXPECT_EQ(command("180000")["info"].integer(6), 1);
+    EXPECT_THROW(command("180104", Json::object({{"buildID", 2}})), Refusal);
+    now = startOfDay(now) + day + hour;
+    EXPECT_EQ(command("180000")["info"].integer(6), 0);
+    EXPECT_EQ(command("180300")["member"][1].integer(7), 0);
+    command("180104", Json::object({{"buildID", 2}}));
+    EXPECT_EQ(command("180000")["info"].integer(6), 2);
+}
+
+TEST_F(AllianceWorld, LeavingCostsHalfTheContributionAndTheRestGoesAlong) {
+    start(freshArea);
+    patch(R"({"gold": 5000, "allianceCoolTime": 60})");
+    command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+    command("180104", Json::object({{"buildID", 3}}));
+    command("180205", Json::object({{"pwd", "secret77"}}));
+    now += 61;
+    const Json info = command("180100", Json::object({{"name", "金蘭新社"}, {"pwd", "secret88"}}))["info"];
+    EXPECT_EQ(info.amount(4), 200);
+    EXPECT_EQ(info.amount(5), 400);
+}
+
 }  // namespace
 }  // namespace tavorin::server

@@ -155,11 +155,13 @@ private:
                       .background = "assets/image/bg/bg57.png",
                       .title = isKill ? "assets/image/tip/tip65.png" : "assets/image/tip/tip67.png",
                       .particles = "assets/particle/3.json",
+                      .shade = 0.7,
                       .height = 330},
              .caption = isKill ? "恭喜大人成功擊殺" + name : fmt::format("對{}造成了{}點傷害", name, result.my.damage),
              .gains = {{"個人貢獻+", {std::to_string(result.my.contribution), gColor::green}}},
              .awards = awards,
              .awardsY = 290,
+             .hushesOnClose = true,
              .onClosed = onClosed}));
     }
 

@@ -31,7 +31,8 @@ public:
                                                                       .priceUnit = "貢獻",
                                                                       .badgeCount = std::max(left_, 0),
                                                                       .isBought = left_ <= 0,
-                                                                      .onExchange = {*this, [this] { buy(); }}}));
+                                                                      .onExchange = {*this, [this] { buy(); }},
+                                                                      .look = {.nameColor = gColor::orange}}));
     }
 
     Ref<gUI::ExchangeCell> cell;

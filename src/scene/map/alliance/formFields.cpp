@@ -12,9 +12,9 @@ Ref<ui::InputField> addFormField(Group& parent, Point place, const FormField& fi
                    place, anchor::left);
     }
     const Point fieldPlace{place.x, place.y + (field.label.empty() ? 0 : labelGap + 8)};
-    parent.add(
-        ui::newSprite9Image("assets/image/image9/image28.png", {field.size.width + 20, field.size.height + 10}, 14),
-        {fieldPlace.x - 10, fieldPlace.y - 5}, anchor::topLeft);
+    const double plateWidth = field.plateWidth.value_or(field.size.width + 20);
+    parent.add(ui::newSprite9Image("assets/image/image9/image28.png", {plateWidth, field.size.height + 10}, 14),
+               {fieldPlace.x - (plateWidth - field.size.width) / 2, fieldPlace.y - 5}, anchor::topLeft);
     return parent.add(ui::newInputField({.width = field.size.width,
                                          .height = field.size.height,
                                          .text = field.text,

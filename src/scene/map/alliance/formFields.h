@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/module/inputField.h"
 
 namespace tavorin::alliance {
@@ -8,6 +10,8 @@ struct FormField {
     std::string label;
     std::string holder;
     Size size{480, 55};
+    /// Of the plate under the field; 20 more than the field's when none is given.
+    std::optional<double> plateWidth;
     std::string text;
     bool isMultiText = false;
     bool isSecure = false;

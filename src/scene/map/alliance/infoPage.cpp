@@ -21,6 +21,7 @@ constexpr double left = 95;
 constexpr double firstRowY = 230;
 constexpr double rowStep = 46;
 constexpr double liftedY = 267;
+constexpr double plateWidth = 587;
 
 class InfoPage final : public gUI::Popup {
 public:
@@ -37,16 +38,26 @@ public:
         drawRows();
         const AllianceInfo& info = stage.model().allianceInfo;
         const FormField fields[] = {
-            {.label = "盟主微信：", .holder = "請輸入15位以內盟主微信", .size = {527, 55}, .text = info.weiXin},
-            {.label = "聯盟Q群：", .holder = "請輸入15位以內聯盟QQ", .size = {527, 55}, .text = info.qq},
+            {.label = "盟主微信：",
+             .holder = "請輸入15位以內盟主微信",
+             .size = {527, 55},
+             .plateWidth = plateWidth,
+             .text = info.weiXin},
+            {.label = "聯盟Q群：",
+             .holder = "請輸入15位以內聯盟QQ",
+             .size = {527, 55},
+             .plateWidth = plateWidth,
+             .text = info.qq},
             {.label = "對內公告：",
              .holder = "點擊編輯文本，40字以內",
              .size = {527, 160},
+             .plateWidth = plateWidth,
              .text = info.notice,
              .isMultiText = true},
             {.label = "對外宣言：",
              .holder = "點擊編輯文本，40字以內",
              .size = {527, 160},
+             .plateWidth = plateWidth,
              .text = info.declaration,
              .isMultiText = true,
              .inputListener = {*this, [this](EditPhase phase) { liftForKeyboard(phase); }}},

@@ -34,6 +34,13 @@ Color placeColor(int place) {
     return gUI::PlaceColors{}.podium.at(std::clamp(place, 1, 3) - 1);
 }
 
+/// The name and the area in a smaller hand than the score.
+gUI::RankCells warRankCells(const WarRankRow& row) {
+    gUI::RankCells cells{row.name, gFunc::getPlatString(row.areaType), numlib::Y(row.score)};
+    cells[0].size = cells[1].size = 24;
+    return cells;
+}
+
 class RankPage final : public gUI::Popup {
 public:
     RankPage(AllianceStage& stage, RankReply rank, int rankType) : Popup(0.7), stage_(stage), rank_(std::move(rank)) {
@@ -81,8 +88,10 @@ private:
 
     void fillAllianceRow(Group& row, int place) {
         const RankRow& alliance = rank_.alliances[place - 1];
-        row.add(newRect({620, 75}, gColor::hex("080d18")), {0, 37});
+        // The heading line stands on a dark strip over the top of the panel.
         row.add(ui::newSprite9Image("assets/image/scene/alliance/other/rowPanel.png", {620, 180}, 20), {0, 90});
+        row.add(newRect({620, 75}, gColor::hex("080d18")), {0, 37});
+        row.add(newImage("assets/image/other/line1.png", {620, 2}), {0, 185});
         row.add(gUI::createPlaceBadge(place), {-250, 37});
         const Color ink = place <= 3 ? placeColor(place) : gColor::yellow;
         const auto name =
@@ -149,14 +158,12 @@ private:
                                                                              [this](int place) -> gUI::RankCells {
                                                                                  const WarRankRow& row =
                                                                                      rank_.warRank[place - 1];
-                                                                                 return {
-                                                                                     row.name,
-                                                                                     gFunc::getPlatString(row.areaType),
-                                                                                     numlib::Y(row.score)};
+                                                                                 return warRankCells(row);
                                                                              }},
                                                                  .emptyText = "暫無相關信息",
                                                                  .delayRow = 12,
                                                                  .look = {.headColor = gColor::hex("e8e2a6"),
+                                                                          .headBar = Size{630, 50},
                                                                           .rowColor = gColor::hex("080d18")}}),
                       {375, 255});
     }

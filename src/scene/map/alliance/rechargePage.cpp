@@ -186,7 +186,7 @@ private:
             const auto block = list->add(make<TierBlock>(stage_, tier, window_), {listSize.width / 2, top});
             top += block->blockHeight() + blockGap;
         }
-        list->setScrollSize({0, top + 80});
+        list->setScrollSize({0, std::max(top - blockGap, 0.0) + 80});
     }
 
     void addPayers() {

@@ -18,7 +18,10 @@ namespace tavorin::alliance {
 namespace {
 
 constexpr Size listSize{680, 820};
-constexpr double rowStep = 265;
+constexpr double rowHeight = 240;
+constexpr double rowGap = 25;
+constexpr double rowStep = rowHeight + rowGap;
+constexpr double margin = 20;
 
 class TransferPage final : public gUI::Popup {
 public:
@@ -35,7 +38,7 @@ public:
             const auto row = list->add(
                 newPersonRow(
                     candidate,
-                    {.size = {617, 240},
+                    {.size = {617, rowHeight},
                      .title = fmt::format("{}（{}）", candidate.nickName, model.getPositionName(candidate.position)),
                      .titleColor = gColor::deepYellow,
                      .lines = {{"勢力：", numlib::Y(candidate.influence)},
@@ -44,14 +47,15 @@ public:
                                {"登錄時間： ", sinceLogin(candidate.loginTime)}},
                      .labelColor = gColor::blueGray,
                      .valueColor = gColor::green}),
-                {listSize.width / 2, 20 + 120 + index * rowStep});
+                {listSize.width / 2, margin + rowHeight / 2 + index * rowStep});
             const auto button =
                 row->add(gUI::createCommonButton({.text = "轉讓", .width = 140, .height = 60}), {220, 60});
             button->setAvailable(candidate.isEligible);
             button->btn->onRelease = gUI::withClick({*this, [this, candidate] { askPassword(candidate); }});
             ++index;
         }
-        list->setScrollSize({0, 40 + model.transferList.size() * rowStep});
+        const auto rows = static_cast<double>(model.transferList.size());
+        list->setScrollSize({0, rows > 0 ? 2 * margin + rows * rowStep - rowGap : 0});
         const TextStyle note{.size = 24, .color = gColor::yellow2};
         panel().add(newText(fmt::format("轉讓消耗：{}聯盟財富", model.transferAttach.price), note), {70, 1110},
                     anchor::left);
