@@ -336,6 +336,28 @@ TEST_F(Playback, TheNarrationTellsEachStage) {
 namespace tavorin::allianceFight {
 namespace {
 
+TEST_F(Playback, TheNarrationBringsEachNewRowWhollyIntoSight) {
+    Scene& screen = openEmptyScreen();
+    const PlanConfig config = plans(5);
+    AllianceFightRole role(1, false, screen, config);
+    const auto list = screen.add(createNarrationList({"青龍", "白虎"}, {800, 900}), {375, 1173});
+    // The part of a row that shows, against the whole row.
+    const auto shownShare = [](const std::string& text) {
+        const auto seen = rig::find({rig::Target::Kind::text, text});
+        return seen ? seen->bounds.height() / seen->node->height() : 0;
+    };
+    for (int k = 1; k <= 8; ++k) {
+        role.init({.userID = k, .nickName = "將" + std::to_string(k), .servantID = 1}, {});
+        list->addRow(role, Phase::over, NarrationList::Mode::scrolled);
+        wait(400ms);
+        EXPECT_DOUBLE_EQ(shownShare("【青龍】將" + std::to_string(k) + "遺憾退場！"), 1) << "row " << k;
+    }
+    list->addEnd(1, NarrationList::Mode::scrolled);
+    wait(400ms);
+    EXPECT_DOUBLE_EQ(shownShare("11. 聯盟【青龍】再無可上場門客！遺憾告敗！"), 1);
+    EXPECT_DOUBLE_EQ(shownShare("12. 聯盟【白虎】所向披靡，取得本次盟戰勝利！"), 1);
+}
+
 TEST_F(Playback, AFighterWithoutValueShowsAnEmptyBar) {
     // The share of the main bar that shows, from its mask.
     const auto shown = [this] {
