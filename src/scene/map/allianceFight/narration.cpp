@@ -152,7 +152,9 @@ void NarrationList::addEnd(int _lisOver, Mode mode) {
         return newText(fmt::format("{}. {}", k_++, text), {.size = 26, .color = color, .width = 730});
     };
     const auto one = end->add(line(first, isLeftWin ? gColor::blue1 : gColor::yellow), {0, 0}, anchor::topLeft);
-    end->add(line(second, isLeftWin ? gColor::yellow : gColor::blue1), {0, one->height() + 40 - 26}, anchor::topLeft);
+    // 40 apart, from the last line of the first should it wrap.
+    const double lastLineTop = one->height() - one->height() / one->lineCount();
+    end->add(line(second, isLeftWin ? gColor::yellow : gColor::blue1), {0, lastLineTop + 40}, anchor::topLeft);
     place(end, mode);
 }
 
