@@ -103,13 +103,14 @@ Json teamOf(Call& call, const Json* alliance) {
     const int id = alliance->integer("allianceID");
     Json rows = sendsOf(call, id);
     if (!rows.isArray()) rows = Json::array();
-    int leaderFigure = 1;
+    // The leader as others see him: figure, worn title and office.
+    Json figure = Json::array({0, 0, 1, 0, 1});
     for (const Json& member : alliance->list("members")) {
         if (member.integer("position") != leader) continue;
-        if (const auto player = findPlayer(call, member.integer("userID"))) leaderFigure = player->figureID;
+        if (const auto player = findPlayer(call, member.integer("userID")))
+            figure = Json::array({0, 0, player->figureID, player->honorID, player->officeLV});
     }
-    return Json::array({call.areaType, id, alliance->text("name"), alliance->integer("lv"), rows,
-                        Json::array({0, 0, leaderFigure, 0, 1})});
+    return Json::array({call.areaType, id, alliance->text("name"), alliance->integer("lv"), rows, figure});
 }
 
 // The reckoning of a fight, duel by duel, as the rules of the fight give it.

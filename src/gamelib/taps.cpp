@@ -46,7 +46,8 @@ void delayToFunc(Node& group, BatchOptions options) {
 }
 
 void scrollToItem(ScrollArea& view, const Node& item, ScrollToItemOptions options) {
-    const double room = view.height() - item.height();
+    const Padding margins = options.isWithinMargins ? view.padding() : Padding{};
+    const double room = view.height() - margins.top - margins.bottom - item.height();
     double target = room - item.y;
     const double contentHeight = view.contentSize().height;
     if (options.isToDown && std::abs(target) + view.height() > contentHeight) target = view.height() - contentHeight;

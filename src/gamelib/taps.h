@@ -40,6 +40,8 @@ struct ScrollToItemOptions {
     bool isToDown = false;
     /// Jumps, 20 ms later, instead of gliding.
     bool isNoScroll = false;
+    /// Keeps the item inside the view's top and bottom margins, rather than at its very edge.
+    bool isWithinMargins = false;
     Milliseconds delay = 0ms;
     Milliseconds time = 500ms;
     Action onComplete;

@@ -48,6 +48,8 @@ public:
     void setScrollSize(Size size) { scrollSize_ = size; }
     /// The content positions between the two ends.
     Bounds range() const;
+    /// The margins around the content.
+    const Padding& padding() const { return padding_; }
 
     /// Jumps, within the range. Returns whether the content moved.
     bool setViewPosition(Point position);
@@ -64,7 +66,6 @@ protected:
 
     Group& holder() override { return *content_; }
 
-    const Padding& padding() const { return padding_; }
     bool scrollsHorizontally() const { return axes_ == ScrollAxes::horizontal || axes_ == ScrollAxes::both; }
     bool scrollsVertically() const { return axes_ == ScrollAxes::vertical || axes_ == ScrollAxes::both; }
     Point withinRange(Point position) const;

@@ -50,10 +50,14 @@ TEST_F(AllianceFightServer, ADispatchWithAPlanIsFoughtAtTheOpeningAndAwardedOnce
     EXPECT_EQ(command("180906")["info"].integer(2), 0);
 
     now += 12 * hour;  // Monday night: fought.
+    patch(R"({"officeLV": 7, "figureID": 3})");
     const Json fight = command("180906");
     EXPECT_EQ(fight["info"].integer(2), 1);
     const Json& team = fight["team"];
     ASSERT_EQ(team[1][5].size(), 1);
+    // The leader's figure, as the team panels draw it.
+    EXPECT_EQ(team[1][6].integer(3), 3);
+    EXPECT_EQ(team[1][6].integer(5), 7);
     EXPECT_GT(team[2][5].size(), 0);
     const bool leftWins = clientSaysLeftWins(makeCall(), team);
 

@@ -218,6 +218,7 @@ TEST_F(Playback, TheFightersFollowTheStreamWhateverThePlanTablesStreakLimit) {
     for (const double extra : {5.0, 2.0}) {
         const PlanConfig config = plans(extra);
         std::vector<JoinRow> right;
+        right.reserve(12);
         for (int k = 0; k < 12; ++k) right.push_back(fighter(100 + k, 10));
         const Teams teams{team(1, "青龍", {fighter(1, 100000, 1, {.planID = streakPlan}), fighter(2, 5)}),
                           team(2, "白虎", right)};
@@ -335,6 +336,35 @@ TEST_F(Playback, TheNarrationTellsEachStage) {
 
 namespace tavorin::allianceFight {
 namespace {
+
+TEST_F(Playback, TheNarrationBringsEachNewRowWhollyIntoSight) {
+    Scene& screen = openEmptyScreen();
+    const PlanConfig config = plans(5);
+    AllianceFightRole role(1, false, screen, config);
+    const auto list = screen.add(createNarrationList({"青龍", "白虎"}, {800, 900}), {375, 1173});
+    // The part of a row that shows, against the whole row.
+    const auto shownShare = [](const std::string& text) {
+        const auto seen = rig::find({rig::Target::Kind::text, text});
+        return seen ? seen->bounds.height() / seen->node->height() : 0;
+    };
+    for (int k = 1; k <= 8; ++k) {
+        role.init({.userID = k, .nickName = "將" + std::to_string(k), .servantID = 1}, {});
+        list->addRow(role, Phase::over, NarrationList::Mode::scrolled);
+        wait(400ms);
+        EXPECT_DOUBLE_EQ(shownShare("【青龍】將" + std::to_string(k) + "遺憾退場！"), 1) << "row " << k;
+    }
+    list->addEnd(1, NarrationList::Mode::scrolled);
+    wait(400ms);
+    const std::string ends[] = {"11. 聯盟【青龍】再無可上場門客！遺憾告敗！",
+                                "12. 聯盟【白虎】所向披靡，取得本次盟戰勝利！"};
+    EXPECT_DOUBLE_EQ(shownShare(ends[0]), 1);
+    EXPECT_DOUBLE_EQ(shownShare(ends[1]), 1);
+    // The two closing lines stand 40 apart.
+    const auto first = rig::find({rig::Target::Kind::text, ends[0]});
+    const auto second = rig::find({rig::Target::Kind::text, ends[1]});
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->bounds.top - first->bounds.top, 40, 0.5);
+}
 
 TEST_F(Playback, AFighterWithoutValueShowsAnEmptyBar) {
     // The share of the main bar that shows, from its mask.

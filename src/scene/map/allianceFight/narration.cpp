@@ -125,7 +125,9 @@ void NarrationList::place(const Ref<Group>& row, Mode mode) {
     scrollView->add(row, {rowLeft, countY_});
     setCountY(countY_ + row->height());
     scrollView->setScrollSize({0, countY_ + 20});
-    if (mode == Mode::scrolled) gFunc::scrollToItem(*scrollView, *row, {.isToDown = true, .time = 300ms});
+    if (mode == Mode::scrolled) {
+        gFunc::scrollToItem(*scrollView, *row, {.isToDown = true, .isWithinMargins = true, .time = 300ms});
+    }
 }
 
 Ref<Group> NarrationList::createNarrationRow(const AllianceFightRole& role, Phase phase) {
@@ -145,10 +147,14 @@ void NarrationList::addEnd(int _lisOver, Mode mode) {
     const bool isLeftWin = _lisOver == 0;
     const auto [first, second] = narrationEndTexts(isLeftWin, names_);
     const auto end = newGroup();
-    const Color firstColor = isLeftWin ? gColor::blue1 : gColor::yellow;
-    const Color secondColor = isLeftWin ? gColor::yellow : gColor::blue1;
-    const auto one = end->add(numberedRow(first, firstColor, 26, 700, 0));
-    end->add(numberedRow(second, secondColor, 26, 700, 0), {0, one->height() + 40 - 26});
+    // Numbered within the line, as the header lines are.
+    const auto line = [this](const std::string& text, Color color) {
+        return newText(fmt::format("{}. {}", k_++, text), {.size = 26, .color = color, .width = 730});
+    };
+    const auto one = end->add(line(first, isLeftWin ? gColor::blue1 : gColor::yellow), {0, 0}, anchor::topLeft);
+    // 40 apart, from the last line of the first should it wrap.
+    const double lastLineTop = one->height() - one->height() / one->lineCount();
+    end->add(line(second, isLeftWin ? gColor::yellow : gColor::blue1), {0, lastLineTop + 40}, anchor::topLeft);
     place(end, mode);
 }
 
