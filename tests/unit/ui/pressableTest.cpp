@@ -48,6 +48,17 @@ TEST_F(Pressables, AButtonFollowsTheFingerAndFiresOnlyInside) {
     EXPECT_EQ(told(), "beneath");
 }
 
+TEST_F(Pressables, AMaskLayerKeepsTouchesFromWhatLiesBeneathEvenUnseen) {
+    for (const double alpha : {0.0, 0.5}) {
+        const auto button = addButton(root);
+        const auto layer = root.add(ui::newMaskLayer(alpha));
+        tap(*button);
+        EXPECT_EQ(told(), "") << alpha;
+        layer->remove();
+        button->remove();
+    }
+}
+
 TEST_F(Pressables, BoundsTakeThePlaceOfThePictures) {
     addButton(root)->setBounds(Bounds::around({100, 0}, {60, 60}));
     tap({200, 200});
