@@ -12,7 +12,6 @@ namespace tavorin::gUI {
 namespace {
 
 constexpr int medalCount = 3;
-constexpr double fontSize = 26;
 
 Ref<Node> newRule(const std::string& path, double width) {
     const auto rule = newImage(path);
@@ -52,13 +51,13 @@ RankList::RankList(const Options& options) : options_(options) {
                        .createItemFunc = {*this, [this](Group& row, int place) { fillRow(row, place); }}}),
         middle);
     if (options.rowCount == 0 && !options.emptyText.empty())
-        add(newText(options.emptyText, {.size = fontSize}), middle);
+        add(newText(options.emptyText, {.size = options.look.textSize}), middle);
 }
 
 void RankList::addHead() {
     const RankLook& look = options_.look;
     const double width = options_.size.width;
-    if (look.hasHeadBar) add(newRect({width, headHeight}, gColor::black), {0, headHeight / 2})->alpha = 0.7;
+    if (look.hasHeadBar) add(newRect({width, headHeight}, gColor::black), {0, headHeight / 2})->alpha = look.headShade;
     add(newRule(look.headLine, width), {0, headHeight});
     for (const RankColumn& column : options_.columns)
         add(newCell(column.title, look.headColor), {column.x, headHeight / 2});
@@ -85,9 +84,10 @@ void RankList::fillRow(Group& row, int place) const {
 
 Ref<Node> RankList::newCell(const RankCell& cell, Color color) const {
     if (cell.picture) return cell.picture;
-    const auto text = ui::newStrokeText(
-        cell.text,
-        {.size = fontSize, .color = color, .strokeColor = gColor::black, .offset = options_.look.isStroked ? 1. : 0.});
+    const auto text = ui::newStrokeText(cell.text, {.size = options_.look.textSize,
+                                                    .color = color,
+                                                    .strokeColor = gColor::black,
+                                                    .offset = options_.look.isStroked ? 1. : 0.});
     if (cell.onTap) gFunc::setTap(*text, withClick(cell.onTap));
     return text;
 }

@@ -59,8 +59,11 @@ struct RankLook {
     PlaceBadgeOptions badge;
     PlaceColors colors;
     Color headColor = gColor::yellow;
-    /// The dark band behind the column titles.
+    /// The dark band behind the column titles, and its alpha.
     bool hasHeadBar = true;
+    double headShade = 0.7;
+    /// Of the column titles and the rows' texts.
+    double textSize = 26;
     /// Outlines the texts in black.
     bool isStroked = false;
     /// Of a bar behind each row.

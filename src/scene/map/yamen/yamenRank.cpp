@@ -38,6 +38,8 @@ void createYamenRankView(ArenaScreens& screens) {
                                             .look = {.rowHeight = 70,
                                                      .colors = {{gColor::red, gColor::deepYellow, gColor::deepGreen}},
                                                      .headColor = gColor::yellow,
+                                                     .headShade = 0.3,
+                                                     .textSize = 28,
                                                      .rowColor = gColor::hex("080d18")},
                                             .boxSize = {706, 1063}}));
                    }});
