@@ -261,6 +261,28 @@ TEST_F(YamenRules, TheBubbleWidensToOfferExtraCasesAndThePlateNarrowsWhileACaseR
     }
 }
 
+TEST_F(YamenRules, ThePanelShrinksWholeUnderTheFingerWhileItSpeaks) {
+    OnePart screens(*model, root);
+    data.myServantID = 3;
+    const auto panel = root.add(createStateView(screens), screen::center);
+    wait(10ms);
+    const Point plate = panel->children().front()->contentBounds().centre();
+    press(plate);
+    EXPECT_DOUBLE_EQ(panel->xScale, 0.8);
+    release({0, 0});
+    EXPECT_DOUBLE_EQ(panel->xScale, 1);
+
+    // Over the bubble the panel stays as it is.
+    data.fightTimes = 4;
+    data.propTimes = 2;
+    root.clear();
+    const auto bubbled = root.add(createStateView(screens), screen::center);
+    wait(10ms);
+    press(bubbled->children().at(1)->contentBounds().centre());
+    EXPECT_DOUBLE_EQ(bubbled->xScale, 1);
+    release({0, 0});
+}
+
 /// Where the last leaf of that kind whose `reads` gives `value` lies on the screen.
 template <class Leaf, class Reads>
 Bounds boundsOf(const Group& root, std::string_view value, Reads reads) {
