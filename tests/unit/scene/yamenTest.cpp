@@ -97,6 +97,13 @@ TEST_F(YamenRules, BuffPricesComeFromTheOpeningTableUntilTheFirstKill) {
     EXPECT_TRUE(model->buffEnough(1));
 }
 
+TEST_F(YamenRules, TheStateHoldsWhateverCountOfExtraCasesTheReplySends) {
+    constexpr int most = std::numeric_limits<int>::max();
+    data.fightTimes = 5;
+    data.propTimes = most;
+    EXPECT_EQ(model->getState(), ArenaState::extraCases);
+}
+
 Json duelReply(Amount hpAfter, const char* result = "[40, 10, 1]") {
     return Json::parse(fmt::format(R"({{"info": [7, {}, 555, 0, null, null, 900], "servant": [[0, 70, 1], [5, 80, 2]],
         "enemyServant": [8000, [50, 10], [[1, 2]]], "buff": [[1, 10], [2, 20], [3, 30]], "notice": [],
@@ -130,6 +137,17 @@ TEST_F(YamenRules, ADuelReplyEndsTheFightOnAFallOrTheLastKill) {
     data.fightInfo.myInfo.curHP = 5'000;
     EXPECT_TRUE(model->mappingFightData(duelReply(1'000)));
     EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 2);
+}
+
+TEST_F(YamenRules, AWonDuelCountsNoKillBeyondTheMostThatAnIntHolds) {
+    data.haveAccept = 1;
+    data.myServantID = 7;
+    data.fightInfo.enemyInfo = {
+        .servants = {{4, 70, 1}}, .deadServantNum = std::numeric_limits<int>::max(), .servantNum = 2};
+    data.fightInfo.fightEnemyIndex = 1;
+    data.fightInfo.myInfo.curHP = 5'000;
+    model->mappingFightData(duelReply(3'000));
+    EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, std::numeric_limits<int>::max());
 }
 
 TEST_F(YamenRules, ADuelReplyWithoutASeedReplaysFromSeedOne) {
