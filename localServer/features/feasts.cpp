@@ -76,17 +76,22 @@ Json guestRow(const Player& guest, int seat, int joinType) {
     return Json::array({guest.nickName, seat, guest.userID, joinType, guest.figureID, guest.officeLV, guest.honorID});
 }
 
-/// The street's feast at a place now, kept by a computer-made player.
-Feast streetFeast(const Call& call, int place) {
+/// The street's feast at a place at a time, kept by a computer-made player.
+Feast streetFeastAt(const Call& call, int place, Time time) {
     const std::vector<Player> players = computerPlayers(call.areaType);
     const Kind kind = kindOf(call, place % 2 == 1 ? 1 : 2);
     // A place stays empty for a twelfth of a feast before its next host opens.
     const Time cycle = kind.length + kind.length / 12;
     const Time offset = place * 37 * minute - cycle;
-    const Time round = (call.now - offset) / cycle;
+    const Time round = (time - offset) / cycle;
     // Each place has hosts of its own, so that nobody holds two feasts at once.
     const int host = static_cast<int>((place - 1 + places * (round % places)) % std::ssize(players));
     return {.host = players[host], .kind = kind, .openTime = offset + round * cycle, .isComputer = true};
+}
+
+/// The street's feast at a place now.
+Feast streetFeast(const Call& call, int place) {
+    return streetFeastAt(call, place, call.now);
 }
 
 std::optional<Feast> ownFeast(const Call& call, const Json& role) {
@@ -163,10 +168,13 @@ Json feastInfo(const Feast& feast) {
                         feast.host.officeLV, feast.host.honorID});
 }
 
-Json streetRecord(const Feast& feast, Time now) {
-    if (feast.isOver(now)) return Json::array();
+Json runningRecord(const Feast& feast) {
     return Json::array(
         {feast.host.nickName, feast.host.userID, feast.kind.type, feast.openTime, feast.host.vipLV > 0 ? 1 : 0});
+}
+
+Json streetRecord(const Feast& feast, Time now) {
+    return feast.isOver(now) ? Json::array() : runningRecord(feast);
 }
 
 /// The street as the player last saw it leaves the feasts that have since gone as the replaced ones.
@@ -299,6 +307,18 @@ Json inquire(Call& call) {
                                                static_cast<int>(guestsOf(call, *feast).size()), feast->openTime})}});
 }
 
+/// A feast tapped on the street that has ended leaves its place in the reply's street, even where another host has
+/// opened there since: the street tells the ended feast by its place, and the player tapped the one that has gone.
+void showEnded(Call& call, Json& list, int place) {
+    if (place < 1 || place > list.size() || list[place][2].text(1).empty()) return;
+    const Feast tapped = streetFeastAt(call, place, call.request.amount("holdTime"));
+    const bool isTapped =
+        tapped.host.userID == call.request.integer("userID") && tapped.openTime == call.request.amount("holdTime");
+    list.edit(place) = Json::array({place, Json::array(), isTapped ? runningRecord(tapped) : Json::array()});
+    // The feast there now comes onto the street at the next look.
+    call.role.edit("feastStreetSeen").set(keyOf(place), Json::array());
+}
+
 Json intoFeast(Call& call) {
     requireOffice(call);
     const std::optional<Feast> feast = findFeast(call, call.request.integer("userID"), call.request.amount("holdTime"));
@@ -307,7 +327,9 @@ Json intoFeast(Call& call) {
     require(isOpen || call.request.has("seatID"), feastOver);
     Json reply = Json::object({{"info", isOpen ? feastInfo(*feast) : Json::array()},
                                {"notice", isOpen ? noticeOf(call, *feast) : Json::array()}});
-    reply.set("list", streetList(call));
+    Json list = streetList(call);
+    if (!isOpen) showEnded(call, list, call.request.integer("seatID"));
+    reply.set("list", list);
     return reply;
 }
 

@@ -17,8 +17,8 @@ BloodBar::BloodBar(const Options& options) : trailTime_(options.trailTime) {
     trail_ = gUI::pakProgress(add(trail), options.value);
     main_ = gUI::pakProgress(add(newImage("assets/image/progress/progress9.png", inside)), options.value);
     // A full outline, to read over both the red bar and its dark track.
-    label_ = add(
-        ui::newStrokeText("", {.size = 24, .color = options.labelColor, .strokeColor = gColor::black, .offset = 2}));
+    label_ = add(ui::newStrokeText(
+        "", {.size = options.labelSize, .color = options.labelColor, .strokeColor = gColor::black, .offset = 2}));
 }
 
 void BloodBar::setValue(double value, bool trailGlides) {

@@ -30,6 +30,7 @@ public:
         /// How long the trailing bar takes to follow.
         Milliseconds trailTime = 1000ms;
         Color labelColor = gColor::white;
+        double labelSize = 24;
     };
 
     explicit BloodBar(const Options& options);

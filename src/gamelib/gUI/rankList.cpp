@@ -12,7 +12,6 @@ namespace tavorin::gUI {
 namespace {
 
 constexpr int medalCount = 3;
-constexpr double fontSize = 26;
 
 Ref<Node> newRule(const std::string& path, double width) {
     const auto rule = newImage(path);
@@ -52,7 +51,7 @@ RankList::RankList(const Options& options) : options_(options) {
                        .createItemFunc = {*this, [this](Group& row, int place) { fillRow(row, place); }}}),
         middle);
     if (options.rowCount == 0 && !options.emptyText.empty())
-        add(newText(options.emptyText, {.size = fontSize}), middle);
+        add(newText(options.emptyText, {.size = options.look.textSize}), middle);
 }
 
 void RankList::addHead() {
@@ -60,7 +59,7 @@ void RankList::addHead() {
     const double width = options_.size.width;
     const Size bar = look.headBar.value_or(Size{width, headHeight});
     const double middle = headHeight - bar.height / 2;
-    if (look.hasHeadBar) add(newRect(bar, gColor::black), {0, middle})->alpha = 0.7;
+    if (look.hasHeadBar) add(newRect(bar, gColor::black), {0, middle})->alpha = look.headShade;
     add(newRule(look.headLine, width), {0, headHeight});
     for (const RankColumn& column : options_.columns) add(newCell(column.title, look.headColor), {column.x, middle});
 }
@@ -86,7 +85,7 @@ void RankList::fillRow(Group& row, int place) const {
 
 Ref<Node> RankList::newCell(const RankCell& cell, Color color) const {
     if (cell.picture) return cell.picture;
-    const auto text = ui::newStrokeText(cell.text, {.size = cell.size.value_or(fontSize),
+    const auto text = ui::newStrokeText(cell.text, {.size = cell.size.value_or(options_.look.textSize),
                                                     .color = color,
                                                     .strokeColor = gColor::black,
                                                     .offset = options_.look.isStroked ? 1. : 0.});

@@ -61,11 +61,14 @@ struct RankLook {
     PlaceBadgeOptions badge;
     PlaceColors colors;
     Color headColor = gColor::yellow;
-    /// The dark band behind the column titles.
+    /// The dark band behind the column titles, and its alpha.
     bool hasHeadBar = true;
+    double headShade = 0.7;
     /// Its size, standing on the line under the titles, which lie in its middle; by default as wide as the list and
     /// as high as the titles' room.
     std::optional<Size> headBar;
+    /// Of the column titles and the rows' texts.
+    double textSize = 26;
     /// Outlines the texts in black.
     bool isStroked = false;
     /// Of a bar behind each row.

@@ -1,4 +1,5 @@
 #include "scene/map/feast/guestScenes.h"
+#include "scene/map/feast/houseSeats.h"
 #include "support/playerWidgetTest.h"
 
 namespace tavorin::feast {
@@ -44,6 +45,18 @@ TEST_F(FeastScenes, TheThanksCloseOnlyOnceEveryAwardHasRisen) {
     tap(screen::center);
     wait(50ms);
     EXPECT_EQ(told(), "closed");
+}
+
+TEST_F(FeastScenes, AGiftLaysItsDishOnTheDeskAndAnyOtherWayOfJoiningNone) {
+    for (const int joinType : {1, 2, 3, 4, 5, 0}) {
+        const Guest guest{.name = "某甲", .seat = 1, .userID = 9, .joinType = joinType};
+        std::vector<std::string> pictures;
+        newSeatBox(1, 1, &guest)->forEachLeaf([&](Node& node) {
+            if (const auto* image = dynamic_cast<const Image*>(&node)) pictures.emplace_back(image->path());
+        });
+        const std::string dish = fmt::format("assets/image/scene/feast/desk/{}.png", joinType);
+        EXPECT_EQ(std::ranges::count(pictures, dish), joinType >= 1 && joinType <= 3 ? 1 : 0) << joinType;
+    }
 }
 
 }  // namespace

@@ -97,6 +97,13 @@ TEST_F(YamenRules, BuffPricesComeFromTheOpeningTableUntilTheFirstKill) {
     EXPECT_TRUE(model->buffEnough(1));
 }
 
+TEST_F(YamenRules, TheStateHoldsWhateverCountOfExtraCasesTheReplySends) {
+    constexpr int most = std::numeric_limits<int>::max();
+    data.fightTimes = 5;
+    data.propTimes = most;
+    EXPECT_EQ(model->getState(), ArenaState::extraCases);
+}
+
 Json duelReply(Amount hpAfter, const char* result = "[40, 10, 1]") {
     return Json::parse(fmt::format(R"({{"info": [7, {}, 555, 0, null, null, 900], "servant": [[0, 70, 1], [5, 80, 2]],
         "enemyServant": [8000, [50, 10], [[1, 2]]], "buff": [[1, 10], [2, 20], [3, 30]], "notice": [],
@@ -130,6 +137,17 @@ TEST_F(YamenRules, ADuelReplyEndsTheFightOnAFallOrTheLastKill) {
     data.fightInfo.myInfo.curHP = 5'000;
     EXPECT_TRUE(model->mappingFightData(duelReply(1'000)));
     EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, 2);
+}
+
+TEST_F(YamenRules, AWonDuelCountsNoKillBeyondTheMostThatAnIntHolds) {
+    data.haveAccept = 1;
+    data.myServantID = 7;
+    data.fightInfo.enemyInfo = {
+        .servants = {{4, 70, 1}}, .deadServantNum = std::numeric_limits<int>::max(), .servantNum = 2};
+    data.fightInfo.fightEnemyIndex = 1;
+    data.fightInfo.myInfo.curHP = 5'000;
+    model->mappingFightData(duelReply(3'000));
+    EXPECT_EQ(data.fightInfo.enemyInfo.deadServantNum, std::numeric_limits<int>::max());
 }
 
 TEST_F(YamenRules, ADuelReplyWithoutASeedReplaysFromSeedOne) {
@@ -259,6 +277,28 @@ TEST_F(YamenRules, TheBubbleWidensToOfferExtraCasesAndThePlateNarrowsWhileACaseR
         const Ref<Node> plate = panel->children().front();
         EXPECT_EQ(plate->width(), each.plate) << each.fightTimes << " cases";
     }
+}
+
+TEST_F(YamenRules, ThePanelShrinksWholeUnderTheFingerWhileItSpeaks) {
+    OnePart screens(*model, root);
+    data.myServantID = 3;
+    const auto panel = root.add(createStateView(screens), screen::center);
+    wait(10ms);
+    const Point plate = panel->children().front()->contentBounds().centre();
+    press(plate);
+    EXPECT_DOUBLE_EQ(panel->xScale, 0.8);
+    release({0, 0});
+    EXPECT_DOUBLE_EQ(panel->xScale, 1);
+
+    // Over the bubble the panel stays as it is.
+    data.fightTimes = 4;
+    data.propTimes = 2;
+    root.clear();
+    const auto bubbled = root.add(createStateView(screens), screen::center);
+    wait(10ms);
+    press(bubbled->children().at(1)->contentBounds().centre());
+    EXPECT_DOUBLE_EQ(bubbled->xScale, 1);
+    release({0, 0});
 }
 
 /// Where the last leaf of that kind whose `reads` gives `value` lies on the screen.

@@ -101,14 +101,15 @@ void FeastHall::addCorners() {
     const auto rank = [this] {
         scene_.model.reqRankList({*this, [this] {
                                       const FeastData& data = scene_.model.data();
-                                      scene_.view.add(make<gUI::RankDialog>(
-                                          gUI::RankDialog::Options{.titlePath = "assets/image/title/title25.png",
-                                                                   .scoreName = "宴會分數",
-                                                                   .entries = data.feastScoreRank,
-                                                                   .ownPlace = data.myRankInfo[0],
-                                                                   .ownScore = data.myRankInfo[1],
-                                                                   .emptyText = "暫無相關信息",
-                                                                   .tabName = "宴會榜"}));
+                                      scene_.view.add(make<gUI::RankDialog>(gUI::RankDialog::Options{
+                                          .titlePath = "assets/image/title/title25.png",
+                                          .scoreName = "宴會分數",
+                                          .entries = data.feastScoreRank,
+                                          .ownPlace = data.myRankInfo[0],
+                                          .ownScore = data.myRankInfo[1],
+                                          .emptyText = "暫無相關信息",
+                                          .tabName = "宴會榜",
+                                          .ownColors = {gColor::lightWhite, gColor::color3, gColor::green}}));
                                   }});
     };
     const auto button = insertWithTag(

@@ -35,8 +35,9 @@ void showThanks(Group& parent, const ThanksOptions& options, Action done) {
     const auto shade = screenGroup->add(ui::newMaskLayer(0.9));
 
     const auto host = screenGroup->add(newGroup(), screen::center + Point(0, 160));
-    const auto figure = host->add(newGroup());
-    figure->add(playerFigure::createBody(options.look));
+    // Its crown clear of the bubble's tail.
+    const auto figure = host->add(newGroup(), {0, 50});
+    figure->add(playerFigure::createBody(options.look))->setScale(1.8);
     figure->setMask("assets/image/other/mask2.jpg").y = 60;
     host->add(newImage("assets/image/bg/bg16.png"), {0, 380})->setScale(1.5);
     host->add(newText(options.name, {.size = 40, .color = gColor::lightWhite}), {0, 380});

@@ -76,12 +76,13 @@ Ref<Group> HostingDialog::newPanel(const FeastBaseRow& row, int position) {
     if (position == 1) {
         panel->add(newImage("assets/image/box/box122.png"), {170, -10});
         panel->add(newText("公開宴會", {.size = 22}), {150, -10});
-        panel->add(ui::newCheckBox({.image = "assets/image/checkBox/chk1.png",
-                                    .over = "assets/image/checkBox/chk1.png",
-                                    .check = "assets/image/checkBox/chk1_over.png",
-                                    .isChecked = true,
-                                    .onRelease = {*this, [this] { isOpen_ = 1 - isOpen_; }}}),
-                   {230, -10});
+        panel->insertWithTag("chkPublic",
+                             ui::newCheckBox({.image = "assets/image/checkBox/chk1.png",
+                                              .over = "assets/image/checkBox/chk1.png",
+                                              .check = "assets/image/checkBox/chk1_over.png",
+                                              .isChecked = true,
+                                              .onRelease = gUI::withClick({*this, [this] { isOpen_ = 1 - isOpen_; }})}),
+                             {230, -10});
     }
     panel->add(
         gUI::createCommonButton({.text = "舉辦",

@@ -53,7 +53,8 @@ Ref<Group> newSeatBox(int feastType, int seat, const Guest* guest) {
     box->add(newPicture(isDisrupted ? "desk/fall2.png" : fmt::format("desk/{}{}.png", side, feastType)), {0, 40});
     if (!guest) return box;
 
-    if (!isDisrupted && guest->joinType > 0) {
+    // A dish for a gift; an unknown way of joining brings none.
+    if (guest->joinType >= 1 && guest->joinType < static_cast<int>(JoinType::disruption)) {
         box->add(newPicture(fmt::format("desk/{}.png", guest->joinType)), {0, 20});
     }
     const Color ink = isDisrupted ? gColor::hex("ff0000") : gColor::lightWhite;

@@ -76,7 +76,8 @@ private:
         side.bar = add(make<BloodBar>(BloodBar::Options{.value = percent(fighter.curHP, fighter.maxHP),
                                                         .width = 750,
                                                         .trailTime = 500ms,
-                                                        .labelColor = gColor::white}),
+                                                        .labelColor = gColor::white,
+                                                        .labelSize = 22}),
                        {screen::center.x, barY});
         side.bar->setLabel(fmt::format("{}/{}", fighter.curHP, fighter.maxHP));
         side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1100});

@@ -35,7 +35,9 @@ public:
         texts_ = add(newGroup());
         animations::breathingScale(*bubble_, {.showScale = 1, .hideScale = 0.95});
         animations::breathingScale(*texts_, {.showScale = 1, .hideScale = 0.95});
-        gFunc::setTap(*plate_, gUI::withClick({*this, [this] { actOnTap(); }}));
+        // The whole panel shrinks under the finger while it speaks; the bubble answers its own presses.
+        gFunc::setTap(*this, gUI::withClick({*this, [this] { actOnTap(); }}),
+                      {.isEnabled = {*this, [this] { return plate_->isVisible; }}});
         refresh();
     }
 

@@ -12,9 +12,12 @@ namespace {
 gUI::RankCell officeOf(const Json& row) {
     const std::optional<int> honour = pictureID(row[5]);
     const int honorID = honour ? UserModel::getHonorID(*honour) : 0;
-    if (honorID == 0) return {UserModel::getOfficeName(row.integer(2))};
+    gUI::RankCell office{UserModel::getOfficeName(row.integer(2))};
+    // The office of a player who holds an honour, shown only because its title is put away, keeps the plain colour.
+    if (row.integer(5) != 0) office.color = gColor::lightWhite;
+    if (honorID == 0) return office;
     const auto picture = newOptionalImage(fmt::format("assets/image/user/title/{}.png", honorID));
-    if (!picture) return {UserModel::getOfficeName(row.integer(2))};
+    if (!picture) return office;
     picture->setScale(0.9);
     return {Ref<Node>(picture)};
 }
@@ -38,6 +41,8 @@ void createYamenRankView(ArenaScreens& screens) {
                                             .look = {.rowHeight = 70,
                                                      .colors = {{gColor::red, gColor::deepYellow, gColor::deepGreen}},
                                                      .headColor = gColor::yellow,
+                                                     .headShade = 0.3,
+                                                     .textSize = 28,
                                                      .rowColor = gColor::hex("080d18")},
                                             .boxSize = {706, 1063}}));
                    }});

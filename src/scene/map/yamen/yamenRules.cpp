@@ -28,9 +28,10 @@ bool YamenViewModel::getIsOpen() const {
 
 ArenaState YamenViewModel::getState() const {
     if (data.haveAccept == 1) return ArenaState::fighting;
-    if (data.fightTimes >= data.normalTimes + data.propTimes) return ArenaState::dayOver;
+    // The day's cases in a wider number: a reply may send counts as high as an int goes.
+    if (data.fightTimes >= std::int64_t{data.normalTimes} + data.propTimes) return ArenaState::dayOver;
     if (data.fightTimes >= data.normalTimes) return ArenaState::extraCases;
-    if (data.nextFightTime - timelib::getCurTime() >= 0) return ArenaState::coolingDown;
+    if (data.nextFightTime >= timelib::getCurTime()) return ArenaState::coolingDown;
     if (data.myServantID == -1) return ArenaState::noServant;
     return ArenaState::arrived;
 }

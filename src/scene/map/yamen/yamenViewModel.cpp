@@ -1,6 +1,7 @@
 #include "scene/map/yamen/yamenViewModel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "gamelib/gUI/itemFrame.h"
 #include "gamelib/gUI/toast.h"
@@ -182,7 +183,8 @@ bool YamenViewModel::mappingFightData(const Json& reply) {
     userModel().award(AwardTuple::of(fightingID, ServantAward::bookExp, result.amount(1)));
     data.yamenIntegral += result.amount(2);
     own.star += result.amount(3);
-    if (own.curHP > 0) ++rival.deadServantNum;
+    // A reply's count of servants beaten may already be as high as an int goes.
+    if (own.curHP > 0 && rival.deadServantNum < std::numeric_limits<int>::max()) ++rival.deadServantNum;
 
     // A reply without the duel's result has not told that the fight is over.
     if (!result.has(1)) return false;
