@@ -102,10 +102,12 @@ private:
         const auto plate = side.info->add(newImage("assets/image/bg/yamen/yamen_bg9.png"));
         if (&side == &rival_) plate->xScale = -1;
         const std::string name = ServantModel::getName(fighter.servantID);
-        side.info->add(newText(fmt::format("{}（等級：{}）", name, fighter.lv), {.size = 22, .color = gColor::yellow}),
+        side.info->add(newText(fmt::format("{}（等級：{}）", name, fighter.lv), {.size = 26, .color = gColor::yellow}),
                        {-130, -18}, anchor::left);
-        side.info->add(newText(fmt::format("綜合資質：{}", fighter.totalBookAttr), {.size = 22}), {-130, 18},
-                       anchor::left);
+        const auto label =
+            side.info->add(newText("綜合資質：", {.size = 24, .color = gColor::color3}), {-130, 18}, anchor::left);
+        side.info->add(newText(std::to_string(fighter.totalBookAttr), {.size = 24, .color = gColor::green}),
+                       {label->x + label->width(), 18}, anchor::left);
     }
 
     /// A step of the replay that is dropped when the replay is skipped.
