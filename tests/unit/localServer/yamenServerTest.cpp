@@ -131,6 +131,9 @@ TEST_F(CrossYamenWorld, TheDaysCasesRunOutAndOnlyTheOtherAreaIsFought) {
     const int ownAreaPlayer = computerPlayers(areaType)[0].userID;
     EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 5}, {"enemyUserID", ownAreaPlayer}, {"servantID", 5}})),
               "只能審理他區玩家");
+    // Nor is a player of the own area found by number for a chase.
+    EXPECT_EQ(refusalOf(10, Json::object({{"goalUserID", ownAreaPlayer}, {"goalAreaType", areaType}})),
+              "玩家編號不存在");
     patch(R"({"daily": {"areaYamen": {"cases": 6}}})");
     EXPECT_EQ(refusalOf(1), "今日審案已達上限");
     EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 4}, {"enemyUserID", 0}, {"servantID", 1}})), "今日審案已達上限");
