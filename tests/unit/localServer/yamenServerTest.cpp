@@ -139,6 +139,16 @@ TEST_F(CrossYamenWorld, TheDaysCasesRunOutAndOnlyTheOtherAreaIsFought) {
     EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 4}, {"enemyUserID", 0}, {"servantID", 1}})), "今日審案已達上限");
 }
 
+TEST_F(CrossYamenWorld, TheOwnLineOfTheContestRankingCountsTheArenaScore) {
+    patch(R"({"areaYamen": {"score": 63500}})");
+    const Json ranking = command("010113_RC", Json::object({{"cmd", "010113_RC"}, {"rankType", 3}}));
+    EXPECT_EQ(ranking["info"].amount(2), 63'500);
+    const Json& rows = ranking["rank"];
+    ASSERT_GE(rows.size(), ranking["info"].integer(1));
+    EXPECT_EQ(rows[ranking["info"].integer(1)].amount(5), role.amount("userID"));
+    EXPECT_EQ(rows[ranking["info"].integer(1)].amount(4), 63'500);
+}
+
 TEST_F(CrossYamenWorld, TheStreakNamesBothAreasAndTheLookUpOutlastsTheFighting) {
     const Json board = cross(8);
     const Json& banner = board["canRankList"];
