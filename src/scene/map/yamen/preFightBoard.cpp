@@ -29,7 +29,7 @@ std::string scoreLine(std::string_view name, Amount score) {
 
 Ref<Group> valueLine(std::string_view label, std::string_view value) {
     const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 24}), {0, 0}, anchor::left);
+    const auto head = line->add(newText(label, {.size = 24, .color = gColor::color3}), {0, 0}, anchor::left);
     line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
     return line;
 }
@@ -147,9 +147,14 @@ private:
         const FightInfo& fight = model().data.fightInfo;
         const OwnSide& own = fight.myInfo;
         Group& panel = *own_;
-        panel.add(newText(scoreLine(userModel().data.nickName, model().data.yamenIntegral),
-                          {.size = 26, .color = gColor::yellow}),
-                  {30, panelTop + 40}, anchor::left);
+        // The name in stroked yellow, the score after it a little smaller.
+        const auto nick =
+            panel.add(ui::newStrokeText(userModel().data.nickName,
+                                        {.size = 26, .color = gColor::yellow, .strokeColor = gColor::black}),
+                      {30, panelTop + 40}, anchor::left);
+        panel.add(
+            newText(fmt::format("（分數：{}）", model().data.yamenIntegral), {.size = 24, .color = gColor::yellow}),
+            {nick->x + nick->width(), panelTop + 40}, anchor::left);
         const auto body = panel.add(servantFigure::createFullBody(own.sModel.servantID), {210, 1010});
         body->setScale(1.1);
         panel.add(newText(fmt::format("{}（等級：{}）", own.sModel.name, own.sModel.lv), {.size = 26}),
