@@ -193,7 +193,7 @@ private:
     }
 
     void hurt(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
-        defender.figure->setColor(hit.isCrit ? gColor::red : Color{1, 0.4, 0.4});
+        defender.figure->setColor(hit.isCrit ? Color{1, 0, 0} : Color{1, 0.4, 0.4});
         const auto effect = add(gUI::createEffectSprite({.name = hit.isCrit ? "bong6" : "bong7", .time = 700ms}),
                                 defender.figure->position());
         tween::chain(*defender.figure, {{.scale = defender.scale - 0.2, .time = 200ms, .tag = std::string(replayTag)},
