@@ -23,6 +23,20 @@ constexpr std::array cardX = {135.0, 375.0, 615.0};
 constexpr double cardY = 420;
 constexpr double panelTop = 640;
 
+constexpr double glowAlpha = 0.8;
+
+/// A rival card's glow comes and goes while the card waits.
+void pulseGlow(Node& glow) {
+    tween::cancel(glow);
+    glow.alpha = glowAlpha;
+    tween::chain(glow, {{.alpha = 0, .time = 800ms}, {.alpha = glowAlpha, .time = 800ms}}, endless);
+}
+
+void holdGlow(Node& glow) {
+    tween::cancel(glow);
+    glow.alpha = glowAlpha;
+}
+
 std::string scoreLine(std::string_view name, Amount score) {
     return fmt::format("{}（分數：{}）", name, score);
 }
@@ -114,14 +128,20 @@ private:
         const auto body = card->add(servantFigure::createHalfBody(servant.servantID), {0, 10});
         body->setColor(Color::grey(0.9));
         const auto frame = card->add(ui::newSprite9Image("assets/image/image9/image64.png", {244, 254}));
-        tween::chain(*frame, {{.alpha = 0, .time = 800ms}, {.alpha = 0.8, .time = 800ms}}, endless);
+        pulseGlow(*frame);
         card->add(newText(fmt::format("Lv.{}", servant.lv), {.size = 22, .color = gColor::lightWhite}), {0, 105},
                   anchor::center);
         gFunc::touchRelease(*card, gUI::withClick({*this, [this, slot] { onCard(slot); }}));
-        // The servant steps out of the shade while the card is held.
-        trackPress(*card, {.onHover = {*body, [body = body.get()](
-                                                  bool isInside) { body->setColor(Color::grey(isInside ? 1 : 0.9)); }},
-                           .onEnd = {*body, [body = body.get()] { body->setColor(Color::grey(0.9)); }}});
+        // The servant steps out of the shade while the card is held, under a glow that stands still.
+        trackPress(*card, {.onHover = {*body,
+                                       [body = body.get(), frame = frame.get()](bool isInside) {
+                                           body->setColor(Color::grey(isInside ? 1 : 0.9));
+                                           isInside ? holdGlow(*frame) : pulseGlow(*frame);
+                                       }},
+                           .onEnd = {*body, [body = body.get(), frame = frame.get()] {
+                                         body->setColor(Color::grey(0.9));
+                                         pulseGlow(*frame);
+                                     }}});
     }
 
     void onCard(int slot) {
