@@ -80,7 +80,8 @@ private:
                        {screen::center.x, barY});
         side.bar->setLabel(fmt::format("{}/{}", fighter.curHP, fighter.maxHP));
         side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1100});
-        side.bubbleAt = isTop ? Point{480, 470} : Point{470, 790};
+        // The rival speaks from its left, in mirrored bubbles, so that every tail points at its speaker.
+        side.bubbleAt = isTop ? Point{270, 470} : Point{470, 790};
         side.hurtAt = isTop ? Point{190, 330} : Point{560, 820};
         return side;
     }
@@ -157,7 +158,7 @@ private:
         const std::string line = std::string(spaces) + attacker.servant.getRandomChat();
         const auto plate =
             bubble->add(newImage(isCrit ? "assets/image/chat/chat3.png" : "assets/image/chat/chat4.png"));
-        plate->xScale = 0.8;
+        plate->xScale = &attacker == &rival_ ? -0.8 : 0.8;
         plate->yScale = 0.7;
         if (isCrit) {
             bubble->add(
@@ -222,7 +223,7 @@ private:
                                                   bar->setLabel(fmt::format("{}/{}", static_cast<Amount>(hp), maxHP));
                                               }}});
         const auto bubble = add(newGroup(), defender.hurtAt);
-        bubble->add(newImage("assets/image/chat/chat4.png", {270, 140}));
+        bubble->add(newImage("assets/image/chat/chat4.png", {270, 140}))->xScale = &defender == &rival_ ? -1 : 1;
         bubble->add(newText(std::string(spaces) + screens_.model().getHurtText(),
                             {.size = 26, .color = gColor::lightWhite, .width = 240}),
                     {0, 0}, anchor::center);
