@@ -195,8 +195,10 @@ private:
 
     void hurt(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
         defender.figure->setColor(hit.isCrit ? Color{1, 0, 0} : Color{1, 0.4, 0.4});
+        // Above the figure's middle, and the larger the larger the figure.
         const auto effect = add(gUI::createEffectSprite({.name = hit.isCrit ? "bong6" : "bong7", .time = 700ms}),
-                                defender.figure->position());
+                                defender.figure->position() - Point(0, 100));
+        effect->setScale(defender.scale + 1);
         tween::chain(*defender.figure, {{.scale = defender.scale - 0.2, .time = 200ms, .tag = std::string(replayTag)},
                                         {.scale = defender.scale,
                                          .time = 200ms,
