@@ -13,12 +13,12 @@ namespace {
 constexpr int contestFamily = 9;
 constexpr int yamenContest = 3;
 
-/// The role's own growth: in the yamen contest, its score in the arena between the areas.
-Amount ownGrowth(const Call& call, int type) {
+}  // namespace
+
+/// In the yamen contest, the role's score in the arena between the areas.
+Amount contestGrowth(const Call& call, int type) {
     return type == yamenContest ? call.role["areaYamen"].amount("score") : 0;
 }
-
-}  // namespace
 
 int contestRivalArea(int areaType) {
     return areaType % 2 == 1 ? areaType + 1 : areaType - 1;
@@ -39,7 +39,8 @@ std::vector<Entrant> contestEntrants(Call& call, int type) {
         }
     }
     if (holdsContestProp(call.role))
-        all.push_back({call.areaType, call.role.text("nickName"), ownGrowth(call, type), call.role.amount("userID")});
+        all.push_back(
+            {call.areaType, call.role.text("nickName"), contestGrowth(call, type), call.role.amount("userID")});
     std::ranges::stable_sort(all, std::greater(), &Entrant::growth);
     return all;
 }

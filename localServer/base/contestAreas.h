@@ -20,6 +20,8 @@ struct Entrant {
 /// The area paired with this one: 21 with 22, 23 with 24.
 int contestRivalArea(int areaType);
 bool holdsContestProp(const Json& role);
+/// The role's own growth in a contest of that type.
+Amount contestGrowth(const Call& call, int type);
 /// Best first; a tie keeps the order of arrival. The role is among them when it holds the prop.
 std::vector<Entrant> contestEntrants(Call& call, int type);
 /// [[the role's area, its total], [the other, its total]]

@@ -488,7 +488,8 @@ Json rankReply(Call& call) {
 Json chaseCard(Call& call, int userID) {
     require(userID != call.role.integer("userID"), "追捕對象不能為自己");
     const std::optional<Player> player = findPlayer(call, userID);
-    require(player.has_value(), "玩家編號不存在");
+    // Between two areas only the other area's players are chased.
+    require(player.has_value() && (!isCrossArena(call) || player->areaType == rivalAreaOf(call)), "玩家編號不存在");
     const Json rank = rankReply(call)["school"];
     int place = 0;
     for (int k = 1; k <= rank.size(); ++k) {

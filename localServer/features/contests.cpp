@@ -86,7 +86,7 @@ Json rankList(Call& call) {
         rows.push(Json::array({entrant.areaType, entrant.nickName, 0, entrant.growth, entrant.userID}));
     }
     const Json place = placeOf(all, call.role.amount("userID"));
-    return Json::object({{"info", Json::array({place, contestOf(call, type).amount("growth")})}, {"rank", rows}});
+    return Json::object({{"info", Json::array({place, contestGrowth(call, type)})}, {"rank", rows}});
 }
 
 const Json& areaIDRow(const Call& call, std::string_view table, int type) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/awards.h"
@@ -131,9 +132,22 @@ TEST_F(CrossYamenWorld, TheDaysCasesRunOutAndOnlyTheOtherAreaIsFought) {
     const int ownAreaPlayer = computerPlayers(areaType)[0].userID;
     EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 5}, {"enemyUserID", ownAreaPlayer}, {"servantID", 5}})),
               "只能審理他區玩家");
+    // Nor is a player of the own area found by number for a chase.
+    EXPECT_EQ(refusalOf(10, Json::object({{"goalUserID", ownAreaPlayer}, {"goalAreaType", areaType}})),
+              "玩家編號不存在");
     patch(R"({"daily": {"areaYamen": {"cases": 6}}})");
     EXPECT_EQ(refusalOf(1), "今日審案已達上限");
     EXPECT_EQ(refusalOf(3, Json::object({{"fightType", 4}, {"enemyUserID", 0}, {"servantID", 1}})), "今日審案已達上限");
+}
+
+TEST_F(CrossYamenWorld, TheOwnLineOfTheContestRankingCountsTheArenaScore) {
+    patch(R"({"areaYamen": {"score": 63500}})");
+    const Json ranking = command("010113_RC", Json::object({{"cmd", "010113_RC"}, {"rankType", 3}}));
+    EXPECT_EQ(ranking["info"].amount(2), 63'500);
+    const Json& rows = ranking["rank"];
+    ASSERT_GE(rows.size(), ranking["info"].integer(1));
+    EXPECT_EQ(rows[ranking["info"].integer(1)].amount(5), role.amount("userID"));
+    EXPECT_EQ(rows[ranking["info"].integer(1)].amount(4), 63'500);
 }
 
 TEST_F(CrossYamenWorld, TheStreakNamesBothAreasAndTheLookUpOutlastsTheFighting) {

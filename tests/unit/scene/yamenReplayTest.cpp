@@ -37,6 +37,18 @@ TEST(YamenReplay, TheWorkedExampleOfOneHit) {
     EXPECT_EQ(script.hits[0].rivalHPBefore, 1'000);
 }
 
+// Seed 1 draws 33 for the first strike, then 3,484 against a crit threshold of 500 and the factor 0.9980351.
+TEST(YamenReplay, TheFirstDrawsOfSeedOne) {
+    const DuelScript script =
+        replayDuel({.lv = 60, .curHP = 1'000'000, .maxHP = 1'000'000, .totalBookAttr = 1'000, .critRatio = 5},
+                   {.lv = 60, .curHP = 90'022, .maxHP = 90'022}, {}, 1);
+    ASSERT_TRUE(script.isOwnFirst);
+    ASSERT_THAT(script.hits, ElementsAre(hitOf(Side::own, 90'022, false)));
+    EXPECT_EQ(script.hits[0].critDraw, 3'484);
+    EXPECT_DOUBLE_EQ(script.hits[0].critThreshold, 500);
+    EXPECT_DOUBLE_EQ(script.hits[0].factor, 0.9980351);
+}
+
 // Worked by hand from the seed: each hit takes a crit draw and then a factor draw, the sides alternate, and the
 // duel stops at the hit that empties one side.
 TEST(YamenReplay, DuelsWorkedByHand) {

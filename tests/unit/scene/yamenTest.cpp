@@ -415,11 +415,17 @@ TEST_F(YamenRules, ARivalCardsServantIsLitOnlyWhileTheCardIsHeld) {
     const Leaf* face = firstLeaf(*card->children()[1]);
     ASSERT_TRUE(face);
     const Point middle = card->contentBounds().centre();
+    const Node& glow = *card->children()[2];
     EXPECT_EQ(face->color(), Color::grey(0.9));
     press(middle);
     EXPECT_EQ(face->color(), Color::grey(1));
+    // Its glow stands still while the card is held, and comes and goes again once it is let go.
+    wait(400ms);
+    EXPECT_DOUBLE_EQ(glow.alpha, 0.8);
     release(middle);
     EXPECT_EQ(face->color(), Color::grey(0.9));
+    wait(400ms);
+    EXPECT_LT(glow.alpha, 0.8);
 }
 
 // The dark layer of a crit darkens the background alone, and each crit banner passes behind its own fighter.

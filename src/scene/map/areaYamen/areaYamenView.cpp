@@ -143,6 +143,8 @@ private:
                                                         }})}),
             visitsPlace);
         button->setScale(0.9);
+        // The count stands on the button's corner, over it.
+        plate->toFront();
     }
 
     /// The lines stay as drawn; the countdown follows the phase.

@@ -61,6 +61,7 @@ private:
                                 .height = 560,
                                 .rowHeight = 170,
                                 .rowNum = 3,
+                                .topPadding = 30,
                                 .createItemFunc = {*this, [this](Group& row, int level) { fillRow(row, level); }}}),
             {screen::center.x, screen::center.y - 20});
     }

@@ -58,6 +58,8 @@ public:
         box_->add(
             newText(fmt::format("追捕令：{}", userModel().getPropNumber(YamenViewModel::chaseToken)), {.size = 24}),
             {690, top - 60}, anchor::right);
+        box_->add(ui::newSprite9Image("assets/image/image9/image28.png", {680, 800}, ui::Edges(20)),
+                  {screen::center.x, screen::center.y + 40});
         box_->add(
             gUI::createRowView({.width = 650,
                                 .height = 780,
@@ -72,7 +74,7 @@ public:
 private:
     void fillRow(Group& row, int index) {
         const ServantModel& servant = *servants_[static_cast<std::size_t>(index - 1)];
-        row.add(ui::newSprite9Image("assets/image/image9/image23.png", {640, 190}), {0, 100});
+        row.add(ui::newSprite9Image("assets/image/image9/image21.png", {640, 185}), {0, 100});
         const auto card = row.add(servantFigure::newCardImg(servant), {-220, 100});
         card->setScale(0.7);
         for (const Ref<Node>& hidden : {card->imgName, card->nameBacking, card->imgLvBg, Ref<Node>(card->txtLv)}) {

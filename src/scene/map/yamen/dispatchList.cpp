@@ -38,6 +38,8 @@ public:
                                         userModel().getPropNumber(YamenViewModel::challengeToken)),
                             {.size = 24, .color = gColor::yellow}),
                     {690, top}, anchor::right);
+        panel().add(ui::newSprite9Image("assets/image/image9/image28.png", {670, 800}, ui::Edges(20)),
+                    {screen::center.x, screen::center.y + 40});
         panel().add(
             gUI::createRowView({.width = 670,
                                 .height = 780,

@@ -81,7 +81,8 @@ private:
                        {screen::center.x, barY});
         side.bar->setLabel(fmt::format("{}/{}", fighter.curHP, fighter.maxHP));
         side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1100});
-        side.bubbleAt = isTop ? Point{480, 470} : Point{470, 790};
+        // The rival speaks from its left, in mirrored bubbles, so that every tail points at its speaker.
+        side.bubbleAt = isTop ? Point{270, 470} : Point{470, 790};
         side.hurtAt = isTop ? Point{190, 330} : Point{560, 820};
         return side;
     }
@@ -103,10 +104,12 @@ private:
         const auto plate = side.info->add(newImage("assets/image/bg/yamen/yamen_bg9.png"));
         if (&side == &rival_) plate->xScale = -1;
         const std::string name = ServantModel::getName(fighter.servantID);
-        side.info->add(newText(fmt::format("{}（等級：{}）", name, fighter.lv), {.size = 22, .color = gColor::yellow}),
+        side.info->add(newText(fmt::format("{}（等級：{}）", name, fighter.lv), {.size = 26, .color = gColor::yellow}),
                        {-130, -18}, anchor::left);
-        side.info->add(newText(fmt::format("綜合資質：{}", fighter.totalBookAttr), {.size = 22}), {-130, 18},
-                       anchor::left);
+        const auto label =
+            side.info->add(newText("綜合資質：", {.size = 24, .color = gColor::color3}), {-130, 18}, anchor::left);
+        side.info->add(newText(std::to_string(fighter.totalBookAttr), {.size = 24, .color = gColor::green}),
+                       {label->x + label->width(), 18}, anchor::left);
     }
 
     /// A step of the replay that is dropped when the replay is skipped.
@@ -156,7 +159,7 @@ private:
         const std::string line = std::string(spaces) + attacker.servant.getRandomChat();
         const auto plate =
             bubble->add(newImage(isCrit ? "assets/image/chat/chat3.png" : "assets/image/chat/chat4.png"));
-        plate->xScale = 0.8;
+        plate->xScale = &attacker == &rival_ ? -0.8 : 0.8;
         plate->yScale = 0.7;
         if (isCrit) {
             bubble->add(
@@ -192,9 +195,11 @@ private:
     }
 
     void hurt(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
-        defender.figure->setColor(hit.isCrit ? gColor::red : Color{1, 0.4, 0.4});
+        defender.figure->setColor(hit.isCrit ? Color{1, 0, 0} : Color{1, 0.4, 0.4});
+        // Above the figure's middle, and the larger the larger the figure.
         const auto effect = add(gUI::createEffectSprite({.name = hit.isCrit ? "bong6" : "bong7", .time = 700ms}),
-                                defender.figure->position());
+                                defender.figure->position() - Point(0, 100));
+        effect->setScale(defender.scale + 1);
         tween::chain(*defender.figure, {{.scale = defender.scale - 0.2, .time = 200ms, .tag = std::string(replayTag)},
                                         {.scale = defender.scale,
                                          .time = 200ms,
@@ -221,7 +226,7 @@ private:
                                                   bar->setLabel(fmt::format("{}/{}", static_cast<Amount>(hp), maxHP));
                                               }}});
         const auto bubble = add(newGroup(), defender.hurtAt);
-        bubble->add(newImage("assets/image/chat/chat4.png", {270, 140}));
+        bubble->add(newImage("assets/image/chat/chat4.png", {270, 140}))->xScale = &defender == &rival_ ? -1 : 1;
         bubble->add(newText(std::string(spaces) + screens_.model().getHurtText(),
                             {.size = 26, .color = gColor::lightWhite, .width = 240}),
                     {0, 0}, anchor::center);

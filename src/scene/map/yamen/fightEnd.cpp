@@ -57,9 +57,10 @@ void addComboHint(ResultCard& card, YamenViewModel& model, double y, bool& isRea
     if (isReached) {
         hint->add(newImage("assets/image/tip/tip62.png"), {0, 50});
     } else {
-        hint->add(newImage("assets/image/tip/tip63.png"), {-40, 50});
-        // In a wider number: a damaged reply's count of servants beaten may lie anywhere.
-        hint->add(gUI::createNumImg(static_cast<double>(need) - dead, {.imgType = 19}), {90, 50});
+        const auto line = hint->add(newImage("assets/image/tip/tip63.png"), {20, 50});
+        // In a wider number: a damaged reply's count of servants beaten may lie anywhere. It leads the line.
+        const auto count = hint->add(gUI::createNumImg(static_cast<double>(need) - dead, {.imgType = 19}), {0, 50});
+        count->x = line->x - line->width() / 2 - 6 - count->bounds().width();
     }
 }
 

@@ -23,13 +23,27 @@ constexpr std::array cardX = {135.0, 375.0, 615.0};
 constexpr double cardY = 420;
 constexpr double panelTop = 640;
 
+constexpr double glowAlpha = 0.8;
+
+/// A rival card's glow comes and goes while the card waits.
+void pulseGlow(Node& glow) {
+    tween::cancel(glow);
+    glow.alpha = glowAlpha;
+    tween::chain(glow, {{.alpha = 0, .time = 800ms}, {.alpha = glowAlpha, .time = 800ms}}, endless);
+}
+
+void holdGlow(Node& glow) {
+    tween::cancel(glow);
+    glow.alpha = glowAlpha;
+}
+
 std::string scoreLine(std::string_view name, Amount score) {
     return fmt::format("{}（分數：{}）", name, score);
 }
 
 Ref<Group> valueLine(std::string_view label, std::string_view value) {
     const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 24}), {0, 0}, anchor::left);
+    const auto head = line->add(newText(label, {.size = 24, .color = gColor::color3}), {0, 0}, anchor::left);
     line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
     return line;
 }
@@ -114,14 +128,20 @@ private:
         const auto body = card->add(servantFigure::createHalfBody(servant.servantID), {0, 10});
         body->setColor(Color::grey(0.9));
         const auto frame = card->add(ui::newSprite9Image("assets/image/image9/image64.png", {244, 254}));
-        tween::chain(*frame, {{.alpha = 0, .time = 800ms}, {.alpha = 0.8, .time = 800ms}}, endless);
+        pulseGlow(*frame);
         card->add(newText(fmt::format("Lv.{}", servant.lv), {.size = 22, .color = gColor::lightWhite}), {0, 105},
                   anchor::center);
         gFunc::touchRelease(*card, gUI::withClick({*this, [this, slot] { onCard(slot); }}));
-        // The servant steps out of the shade while the card is held.
-        trackPress(*card, {.onHover = {*body, [body = body.get()](
-                                                  bool isInside) { body->setColor(Color::grey(isInside ? 1 : 0.9)); }},
-                           .onEnd = {*body, [body = body.get()] { body->setColor(Color::grey(0.9)); }}});
+        // The servant steps out of the shade while the card is held, under a glow that stands still.
+        trackPress(*card, {.onHover = {*body,
+                                       [body = body.get(), frame = frame.get()](bool isInside) {
+                                           body->setColor(Color::grey(isInside ? 1 : 0.9));
+                                           isInside ? holdGlow(*frame) : pulseGlow(*frame);
+                                       }},
+                           .onEnd = {*body, [body = body.get(), frame = frame.get()] {
+                                         body->setColor(Color::grey(0.9));
+                                         pulseGlow(*frame);
+                                     }}});
     }
 
     void onCard(int slot) {
@@ -147,9 +167,14 @@ private:
         const FightInfo& fight = model().data.fightInfo;
         const OwnSide& own = fight.myInfo;
         Group& panel = *own_;
-        panel.add(newText(scoreLine(userModel().data.nickName, model().data.yamenIntegral),
-                          {.size = 26, .color = gColor::yellow}),
-                  {30, panelTop + 40}, anchor::left);
+        // The name in stroked yellow, the score after it a little smaller.
+        const auto nick =
+            panel.add(ui::newStrokeText(userModel().data.nickName,
+                                        {.size = 26, .color = gColor::yellow, .strokeColor = gColor::black}),
+                      {30, panelTop + 40}, anchor::left);
+        panel.add(
+            newText(fmt::format("（分數：{}）", model().data.yamenIntegral), {.size = 24, .color = gColor::yellow}),
+            {nick->x + nick->width(), panelTop + 40}, anchor::left);
         const auto body = panel.add(servantFigure::createFullBody(own.sModel.servantID), {210, 1010});
         body->setScale(1.1);
         panel.add(newText(fmt::format("{}（等級：{}）", own.sModel.name, own.sModel.lv), {.size = 26}),

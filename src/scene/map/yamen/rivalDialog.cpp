@@ -10,6 +10,8 @@ namespace {
 constexpr Point dialogPlace{screen::center.x, 560};
 /// Of the gilt frame drawn round the picture of the hall.
 constexpr double frameWidth = 6;
+constexpr double answerSize = 28;
+constexpr double answerIndent = 40;
 
 struct Message {
     std::string before;
@@ -38,6 +40,21 @@ Ref<Group> messageLines(const Message& message) {
     return text;
 }
 
+/// An answer reads from the left of its button, as a line of the report.
+Ref<ui::Button> answerButton(std::string_view text, Action onRelease) {
+    const auto button = ui::newButton({.image = "assets/image/button/btn16.png",
+                                       .text = std::string(text),
+                                       .size = answerSize,
+                                       .onRelease = gUI::withClick(std::move(onRelease))});
+    for (const Ref<Node>& child : button->children()) {
+        if (const Ref<Text> label = child.as<Text>()) {
+            label->setAnchor(anchor::left);
+            label->x = -button->normalImage().width() / 2 + answerIndent;
+        }
+    }
+    return button;
+}
+
 }  // namespace
 
 void openRivalView(ArenaScreens& screens, int servantID, bool isResult) {
@@ -63,29 +80,20 @@ void openRivalView(ArenaScreens& screens, int servantID, bool isResult) {
     const Action close{*layer, [layer] { layer->remove(); }};
     const auto first =
         late->insertWithTag("answer1",
-                            ui::newButton({.image = "assets/image/button/btn16.png",
-                                           .text = message.answer,
-                                           .size = 26,
-                                           .onRelease = gUI::withClick({*layer,
-                                                                        [&screens, &model, isResult, servantID, close] {
-                                                                            if (isResult) return close();
-                                                                            model.reqReady(
-                                                                                {.fightType = FightType::capture,
-                                                                                 .enemyUserID = model.data.enemyUserID,
-                                                                                 .servantID = servantID},
-                                                                                {screens.view(), [&screens, close] {
-                                                                                     close();
-                                                                                     screens.preFightView();
-                                                                                 }});
-                                                                        }})}),
+                            answerButton(message.answer, {*layer,
+                                                          [&screens, &model, isResult, servantID, close] {
+                                                              if (isResult) return close();
+                                                              model.reqReady({.fightType = FightType::capture,
+                                                                              .enemyUserID = model.data.enemyUserID,
+                                                                              .servantID = servantID},
+                                                                             {screens.view(), [&screens, close] {
+                                                                                  close();
+                                                                                  screens.preFightView();
+                                                                              }});
+                                                          }}),
                             {0, 470});
     if (!isResult) {
-        late->insertWithTag("answer2",
-                            ui::newButton({.image = "assets/image/button/btn16.png",
-                                           .text = "2.再議",
-                                           .size = 26,
-                                           .onRelease = gUI::withClick(close)}),
-                            {0, 560});
+        late->insertWithTag("answer2", answerButton("2.再議", close), {0, 560});
     }
     tween::to(*dialog,
               {.y = dialogPlace.y, .alpha = 1, .time = 500ms, .onComplete = {*late, [late, plate] {

@@ -20,6 +20,9 @@ namespace {
 constexpr double contentWidth = 660;
 constexpr double tabGap = 180;
 constexpr int chaseTab = 3;
+constexpr Size revengeSize{151, 64};
+/// At the row's right edge, its top 69 below the row's.
+constexpr Point revengePlace{contentWidth / 2 - revengeSize.width / 2, 69 + revengeSize.height / 2};
 
 Ref<Group> placePlate(int place) {
     const auto plate = newGroup();
@@ -143,8 +146,8 @@ private:
                                              .size = 26,
                                              // The revenge button plays no click of its own.
                                              .onRelease = {*this, [this, userID] { revenge(userID); }}}),
-                              {240, 90});
-        button->setSize({151, 64});
+                              revengePlace);
+        button->setSize(revengeSize);
     }
 
     /// A visitor with the score, or with the area where visitors come from another.
