@@ -60,7 +60,10 @@ void RankList::addHead() {
     const Size bar = look.headBar.value_or(Size{width, headHeight});
     const double middle = headHeight - bar.height / 2;
     if (look.hasHeadBar) add(newRect(bar, gColor::black), {0, middle})->alpha = look.headShade;
-    add(newRule(look.headLine, width), {0, headHeight});
+    if (look.isHeadLineOnTop)
+        add(newRule(look.headLine, bar.width), {0, middle - bar.height / 2});
+    else
+        add(newRule(look.headLine, width), {0, headHeight});
     for (const RankColumn& column : options_.columns) add(newCell(column.title, look.headColor), {column.x, middle});
 }
 
@@ -71,7 +74,7 @@ void RankList::fillRow(Group& row, int place) const {
     // The row is placed by its bounds, which this makes those of its slot.
     const auto ground = row.add(newRect(slot, look.rowColor.value_or(gColor::black)));
     ground->alpha = look.rowColor ? 0.6 : 0;
-    row.add(newRule(look.divider, slot.width), {0, slot.height / 2}, anchor::bottom);
+    row.add(newRule(look.divider, look.dividerWidth.value_or(slot.width)), {0, slot.height / 2}, anchor::bottom);
     if (columns.empty()) return;
 
     row.add(createPlaceBadge(place, look.badge), {columns.front().x, 0});

@@ -74,7 +74,11 @@ struct RankLook {
     /// Of a bar behind each row.
     std::optional<Color> rowColor;
     std::string headLine = "assets/image/other/line.png";
+    /// Lays the head line along the band's top edge, as wide as the band, instead of under the titles.
+    bool isHeadLineOnTop = false;
     std::string divider = "assets/image/other/line1.png";
+    /// Of the line under each row; by default as wide as the list.
+    std::optional<double> dividerWidth;
     double bottomPadding = 0;
 };
 

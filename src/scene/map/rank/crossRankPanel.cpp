@@ -81,12 +81,14 @@ private:
                                  .delayRow = rowsPerBatch,
                                  .look = {.rowHeight = 74,
                                           .badge = {.plate = "assets/image/bg/bg68.png", .color = gColor::lightWhite},
+                                          .headBar = Size{730, gUI::RankList::headHeight},
                                           .isStroked = true,
                                           .headLine = "assets/image/other/rule7.png",
+                                          .isHeadLineOnTop = true,
                                           .divider = "assets/image/other/rule7.png",
+                                          .dividerWidth = 665,
                                           .bottomPadding = 20}}),
             boardTop);
-        area.add(newImage("assets/image/other/rule7.png", {744, 6}), boardTop);
     }
 
     void addAlliances(Group& area, const std::vector<CrossAlliance>& alliances) {
