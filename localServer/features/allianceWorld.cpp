@@ -74,6 +74,16 @@ std::string nickNameOf(Call& call, int userID) {
     return "";
 }
 
+std::string allianceNameOf(Call& call, int userID) {
+    seedAlliances(call);
+    for (const Json& alliance : call.area["alliances"].elements()) {
+        for (const Json& member : alliance.list("members")) {
+            if (member.integer("userID") == userID) return alliance.text("name");
+        }
+    }
+    return "";
+}
+
 Json memberRow(Call& call, const Json& member) {
     const int userID = member.integer("userID");
     const bool isSelf = userID == call.role.integer("userID");

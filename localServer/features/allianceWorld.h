@@ -38,6 +38,8 @@ Json memberRow(Call& call, const Json& member);
 int buildIDOf(const Call& call, const Json& member);
 void markBuild(const Call& call, Json& member, int buildID);
 std::string nickNameOf(Call& call, int userID);
+/// The name of the alliance of the caller's area among whose members the player stands; "" for none.
+std::string allianceNameOf(Call& call, int userID);
 
 /// The settings of joining: the exit time, the prices and the cool-down.
 Json baseInfo(Call& call);

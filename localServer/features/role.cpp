@@ -2,6 +2,7 @@
 
 #include "base/players.h"
 #include "base/snapshot.h"
+#include "features/allianceWorld.h"
 
 namespace tavorin::server {
 namespace {
@@ -52,11 +53,14 @@ Json showPlayerCard(Call& call) {
     const auto player = findPlayer(call, call.request.integer("userID"));
     require(player.has_value(), "玩家不存在");
     const Attributes& attributes = player->attributes;
+    // The alliances kept are the caller's area's; a player of another area is shown without one.
+    const std::string allianceName =
+        player->areaType == call.areaType ? alliance::allianceNameOf(call, player->userID) : "";
     return Json::object(
         {{"info", Json::array({player->userID, player->nickName, player->officeLV, player->vipLV, attributes.total(),
                                attributes.force, attributes.brains, attributes.political, attributes.charm, player->exp,
                                player->favor, player->map.pointID(), player->figureID, player->honorID, player->titles,
-                               0, ""})}});
+                               0, allianceName})}});
 }
 
 const Feature role({

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "base/players.h"
 #include "localServer/worldFixture.h"
 
 namespace tavorin::server {
@@ -18,6 +21,19 @@ TEST_F(AllianceWorld, APasswordIsKeptHashedAndChecked) {
     EXPECT_THROW(command("180205", Json::object({{"pwd", "secret78"}})), Refusal);
     command("180205", Json::object({{"pwd", "secret77"}}));
     EXPECT_EQ(role["alliance"].integer("allianceID"), 0);
+}
+
+TEST_F(AllianceWorld, APlayersCardNamesTheAllianceThatThePlayerIsIn) {
+    start(freshArea);
+    patch(R"({"gold": 1000})");
+    const auto allianceOnCard = [this](int userID) {
+        return command("120102", Json::object({{"userID", userID}}))["info"].text(17);
+    };
+    const int own = role.integer("userID");
+    EXPECT_EQ(allianceOnCard(own), "");
+    command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+    EXPECT_EQ(allianceOnCard(own), "金蘭社");
+    EXPECT_EQ(allianceOnCard(computerPlayers(freshArea).front().userID), "青雲閣");
 }
 
 TEST_F(AllianceWorld, LeavingBarsJoiningUntilTheCoolDownEnds) {
