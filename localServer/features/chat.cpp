@@ -144,15 +144,24 @@ Json fetch(Call& call, Channel channel) {
 }
 
 /// The sender is the session's role, whatever name, title and level the request claims.
-Json send(Call& call, Channel channel) {
+Json speak(Call& call, Channel channel, bool costsHorn) {
     const std::string text = call.request.text("msgContext", call.request.text("msgContent"));
     require(!text.empty() && utf8::decode(text).size() <= longestMessage, "發言內容有誤");
     require(channel == Channel::alliance || call.role.integer("officeLV") >= officeToSpeak(call, channel), "官品不足");
-    if (channel == Channel::cross) take(call, AwardTuple::prop(hornProp));
+    if (costsHorn) take(call, AwardTuple::prop(hornProp));
     catchUpChatter(call, channel);
     Json& message = post(messagesOf(call, channel), playerOf(call, call.role), text, call.now);
     if (channel == Channel::alliance) message.set("position", call.role["alliance"].integer("position"));
     return replyWith(call, page(call, channel));
+}
+
+Json send(Call& call, Channel channel) {
+    return speak(call, channel, false);
+}
+
+/// Only the game server's own command for the cross-server chat takes a horn; the chat server's is free.
+Json sendByHorn(Call& call, Channel channel) {
+    return speak(call, channel, true);
 }
 
 Json report(Call& call) {
@@ -186,7 +195,7 @@ const Feature chat({.commands = {{"0001_CT", byChatType(send)},
                                  {"0004_CT", report},
                                  {"0006_CT", forMembers(send)},
                                  {"0007_CT", forMembers(fetch)},
-                                 {"170101", on(Channel::cross, send)},
+                                 {"170101", on(Channel::cross, sendByHorn)},
                                  {"0010_CT", on(Channel::cross, fetch)},
                                  {"0011_CT", on(Channel::cross, newest)},
                                  {"0201_CT", on(Channel::contest, send)},

@@ -123,6 +123,9 @@ TEST_F(WorldTest, ChatPagesNeitherLoseNorRepeatMessagesOfOneSecond) {
         EXPECT_EQ(last.text(2), "測試");
         EXPECT_EQ(last.text(4), text);
     }
+    // The chat server's own command for the cross-server list costs no horn; the game server's takes one.
+    command("0001_CT", Json::object({{"msgContext", "跨服"}, {"chatType", 1}}));
+    EXPECT_EQ(propCount(role, 129), 10);
     command("170101", Json::object({{"msgContent", "跨服"}}));
     EXPECT_EQ(propCount(role, 129), 9);
     EXPECT_EQ(command("0007_CT").integer("sessionState", -1), 0);
