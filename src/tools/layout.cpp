@@ -19,7 +19,8 @@ void placeColumn(double y, double share, const Nodes& column, double gap) {
     for (const auto& object : column) height += object->height() * object->yScale + gap;
     y -= height * share;
     for (const auto& object : column) {
-        if (object->isAnchored()) object->setAnchor({object->anchor().x, 0});
+        // A plain group keeps not anchoring its children; anything else hangs from its top edge.
+        if (object->isAnchored() || !object->asGroup()) object->setAnchor({object->anchor().x, 0});
         object->y = std::exchange(y, y + object->height() * object->yScale + gap);
     }
 }

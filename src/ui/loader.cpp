@@ -177,14 +177,17 @@ Layout::Layout(std::string_view path) : jsonPath_(path) {
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("layout '{}': {}", path, error.what()));
     }
+    // Key frames name their objects by tag, since two top-level nodes may share a name.
+    const auto nodes = dataModule(path)["Root"].list("Children");
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        tagged_.insert_or_assign(nodes[index].text("ActionTag"), Weak<Node>(*children()[index]));
+    }
 }
 
 void Layout::showEffect() {
-    const Json& file = dataModule(jsonPath_);
-    for (const Json& node : file["Root"].list("Children")) {
-        if (const auto object = find(node.text("Name"))) {
-            tween::chain(*object, file["Animation"].each(node.text("ActionTag"), keyFrame));
-        }
+    const Json& animation = dataModule(jsonPath_)["Animation"];
+    for (const auto& [tag, object] : tagged_) {
+        if (object && animation.has(tag)) tween::chain(*object.get(), animation.each(tag, keyFrame));
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "engine/core/weak.h"
 #include "engine/display/group.h"
 
 namespace tavorin::ui {
@@ -15,6 +18,8 @@ public:
 
 private:
     std::string jsonPath_;
+    /// The top-level objects by the `ActionTag` of their nodes.
+    std::map<std::string, Weak<Node>> tagged_;
 };
 
 /// Each file is read once a run. A broken one throws, naming the file and the node.

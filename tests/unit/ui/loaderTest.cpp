@@ -76,5 +76,18 @@ TEST_F(Layouts, EveryKeyFrameLastsATenthOfASecond) {
     EXPECT_EQ(std::tuple(rect->x, rect->alpha, rect->yScale), std::tuple(110, 0.5, 3));
 }
 
+TEST_F(Layouts, KeyFramesFindTheirObjectByTagWhereTwoShareAName) {
+    const auto tagged = [&](std::string_view tag) {
+        std::string rect = node("Rect", "rect", white);
+        return rect.replace(rect.find(R"("ActionTag": "rect")"), 19, fmt::format(R"("ActionTag": "{}")", tag));
+    };
+    define("twins", {tagged("first"), tagged("second")}, R"({"first": [{"Position": {"x": 110, "y": 20}}]})");
+    const auto layout = root.add(ui::load("twins"));
+    layout->showEffect();
+    wait(150ms);
+    EXPECT_EQ(layout->children().front()->x, 110);
+    EXPECT_EQ(layout->find("rect")->x, 10);
+}
+
 }  // namespace
 }  // namespace tavorin

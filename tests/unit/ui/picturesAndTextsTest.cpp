@@ -90,6 +90,10 @@ TEST_F(Kit, RowsAndColumnsCountScaledSizes) {
     layout::bottomInY(0, pair, 5);
     EXPECT_EQ(places(), std::pair(Point(100, 0), Point(170, 55)));
     EXPECT_EQ(pair[1]->bounds(), (Bounds{170, 55, 230, 255}));
+    const layout::Nodes column{newRect({100, 100}), newRect({100, 100})};
+    layout::centerInY(600, column);
+    EXPECT_EQ(column[0]->bounds(), (Bounds{-50, 500, 50, 600}));
+    EXPECT_EQ(column[1]->bounds(), (Bounds{-50, 600, 50, 700}));
 }
 
 TEST_F(Kit, WrittenColoursAreCutToTwoDecimalsAndThePaletteIsNot) {
