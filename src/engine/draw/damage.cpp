@@ -108,6 +108,7 @@ void FrameParts::read(const Canvas& canvas) {
     const auto& commands = canvas.commands();
     const Vertex* vertices = canvas.vertices().data();
     parts.clear();
+    starts.clear();
     quadPixels.resize(canvas.vertices().size() / 4);
     quadParts.assign(canvas.vertices().size() / 4, -1);
     maskEnds.assign(commands.size(), -1);
@@ -115,8 +116,13 @@ void FrameParts::read(const Canvas& canvas) {
     reaches.assign(commands.size(), {});
     // The masks that are open, innermost last, with what each holds so far.
     std::vector<std::pair<int, Digest>> masks;
-    const auto add = [&](std::uint64_t key, const Bounds& pixels) {
-        masks.empty() ? parts.push_back({key, pixels}) : masks.back().second.add(key);
+    const auto add = [&](std::uint64_t key, const Bounds& pixels, PartStart start) {
+        if (!masks.empty()) return masks.back().second.add(key);
+        parts.push_back({key, pixels});
+        starts.push_back(start);
+    };
+    const auto groupStart = [&](int begin) {
+        return PartStart{static_cast<std::size_t>(begin), commands[begin].firstVertex / 4};
     };
     for (int index = 0; index < std::ssize(commands); ++index) {
         const Canvas::Command& command = commands[index];
@@ -135,20 +141,20 @@ void FrameParts::read(const Canvas& canvas) {
             if (masks.empty() && command.operation == Canvas::Operation::draw) {
                 quadParts[quad] = static_cast<int>(parts.size());
             }
-            add(keyOf(digest, &vertices[quad * 4]), quadPixels[quad]);
+            add(keyOf(digest, &vertices[quad * 4]), quadPixels[quad], {static_cast<std::size_t>(index), quad});
         }
         if (command.operation == Canvas::Operation::endMask && !masks.empty()) {
             // What is masked reaches the layer beneath only within the clip it was drawn in.
             const auto [begin, group] = masks.back();
             masks.pop_back();
             maskEnds[begin] = index;
-            add(group.value(), clip);
+            add(group.value(), clip, groupStart(begin));
         }
     }
     while (!masks.empty()) {
         const auto [begin, group] = masks.back();
         masks.pop_back();
-        add(group.value(), wholePixels(commands[begin].clip));
+        add(group.value(), wholePixels(commands[begin].clip), groupStart(begin));
     }
 }
 

@@ -15,6 +15,17 @@ std::optional<Bounds> boxOf(const Vertex* corners);
 /// The whole output pixels that a clip lets through, as the renderer's scissor takes them.
 Bounds wholePixels(const Bounds& clip);
 
+/// Whether whole pixels meet a region.
+inline bool touches(const Bounds& pixels, const Bounds& region) {
+    return !pixels.clippedTo(region).isEmpty();
+}
+
+/// Where drawing can begin: a command, and its first quad that is drawn.
+struct PartStart {
+    std::size_t command;
+    int quad;
+};
+
 /// A part of a frame that is drawn on its own: a quad, or a masked group as a whole.
 struct Footprint {
     /// Parts with equal keys draw equal pixels.
@@ -28,6 +39,8 @@ struct FrameParts {
     void read(const Canvas& canvas);
 
     std::vector<Footprint> parts;
+    /// By part, where it begins: a mask's group begins at its first command.
+    std::vector<PartStart> starts;
     /// The pixels of every quad, masked ones and masks included, by its first vertex over 4.
     std::vector<Bounds> quadPixels;
     /// By quad, the part that it is: -1 for quads within masks and for masks.

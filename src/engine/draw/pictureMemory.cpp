@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -26,3 +27,19 @@ void preferHugePages(void* block, std::size_t size) {
 }
 
 }  // namespace tavorin
+
+/// The software graphics driver keeps each texture in a block that it aligns itself, and takes it through here, as the
+/// program's own symbol comes before the C library's. A screen's first frame faults its textures in: page by page, that
+/// costs more than drawing it, so large blocks prefer huge pages, as the pictures' own blocks do.
+extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    const int error = errno;
+    void* aligned = memalign(alignment, size);
+    if (!aligned && size > 0) {
+        errno = error;  // It tells of a failure by what it returns alone.
+        return ENOMEM;
+    }
+    tavorin::preferHugePages(aligned, size);
+    *block = aligned;
+    return 0;
+}

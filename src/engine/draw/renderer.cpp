@@ -46,10 +46,6 @@ SDL_Rect rectOf(const Bounds& pixels) {
             static_cast<int>(pixels.height())};
 }
 
-bool touches(const Bounds& pixels, const Bounds& region) {
-    return !pixels.clippedTo(region).isEmpty();
-}
-
 /// Where a quad whose picture is stretched evenly over it takes the colours of the centres of `region`'s pixels from:
 /// the part of its picture, 0 to 1 across and down. Nothing for any other quad, and, if it must `cover` the region, for
 /// one that does not lie over every pixel of it.
@@ -115,7 +111,8 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
     : renderer_(createRenderer(window, waitsForDisplay)),
       textures_(renderer_.get()),
-      backBuffer_(window, renderer_.get()) {}
+      backBuffer_(window, renderer_.get()),
+      backdrop_(renderer_.get()) {}
 
 Size Renderer::outputSize() const {
     int width = 0, height = 0;
@@ -135,6 +132,7 @@ void Renderer::draw(const Canvas& canvas) {
     if (const Size size = outputSize(); size != std::exchange(layerSize_, size)) {
         layers_.clear();
         kept_.reset();
+        backdrop_.clear();
         forget();
     }
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);
@@ -178,7 +176,7 @@ void Renderer::drawChanges(const Canvas& canvas, int age) {
     }
     covers_.clear();
     if (damage) dropUnchanged(canvas, *damage);
-    const Area regions = damage && age > 0 && isWindowDrawn_ ? lag(*damage, age) : std::nullopt;
+    Area regions = damage && age > 0 && isWindowDrawn_ ? lag(*damage, age) : std::nullopt;
     if (regions) {
         drawRegions(canvas, *regions, nullptr);
         isKept_ = false;
@@ -293,22 +291,90 @@ bool Renderer::isUnchanged(const Bounds& region, int coverPart) const {
     return false;
 }
 
-void Renderer::drawRegions(const Canvas& canvas, const std::vector<Bounds>& regions, SDL_Texture* into) {
+void Renderer::drawRegions(const Canvas& canvas, std::vector<Bounds>& regions, SDL_Texture* into) {
     base_ = into;
-    for (const Bounds& region : regions) {
+    // Copies of the window's pixels serve the window alone. They are all read at once, as reading waits until
+    // everything drawn before is done.
+    const std::vector<Keep> keeps = into ? std::vector<Keep>{} : backdropsToKeep(canvas, regions);
+    for (const Keep& keep : keeps) {
+        target(0, keep.area);
+        drawUpTo(canvas, keep.area, keep.cover, startOf(keep.above));
+    }
+    for (const Keep& keep : keeps) backdrop_.keep(keep.area, keep.above, next_, layerSize_);
+    for (const Keep& keep : keeps) {
+        target(0, keep.area);
+        drawWithin(canvas, &keep.area, startOf(keep.above));
+    }
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        if (std::ranges::find(keeps, index, &Keep::region) != keeps.end()) continue;
+        const Bounds& region = regions[index];
         // What lies beneath an opaque rectangle over the whole region is not drawn at all.
         const auto known = std::ranges::find(covers_, region, &decltype(covers_)::value_type::first);
         const auto cover = known != covers_.end() ? known->second : coverOf(canvas, region);
         target(0, region);
-        if (!cover) {
-            fill({0, 0, 0, 255});
-            drawWithin(canvas, &region);
+        const auto above = into ? std::nullopt : backdrop_.partAbove(region, next_);
+        if (above && (!cover || static_cast<int>(*above) > next_.quadParts[cover->quad])) {
+            backdrop_.copyInto(region);
+            drawWithin(canvas, &region, startOf(*above));
             continue;
         }
-        // It hides whatever the region held, so it need not be blended with it.
-        const Canvas::Command& command = canvas.commands()[cover->command];
-        drawQuads(canvas, command, SDL_BLENDMODE_NONE, &region, cover->quad, cover->quad + 1);
-        drawWithin(canvas, &region, {cover->command, cover->quad + 1});
+        drawUpTo(canvas, region, cover, toTheEnd);
+    }
+}
+
+void Renderer::drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end) {
+    if (!cover) {
+        fill({0, 0, 0, 255});
+        return drawWithin(canvas, &region, {}, end);
+    }
+    // It hides whatever the region held, so it need not be blended with it.
+    const Canvas::Command& command = canvas.commands()[cover->command];
+    drawQuads(canvas, command, SDL_BLENDMODE_NONE, &region, cover->quad, cover->quad + 1);
+    drawWithin(canvas, &region, {cover->command, cover->quad + 1}, end);
+}
+
+Renderer::Start Renderer::startOf(std::size_t part) const {
+    return part < next_.starts.size() ? next_.starts[part] : toTheEnd;
+}
+
+std::vector<Renderer::Keep> Renderer::backdropsToKeep(const Canvas& canvas, std::vector<Bounds>& regions) {
+    // A copy is taken at most this often, as reading the window waits for the driver; it pays only where it stands for
+    // a few parts, and lasts while what moves stays this far within it.
+    constexpr int keepsEvery = 8;
+    constexpr std::ptrdiff_t leastHeld = 3;
+    constexpr double margin = 32;
+    if (++framesSinceKept_ < keepsEvery || !isShownKnown_) return {};
+    framesSinceKept_ = 0;
+    const Bounds output = Bounds::at({}, layerSize_);
+    std::vector<Keep> keeps;
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        Bounds& region = regions[index];
+        if (backdrop_.partAbove(region, next_)) continue;
+        const Bounds widened = region.grown(margin).clippedTo(output);
+        const bool isApart = std::ranges::none_of(
+            regions, [&](const Bounds& other) { return &other != &region && touches(other, widened); });
+        const Bounds area = isApart ? widened : region;
+        if (std::ranges::any_of(keeps, [&](const Keep& keep) { return touches(keep.area, area); })) continue;
+        const auto above = firstChangeWithin(area);
+        const auto cover = above ? coverOf(canvas, area) : std::nullopt;
+        const std::size_t from = cover ? static_cast<std::size_t>(next_.quadParts[cover->quad]) : 0;
+        if (!above || from >= *above) continue;
+        const auto held = std::ranges::count_if(std::span(next_.parts).subspan(from, *above - from),
+                                                [&](const Footprint& part) { return touches(part.pixels, area); });
+        if (held < leastHeld) continue;
+        region = area;
+        keeps.push_back({index, area, *above, cover});
+    }
+    return keeps;
+}
+
+std::optional<std::size_t> Renderer::firstChangeWithin(const Bounds& area) const {
+    const std::vector<Footprint>&before = shown_.parts, &after = next_.parts;
+    for (std::size_t old = 0, now = 0;; ++old, ++now) {
+        while (old < before.size() && !touches(before[old].pixels, area)) ++old;
+        while (now < after.size() && !touches(after[now].pixels, area)) ++now;
+        if (now == after.size()) return std::nullopt;
+        if (old == before.size() || before[old].key != after[now].key) return now;
     }
 }
 
@@ -380,24 +446,24 @@ Bounds Renderer::clipOf(const Canvas& canvas, std::size_t index, const Bounds* r
 }
 
 void Renderer::drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth,
-                           int firstQuad) {
+                           int firstQuad, int endQuad) {
     if (region && !touches(next_.reaches[index], *region)) return;
     const Bounds clip = clipOf(canvas, index, region);
     if (clip.isEmpty()) return;
     target(depth, clip);
     const Canvas::Command& command = canvas.commands()[index];
-    drawQuads(canvas, command, modeOf(command.paint.blend), region, firstQuad);
+    drawQuads(canvas, command, modeOf(command.paint.blend), region, firstQuad, endQuad);
 }
 
-std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, const Bounds* region,
-                                                         std::size_t first) const {
+std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
+                                                         std::size_t end) const {
     const auto& commands = canvas.commands();
     std::vector<MaskedGroup> groups;
     std::vector<Bounds> before;
     int depth = 0;
     std::size_t begin = 0;
     bool hasMasksWithin = false;
-    for (std::size_t index = first; index < commands.size(); ++index) {
+    for (std::size_t index = first; index < std::min(end, commands.size()); ++index) {
         if (commands[index].operation == Canvas::Operation::beginMask) {
             if (depth++ == 0)
                 begin = index, hasMasksWithin = false;
@@ -418,11 +484,11 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
 }
 
 std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canvas, const Bounds* region,
-                                                             std::size_t first) {
+                                                             std::size_t first, std::size_t end) {
     // Drawn one by one, a masked group switches between layers four times, and the software driver has its threads
     // finish what they draw at each switch. Groups that lie apart are drawn together: their contents into the first
     // layer, their masks into the second, each mask onto its contents; each is then copied in its turn.
-    const std::vector<MaskedGroup> groups = groupsApart(canvas, region, first);
+    const std::vector<MaskedGroup> groups = groupsApart(canvas, region, first, end);
     if (groups.size() < 2) return {};
     const auto& commands = canvas.commands();
     for (const MaskedGroup& group : groups) {
@@ -444,17 +510,20 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
     return groups;
 }
 
-void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start) {
+void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start, Start end) {
     const auto& commands = canvas.commands();
-    const std::vector<MaskedGroup> drawnApart = drawGroupsApart(canvas, region, start.command);
+    const std::vector<MaskedGroup> drawnApart = drawGroupsApart(canvas, region, start.command, end.command);
     auto nextApart = drawnApart.begin();
     std::size_t depth = 0;
-    for (std::size_t index = start.command; index < commands.size(); ++index) {
+    for (std::size_t index = start.command; index < commands.size() && index <= end.command; ++index) {
         const Canvas::Command& command = commands[index];
+        const bool isLast = index == end.command;
         if (command.operation == Canvas::Operation::draw) {
-            drawCommand(canvas, index, region, depth, index == start.command ? start.quad : command.firstVertex / 4);
+            drawCommand(canvas, index, region, depth, index == start.command ? start.quad : command.firstVertex / 4,
+                        isLast ? end.quad : std::numeric_limits<int>::max());
             continue;
         }
+        if (isLast) break;
         const Bounds clip = clipOf(canvas, index, region);
         switch (command.operation) {
             case Canvas::Operation::draw: break;  // Drawn above.
@@ -575,6 +644,7 @@ void Renderer::dropTextures() {
     textures_.clear();
     layers_.clear();
     kept_.reset();
+    backdrop_.clear();
     forget();
 }
 

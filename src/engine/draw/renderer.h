@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/draw/backBuffer.h"
+#include "engine/draw/backdrop.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/damage.h"
 #include "engine/draw/textures.h"
@@ -49,17 +50,30 @@ private:
     /// What the back buffer, `age` frames old, lacks of the frame with that damage.
     Area lag(const std::vector<Bounds>& damage, int age) const;
     /// Into the window or into the kept frame.
-    void drawRegions(const Canvas& canvas, const std::vector<Bounds>& regions, SDL_Texture* into);
+    void drawRegions(const Canvas& canvas, std::vector<Bounds>& regions, SDL_Texture* into);
     void copyKeptToWindow();
     /// Notes what the back buffer got from this frame.
     void drawn(const Area& area);
     /// Into the texture, or the window.
     void drawWhole(const Canvas& canvas, SDL_Texture* into);
-    /// Where a region's drawing can begin: a command, and its first quad that is drawn.
-    struct Start {
-        std::size_t command;
-        int quad;
+    using Start = PartStart;
+    /// Where the frame's part begins; past its end for the one after its last.
+    Start startOf(std::size_t part) const;
+    /// Where the window's pixels are to be copied beneath what moves, before the frame's first part there that
+    /// changed, and what hides everything beneath them.
+    struct Keep {
+        std::size_t region;
+        Bounds area;
+        std::size_t above;
+        std::optional<Start> cover;
     };
+    /// Every few frames, of the regions that no copy holds, those worth a copy. A region that lies apart is widened,
+    /// so that the copy still holds it as what moves goes on.
+    std::vector<Keep> backdropsToKeep(const Canvas& canvas, std::vector<Bounds>& regions);
+    /// The frame's first part within the area that differs from the last frame's, if one does.
+    std::optional<std::size_t> firstChangeWithin(const Bounds& area) const;
+    /// Draws the frame's parts before `end` within the region, from its cover up, if it has one.
+    void drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end);
     /// The topmost quad outside masks that hides the whole region beneath it, if any.
     std::optional<Start> coverOf(const Canvas& canvas, const Bounds& region);
     /// Leaves out the regions that look as they did: where the parts that touch them from their cover up are the same
@@ -71,20 +85,26 @@ private:
     std::optional<Bounds> hiddenPartOf(const Canvas& canvas, const Bounds& region);
     /// The whole pixels that the command is drawn within: its clip, within the region if there is one.
     Bounds clipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const;
-    /// Draws the quads of a drawing command from `firstQuad` into the layer at that depth, if it touches the region.
-    void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad);
+    /// Draws the quads of a drawing command from `firstQuad`, and before `endQuad`, into the layer at that depth, if it
+    /// touches the region.
+    void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,
+                     int endQuad = std::numeric_limits<int>::max());
     /// A masked group outside masks, and the whole pixels that it is drawn within.
     struct MaskedGroup {
         std::size_t begin, end;
         Bounds area;
     };
-    /// Of the masked groups outside masks from command `first` that touch the region, those with no masks within them
-    /// that overlap none before them.
-    std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first) const;
+    /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
+    /// those with no masks within them that overlap none before them.
+    std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
+                                         std::size_t end) const;
     /// Draws those groups into the first layer, masked, when there are several of them.
-    std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first);
-    /// Draws every part of the canvas from `start` that touches `region`, within it; everything, without one.
-    void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {});
+    std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
+                                             std::size_t end);
+    /// Draws every part of the canvas from `start`, and before `end`, that touches `region`, within it; everything,
+    /// without one.
+    void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {}, Start end = toTheEnd);
+    static constexpr Start toTheEnd{std::numeric_limits<std::size_t>::max(), 0};
     /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.
     void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,
                    int firstQuad, int endQuad = std::numeric_limits<int>::max());
@@ -96,6 +116,8 @@ private:
     sdl::Renderer renderer_;
     Textures textures_;
     BackBuffer backBuffer_;
+    Backdrop backdrop_;
+    int framesSinceKept_ = 0;
     /// The parts of the last frame drawn, if they are known.
     FrameParts shown_, next_;
     bool isShownKnown_ = false;

@@ -384,5 +384,35 @@ TEST_F(Pixels, AClearAreaWithinATexelOfWhatMovesIsDrawn) {
     log.take();
 }
 
+TEST_F(Pixels, WhatLiesBeneathWhatMovesIsCopiedOnlyWhileItStaysAsItWas) {
+    // Slow sprites over layers that stay as they are for a while, so that what lies beneath them is copied and the
+    // copies stand for the layers; then, one after another, the layers change under them.
+    const std::string halves = writePicture({255, 0, 0, 255}, {0, 255, 0, 160});
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    const auto tinted = root.add(newImage(halves), {200, 300});
+    tinted->setScale(2);
+    const auto masked = root.add(newRect({150, 150}, {0.2, 0.4, 0.9}), {220, 320});
+    masked->setMask(leftHalf);
+    const auto faded = root.add(newImage(halves), {180, 280});
+    const auto shifted = root.add(newImage(halves), {500, 800});
+    const auto hidden = root.add(newCircle(40, {0.9, 0.9, 0.1}), {520, 820});
+    std::vector<Ref<Shape>> sprites;
+    for (const Point at : {Point{150, 250}, Point{450, 760}}) sprites.push_back(root.add(newRect({12, 12}, red), at));
+    const auto over = root.add(newText("0", {.size = 30}), {480, 790});
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    expectLikeWholeFrames(*window, 60, [&](int frame) {
+        wait(30ms);
+        for (const auto& sprite : sprites) sprite->x += 1.5, sprite->y += 1;
+        over->setText(std::to_string(frame));
+        if (frame == 20) tinted->setColor({1, 0.5, 0.5});
+        if (frame == 28) masked->mask()->x = 6;
+        if (frame == 36) faded->alpha = 0.6;
+        if (frame == 44) shifted->x += 1;
+        if (frame == 52) hidden->isVisible = false;
+    });
+    log.take();
+}
+
 }  // namespace
 }  // namespace tavorin
