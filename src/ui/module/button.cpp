@@ -20,6 +20,10 @@ Button::Button(const ButtonOptions& options)
       overColor_(options.overColor.value_or(options.defaultColor)) {
     onRelease = options.onRelease;
     if (!options.text.empty()) label_ = add(newText(options.text, {.size = options.size}));
+    if (label_ && options.textIndent) {
+        label_->setAnchor(anchor::left);
+        label_->x = -normalImage().width() / 2 + *options.textIndent;
+    }
     if (options.bounds) setBounds(*options.bounds);
     Button::setStatus(options.status);
     setEnabled(options.isEnabled);

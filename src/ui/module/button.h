@@ -11,6 +11,8 @@ struct ButtonOptions {
     ImageSource over;
     std::string text;
     double size = 30;
+    /// Of the text's left edge from the button's; without it the text is centred.
+    std::optional<double> textIndent;
     Color defaultColor;
     std::optional<Color> overColor;
     std::optional<Bounds> bounds;

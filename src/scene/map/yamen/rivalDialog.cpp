@@ -42,17 +42,11 @@ Ref<Group> messageLines(const Message& message) {
 
 /// An answer reads from the left of its button, as a line of the report.
 Ref<ui::Button> answerButton(std::string_view text, Action onRelease) {
-    const auto button = ui::newButton({.image = "assets/image/button/btn16.png",
-                                       .text = std::string(text),
-                                       .size = answerSize,
-                                       .onRelease = gUI::withClick(std::move(onRelease))});
-    for (const Ref<Node>& child : button->children()) {
-        if (const Ref<Text> label = child.as<Text>()) {
-            label->setAnchor(anchor::left);
-            label->x = -button->normalImage().width() / 2 + answerIndent;
-        }
-    }
-    return button;
+    return ui::newButton({.image = "assets/image/button/btn16.png",
+                          .text = std::string(text),
+                          .size = answerSize,
+                          .textIndent = answerIndent,
+                          .onRelease = gUI::withClick(std::move(onRelease))});
 }
 
 }  // namespace
