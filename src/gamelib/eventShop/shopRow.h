@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "gamelib/gColor.h"
 
 namespace tavorin::gUI {
 
@@ -38,7 +39,7 @@ public:
         /// its picture's) and words' colour, and one style for both parts of the limit line in place of the label's and
         /// the count's.
         Size plateSize{size.width - 10, size.height - 8};
-        Color nameColor = Color::of(0xffa000);
+        Color nameColor = gColor::orange;
         Size buttonSize{};
         std::string buttonColor = "FFF9D7";
         std::optional<TextStyle> limitStyle;
