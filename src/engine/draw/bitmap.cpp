@@ -56,13 +56,36 @@ sdl::Surface decode(const std::filesystem::path& file) {
     return surface;
 }
 
-/// Writes `count` rows of a decoded file's pixels from row `first`, premultiplied, to `into`, `surface.w` across.
-void store(const SDL_Surface& surface, Tint* into, int first, int count) {
-    SDL_ConvertPixels(surface.w, count, surface.format->format,
-                      static_cast<const std::uint8_t*>(surface.pixels) + std::size_t{1} * first * surface.pitch,
-                      surface.pitch, SDL_PIXELFORMAT_RGBA32, into, surface.w * 4);
+/// Of a picture's pixels, those of a part: the rows from `top`, the columns from `left`.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// The whole picture when there is no part; nothing when the part does not lie within the picture.
+std::optional<Area> areaWithin(int width, int height, const std::optional<Bounds>& part) {
+    if (!part) return Area{0, 0, width, height};
+    const auto edge = [](double place) { return static_cast<int>(std::lround(place)); };
+    const Area area{edge(part->left), edge(part->top), edge(part->right) - edge(part->left),
+                    edge(part->bottom) - edge(part->top)};
+    if (area.left < 0 || area.top < 0 || area.width < 1 || area.height < 1 || area.left + area.width > width ||
+        area.top + area.height > height) {
+        return std::nullopt;
+    }
+    return area;
+}
+
+/// Writes `count` rows of a decoded file's pixels from row `first`, and `width` columns from `left`, premultiplied, to
+/// `into`, `width` across.
+void store(const SDL_Surface& surface, Tint* into, int first, int count, int left, int width) {
+    SDL_ConvertPixels(width, count, surface.format->format,
+                      static_cast<const std::uint8_t*>(surface.pixels) + std::size_t{1} * first * surface.pitch +
+                          std::size_t{1} * left * surface.format->BytesPerPixel,
+                      surface.pitch, SDL_PIXELFORMAT_RGBA32, into, width * 4);
     if (surface.format->BytesPerPixel == 3) return;
-    for (Tint* pixel = into; pixel != into + std::size_t{1} * surface.w * count; ++pixel) {
+    for (Tint* pixel = into; pixel != into + std::size_t{1} * width * count; ++pixel) {
         const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel->a + 127) / 255); };
         if (pixel->a != 255) *pixel = {weighted(pixel->r), weighted(pixel->g), weighted(pixel->b), pixel->a};
     }
@@ -86,8 +109,9 @@ std::optional<pictureBands::PictureSize> sizeOf(std::ifstream& in, bool isJpeg) 
     return isJpeg ? pictureBands::jpegSize(head) : pictureBands::pngSize(head);
 }
 
-/// A large picture from its bands, decoded side by side; nothing when it has none, or they were not cut from this file.
-std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
+/// A large picture, or a part of one, from its bands, decoded side by side: of a part, only the bands that it lies in.
+/// Nothing when it has none, they were not cut from this file, or the part does not lie within it.
+std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::optional<Bounds>& part) {
     namespace bands = pictureBands;
     std::error_code error;
     const auto stamp = files::read(bands::folderOf(file) / "stamp", 256);
@@ -103,29 +127,34 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
     in.read(tail.data(), std::ssize(tail));
     if (!in || *stamp != bands::stampOf(length, tail, rows)) return std::nullopt;
 
-    const int count = (size->height + rows - 1) / rows;
+    const auto area = areaWithin(size->width, size->height, part);
+    if (!area) return std::nullopt;
+    const int first = area->top / rows, last = (area->top + area->height - 1) / rows;
     // A missing band is found here rather than by a decoding thread, whose error text would outlive it.
-    for (int band = 0; band < count; ++band) {
+    for (int band = first; band <= last; ++band) {
         if (!std::filesystem::is_regular_file(bands::bandFile(file, band), error)) return std::nullopt;
     }
-    Bitmap whole = sized(size->width, size->height);
-    std::atomic<int> next = 0;
+    Bitmap whole = sized(area->width, area->height);
+    std::atomic<int> next = first;
     std::atomic<bool> isSound = true, isOpaque = true;
     const auto work = [&] {
-        for (int band = next++; band < count && isSound; band = next++) {
+        for (int band = next++; band <= last && isSound; band = next++) {
             const sdl::Surface piece = decode(bands::bandFile(file, band));
             const bands::BandRows held = bands::rowsOfBand(band, rows, size->height, isJpeg);
             if (!piece || piece->w != size->width || piece->h != held.held) {
                 isSound = false;
-            } else {
-                store(*piece, &whole.at(0, held.top), held.above, held.count);
-                if (piece->format->BytesPerPixel != 3) isOpaque = false;
+                continue;
             }
+            const int top = std::max(held.top, area->top);
+            const int end = std::min(held.top + held.count, area->top + area->height);
+            store(*piece, &whole.at(0, top - area->top), held.above + top - held.top, end - top, area->left,
+                  area->width);
+            if (piece->format->BytesPerPixel != 3) isOpaque = false;
         }
     };
     {
         std::vector<std::jthread> helpers;
-        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, count);
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, last + 1 - first);
         for (int each = 1; each < threads; ++each) helpers.emplace_back(work);
         work();
     }
@@ -136,14 +165,15 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, const std::optional<Bounds>& part) {
     if (file.extension() == ".png" || pictureBands::isJpeg(file)) {
-        if (auto banded = loadBands(file)) return banded;
+        if (auto banded = loadBands(file, part)) return banded;
     }
     const sdl::Surface surface = decode(file);
-    if (!surface) return std::nullopt;
-    Bitmap bitmap = sized(surface->w, surface->h);
-    store(*surface, bitmap.pixels.data(), 0, surface->h);
+    const auto area = surface ? areaWithin(surface->w, surface->h, part) : std::nullopt;
+    if (!area) return std::nullopt;
+    Bitmap bitmap = sized(area->width, area->height);
+    store(*surface, bitmap.pixels.data(), area->top, area->height, area->left, area->width);
     bitmap.isOpaque = surface->format->BytesPerPixel == 3;
     return bitmap;
 }

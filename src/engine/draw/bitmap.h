@@ -10,7 +10,9 @@ namespace tavorin {
 
 /// Pixels in memory, row by row, premultiplied.
 struct Bitmap {
-    static std::optional<Bitmap> load(const std::filesystem::path& file);
+    /// The file's pixels, or those of a part of it, which must lie within it. Of a part, only the rows it lies in are
+    /// decoded where the file is cut into bands.
+    static std::optional<Bitmap> load(const std::filesystem::path& file, const std::optional<Bounds>& part = {});
     bool savePng(const std::filesystem::path& file) const;
 
     Tint& at(int x, int y) { return pixels[y * width + x]; }

@@ -21,6 +21,10 @@ void tuneMemoryForPictures() {
     SDL_SetMemoryFunctions(allocate, std::calloc, std::realloc, std::free);
 }
 
+void returnFreePages() {
+    malloc_trim(0);
+}
+
 void preferHugePages(void* block, std::size_t size) {
     constexpr std::size_t hugePage = 2 << 20;
     if (block && std::align(hugePage, hugePage, block, size)) madvise(block, size, MADV_HUGEPAGE);

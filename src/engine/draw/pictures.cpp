@@ -71,6 +71,15 @@ const Picture& Pictures::get(std::string_view path) {
     return empty_;
 }
 
+const Picture& Pictures::part(const Picture& whole, const Bounds& area) {
+    const auto key = std::pair(whole.path, std::array{area.left, area.top, area.right, area.bottom});
+    if (const auto known = parts_.find(key); known != parts_.end()) return known->second;
+    Picture part{
+        .path = whole.path, .file = whole.file, .size = {area.width(), area.height()}, .caption = whole.caption};
+    part.cut = area;
+    return parts_.emplace(key, std::move(part)).first->second;
+}
+
 void Pictures::pin(std::string_view path) {
     if (has(path)) pictures_.find(path)->second.isPinned = true;
 }
@@ -89,6 +98,9 @@ void Pictures::reload(std::string_view path) {
     if (known == pictures_.end()) return;
     known->second.size = peekSize(known->second.file).value_or(known->second.size);
     ++known->second.revision;
+    for (auto& [key, part] : parts_) {
+        if (key.first == path) ++part.revision;
+    }
 }
 
 }  // namespace tavorin

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ struct Picture {
     std::string caption;
     /// Its texture is among the last to be dropped.
     bool isPinned = false;
+    /// For a part of the file, which is then all that is decoded and made a texture: where it lies in the file.
+    std::optional<Bounds> cut;
 
     /// For a picture made in memory: premultiplied RGBA, and a number that grows when they change.
     std::vector<std::uint32_t> pixels;
@@ -41,18 +45,24 @@ public:
     /// For a picture that should be there: a missing one is logged, and is empty.
     const Picture& get(std::string_view path);
 
+    /// A picture of its own for a part of the picture at `path`, with the same path: a few frames of a large sheet
+    /// need not hold all of it as a texture. Made once for each part.
+    const Picture& part(const Picture& whole, const Bounds& area);
+
     void pin(std::string_view path);
     /// Pins a picture that takes long to decode, and has that done in the background before it is first drawn.
     void preload(std::string_view path);
     /// Has a picture that is likely to be drawn soon decoded in the background, without pinning it: a hub's for the
     /// screens it leads to.
     void decodeAhead(std::string_view path);
+    void decodeAhead(const Picture& picture) { preloads_.push_back(&picture); }
     std::vector<const Picture*> takePreloads() { return std::exchange(preloads_, {}); }
     /// Reads the file anew, after it was replaced.
     void reload(std::string_view path);
 
 private:
     std::map<std::string, Picture, std::less<>> pictures_;
+    std::map<std::pair<std::string, std::array<double, 4>>, Picture> parts_;
     std::map<std::string, std::string, std::less<>> captions_;
     std::vector<const Picture*> preloads_;
     Picture empty_;

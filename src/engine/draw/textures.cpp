@@ -21,9 +21,15 @@ constexpr std::size_t budget = std::size_t{72} << 20;
 constexpr std::size_t bandBytes = std::size_t{1} << 20;
 /// The side of the squares of texels that go up at once, in texels.
 constexpr int tile = 256;
+/// Of textures dropped, how much makes it worth handing free pages back.
+constexpr std::size_t trimAfter = std::size_t{8} << 20;
 
-std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& paint) {
-    auto bitmap = Bitmap::load(file);
+bool isReady(const std::future<void>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<Bitmap> decode(const std::filesystem::path& file, const std::optional<Bounds>& cut, const Paint& paint) {
+    auto bitmap = Bitmap::load(file, cut);
     if (!bitmap) return std::nullopt;
     switch (paint.filter) {
         case Filter::none: break;
@@ -36,8 +42,9 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const Paint& pai
 
 }  // namespace
 
-std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file, const Paint& paint) {
-    auto bitmap = decode(file, paint);
+std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file,
+                                                          const std::optional<Bounds>& cut, const Paint& paint) {
+    auto bitmap = decode(file, cut, paint);
     if (!bitmap) return std::nullopt;
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
     auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
@@ -59,7 +66,8 @@ void Textures::prepare(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
-    entry.decoding = decoders_.run([file = paint.picture->file, paint] { return decodeAndCount(file, paint); });
+    entry.decoding = decoders_.run(
+        [file = paint.picture->file, cut = paint.picture->cut, paint] { return decodeAndCount(file, cut, paint); });
     entry.lastFrame = frame_;
 }
 
@@ -318,7 +326,14 @@ void Textures::endFrame() {
         const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) { return rankOf(each); });
         if (stalest->second.lastFrame == frame_) break;
         bytes_ -= stalest->second.bytes;
+        droppedSinceTrim_ += stalest->second.bytes;
         entries_.erase(stalest);
+    }
+    // What a dropped texture and its picture's pixels held lies free among the heap's blocks in use, and the heap grew
+    // by some 10 MB over a thousand screens: it goes back to the system now and then, on a decoding thread.
+    if (droppedSinceTrim_ >= trimAfter && !(trimming_.valid() && !isReady(trimming_))) {
+        trimming_ = decoders_.run(returnFreePages);
+        droppedSinceTrim_ = 0;
     }
     ++frame_;
 }

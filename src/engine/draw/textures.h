@@ -90,13 +90,16 @@ private:
     /// Uploads the next band of tiles that are not up yet, from the top.
     void uploadBand(Entry& entry);
     void uploadTiles(Entry& entry, int column, int row, int columns, int rows);
-    static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const Paint& paint);
+    static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const std::optional<Bounds>& cut,
+                                                 const Paint& paint);
     /// What the picture's cells count under `area`; nothing when its texture is not at hand.
     std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
                                              std::uint32_t (PictureCells::*count)(const Bounds&) const);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
+    std::size_t droppedSinceTrim_ = 0;
+    std::future<void> trimming_;
     /// After the entries, so that its threads stop before the entries that wait on them go.
     Decoders decoders_;
     std::size_t bytes_ = 0;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/draw/pictures.h"
-#include "engine/loop/timers.h"
 #include "ui/imageSource.h"
 
 namespace tavorin::gImgCache {
@@ -42,8 +41,6 @@ void init() {
     // The mask of every bar, four megabytes decoded: dropped between screens, it was decoded and uploaded anew in the
     // first frame of most of them.
     cacheImg(ui::kitMask);
-    // Decoded while the launch screen shows.
-    after(500ms, {pictures(), [] { pictures().preload(playerFigures); }});
 }
 
 void cacheImg(std::string_view path) {

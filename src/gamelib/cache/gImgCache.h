@@ -9,9 +9,6 @@
 /// that has not been drawn for a while; theirs stay from first use to the end of the run.
 namespace tavorin::gImgCache {
 
-/// The sheet of the player's figure: the largest picture of all, and on nearly every screen.
-inline constexpr std::string_view playerFigures = "assets/sheet/user_figure/user_figure.png";
-
 /// Their paths and sizes.
 const std::map<std::string, Size, std::less<>>& tNeedPath();
 

@@ -16,9 +16,10 @@ constexpr int highestRobe = 18;
 /// The heads above this id, the women's and the special ones, are drawn larger.
 constexpr int lastSmallHead = 1'000;
 
-/// The first of the two frames that the figure sheet has.
+/// The first of the two frames that the figure sheet has. A screen shows a few of its frames, and the sheet whole
+/// would be one of the largest textures of all.
 Ref<Image> newFigurePart(std::string_view wanted, std::string_view standIn) {
-    const Sheet& sheet = sheets().get("assets/sheet/user_figure/user_figure");
+    const Sheet& sheet = sheets().get("assets/sheet/user_figure/user_figure", SheetFrames::cut);
     const Frame* frame = sheet.find(wanted);
     if (!frame) frame = sheet.find(standIn);
     Ref<Image> part = make<Image>(frame ? *frame : Frame{});

@@ -31,6 +31,14 @@ Bitmap rowsOf(const Bitmap& whole, int top, int count) {
     return piece;
 }
 
+std::vector<Tint> pixelsWithin(const Bitmap& whole, const Bounds& area) {
+    std::vector<Tint> pixels;
+    for (int y = static_cast<int>(area.top); y < area.bottom; ++y) {
+        for (int x = static_cast<int>(area.left); x < area.right; ++x) pixels.push_back(whole.at(x, y));
+    }
+    return pixels;
+}
+
 class BitmapBands : public testing::Test {
 protected:
     /// Cuts `from` into bands for `file`, stamped with what `file` holds now.
@@ -92,6 +100,29 @@ TEST_F(BitmapBands, OfAJpegLeaveOutTheRowsBesideTheirOwn) {
     std::ofstream(bands::folderOf(jpeg) / "stamp")
         << bands::stampOf(bytes.size(), std::string_view(bytes).substr(bytes.size() - 16), rows);
     EXPECT_EQ(Bitmap::load(jpeg)->pixels, whole.pixels);
+}
+
+TEST_F(BitmapBands, OfAPartAreDecodedOnlyWhereItLies) {
+    const Bitmap whole = pattern(0), other = pattern(99);
+    whole.savePng(file);
+    // From the third row of the second band to the second row of the third.
+    const int rows = bands::rowsPerBand({whole.width, whole.height});
+    const Bounds part{100, rows + 2.0, 400, rows * 2 + 2.0};
+    EXPECT_EQ(Bitmap::load(file, part)->pixels, pixelsWithin(whole, part));
+
+    // Of bands that differ from their file, the part shows whether its own were taken; the first, which does not fit,
+    // is not read at all.
+    cut(other);
+    rowsOf(other, 0, 3).savePng(bands::bandFile(file, 0));
+    const auto banded = Bitmap::load(file, part);
+    EXPECT_EQ(banded->width, 300);
+    EXPECT_EQ(banded->height, rows);
+    EXPECT_EQ(banded->pixels, pixelsWithin(other, part));
+    EXPECT_EQ(Bitmap::load(file)->pixels, whole.pixels);
+
+    for (const Bounds outside : {Bounds{900, 0, 1100, 10}, Bounds{0, -1, 10, 10}, Bounds{5, 5, 5, 9}}) {
+        EXPECT_FALSE(Bitmap::load(file, outside)) << outside.left << " " << outside.top;
+    }
 }
 
 TEST_F(BitmapBands, ThatDoNotFitAreLeftForTheWholeFile) {

@@ -136,6 +136,17 @@ TEST_F(Pixels, AStillStageIsNotDrawnAgainAndBadPicturesLeaveAGap) {
     EXPECT_TRUE(window->present());
 }
 
+TEST_F(Pixels, APartOfAPictureShowsItsPixelsOnly) {
+    const Picture& whole = pictures().get(writePicture({255, 0, 0, 255}, {0, 255, 0, 255}));
+    const Picture& part = pictures().part(whole, {50, 0, 60, 100});
+    EXPECT_EQ(&pictures().part(whole, {50, 0, 60, 100}), &part);
+    EXPECT_EQ(part.size, Size(10, 100));
+    EXPECT_EQ(part.path, whole.path);
+    // Stretched, so that the red beside it would be smoothed into its edge if it were drawn from the whole picture.
+    root.add(make<Image>(Frame::whole(part)), {200, 200})->setScale(10);
+    expectColors({{{145, 200}, black}, {{151, 200}, green}, {{249, 200}, green}, {{255, 200}, black}});
+}
+
 TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
     // Four frames' worth of rows, red above and green below.
     Bitmap tall{256, 4096};

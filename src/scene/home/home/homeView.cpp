@@ -1,6 +1,5 @@
 #include "scene/home/home/homeView.h"
 #include "gamelib/aheadPictures.h"
-#include "gamelib/cache/gImgCache.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gMusic.h"
@@ -52,8 +51,8 @@ MansionSkin mansionSkin() {
 
 void decodeMansionAhead() {
     const MansionSkin skin = mansionSkin();
-    // The player's figure stands in the courtyard too. The login leads to no other screen, so all of it is chosen.
-    gFunc::Backdrops shown{gImgCache::playerFigures, skin.foreground.path};
+    // The login leads to no other screen, so all of it is chosen.
+    gFunc::Backdrops shown{skin.foreground.path};
     for (const gUI::Panorama::Layer& layer : skin.sky) shown.push_back(layer.path);
     constexpr double wholeCourtyard = 48 << 20;
     gFunc::decodeAhead(std::span(&shown, 1), wholeCourtyard);
