@@ -233,9 +233,10 @@ void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions)
                                    {region.left, hidden->bottom, region.right, region.bottom},
                                    {region.left, hidden->top, hidden->left, hidden->bottom},
                                    {hidden->right, hidden->top, region.right, hidden->bottom}};
-            // A part hidden in a corner or in the middle would leave more pieces than it saves.
+            // A part hidden in the middle would leave four pieces, which cost more than it saves. One along an edge
+            // leaves three, as a dialog's panel does of the row of moving icons behind its top.
             const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });
-            const auto hiddenCover = pieces <= 2 ? coverOf(canvas, *hidden) : std::nullopt;
+            const auto hiddenCover = pieces <= 3 ? coverOf(canvas, *hidden) : std::nullopt;
             if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
                 ++cuts;
                 for (const Bounds& piece : rest) {
