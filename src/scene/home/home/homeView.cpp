@@ -19,8 +19,9 @@
 namespace tavorin::home {
 namespace {
 
-/// Of pixels, what the mansion has decoded ahead for the screens it leads to.
-constexpr double aheadBudget = 16 << 20;
+/// Of pixels, what the mansion has decoded ahead for the screens it leads to: the city's three layers, which the
+/// player visits most, and as many of its rooms as before.
+constexpr double aheadBudget = 32 << 20;
 
 MansionSkin mansionSkin() {
     return {
@@ -82,11 +83,11 @@ class HomeView final : public View<HomeViewModel> {
     }
 
     /// While the player looks at the mansion, what the screens it leads to show first: its figures' rooms, the bars'
-    /// screens and the city, whose far layer is the slowest to decode.
+    /// screens and the city, whose first frame otherwise waited 20 ms and more for its layers.
     static void decodeAhead() {
         std::vector<gFunc::Backdrops> ahead = gUI::barBackdrops();
         for (const Room& room : residentRooms()) ahead.push_back(room.backdrops);
-        ahead.push_back({"assets/image/city/bg/bg3.jpg"});
+        ahead.push_back({"assets/image/city/bg/bg1.png", "assets/image/city/bg/bg2.png", "assets/image/city/bg/bg3.jpg"});
         gFunc::decodeAhead(ahead, aheadBudget);
     }
 
