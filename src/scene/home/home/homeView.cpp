@@ -87,7 +87,8 @@ class HomeView final : public View<HomeViewModel> {
     static void decodeAhead() {
         std::vector<gFunc::Backdrops> ahead = gUI::barBackdrops();
         for (const Room& room : residentRooms()) ahead.push_back(room.backdrops);
-        ahead.push_back({"assets/image/city/bg/bg1.png", "assets/image/city/bg/bg2.png", "assets/image/city/bg/bg3.jpg"});
+        ahead.push_back(
+            {"assets/image/city/bg/bg1.png", "assets/image/city/bg/bg2.png", "assets/image/city/bg/bg3.jpg"});
         gFunc::decodeAhead(ahead, aheadBudget);
     }
 
