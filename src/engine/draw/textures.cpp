@@ -323,8 +323,20 @@ void Textures::endFrame() {
     while (bytes_ > budget) {
         // Pinned pictures, and those decoded ahead that are still to be drawn, go last, but they too keep to the
         // budget.
-        const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) { return rankOf(each); });
+        auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) { return rankOf(each); });
         if (stalest->second.lastFrame == frame_) break;
+        // Of those last drawn in the same frame, the one that makes up the excess most nearly goes first, so that the
+        // textures keep close to their budget instead of what the going of a large one leaves.
+        const std::size_t excess = bytes_ - budget;
+        const auto fitsBetter = [&](const Entry& each, const Entry& best) {
+            const bool eachCovers = each.bytes >= excess, bestCovers = best.bytes >= excess;
+            if (eachCovers != bestCovers) return eachCovers;
+            return eachCovers ? each.bytes < best.bytes : each.bytes > best.bytes;
+        };
+        const auto rank = rankOf(*stalest);
+        for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+            if (rankOf(*each) == rank && fitsBetter(each->second, stalest->second)) stalest = each;
+        }
         bytes_ -= stalest->second.bytes;
         droppedSinceTrim_ += stalest->second.bytes;
         entries_.erase(stalest);

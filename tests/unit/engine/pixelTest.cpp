@@ -216,6 +216,25 @@ TEST_F(Pixels, PicturesOfOneSizeShowTheirOwnPixelsWhileTheBudgetPassesTheirTextu
     }
 }
 
+TEST_F(Pixels, OfPicturesLastDrawnTogetherTheOneThatMakesUpTheExcessGoes) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto draw = [&](std::initializer_list<std::string> paths) {
+        std::vector<Ref<Node>> images;
+        for (const std::string& path : paths) images.push_back(root.add(newImage(path), screen::center));
+        window->present();
+        for (const auto& image : images) image->remove();
+    };
+    const std::string large = writePicture({255, 0, 0, 255}, {255, 0, 0, 255}, 0, largeSide);
+    draw({large, writePicture({}, {}, 0, 640)});
+    for (int each = 0; each < 3; ++each) draw({writePicture({}, {}, 0, largeSide)});
+    // Over the budget by less than the small one, which goes, and the large one stays.
+    draw({writePicture({}, {}, 0, 1400)});
+    files::replace(large, "");
+    const auto image = root.add(newImage(large), screen::center);
+    image->setScale(0.25);
+    expectColors({{screen::center, red}});
+}
+
 TEST_F(Pixels, AWidePictureDrawnWhileItGoesUpInPartsEqualsItUploadedWhole) {
     // Many tiles across and a few down, no two neighbouring texels alike.
     Bitmap wide{3000, 600};
