@@ -9,11 +9,6 @@ namespace {
 /// Kept copies: enough for the places that move on a busy screen, few enough to look through each frame.
 constexpr std::size_t mostCopies = 32;
 
-SDL_Rect rectOf(const Bounds& pixels) {
-    return {static_cast<int>(pixels.left), static_cast<int>(pixels.top), static_cast<int>(pixels.width()),
-            static_cast<int>(pixels.height())};
-}
-
 }  // namespace
 
 std::vector<std::uint64_t> Backdrop::keysWithin(const Bounds& area, std::size_t above, const FrameParts& frame) {
@@ -43,7 +38,7 @@ std::optional<std::size_t> Backdrop::partAbove(const Bounds& region, const Frame
 }
 
 void Backdrop::copyInto(const Bounds& region) {
-    const SDL_Rect pixels = rectOf(region);
+    const SDL_Rect pixels = sdl::rectOf(region);
     SDL_RenderCopy(renderer_, texture_.get(), &pixels, &pixels);
 }
 
@@ -59,7 +54,7 @@ void Backdrop::keep(const Bounds& area, std::size_t above, const FrameParts& fra
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     }
-    const SDL_Rect pixels = rectOf(area);
+    const SDL_Rect pixels = sdl::rectOf(area);
     pixels_.resize(static_cast<std::size_t>(pixels.w) * pixels.h * 4);
     if (SDL_RenderReadPixels(renderer_, &pixels, SDL_PIXELFORMAT_RGBA32, pixels_.data(), pixels.w * 4) != 0 ||
         SDL_UpdateTexture(texture_.get(), &pixels, pixels_.data(), pixels.w * 4) != 0) {

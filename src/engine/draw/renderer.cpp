@@ -39,13 +39,6 @@ SDL_BlendMode keepWhereOpaque() {
 /// The most frames that are drawn whole without comparing them, after a run of frames that changed all over.
 constexpr int longestBackOff = 31;
 
-/// Of whole pixels.
-SDL_Rect rectOf(const Bounds& pixels) {
-    if (pixels.isEmpty()) return {-2, -2, 1, 1};  // To SDL an empty clip is no clip.
-    return {static_cast<int>(pixels.left), static_cast<int>(pixels.top), static_cast<int>(pixels.width()),
-            static_cast<int>(pixels.height())};
-}
-
 /// Where a quad whose picture is stretched evenly over it takes the colours of the centres of `region`'s pixels from:
 /// the part of its picture, 0 to 1 across and down. Nothing for any other quad, and, if it must `cover` the region, for
 /// one that does not lie over every pixel of it.
@@ -615,7 +608,7 @@ void Renderer::target(std::size_t depth, const Bounds& clip) {
         // The window is upside down to a layer, and SDL works out its scissor anew only when the rectangle changes.
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
     }
-    const SDL_Rect pixels = rectOf(clip);
+    const SDL_Rect pixels = sdl::rectOf(clip);
     SDL_RenderSetClipRect(renderer_.get(), &pixels);
 }
 
@@ -627,7 +620,7 @@ void Renderer::fill(Tint color) {
 
 void Renderer::copyLayer(std::size_t from, const Bounds& area, SDL_BlendMode blend) {
     if (area.isEmpty()) return;
-    const SDL_Rect pixels = rectOf(area);
+    const SDL_Rect pixels = sdl::rectOf(area);
     SDL_SetTextureBlendMode(layers_[from - 1].get(), blend);
     SDL_RenderCopy(renderer_.get(), layers_[from - 1].get(), &pixels, &pixels);
 }

@@ -24,7 +24,9 @@ constexpr int tile = 256;
 /// Of textures dropped, how much makes it worth handing free pages back.
 constexpr std::size_t trimAfter = std::size_t{8} << 20;
 
-bool isReady(const std::future<void>& work) {
+/// Of work handed to the decoding threads.
+template <class Result>
+bool isReady(const std::future<Result>& work) {
     return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -125,15 +127,12 @@ void Textures::takeWhole(const Paint& paint, Entry& entry) {
 }
 
 void Textures::makeOthersWhileDecoding(const Entry& awaited) {
-    const auto isReady = [](const Entry& entry) {
-        return entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
-    while (!isReady(awaited)) {
+    while (!isReady(awaited.decoding)) {
         bool isOtherDecoding = false;
         for (auto& [key, other] : entries_) {
             if (&other == &awaited || !other.decoding.valid() || other.lastFrame != frame_ || other.isAhead) continue;
             isOtherDecoding = true;
-            if (isReady(other)) takeWhole(paintOf(key), other);
+            if (isReady(other.decoding)) takeWhole(paintOf(key), other);
         }
         if (!isOtherDecoding) return;
         awaited.decoding.wait_for(std::chrono::microseconds(100));
@@ -293,9 +292,7 @@ bool Textures::isClear(const Paint& paint, const Bounds& area) {
 void Textures::uploadAhead() {
     // What is not all up goes up a band of one picture a frame, as a large picture's upload takes a good part of one;
     // what was decoded ahead and not yet drawn becomes a texture first.
-    const auto isDecoded = [](const Entry& entry) {
-        return entry.decoding.valid() && entry.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
+    const auto isDecoded = [](const Entry& entry) { return entry.decoding.valid() && isReady(entry.decoding); };
     auto next = std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
     if (next == entries_.end()) {
         next = std::ranges::find_if(entries_, [&](const auto& each) { return isDecoded(each.second); });
