@@ -51,7 +51,8 @@ std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem:
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
     auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
                                   : PictureCells::counted(bitmap->width, bitmap->height, bitmap->pixels.data());
-    return Decoded{std::move(*bitmap), std::move(cells)};
+    auto memory = FaultedBlock::forTexture(bitmap->width, bitmap->height);
+    return Decoded{std::move(*bitmap), std::move(cells), std::move(memory)};
 }
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -145,7 +146,7 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
         return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
     Bitmap& bitmap = decoded->bitmap;
-    entry.texture = textureFor(entry, bitmap.width, bitmap.height);
+    entry.texture = textureFor(entry, bitmap.width, bitmap.height, std::move(decoded->memory));
     const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
     entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
     entry.tilesLeft = entry.texture ? columns * rows : 0;
@@ -154,7 +155,7 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
     if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
 }
 
-sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
+sdl::Texture Textures::textureFor(const Entry& entry, int width, int height, FaultedBlock memory) {
     // Over the budget, the end of the frame drops textures. One of the same size among those that go first serves
     // again instead: making a texture clears its memory page by page, which costs some four times the upload.
     if (bytes_ + std::size_t{4} * width * height > budget) {
@@ -175,7 +176,11 @@ sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
             return texture;
         }
     }
-    return sdl::Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    sdl::Texture texture;
+    memory.offerWhile([&] {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    });
+    return texture;
 }
 
 void Textures::setSize(Entry& entry, int width, int height, PictureCells cells) {

@@ -8,6 +8,7 @@
 #include "engine/draw/bitmap.h"
 #include "engine/draw/decoders.h"
 #include "engine/draw/pictureCells.h"
+#include "engine/draw/pictureMemory.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -37,10 +38,11 @@ public:
     void clear();
 
 private:
-    /// Pixels as they come from a decoding thread, their opacity counted there too.
+    /// Pixels as they come from a decoding thread, their opacity counted there too, and memory for their texture.
     struct Decoded {
         Bitmap bitmap;
         PictureCells cells;
+        FaultedBlock memory;
     };
     struct Entry {
         sdl::Texture texture;
@@ -74,8 +76,8 @@ private:
     void makeOthersWhileDecoding(const Entry& awaited);
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
-    /// A texture for the entry's new pixels.
-    sdl::Texture textureFor(const Entry& entry, int width, int height);
+    /// A texture for the entry's new pixels, made in `memory` if it is to be made.
+    sdl::Texture textureFor(const Entry& entry, int width, int height, FaultedBlock memory);
     void setSize(Entry& entry, int width, int height, PictureCells cells);
     /// Whether the frame has drawn it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
     /// drawn: beyond the budget, the least goes first.
