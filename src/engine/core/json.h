@@ -123,6 +123,9 @@ public:
     void merge(const Json& patch);
 
 private:
+    /// Appends the text of `dump`.
+    void write(std::string& out) const;
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> value_;
 };
 

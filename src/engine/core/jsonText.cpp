@@ -1,4 +1,8 @@
 // The only file that includes the JSON library, whose header takes seconds to compile.
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -58,21 +62,113 @@ private:
     std::string key_;
 };
 
-nlohmann::json toLibrary(const Json& value) {
-    if (value.isBool()) return value.asFlag();
-    if (value.isText()) return value.asText();
-    if (value.isNumber()) {
-        const bool isWhole = value.asNumber() == static_cast<double>(value.asAmount());
-        return isWhole ? nlohmann::json(value.asAmount()) : nlohmann::json(value.asNumber());
+/// Whether the text is well-formed UTF-8, by the table of well-formed byte sequences that the library keeps to too.
+bool isWellFormed(std::string_view text) {
+    const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = byte + text.size();
+    const auto isFollowing = [&](const unsigned char* at, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return at < end && *at >= low && *at <= high;
+    };
+    while (byte < end) {
+        const unsigned char lead = *byte;
+        int length = 1;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = isFollowing(byte + 1) ? 2 : 0;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+            length = isFollowing(byte + 1, low, high) && isFollowing(byte + 2) ? 3 : 0;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+            length = isFollowing(byte + 1, low, high) && isFollowing(byte + 2) && isFollowing(byte + 3) ? 4 : 0;
+        } else {
+            length = 0;
+        }
+        if (length == 0) return false;
+        byte += length;
     }
-    if (value.isNull()) return nullptr;
-    auto container = value.isArray() ? nlohmann::json::array() : nlohmann::json::object();
-    for (const Json& element : value.elements()) container.push_back(toLibrary(element));
-    for (const auto& [name, member] : value.members()) container[name] = toLibrary(member);
-    return container;
+    return true;
+}
+
+void writeText(std::string_view text, std::string& out) {
+    // What is not well-formed is left to the library, whose way of replacing it the peers know.
+    if (!isWellFormed(text)) {
+        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    const auto isPlain = [](char each) {
+        return static_cast<unsigned char>(each) >= 0x20 && each != '"' && each != '\\';
+    };
+    for (auto at = text.begin(); at != text.end();) {
+        const auto plain = std::find_if_not(at, text.end(), isPlain);
+        out.append(at, plain);
+        if (plain == text.end()) break;
+        switch (*plain) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += fmt::format("\\u{:04x}", static_cast<unsigned char>(*plain));
+        }
+        at = plain + 1;
+    }
+    out += '"';
 }
 
 }  // namespace
+
+/// Writes what the library wrote of the value, compact, with its keys in order, without building the library's own
+/// copy of it first: that took most of the time of saving the local store.
+void Json::write(std::string& out) const {
+    // A whole number that a double holds exactly goes as one.
+    constexpr std::int64_t exactly = std::int64_t{1} << 53;
+    if (const auto* whole = std::get_if<std::int64_t>(&value_); whole && *whole >= -exactly && *whole <= exactly) {
+        out += std::to_string(*whole);
+        return;
+    }
+    if (isNumber()) {
+        // Any other as the library writes it, which is the shortest that reads back, unless it counts as whole.
+        if (asNumber() == static_cast<double>(asAmount())) {
+            out += std::to_string(asAmount());
+        } else {
+            out += nlohmann::json(asNumber()).dump();
+        }
+        return;
+    }
+    std::visit(
+        [&](const auto& value) {
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::monostate>) {
+                out += "null";
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                out += value ? "true" : "false";
+            } else if constexpr (std::is_same_v<Value, std::string>) {
+                writeText(value, out);
+            } else if constexpr (std::is_same_v<Value, Array>) {
+                out += '[';
+                for (const Json& element : value) {
+                    if (&element != value.data()) out += ',';
+                    element.write(out);
+                }
+                out += ']';
+            } else if constexpr (std::is_same_v<Value, Members>) {
+                out += '{';
+                for (const auto& [name, member] : value) {
+                    if (&name != &value.begin()->first) out += ',';
+                    writeText(name, out);
+                    out += ':';
+                    member.write(out);
+                }
+                out += '}';
+            }
+        },
+        value_);
+}
 
 std::optional<Json> Json::parse(std::string_view text) {
     Builder builder;
@@ -81,7 +177,9 @@ std::optional<Json> Json::parse(std::string_view text) {
 }
 
 std::string Json::dump() const {
-    return toLibrary(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text;
+    write(text);
+    return text;
 }
 
 }  // namespace tavorin

@@ -51,5 +51,29 @@ TEST(Json, MergesAndWrites) {
     EXPECT_EQ(world.dump(), R"({"role":{"gold":5,"name":"沈"},"rows":[[1,2.5]]})");
 }
 
+TEST(Json, WritesTextsAndNumbersAsPeersReadThem) {
+    struct Case {
+        Json value;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {std::string("\"\\/\b\f\n\r\t\x01\x1f\x7f"), R"("\"\\/\b\f\n\r\t\u0001\u001f")"},
+        {"€ 😀", R"("€ 😀")"},
+        // Not UTF-8: cut short, too long a form, a surrogate, beyond the last character.
+        {std::string("a\xe2\x82"), "\"a\xef\xbf\xbd\""},
+        {std::string("\xc0\xaf"), "\"\xef\xbf\xbd\xef\xbf\xbd\""},
+        {std::string("\xed\xa0\x80"), "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
+        {std::string("\xf4\x90\x80\x80"), "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
+        {0.1, "0.1"},
+        {-2.5e-7, "-2.5e-07"},
+        {1e300, "1e+300"},
+        {3.0, "3"},
+        {std::int64_t{1} << 60, "1.152921504606847e+18"},
+        {Json::object({{"b", Json::array({Json(), true, false})}, {"a", Json::object()}}),
+         R"({"a":{},"b":[null,true,false]})"},
+    };
+    for (const Case& each : cases) EXPECT_EQ(each.value.dump(), each.text);
+}
+
 }  // namespace
 }  // namespace tavorin
