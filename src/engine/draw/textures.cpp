@@ -45,13 +45,14 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const std::optio
 }  // namespace
 
 std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file,
-                                                          const std::optional<Bounds>& cut, const Paint& paint) {
+                                                          const std::optional<Bounds>& cut, const Paint& paint,
+                                                          bool withTextureMemory) {
     auto bitmap = decode(file, cut, paint);
     if (!bitmap) return std::nullopt;
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
     auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
                                   : PictureCells::counted(bitmap->width, bitmap->height, bitmap->pixels.data());
-    auto memory = FaultedBlock::forTexture(bitmap->width, bitmap->height);
+    auto memory = withTextureMemory ? FaultedBlock::forTexture(bitmap->width, bitmap->height) : FaultedBlock();
     return Decoded{std::move(*bitmap), std::move(cells), std::move(memory)};
 }
 
@@ -60,6 +61,10 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Textures::prepare(const Paint& paint) {
+    startDecoding(paint, true);
+}
+
+void Textures::startDecoding(const Paint& paint, bool withTextureMemory) {
     if (std::exchange(isBandDue_, false)) {
         const auto next =
             std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
@@ -69,13 +74,16 @@ void Textures::prepare(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
-    entry.decoding = decoders_.run(
-        [file = paint.picture->file, cut = paint.picture->cut, paint] { return decodeAndCount(file, cut, paint); });
+    entry.decoding = decoders_.run([file = paint.picture->file, cut = paint.picture->cut, paint, withTextureMemory] {
+        return decodeAndCount(file, cut, paint, withTextureMemory);
+    });
     entry.lastFrame = frame_;
 }
 
 void Textures::prepareAhead(const Paint& paint) {
-    prepare(paint);
+    // Its texture is made at the end of a frame, where faulting its memory in delays no screen: memory faulted in
+    // ahead would only be held until then.
+    startDecoding(paint, false);
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
     entry.isAhead = true;

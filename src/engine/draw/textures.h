@@ -93,7 +93,10 @@ private:
     void uploadBand(Entry& entry);
     void uploadTiles(Entry& entry, int column, int row, int columns, int rows);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const std::optional<Bounds>& cut,
-                                                 const Paint& paint);
+                                                 const Paint& paint, bool withTextureMemory);
+    /// Starts decoding the picture unless its texture is at hand, with the memory for its texture faulted in too if
+    /// asked.
+    void startDecoding(const Paint& paint, bool withTextureMemory);
     /// What the picture's cells count under `area`; nothing when its texture is not at hand.
     std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
                                              std::uint32_t (PictureCells::*count)(const Bounds&) const);
