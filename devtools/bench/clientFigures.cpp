@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/launchScreen.h"
 #include "bench/measure.h"
 #include "data/runtimeData.h"
 #include "engine/draw/pictures.h"
@@ -73,6 +74,19 @@ public:
         linger(0ms);
     }
 
+    /// The launch screen as a player sees it, for at least the second and a half in which it fades out: it leads to
+    /// the login, whose pictures it decodes ahead meanwhile.
+    void lookAtLaunch() {
+        scenes().current()->isVisible = false;
+        const auto launch = stage().add(make<LaunchScreen>(Action{}));
+        for (int frame = 0; frame < 90; ++frame) {
+            rig_.frame();
+            draw();
+        }
+        launch->remove();
+        linger(0ms);
+    }
+
     void linger(Milliseconds time) {
         rig_.wait(time);
         rig_.wire().sent.clear();
@@ -106,7 +120,7 @@ constexpr std::string_view login = "default.loginView", mansion = "home.homeView
 
 /// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to. The
 /// login counts as the mansion's: a player always comes to the mansion from it, after a while there, in which it
-/// decodes the mansion ahead.
+/// decodes the mansion ahead. The launch screen, which leads to the login, is not a scene.
 std::string_view hubOf(std::string_view scene) {
     if (scene == mansion) return login;
     if (scene == city) return mansion;
@@ -130,6 +144,7 @@ void visitEveryScene(benchmark::State& state, Visitor& visitor) {
     std::ranges::stable_partition(names, [](const std::string& name) { return name == mansion || name == city; });
     std::ranges::stable_partition(names, [](const std::string& name) { return name == login; });
     for (const std::string& name : names) {
+        if (name == login) visitor.lookAtLaunch();
         if (const std::string_view hub = hubOf(name); gFunc::hasScene(hub)) visitor.lookAround(std::string(hub));
         // Pictures are decoded as they are first drawn, so a first visit counts a frame too: its first or, for a screen
         // that fades or pops in, the one that first shows it whole.

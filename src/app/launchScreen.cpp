@@ -1,6 +1,7 @@
 #include "app/launchScreen.h"
 
 #include "gamelib/gColor.h"
+#include "scene/default/titleScreen.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
 
@@ -23,6 +24,7 @@ LaunchScreen::LaunchScreen(Action onGone) : onGone_(std::move(onGone)) {
     ball_ =
         loading_->add(newImage("assets/image/other/loadingBall.png"), {track_->bounds().left + ballInset, barCentre.y});
     runBar(78, 525, 5000ms);
+    login::decodeTitleAhead();
 }
 
 void LaunchScreen::addDots() {

@@ -1,6 +1,7 @@
 #include "scene/default/titleScreen.h"
 
 #include "data/runtimeData.h"
+#include "gamelib/aheadPictures.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
 #include "gamelib/gMusic.h"
@@ -10,6 +11,7 @@ namespace tavorin::login {
 namespace {
 
 constexpr double skyInset = 3;
+constexpr std::string_view skyPicture = "assets/image/bg/bg192.jpg", titlePicture = "assets/image/title/title1.png";
 /// A title this wide is a picture of the whole screen.
 constexpr double wideTitle = 700;
 
@@ -28,14 +30,21 @@ Ref<Group> newScrollingBackground(std::string_view path, double speed) {
 
 }  // namespace
 
+void decodeTitleAhead() {
+    // The launch leads to no other screen, so all of it is chosen: the sky, the capital beneath it and the title.
+    const gFunc::Backdrops shown{skyPicture, "assets/image/login/capital.png", titlePicture};
+    constexpr double wholeTitle = 32 << 20;
+    gFunc::decodeAhead(std::span(&shown, 1), wholeTitle);
+}
+
 TitleScreen::TitleScreen(double skySpeed) : Layout("assets/json/routeView.json") {
     gMusic().playBGM("login");
     gGuide().group->clear();
     gHint().group->clear();
 
-    title_ = add(newImage("assets/image/title/title1.png"), screen::center);
+    title_ = add(newImage(titlePicture), screen::center);
     if (title_->width() < wideTitle) title_->setPosition({386, 185});
-    const auto sky = f("gSky")->add(newScrollingBackground("assets/image/bg/bg192.jpg", skySpeed));
+    const auto sky = f("gSky")->add(newScrollingBackground(skyPicture, skySpeed));
     sky->setPosition({skyInset - sky->width() / 2, -420});
     f<Text>("txtVersion")->setText(RuntimeData::sVersion);
 }
