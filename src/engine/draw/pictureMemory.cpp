@@ -51,7 +51,13 @@ void* takeOffered(std::size_t alignment, std::size_t size) {
 void tuneMemoryForPictures() {
     // On the heap they would fragment it without end, so each gets a mapping of its own.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    SDL_SetMemoryFunctions(allocatePixels, std::calloc, std::realloc, std::free);
+    // Not in whole huge pages: the library's renderer also takes blocks of vertices, frame after frame.
+    const auto allocate = [](std::size_t size) {
+        void* block = std::malloc(size);
+        preferHugePagesWithin(block, size);
+        return block;
+    };
+    SDL_SetMemoryFunctions(allocate, std::calloc, std::realloc, std::free);
 }
 
 void returnFreePages() {
