@@ -122,6 +122,28 @@ TEST_F(Demon, EveryPurchaseIsCountedAndTheTokenCountIsHeldAtTwenty) {
     EXPECT_EQ(model->getBuyPropNum(1), 1);
 }
 
+TEST_F(Demon, ATokenCountOutOfAllReasonIsHeldWithinWhatCanBeBoughtOnEveryReply) {
+    const auto model = make<RootDemonViewModel>();
+    const std::pair<const char*, std::string> replies[] = {
+        {"091600", R"({"stat": 1, "info": [0, 0, 2147483647, [0, 0, 5]], "refresh": []})"},
+        {"091601", R"({"stat": 1, "info": [0, 0, 2147483647], "buy": [], "exchange": []})"},
+        {"091600", R"({"stat": 1, "info": [0, 0, -4, [0, 0, 5]], "refresh": []})"},
+    };
+    const int expected[] = {20, 20, 0};
+    for (std::size_t each = 0; each < std::size(replies); ++each) {
+        const auto& [command, reply] = replies[each];
+        client.wire().patches.emplace(command, *Json::parse(reply));
+        if (std::string_view(command) == "091600") {
+            model->reqEnter({});
+        } else {
+            model->reqActivityShop({});
+        }
+        wait(500ms);
+        EXPECT_EQ(model->qiangHuaTimes, expected[each]) << each;
+        EXPECT_EQ(model->strikes.tokens, expected[each]) << each;
+    }
+}
+
 TEST_F(Demon, ABoxOpenedByAnotherTakesNoKeyAndGivesNothingButUpdatesTheHall) {
     const auto model = make<RootDemonViewModel>();
     const Amount keys = userModel().getPropNumber(179);

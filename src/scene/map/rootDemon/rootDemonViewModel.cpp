@@ -132,6 +132,11 @@ void RootDemonViewModel::baseCall(NetCall request) {
     call(std::move(request));
 }
 
+int RootDemonViewModel::tokensOf(const Json& info) {
+    // Held within what can be bought, as a token's price is the base times one more than the count.
+    return std::clamp(info.integer(3), 0, mostTokens);
+}
+
 void RootDemonViewModel::reqEnter(Action done) {
     baseCall({.cmd = "091600", .ackFunc = {*this, [this, done](const Json& reply) {
                                                mappingEnter(reply);
@@ -142,8 +147,7 @@ void RootDemonViewModel::reqEnter(Action done) {
 void RootDemonViewModel::mappingEnter(const Json& reply) {
     const Json& info = reply["info"];
     timeRefresh = info.integer(1);
-    qiangHuaTimes = info.integer(3);
-    strikes.tokens = qiangHuaTimes;
+    strikes.tokens = qiangHuaTimes = tokensOf(info);
     strikes.tokenPercent = info[4].integer(3);
     refreshTime.clear();
     for (const Row& row : reply.list("refresh"))
@@ -155,7 +159,7 @@ void RootDemonViewModel::reqActivityShop(Action done) {
                                                const Json& info = reply["info"];
                                                surplusIntegral = info.amount(1);
                                                setGold(info[2]);
-                                               strikes.tokens = qiangHuaTimes = info.integer(3);
+                                               strikes.tokens = qiangHuaTimes = tokensOf(info);
                                                buy = parseCounts(reply["buy"]);
                                                exchange = parseCounts(reply["exchange"]);
                                                done();
@@ -177,7 +181,7 @@ void RootDemonViewModel::reqShopBuy(int buyID, Action done) {
         const Json& info = reply["info"];
         setGold(info[1]);
         if (buyID == tokenBuyID) {
-            strikes.tokens = qiangHuaTimes = std::min(info.integer(3), mostTokens);
+            strikes.tokens = qiangHuaTimes = tokensOf(info);
         } else {
             userModel().award(parseAwards(info.list(2)));
         }
