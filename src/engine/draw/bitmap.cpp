@@ -93,6 +93,8 @@ void store(const SDL_Surface& surface, Tint* into, int first, int count, int lef
 
 Bitmap sized(int width, int height) {
     Bitmap bitmap{width, height};
+    bitmap.pixels.reserve(std::size_t{1} * width * height);
+    preferHugePages(bitmap.pixels.data(), bitmap.pixels.capacity() * sizeof(Tint));
     bitmap.pixels.resize(std::size_t{1} * width * height);
     return bitmap;
 }

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "engine/draw/canvas.h"
-#include "engine/draw/pictureMemory.h"
 
 namespace tavorin {
 
 /// Pixels in memory, row by row, premultiplied.
 struct Bitmap {
-    using Pixels = std::vector<Tint, PictureAllocator<Tint>>;
-
     /// The file's pixels, or those of a part of it, which must lie within it. Of a part, only the rows it lies in are
     /// decoded where the file is cut into bands.
     static std::optional<Bitmap> load(const std::filesystem::path& file, const std::optional<Bounds>& part = {});
@@ -29,7 +26,7 @@ struct Bitmap {
 
     int width = 0;
     int height = 0;
-    Pixels pixels;
+    std::vector<Tint> pixels;
     /// Known to let nothing through anywhere: decoded from a file without opacity, such as a JPEG.
     bool isOpaque = false;
 };

@@ -45,15 +45,13 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const std::optio
 }  // namespace
 
 std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file,
-                                                          const std::optional<Bounds>& cut, const Paint& paint,
-                                                          bool withTextureMemory) {
+                                                          const std::optional<Bounds>& cut, const Paint& paint) {
     auto bitmap = decode(file, cut, paint);
     if (!bitmap) return std::nullopt;
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
     auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
                                   : PictureCells::counted(bitmap->width, bitmap->height, bitmap->pixels.data());
-    auto memory = withTextureMemory ? FaultedBlock::forTexture(bitmap->width, bitmap->height) : FaultedBlock();
-    return Decoded{std::move(*bitmap), std::move(cells), std::move(memory)};
+    return Decoded{std::move(*bitmap), std::move(cells)};
 }
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -61,10 +59,6 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Textures::prepare(const Paint& paint) {
-    startDecoding(paint, true);
-}
-
-void Textures::startDecoding(const Paint& paint, bool withTextureMemory) {
     if (std::exchange(isBandDue_, false)) {
         const auto next =
             std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
@@ -74,16 +68,13 @@ void Textures::startDecoding(const Paint& paint, bool withTextureMemory) {
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
-    entry.decoding = decoders_.run([file = paint.picture->file, cut = paint.picture->cut, paint, withTextureMemory] {
-        return decodeAndCount(file, cut, paint, withTextureMemory);
-    });
+    entry.decoding = decoders_.run(
+        [file = paint.picture->file, cut = paint.picture->cut, paint] { return decodeAndCount(file, cut, paint); });
     entry.lastFrame = frame_;
 }
 
 void Textures::prepareAhead(const Paint& paint) {
-    // Its texture is made at the end of a frame, where faulting its memory in delays no screen: memory faulted in
-    // ahead would only be held until then.
-    startDecoding(paint, false);
+    prepare(paint);
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
     entry.isAhead = true;
@@ -154,7 +145,7 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
         return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
     Bitmap& bitmap = decoded->bitmap;
-    entry.texture = textureFor(entry, bitmap.width, bitmap.height, std::move(decoded->memory));
+    entry.texture = textureFor(entry, bitmap.width, bitmap.height);
     const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
     entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
     entry.tilesLeft = entry.texture ? columns * rows : 0;
@@ -163,7 +154,7 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
     if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
 }
 
-sdl::Texture Textures::textureFor(const Entry& entry, int width, int height, FaultedBlock memory) {
+sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
     // Over the budget, the end of the frame drops textures. One of the same size among those that go first serves
     // again instead: making a texture clears its memory page by page, which costs some four times the upload.
     if (bytes_ + std::size_t{4} * width * height > budget) {
@@ -184,11 +175,7 @@ sdl::Texture Textures::textureFor(const Entry& entry, int width, int height, Fau
             return texture;
         }
     }
-    sdl::Texture texture;
-    memory.offerWhile([&] {
-        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    });
-    return texture;
+    return sdl::Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 
 void Textures::setSize(Entry& entry, int width, int height, PictureCells cells) {

@@ -8,7 +8,6 @@
 #include "engine/draw/bitmap.h"
 #include "engine/draw/decoders.h"
 #include "engine/draw/pictureCells.h"
-#include "engine/draw/pictureMemory.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -38,11 +37,10 @@ public:
     void clear();
 
 private:
-    /// Pixels as they come from a decoding thread, their opacity counted there too, and memory for their texture.
+    /// Pixels as they come from a decoding thread, their opacity counted there too.
     struct Decoded {
         Bitmap bitmap;
         PictureCells cells;
-        FaultedBlock memory;
     };
     struct Entry {
         sdl::Texture texture;
@@ -76,8 +74,8 @@ private:
     void makeOthersWhileDecoding(const Entry& awaited);
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
-    /// A texture for the entry's new pixels, made in `memory` if it is to be made.
-    sdl::Texture textureFor(const Entry& entry, int width, int height, FaultedBlock memory);
+    /// A texture for the entry's new pixels.
+    sdl::Texture textureFor(const Entry& entry, int width, int height);
     void setSize(Entry& entry, int width, int height, PictureCells cells);
     /// Whether the frame has drawn it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
     /// drawn: beyond the budget, the least goes first.
@@ -93,10 +91,7 @@ private:
     void uploadBand(Entry& entry);
     void uploadTiles(Entry& entry, int column, int row, int columns, int rows);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const std::optional<Bounds>& cut,
-                                                 const Paint& paint, bool withTextureMemory);
-    /// Starts decoding the picture unless its texture is at hand, with the memory for its texture faulted in too if
-    /// asked.
-    void startDecoding(const Paint& paint, bool withTextureMemory);
+                                                 const Paint& paint);
     /// What the picture's cells count under `area`; nothing when its texture is not at hand.
     std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
                                              std::uint32_t (PictureCells::*count)(const Bounds&) const);
