@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/utf8.h"
 
 namespace tavorin {
 namespace {
@@ -62,38 +63,9 @@ private:
     std::string key_;
 };
 
-/// Whether the text is well-formed UTF-8, by the table of well-formed byte sequences that the library keeps to too.
-bool isWellFormed(std::string_view text) {
-    const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = byte + text.size();
-    const auto isFollowing = [&](const unsigned char* at, unsigned char low = 0x80, unsigned char high = 0xBF) {
-        return at < end && *at >= low && *at <= high;
-    };
-    while (byte < end) {
-        const unsigned char lead = *byte;
-        int length = 1;
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = isFollowing(byte + 1) ? 2 : 0;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-            length = isFollowing(byte + 1, low, high) && isFollowing(byte + 2) ? 3 : 0;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-            length = isFollowing(byte + 1, low, high) && isFollowing(byte + 2) && isFollowing(byte + 3) ? 4 : 0;
-        } else {
-            length = 0;
-        }
-        if (length == 0) return false;
-        byte += length;
-    }
-    return true;
-}
-
 void writeText(std::string_view text, std::string& out) {
     // What is not well-formed is left to the library, whose way of replacing it the peers know.
-    if (!isWellFormed(text)) {
+    if (!utf8::isWellFormed(text)) {
         out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }

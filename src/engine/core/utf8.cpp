@@ -39,6 +39,15 @@ std::u32string decode(std::string_view text) {
     return characters;
 }
 
+bool isWellFormed(std::string_view text) {
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        // A malformed byte steps one; the replacement character itself, written out, steps three.
+        if (next(text, position) == replacement && position - start == 1) return false;
+    }
+    return true;
+}
+
 std::string encode(char32_t character) {
     if (!isCharacter(character)) character = replacement;
     std::size_t length = 4;

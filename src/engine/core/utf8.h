@@ -15,6 +15,8 @@ inline bool isContinuation(char byte) {
 /// Decodes the character at `position` and steps past it. A malformed byte gives `replacement` and a step of one.
 char32_t next(std::string_view text, std::size_t& position);
 std::u32string decode(std::string_view text);
+/// Whether every byte belongs to a well-formed character: no overlong form, surrogate or value beyond the last.
+bool isWellFormed(std::string_view text);
 std::string encode(char32_t character);
 std::string encode(std::u32string_view characters);
 
