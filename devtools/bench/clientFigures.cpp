@@ -67,11 +67,7 @@ public:
     /// what the hub decodes ahead becomes textures.
     void lookAround(const std::string& hub) {
         open(hub);
-        for (int frame = 0; frame < 60; ++frame) {
-            rig_.frame();
-            draw();
-        }
-        linger(0ms);
+        drawFrames(60);
     }
 
     /// The launch screen as a player sees it, for at least the second and a half in which it fades out: it leads to
@@ -79,11 +75,16 @@ public:
     void lookAtLaunch() {
         scenes().current()->isVisible = false;
         const auto launch = stage().add(make<LaunchScreen>(Action{}));
-        for (int frame = 0; frame < 90; ++frame) {
+        drawFrames(90);
+        launch->remove();
+    }
+
+    /// Frames as the player sees them, each drawn, and then what they sent and played forgotten.
+    void drawFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
             rig_.frame();
             draw();
         }
-        launch->remove();
         linger(0ms);
     }
 
