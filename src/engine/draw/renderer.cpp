@@ -453,7 +453,7 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
                                                          std::size_t end) const {
     const auto& commands = canvas.commands();
     std::vector<MaskedGroup> groups;
-    std::vector<Bounds> before;
+    std::vector<Bounds> drawnAlone;
     int depth = 0;
     std::size_t begin = 0;
     bool hasMasksWithin = false;
@@ -468,11 +468,18 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
         // Where a region is drawn, the canvas has been read.
         if (region && !touches(next_.clips[index], *region)) continue;
         const Bounds area = clipOf(canvas, index, region);
-        // Drawn on its own, a group that overlaps one before it would use the layers where a later group waits in them.
-        const bool isApart =
-            std::ranges::none_of(before, [&](const Bounds& other) { return !other.clippedTo(area).isEmpty(); });
-        if (isApart && !hasMasksWithin && !area.isEmpty()) groups.push_back({begin, index, area});
-        before.push_back(area);
+        const auto overlaps = [&](const Bounds& other) { return !other.clippedTo(area).isEmpty(); };
+        // Drawn on its own, a group uses the first layers, where a later group that it overlaps would wait.
+        if (hasMasksWithin || area.isEmpty() || std::ranges::any_of(drawnAlone, overlaps)) {
+            drawnAlone.push_back(area);
+            continue;
+        }
+        // Groups that overlap wait in different layers, as the halves of a ring do, whose edges share a pixel.
+        std::size_t layer = 1;
+        for (const MaskedGroup& other : groups) {
+            if (overlaps(other.area)) layer = std::max(layer, other.layer + 1);
+        }
+        groups.push_back({begin, index, area, layer});
     }
     return groups;
 }
@@ -480,27 +487,38 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
 std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canvas, const Bounds* region,
                                                              std::size_t first, std::size_t end) {
     // Drawn one by one, a masked group switches between layers four times, and the software driver has its threads
-    // finish what they draw at each switch. Groups that lie apart are drawn together: their contents into the first
-    // layer, their masks into the second, each mask onto its contents; each is then copied in its turn.
-    const std::vector<MaskedGroup> groups = groupsApart(canvas, region, first, end);
-    if (groups.size() < 2) return {};
+    // finish what they draw at each switch. Groups are drawn together instead, layer by layer: their contents into
+    // their layer, their masks into the one after the last, each mask onto its contents; each is then copied in its
+    // turn.
+    std::vector<MaskedGroup> groups = groupsApart(canvas, region, first, end);
+    std::ranges::stable_sort(groups, {}, &MaskedGroup::layer);
+    // Unless a layer holds several, they switch as often as drawn one by one, and in more layers.
+    if (groups.size() <= (groups.empty() ? 0 : groups.back().layer)) return {};
+    const std::size_t masks = groups.back().layer + 1;
     const auto& commands = canvas.commands();
-    for (const MaskedGroup& group : groups) {
-        target(1, group.area);
-        fill({0, 0, 0, 0});
-        for (std::size_t index = group.begin + 1; index < group.end; ++index) {
-            drawCommand(canvas, index, region, 1, commands[index].firstVertex / 4);
+    for (auto layer = groups.begin(); layer != groups.end();) {
+        const auto next = std::ranges::find_if(layer, groups.end(),
+                                               [&](const MaskedGroup& group) { return group.layer != layer->layer; });
+        const std::span<const MaskedGroup> together(layer, next);
+        for (const MaskedGroup& group : together) {
+            target(group.layer, group.area);
+            fill({0, 0, 0, 0});
+            for (std::size_t index = group.begin + 1; index < group.end; ++index) {
+                drawCommand(canvas, index, region, group.layer, commands[index].firstVertex / 4);
+            }
         }
+        for (const MaskedGroup& group : together) {
+            target(masks, group.area);
+            fill({0, 0, 0, 0});
+            drawQuads(canvas, commands[group.end], SDL_BLENDMODE_NONE, region, commands[group.end].firstVertex / 4);
+        }
+        for (const MaskedGroup& group : together) {
+            target(group.layer, group.area);
+            copyLayer(masks, group.area, keepWhereOpaque());
+        }
+        layer = next;
     }
-    for (const MaskedGroup& group : groups) {
-        target(2, group.area);
-        fill({0, 0, 0, 0});
-        drawQuads(canvas, commands[group.end], SDL_BLENDMODE_NONE, region, commands[group.end].firstVertex / 4);
-    }
-    for (const MaskedGroup& group : groups) {
-        target(1, group.area);
-        copyLayer(2, group.area, keepWhereOpaque());
-    }
+    std::ranges::sort(groups, {}, &MaskedGroup::begin);
     return groups;
 }
 
@@ -529,7 +547,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                 }
                 if (nextApart != drawnApart.end() && nextApart->begin == index) {
                     target(0, nextApart->area);
-                    copyLayer(1, nextApart->area, modeOf(Blend::normal));
+                    copyLayer(nextApart->layer, nextApart->area, modeOf(Blend::normal));
                     index = nextApart++->end;
                     break;
                 }

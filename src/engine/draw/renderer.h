@@ -89,16 +89,18 @@ private:
     /// touches the region.
     void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,
                      int endQuad = std::numeric_limits<int>::max());
-    /// A masked group outside masks, and the whole pixels that it is drawn within.
+    /// A masked group outside masks, the whole pixels that it is drawn within, and the layer that holds it drawn.
     struct MaskedGroup {
         std::size_t begin, end;
         Bounds area;
+        std::size_t layer = 1;
     };
     /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
-    /// those with no masks within them that overlap none before them.
+    /// those with no masks within them that overlap no group drawn on its own before them. Each has the first layer
+    /// in which it overlaps none of the others before it.
     std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
                                          std::size_t end) const;
-    /// Draws those groups into the first layer, masked, when there are several of them.
+    /// Draws those groups into their layers, masked, when a layer holds several of them.
     std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
                                              std::size_t end);
     /// Draws every part of the canvas from `start`, and before `end`, that touches `region`, within it; everything,
