@@ -88,6 +88,15 @@ public:
         linger(0ms);
     }
 
+    /// The route's choice of the other skin, which puts its screens in the place of the mansion, the city map and the
+    /// recharge page: the client reads it as it logs in.
+    void chooseSkin(bool isOther) {
+        if (std::exchange(isOtherSkin_, isOther) == isOther) return;
+        rig_.mergeWorld(
+            Json::parse(fmt::format(R"({{"route": {{"other": {{"tiaoguo": {}}}}}}})", isOther ? 1 : 0)).value());
+        rig_.logInAgain();
+    }
+
     void linger(Milliseconds time) {
         rig_.wait(time);
         rig_.wire().sent.clear();
@@ -111,6 +120,7 @@ public:
 private:
     rig::Rig rig_;
     Canvas canvas_;
+    bool isOtherSkin_ = false;
 };
 
 void keepWorst(benchmark::State& state, const char* figure, double value) {
@@ -118,12 +128,17 @@ void keepWorst(benchmark::State& state, const char* figure, double value) {
 }
 
 constexpr std::string_view login = "default.loginView", mansion = "home.homeView", city = "map.mapView";
+constexpr std::string_view otherMansion = "scene_1.scene.homeView";
+
+bool isOfTheOtherSkin(std::string_view scene) {
+    return scene.starts_with("scene_1.");
+}
 
 /// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to. The
-/// login counts as the mansion's: a player always comes to the mansion from it, after a while there, in which it
-/// decodes the mansion ahead. The launch screen, which leads to the login, is not a scene.
+/// login counts as the mansion's, in either skin: a player always comes to the mansion from it, after a while there,
+/// in which it decodes the mansion ahead. The launch screen, which leads to the login, is not a scene.
 std::string_view hubOf(std::string_view scene) {
-    if (scene == mansion) return login;
+    if (scene == mansion || scene == otherMansion) return login;
     if (scene == city) return mansion;
     for (const home::Room& room : home::residentRooms()) {
         if (room.scene == scene) return mansion;
@@ -145,6 +160,8 @@ void visitEveryScene(benchmark::State& state, Visitor& visitor) {
     std::ranges::stable_partition(names, [](const std::string& name) { return name == mansion || name == city; });
     std::ranges::stable_partition(names, [](const std::string& name) { return name == login; });
     for (const std::string& name : names) {
+        // The other skin's screens are opened as a player sees them, in the mode in which the route chooses it.
+        visitor.chooseSkin(isOfTheOtherSkin(name));
         if (name == login) visitor.lookAtLaunch();
         if (const std::string_view hub = hubOf(name); gFunc::hasScene(hub)) visitor.lookAround(std::string(hub));
         // Pictures are decoded as they are first drawn, so a first visit counts a frame too: its first or, for a screen
@@ -160,6 +177,7 @@ void visitEveryScene(benchmark::State& state, Visitor& visitor) {
         keepWorst(state, "scene_open_ms_worst", again);
         keepWorst(state, "frame_cpu_ms_worst", frame);
     }
+    visitor.chooseSkin(false);
     state.counters["rss_mb_peak"] = megabytes("VmHWM");
 }
 

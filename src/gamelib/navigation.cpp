@@ -74,8 +74,12 @@ SceneRedirect::SceneRedirect(std::string_view (*redirect)(std::string_view)) {
 
 namespace gFunc {
 
+std::string redirected(std::string_view name) {
+    return std::string(registry().redirect(name));
+}
+
 void gotoScene(std::string_view askedName, SceneParams params, SceneEffect effect) {
-    const std::string name(registry().redirect(askedName));
+    const std::string name = redirected(askedName);
     const Ref<ViewModel> model = sceneModel(name);
     if (!model) return;
     model->reqEnter({*model, [name, model = model.get(), params = std::move(params), effect] {

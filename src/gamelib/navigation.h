@@ -85,6 +85,8 @@ struct SceneRedirect {
 
 namespace gFunc {
 
+/// The name of the scene that asking for `name` opens, in the place of which a skin may put one of its own.
+std::string redirected(std::string_view name);
 /// Runs the scene's entry request and, once that has succeeded, opens it. A scene that does not exist is only logged.
 void gotoScene(std::string_view name, SceneParams params = {}, SceneEffect effect = SceneEffect::none);
 /// Opens the scene at once, with a view-model from `getModel` that has made its entry in some other way.

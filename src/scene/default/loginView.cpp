@@ -36,7 +36,6 @@ class LoginView final : public View<> {
         startLogin();
         if (sdk().routeData() && (sdk().isTiaoGuo() == 1 || sdk().isOpenSound())) audio().setMasterVolume(0);
         if (!runtimeData().isIOS()) addAccountButton();
-        home::decodeMansionAhead();
     }
 
     void startLogin() {
@@ -46,6 +45,7 @@ class LoginView final : public View<> {
         sdk().setSdkLoginComplete({*this, enterAccount});
         sdk().requestRouteData({*this, [this](const RouteData& route) {
                                     runtimeData().routeData = route;
+                                    home::decodeMansionAhead();
                                     sdk().login(params_.isAutoLogin);
                                 }});
     }

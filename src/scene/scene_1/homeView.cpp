@@ -66,6 +66,7 @@ class HomeView final : public View<home::HomeViewModel> {
 };
 
 const SceneEntry<HomeView> entry{"scene_1.scene.homeView"};
+const home::MansionSkinEntry skinEntry{"scene_1.scene.homeView", mansionSkin};
 
 }  // namespace
 }  // namespace tavorin::alternateSkin

@@ -1,6 +1,7 @@
 // What the hubs decide from the player's state. The screens that they lead to are stand-ins.
 
 #include "data/runtimeData.h"
+#include "engine/draw/pictures.h"
 #include "gamelib/gGuide.h"
 #include "gamelib/gHint.h"
 #include "scene/map/map/mapViewModel.h"
@@ -174,6 +175,20 @@ TEST_F(HubsTest, TheReducedModeKeepsTheSoundOffAndOffersACard) {
         tapNamed("soundSwitch");
         wait(500ms);
         EXPECT_FALSE(runtimeData().soundOpen());
+    }
+}
+
+TEST_F(HubsTest, TheLoginDecodesAheadTheCourtyardOfTheMansionThatItsRouteLeadsTo) {
+    const std::string usual = "assets/image/homeBg/2.png", other = "scene/scene_1/image/homeAndmap/home/bg/1.jpg";
+    client.start();
+    for (const auto& [tiaoguo, courtyard, notThere] : {std::tuple{1, other, usual}, std::tuple{0, usual, other}}) {
+        mergeWorld(fmt::format(R"({{"route": {{"other": {{"tiaoguo": {}}}}}}})", tiaoguo));
+        pictures().takePreloads();
+        open("default.loginView");
+        std::vector<std::string> ahead;
+        for (const Picture* picture : pictures().takePreloads()) ahead.push_back(picture->path);
+        EXPECT_THAT(ahead, testing::Contains(courtyard)) << tiaoguo;
+        EXPECT_THAT(ahead, testing::Not(testing::Contains(notThere))) << tiaoguo;
     }
 }
 

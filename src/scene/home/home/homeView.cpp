@@ -51,10 +51,12 @@ MansionSkin mansionSkin() {
 }  // namespace
 
 void decodeMansionAhead() {
-    const MansionSkin skin = mansionSkin();
+    // The mansion of the skin that the route chose, if it put one in this one's place.
+    const std::optional<MansionSkin> skin = mansionSkinOf(gFunc::redirected("home.homeView"));
+    if (!skin) return;
     // The login leads to no other screen, so all of it is chosen.
-    gFunc::Backdrops shown{skin.foreground.path};
-    for (const gUI::Panorama::Layer& layer : skin.sky) shown.push_back(layer.path);
+    gFunc::Backdrops shown{skin->foreground.path};
+    for (const gUI::Panorama::Layer& layer : skin->sky) shown.push_back(layer.path);
     constexpr double wholeCourtyard = 48 << 20;
     gFunc::decodeAhead(std::span(&shown, 1), wholeCourtyard);
 }
@@ -107,6 +109,7 @@ class HomeView final : public View<HomeViewModel> {
 };
 
 const SceneEntry<HomeView> entry{"home.homeView"};
+const MansionSkinEntry skinEntry{"home.homeView", mansionSkin};
 
 }  // namespace
 }  // namespace tavorin::home

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "gamelib/gGuide.h"
 #include "model/userModel.h"
 #include "scene/home/home/mansionFigure.h"
@@ -9,6 +11,23 @@
 #include "ui/ui.h"
 
 namespace tavorin::home {
+namespace {
+
+std::map<std::string, MansionSkin (*)(), std::less<>>& skins() {
+    static std::map<std::string, MansionSkin (*)(), std::less<>> skins;
+    return skins;
+}
+
+}  // namespace
+
+MansionSkinEntry::MansionSkinEntry(std::string_view scene, MansionSkin (*skin)()) {
+    skins().emplace(scene, skin);
+}
+
+std::optional<MansionSkin> mansionSkinOf(std::string_view scene) {
+    const auto found = skins().find(scene);
+    return found != skins().end() ? std::optional(found->second()) : std::nullopt;
+}
 
 Mansion::Mansion(const MansionSkin& skin, const HomeViewModel& model)
     : Panorama(skin.frame, userModel().sceneData.homeScrollX) {

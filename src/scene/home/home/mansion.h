@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "gamelib/gHint.h"
 #include "gamelib/gUI/panorama.h"
 #include "scene/home/home/homeViewModel.h"
@@ -39,6 +42,14 @@ struct MansionSkin {
     /// The offset at which the tutorial points at the wife.
     double wifeOffset = 0;
 };
+
+/// Makes a skin known by the name of the screen that shows it, so that what leads there can decode it ahead.
+struct MansionSkinEntry {
+    MansionSkinEntry(std::string_view scene, MansionSkin (*skin)());
+};
+
+/// The skin of the mansion that the screen of that name shows; nothing for another screen.
+std::optional<MansionSkin> mansionSkinOf(std::string_view scene);
 
 /// The courtyard with the people of the household, each of whom leads to a room.
 class Mansion : public gUI::Panorama {
