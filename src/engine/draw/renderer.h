@@ -96,8 +96,8 @@ private:
         std::size_t layer = 1;
     };
     /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
-    /// those with no masks within them that overlap no group drawn on its own before them. Each has the first layer
-    /// in which it overlaps none of the others before it.
+    /// those with no masks within them that overlap no group drawn on its own before them. Each waits in a layer
+    /// above those of the groups before it that it overlaps.
     std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
                                          std::size_t end) const;
     /// Draws those groups into their layers, masked, when a layer holds several of them.
