@@ -14,5 +14,9 @@ using Backdrops = std::vector<std::string_view>;
 /// The screens whose pictures fit together within `budget` bytes of pixels, the largest first: a screen that would
 /// still wait for one of its pictures gains little from the others. Pictures that do not exist are passed over.
 void decodeAhead(std::span<const Backdrops> screens, double budget);
+/// For what leads to one screen alone: all of its pictures, if they fit within `budget`.
+inline void decodeAhead(const Backdrops& screen, double budget) {
+    decodeAhead(std::span(&screen, 1), budget);
+}
 
 }  // namespace tavorin::gFunc

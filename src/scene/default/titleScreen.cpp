@@ -34,7 +34,7 @@ void decodeTitleAhead() {
     // The launch leads to no other screen, so all of it is chosen: the sky, the capital beneath it and the title.
     const gFunc::Backdrops shown{skyPicture, "assets/image/login/capital.png", titlePicture};
     constexpr double wholeTitle = 32 << 20;
-    gFunc::decodeAhead(std::span(&shown, 1), wholeTitle);
+    gFunc::decodeAhead(shown, wholeTitle);
 }
 
 TitleScreen::TitleScreen(double skySpeed) : Layout("assets/json/routeView.json") {

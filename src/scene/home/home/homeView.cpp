@@ -58,7 +58,7 @@ void decodeMansionAhead() {
     gFunc::Backdrops shown{skin->foreground.path};
     for (const gUI::Panorama::Layer& layer : skin->sky) shown.push_back(layer.path);
     constexpr double wholeCourtyard = 48 << 20;
-    gFunc::decodeAhead(std::span(&shown, 1), wholeCourtyard);
+    gFunc::decodeAhead(shown, wholeCourtyard);
 }
 
 namespace {
