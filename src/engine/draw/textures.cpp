@@ -112,7 +112,7 @@ void Textures::load(const Paint& paint, Entry& entry) {
                     ? PictureCells::counted(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
                     : PictureCells::everywhere(width, height));
     } else if (entry.decoding.valid()) {
-        makeOthersWhileDecoding(entry);
+        makeOthersWhileDecoding({paint.picture, paint.filter, paint.blurRadius}, entry);
         takeWhole(paint, entry);
     } else {
         entry.revision = picture.revision;
@@ -126,26 +126,53 @@ void Textures::takeWhole(const Paint& paint, Entry& entry) {
     if (entry.pending) uploadWithin(entry, {0, 0, entry.width, entry.height});
 }
 
-void Textures::makeOthersWhileDecoding(const Entry& awaited) {
+void Textures::makeOthersWhileDecoding(const Key& key, Entry& awaited) {
+    // Making a texture clears its memory page by page, which can take as long as decoding a large picture: the wait
+    // for the pixels is spent on it.
+    makeBlank(key, awaited);
     while (!isReady(awaited.decoding)) {
-        bool isOtherDecoding = false;
-        for (auto& [key, other] : entries_) {
+        bool isOtherDecoding = false, isBlankMade = false;
+        for (auto& [otherKey, other] : entries_) {
             if (&other == &awaited || !other.decoding.valid() || other.lastFrame != frame_ || other.isAhead) continue;
             isOtherDecoding = true;
-            if (isReady(other.decoding)) takeWhole(paintOf(key), other);
+            if (isReady(other.decoding)) {
+                takeWhole(paintOf(otherKey), other);
+            } else if (!isBlankMade) {
+                isBlankMade = makeBlank(otherKey, other);
+            }
         }
         if (!isOtherDecoding) return;
-        awaited.decoding.wait_for(std::chrono::microseconds(100));
+        if (!isBlankMade) awaited.decoding.wait_for(std::chrono::microseconds(100));
     }
+}
+
+bool Textures::makeBlank(const Key& key, Entry& entry) {
+    const auto& [picture, filter, blurRadius] = key;
+    // A blurred picture comes out smaller than its file.
+    if (entry.texture || filter == Filter::blur) return false;
+    const int width = static_cast<int>(std::lround(picture->size.width));
+    const int height = static_cast<int>(std::lround(picture->size.height));
+    if (width < 1 || height < 1) return false;
+    entry.texture = textureFor(entry, width, height);
+    if (!entry.texture) return false;
+    entry.isBlank = true;
+    setSize(entry, width, height, {});
+    return true;
 }
 
 void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded) {
     entry.revision = paint.picture->revision;
+    const bool isBlankOfTheSize =
+        std::exchange(entry.isBlank, false) && decoded &&
+        std::pair(entry.width, entry.height) == std::pair(decoded->bitmap.width, decoded->bitmap.height);
     if (!decoded) {
+        // A texture made for its pixels would hold none, and still count against the budget and be drawn.
+        entry.texture.reset();
+        setSize(entry, 0, 0, {});
         return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
     Bitmap& bitmap = decoded->bitmap;
-    entry.texture = textureFor(entry, bitmap.width, bitmap.height);
+    if (!isBlankOfTheSize) entry.texture = textureFor(entry, bitmap.width, bitmap.height);
     const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
     entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
     entry.tilesLeft = entry.texture ? columns * rows : 0;
@@ -269,6 +296,8 @@ void Textures::uploadTiles(Entry& entry, int column, int row, int columns, int r
     }
     entry.tilesLeft -= columns * rows;
     if (entry.tilesLeft == 0) {
+        // Handing a large block of pixels back to the system holds up every thread that shares the memory.
+        decoders_.run([pixels = std::move(*entry.pending)] {});
         entry.pending.reset();
         entry.tilesUp = {};
     }

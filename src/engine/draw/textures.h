@@ -57,6 +57,8 @@ private:
         std::uint64_t lastFrame = 0;
         /// Asked for ahead, and not drawn since.
         bool isAhead = false;
+        /// Its texture was made before its pixels were decoded, and holds none yet.
+        bool isBlank = false;
     };
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 
@@ -70,8 +72,11 @@ private:
     }
     /// Makes the texture of the frame's own picture once it is decoded, all of it up.
     void takeWhole(const Paint& paint, Entry& entry);
-    /// Until the pixels of that picture are decoded, makes the textures of the frame's other pictures as theirs are.
-    void makeOthersWhileDecoding(const Entry& awaited);
+    /// Until the pixels of that picture are decoded, makes the textures of the frame's other pictures as theirs are,
+    /// and the textures of those still decoding, its own first.
+    void makeOthersWhileDecoding(const Key& key, Entry& awaited);
+    /// Before its pixels are decoded, the texture that they will go into; whether one was made.
+    bool makeBlank(const Key& key, Entry& entry);
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
     /// A texture for the entry's new pixels.
