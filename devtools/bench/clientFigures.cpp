@@ -128,18 +128,19 @@ void keepWorst(benchmark::State& state, const char* figure, double value) {
 }
 
 constexpr std::string_view login = "default.loginView", mansion = "home.homeView", city = "map.mapView";
-constexpr std::string_view otherMansion = "scene_1.scene.homeView";
+constexpr std::string_view otherMansion = "scene_1.scene.homeView", otherCity = "scene_1.scene.mapView";
 
 bool isOfTheOtherSkin(std::string_view scene) {
     return scene.starts_with("scene_1.");
 }
 
-/// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to. The
-/// login counts as the mansion's, in either skin: a player always comes to the mansion from it, after a while there,
+/// The hub from which a player opens the scene, if it is one of those that the mansion or the city map leads to, in
+/// either skin. The login counts as the mansion's: a player always comes to the mansion from it, after a while there,
 /// in which it decodes the mansion ahead. The launch screen, which leads to the login, is not a scene.
 std::string_view hubOf(std::string_view scene) {
     if (scene == mansion || scene == otherMansion) return login;
     if (scene == city) return mansion;
+    if (scene == otherCity) return otherMansion;
     for (const home::Room& room : home::residentRooms()) {
         if (room.scene == scene) return mansion;
     }

@@ -1,5 +1,6 @@
 #include "gamelib/activities/activityButton.h"
 #include "gamelib/activities/fixedActivities.h"
+#include "gamelib/aheadPictures.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/chatSystem.h"
@@ -54,6 +55,10 @@ class HomeView final : public View<home::HomeViewModel> {
         gUI::chatSystem(*this, ChatChannel::area);
         home::showGameNotice(*this, {*this, home::showHomeGuide});
         home::playWifeStories(*this, model_->unLockWives());
+        // What the player visits most from here: the city map, whose first frame otherwise waited 20 ms and more for
+        // its one large layer.
+        constexpr double wholeCity = 12 << 20;
+        gFunc::decodeAhead(gFunc::Backdrops{"scene/scene_1/image/homeAndmap/map/bg/1.jpg"}, wholeCity);
     }
 
     void addCardIcon() {
