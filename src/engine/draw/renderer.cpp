@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -484,6 +485,11 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
     return groups;
 }
 
+bool Renderer::coversAll(const Canvas& canvas, const Canvas::Command& mask, const Bounds& clip) {
+    return mask.vertexCount == 4 && !clip.isEmpty() &&
+           pictureAreaOf(&canvas.vertices()[mask.firstVertex], clip, true).has_value();
+}
+
 std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canvas, const Bounds* region,
                                                              std::size_t first, std::size_t end) {
     // Drawn one by one, a masked group switches between layers four times, and the software driver has its threads
@@ -500,19 +506,26 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
         const auto next = std::ranges::find_if(layer, groups.end(),
                                                [&](const MaskedGroup& group) { return group.layer != layer->layer; });
         const std::span<const MaskedGroup> together(layer, next);
+        const auto isLayered = [&](const MaskedGroup& group) {
+            return !coversAll(canvas, commands[group.end], group.area);
+        };
         for (const MaskedGroup& group : together) {
             target(group.layer, group.area);
             fill({0, 0, 0, 0});
             for (std::size_t index = group.begin + 1; index < group.end; ++index) {
                 drawCommand(canvas, index, region, group.layer, commands[index].firstVertex / 4);
             }
+            if (!isLayered(group)) {
+                target(group.layer, group.area);
+                drawQuads(canvas, commands[group.end], keepWhereOpaque(), region, commands[group.end].firstVertex / 4);
+            }
         }
-        for (const MaskedGroup& group : together) {
+        for (const MaskedGroup& group : together | std::views::filter(isLayered)) {
             target(masks, group.area);
             fill({0, 0, 0, 0});
             drawQuads(canvas, commands[group.end], SDL_BLENDMODE_NONE, region, commands[group.end].firstVertex / 4);
         }
-        for (const MaskedGroup& group : together) {
+        for (const MaskedGroup& group : together | std::views::filter(isLayered)) {
             target(group.layer, group.area);
             copyLayer(masks, group.area, keepWhereOpaque());
         }
@@ -555,12 +568,17 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                 fill({0, 0, 0, 0});
                 break;
             case Canvas::Operation::endMask:
-                // The mask gets a layer of its own, so that what lies outside its picture is hidden too.
-                target(depth + 1, clip);
-                fill({0, 0, 0, 0});
-                drawQuads(canvas, command, SDL_BLENDMODE_NONE, region, command.firstVertex / 4);
-                target(depth, clip);
-                copyLayer(depth + 1, clip, keepWhereOpaque());
+                if (coversAll(canvas, command, clip)) {
+                    target(depth, clip);
+                    drawQuads(canvas, command, keepWhereOpaque(), region, command.firstVertex / 4);
+                } else {
+                    // The mask gets a layer of its own, so that what lies outside its picture is hidden too.
+                    target(depth + 1, clip);
+                    fill({0, 0, 0, 0});
+                    drawQuads(canvas, command, SDL_BLENDMODE_NONE, region, command.firstVertex / 4);
+                    target(depth, clip);
+                    copyLayer(depth + 1, clip, keepWhereOpaque());
+                }
                 target(--depth, clip);
                 copyLayer(depth + 1, clip, modeOf(Blend::normal));
                 break;
@@ -576,7 +594,9 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
     // Blended, a quad leaves the pixels as they are where its picture is wholly clear, whatever its tint. Only large
     // ones are asked: a small one costs little to draw, and mostly goes out in a call with its neighbours.
     constexpr double leastAsked = 128 * 128;
-    const bool mayBeClear = region && command.paint.picture && blend != SDL_BLENDMODE_NONE;
+    // Not a mask drawn onto what it masks, whose clear pixels clear it.
+    const bool mayBeClear =
+        region && command.paint.picture && blend != SDL_BLENDMODE_NONE && blend != keepWhereOpaque();
     const auto isDrawn = [&](int quad) {
         if (!region) return true;
         const Bounds pixels = next_.quadPixels[quad].clippedTo(*region);

@@ -100,6 +100,9 @@ private:
     /// above those of the groups before it that it overlaps.
     std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
                                          std::size_t end) const;
+    /// Whether a mask is one quad that lies over every pixel of `clip`: drawn straight onto what it masks, it then
+    /// hides all that it must, and needs no layer of its own.
+    static bool coversAll(const Canvas& canvas, const Canvas::Command& mask, const Bounds& clip);
     /// Draws those groups into their layers, masked, when a layer holds several of them.
     std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
                                              std::size_t end);

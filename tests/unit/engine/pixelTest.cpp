@@ -51,6 +51,33 @@ TEST_F(Pixels, AMaskHidesItsBlackAndItsOutside) {
     expectColors({{{200, 130}, red}, {{200, 210}, red}, {{200, 230}, green}, {{260, 180}, green}});
 }
 
+TEST_F(Pixels, AMaskOverAllThatItMasksHidesItsBlackUnderEachPart) {
+    // Its picture lies over every pixel of the group, so it is drawn straight onto it, after a part that clips more.
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect(screen::size, green), screen::center);
+    std::vector<Ref<Group>> masked;
+    for (const Point at : {Point{200, 200}, Point{200, 500}, Point{550, 500}}) {
+        masked.push_back(root.add(newGroup(), at));
+        masked.back()->add(newRect({200, 100}, red));
+        masked.back()->add(newContainer({20, 20}))->add(newRect({20, 20}, red));
+        Mask& mask = masked.back()->setMask(leftHalf);
+        mask.xScale = 3, mask.yScale = 1.5;
+    }
+    const auto expectMasked = [&] {
+        for (const Ref<Group>& group : masked) {
+            const Point at = group->position();
+            expectColors({{at - Point{50, 0}, red},
+                          {at - Point{5, 0}, red},
+                          {at + Point{5, 0}, green},
+                          {at + Point{50, 0}, green}});
+        }
+    };
+    // Apart from each other, they are drawn together; where one moves, it is drawn alone.
+    expectMasked();
+    masked.front()->y = 300;
+    expectMasked();
+}
+
 TEST_F(Pixels, MaskedObjectsInTheSamePlaceAreAllDrawn) {
     const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
     root.add(newRect({100, 40}, green), {200, 200})->setMask(leftHalf).x = 20;
@@ -321,6 +348,13 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         bars.push_back(root.add(newRect({120, 30}, green), {100.0 + i * 200, 250}));
         bars.back()->setMask(leftHalf).x = -10.0 * i;
     }
+    // A mask over all of its group, drawn straight onto it: where something moves beneath its clear half, the group
+    // stays hidden.
+    const auto underClear = root.add(newRect({20, 20}, green), {610, 1230});
+    const auto covered = root.add(newGroup(), {560, 1230});
+    covered->add(newRect({200, 100}, red));
+    Mask& cover = covered->setMask(leftHalf);
+    cover.xScale = cover.yScale = 3;
     const auto gradient = root.add(newRect({100, 300}), {650, 300});
     gradient->setGradient({red, green});
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
@@ -358,6 +392,7 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         if (frame % 6 == 1) still[2]->isVisible = !still[2]->isVisible;
         if (frame % 8 == 5) still[frame % 3]->toFront();
         if (frame == 30) box->remove();
+        underClear->y = 1220 + frame % 3 * 10;
         for (const auto& shape : hidden) shape->x += frame % 16 < 8 ? 8 : -8;
     };
     // Straight in the window, then through a kept copy of the last frame.
