@@ -494,8 +494,8 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
                                                              std::size_t first, std::size_t end) {
     // Drawn one by one, a masked group switches between layers four times, and the software driver has its threads
     // finish what they draw at each switch. Groups are drawn together instead, layer by layer: their contents into
-    // their layer, their masks into the one after the last, each mask onto its contents; each is then copied in its
-    // turn.
+    // their layer, each mask that lies over all of its group straight onto it, the others into the layer after the
+    // last and from there onto their contents; each is then copied in its turn.
     std::vector<MaskedGroup> groups = groupsApart(canvas, region, first, end);
     std::ranges::stable_sort(groups, {}, &MaskedGroup::layer);
     // Unless a layer holds several, they switch as often as drawn one by one, and in more layers.
