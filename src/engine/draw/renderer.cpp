@@ -480,7 +480,7 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
         for (const MaskedGroup& other : groups) {
             if (overlaps(other.area)) layer = std::max(layer, other.layer + 1);
         }
-        groups.push_back({begin, index, area, layer});
+        groups.push_back({begin, index, area, layer, coversAll(canvas, commands[index], area)});
     }
     return groups;
 }
@@ -506,16 +506,14 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
         const auto next = std::ranges::find_if(layer, groups.end(),
                                                [&](const MaskedGroup& group) { return group.layer != layer->layer; });
         const std::span<const MaskedGroup> together(layer, next);
-        const auto isLayered = [&](const MaskedGroup& group) {
-            return !coversAll(canvas, commands[group.end], group.area);
-        };
+        const auto isLayered = [](const MaskedGroup& group) { return !group.isMaskOverAll; };
         for (const MaskedGroup& group : together) {
             target(group.layer, group.area);
             fill({0, 0, 0, 0});
             for (std::size_t index = group.begin + 1; index < group.end; ++index) {
                 drawCommand(canvas, index, region, group.layer, commands[index].firstVertex / 4);
             }
-            if (!isLayered(group)) {
+            if (group.isMaskOverAll) {
                 target(group.layer, group.area);
                 drawQuads(canvas, commands[group.end], keepWhereOpaque(), region, commands[group.end].firstVertex / 4);
             }

@@ -89,11 +89,13 @@ private:
     /// touches the region.
     void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,
                      int endQuad = std::numeric_limits<int>::max());
-    /// A masked group outside masks, the whole pixels that it is drawn within, and the layer that holds it drawn.
+    /// A masked group outside masks, the whole pixels that it is drawn within, the layer that holds it drawn, and
+    /// whether its mask goes straight onto it (`coversAll`).
     struct MaskedGroup {
         std::size_t begin, end;
         Bounds area;
         std::size_t layer = 1;
+        bool isMaskOverAll = false;
     };
     /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
     /// those with no masks within them that overlap no group drawn on its own before them. Each waits in a layer
