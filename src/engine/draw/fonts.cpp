@@ -113,13 +113,14 @@ Glyph Fonts::rasterise(char32_t character, Font font, int pixelSize) {
         std::uint32_t* target = &page.pixels[(penY_ + padding + y) * pageSide + penX_ + padding];
         for (int x = 0; x < surface->w; ++x) target[x] = (row[x] >> 24) * 0x01010101u;
     }
-    ++page.revision;
 
     int left = 0, top = 0;
     TTF_GlyphMetrics32(sized, character, &left, nullptr, nullptr, &top, nullptr);
     const Glyph glyph{.page = &page,
                       .source = Bounds::at({penX_, penY_}, {surface->w + 2 * padding, surface->h + 2 * padding}),
                       .offset = {std::min(left, 0) - padding, -std::max(TTF_FontAscent(sized), top) - padding}};
+    // Its texture takes the glyph's pixels alone: all of a page's took milliseconds, for each new glyph of a frame.
+    page.changed(glyph.source);
     penX_ += surface->w + 2 * padding;
     return glyph;
 }
@@ -133,7 +134,8 @@ Picture& Fonts::reserve(int width, int height) {
         penX_ = penY_ = shelfHeight_ = 0;
         ++page_;
     }
-    if (page_ == pages_.size()) pages_.push_back({.size = {pageSide, pageSide}, .isScanned = false});
+    // Nearly every frame draws words: its texture, made again, took milliseconds.
+    if (page_ == pages_.size()) pages_.push_back({.size = {pageSide, pageSide}, .isPinned = true, .isScanned = false});
     pages_[page_].pixels.resize(pageSide * pageSide);
     shelfHeight_ = std::max(shelfHeight_, height);
     return pages_[page_];
@@ -142,7 +144,10 @@ Picture& Fonts::reserve(int width, int height) {
 bool Fonts::trim() {
     if (page_ < mostPages) return false;
     glyphs_.clear();
-    for (Picture& page : pages_) page.pixels = {};
+    for (Picture& page : pages_) {
+        page.pixels = {};
+        ++page.revision;
+    }
     page_ = penX_ = penY_ = shelfHeight_ = 0;
     return true;
 }

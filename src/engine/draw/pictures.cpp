@@ -1,5 +1,6 @@
 #include "engine/draw/pictures.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -48,7 +49,27 @@ std::optional<Size> peekSize(const std::filesystem::path& file) {
     return size;
 }
 
+/// Of a picture's changes, enough for the frames in which a screen's words first appear, each a glyph.
+constexpr std::size_t changesKept = 512;
+
 }  // namespace
+
+void Picture::changed(const Bounds& area) {
+    changes.emplace_back(++revision, area);
+    if (changes.size() > changesKept) changes.pop_front();
+}
+
+std::optional<Bounds> Picture::changedSince(int since) const {
+    // The revisions kept grow one by one, but one made without `changed` leaves a gap, and all might have changed.
+    const auto first = std::ranges::find(changes, since + 1, &std::pair<int, Bounds>::first);
+    if (first == changes.end() || changes.back().first != revision ||
+        revision - since != std::distance(first, changes.end())) {
+        return std::nullopt;
+    }
+    Bounds area = first->second;
+    for (auto each = first; each != changes.end(); ++each) area = area.united(each->second);
+    return area;
+}
 
 Pictures::Pictures() {
     const auto captions = Json::parse(files::read(folders().resources / "captions.json").value_or("")).value_or(Json());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,9 +30,17 @@ struct Picture {
     /// For a picture made in memory: premultiplied RGBA, and a number that grows when they change.
     std::vector<std::uint32_t> pixels;
     int revision = 0;
+    /// Of its latest revisions, the pixels that each changed, the newest last: a texture some revisions behind takes
+    /// only those.
+    std::deque<std::pair<int, Bounds>> changes;
     /// Whether the renderer scans its pixels for where it hides or shows anything. A page of glyphs, which changes
     /// with each new glyph, is taken to do both everywhere instead: the scan took milliseconds a page.
     bool isScanned = true;
+
+    /// A revision in which only `area` of its pixels changed.
+    void changed(const Bounds& area);
+    /// What changed after revision `since`, if each revision since then is among the changes.
+    std::optional<Bounds> changedSince(int since) const;
 };
 
 /// PNG and JPEG files, by their path in the resources or by an absolute path.

@@ -99,18 +99,29 @@ void Textures::load(const Paint& paint, Entry& entry) {
     const Picture& picture = *paint.picture;
     prepare(paint);
     if (!picture.pixels.empty()) {
+        const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
+        const bool isOfTheSize = entry.texture && entry.width == width && entry.height == height;
+        const Bounds whole{0, 0, 1.0 * width, 1.0 * height};
+        const Bounds changed =
+            (isOfTheSize ? picture.changedSince(entry.revision) : std::nullopt).value_or(whole).clippedTo(whole);
         entry.revision = picture.revision;
         entry.pending.reset();
-        const int width = static_cast<int>(picture.size.width), height = static_cast<int>(picture.size.height);
-        if (!entry.texture || entry.width != width || entry.height != height) {
+        if (!isOfTheSize) {
             entry.texture.reset(
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
         }
-        SDL_UpdateTexture(entry.texture.get(), nullptr, picture.pixels.data(), width * 4);
-        setSize(entry, width, height,
-                picture.isScanned
-                    ? PictureCells::counted(width, height, reinterpret_cast<const Tint*>(picture.pixels.data()))
-                    : PictureCells::everywhere(width, height));
+        if (!changed.isEmpty()) {
+            const SDL_Rect texels = sdl::rectOf(changed);
+            SDL_UpdateTexture(entry.texture.get(), &texels,
+                              picture.pixels.data() + std::size_t{1} * texels.y * width + texels.x, width * 4);
+        }
+        if (picture.isScanned) {
+            setSize(entry, width, height,
+                    PictureCells::counted(width, height, reinterpret_cast<const Tint*>(picture.pixels.data())));
+        } else if (!isOfTheSize) {
+            // They are the same whatever the pixels, and making them again took a millisecond or two each time.
+            setSize(entry, width, height, PictureCells::everywhere(width, height));
+        }
     } else if (entry.decoding.valid()) {
         makeOthersWhileDecoding({paint.picture, paint.filter, paint.blurRadius}, entry);
         takeWhole(paint, entry);

@@ -148,6 +148,21 @@ TEST_F(Pixels, TextWrapsAndIsDrawnInsideItsBox) {
     log.take();
 }
 
+TEST_F(Pixels, GlyphsNewToAFrameShowWithThoseBeforeThem) {
+    // Each size is a glyph of its own, in the place on the page after the one before it; a frame brings two.
+    double top = 0;
+    std::vector<std::pair<Point, Color>> strokes;
+    for (const double size : {100, 80, 60, 90}) {
+        for (const double left : {0.0, 2 * size}) {
+            root.add(newText("一", {.size = size + left / size, .color = red}), {left, top}, anchor::topLeft);
+            strokes.push_back({{left + size / 2, top + size * 0.61}, red});
+            strokes.push_back({{left + size / 2, top + size * 0.3}, black});
+        }
+        top += size * 1.5;
+        for (const auto& [at, color] : strokes) expectColors({{at, color}});
+    }
+}
+
 TEST_F(Pixels, AStillStageIsNotDrawnAgainAndBadPicturesLeaveAGap) {
     const std::string picture = writePicture({}, {});
     files::replace(picture, files::read(picture)->substr(0, 60));
