@@ -125,6 +125,7 @@ void Textures::load(const Paint& paint, Entry& entry) {
     } else if (entry.decoding.valid()) {
         makeOthersWhileDecoding({paint.picture, paint.filter, paint.blurRadius}, entry);
         takeWhole(paint, entry);
+        hasMadeOwn_ = true;
     } else {
         entry.revision = picture.revision;
     }
@@ -331,10 +332,12 @@ bool Textures::isClear(const Paint& paint, const Bounds& area) {
 
 void Textures::uploadAhead() {
     // What is not all up goes up a band of one picture a frame, as a large picture's upload takes a good part of one;
-    // what was decoded ahead and not yet drawn becomes a texture first.
+    // what was decoded ahead and not yet drawn becomes a texture first, in a frame that has made none of its own: in
+    // the first frame of a screen, a large one took as long again as all of the screen's own.
     const auto isDecoded = [](const Entry& entry) { return entry.decoding.valid() && isReady(entry.decoding); };
+    const bool hasMadeOwn = std::exchange(hasMadeOwn_, false);
     auto next = std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
-    if (next == entries_.end()) {
+    if (next == entries_.end() && !hasMadeOwn) {
         next = std::ranges::find_if(entries_, [&](const auto& each) { return isDecoded(each.second); });
         if (next != entries_.end()) {
             take(paintOf(next->first), next->second, next->second.decoding.get());

@@ -111,6 +111,8 @@ private:
     std::uint64_t frame_ = 0;
     /// A band of a texture that the last frame drew, to go up before the next draws anything.
     bool isBandDue_ = false;
+    /// The frame has made textures of its own pictures.
+    bool hasMadeOwn_ = false;
 };
 
 }  // namespace tavorin
