@@ -33,7 +33,8 @@ Decoders::~Decoders() {
     {
         const std::scoped_lock lock(mutex_);
         isStopping_ = true;
-        queue_.clear();
+        first_.clear();
+        later_.clear();
     }
     wake_.notify_all();
     for (std::thread& thread : threads_) thread.join();
@@ -44,11 +45,12 @@ void Decoders::serve() {
         std::function<void()> work;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return isStopping_ || !queue_.empty(); });
+            wake_.wait(lock, [&] { return isStopping_ || !first_.empty() || !later_.empty(); });
             // A failed decode leaves its message in storage that the library frees only for threads of its own.
             if (isStopping_) return SDL_TLSCleanup();
-            work = std::move(queue_.front());
-            queue_.pop_front();
+            auto& line = first_.empty() ? later_ : first_;
+            work = std::move(line.front());
+            line.pop_front();
         }
         work();
     }

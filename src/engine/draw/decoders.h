@@ -22,22 +22,31 @@ public:
     /// Runs the work on one of the threads; what is still queued when they stop is not run, and its future is broken.
     template <class Work>
     auto run(Work work) -> std::future<decltype(work())> {
+        return queue(std::move(work), later_);
+    }
+    /// Runs the work before all that `run` has queued: what a frame waits for goes before what may be drawn later.
+    template <class Work>
+    auto runFirst(Work work) -> std::future<decltype(work())> {
+        return queue(std::move(work), first_);
+    }
+
+private:
+    template <class Work>
+    auto queue(Work work, std::deque<std::function<void()>>& line) -> std::future<decltype(work())> {
         auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
         auto result = task->get_future();
         {
             const std::scoped_lock lock(mutex_);
-            queue_.emplace_back([task] { (*task)(); });
+            line.emplace_back([task] { (*task)(); });
         }
         wake_.notify_one();
         return result;
     }
-
-private:
     void serve();
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<std::function<void()>> first_, later_;
     bool isStopping_ = false;
     std::vector<std::thread> threads_;
 };

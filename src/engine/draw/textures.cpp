@@ -59,6 +59,18 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Textures::prepare(const Paint& paint) {
+    startDecoding(paint, false);
+}
+
+void Textures::prepareAhead(const Paint& paint) {
+    startDecoding(paint, true);
+    if (!paint.picture || paint.picture->file.empty()) return;
+    Entry& entry = entryOf(paint);
+    entry.isAhead = true;
+    entry.lastFrame = frame_;
+}
+
+void Textures::startDecoding(const Paint& paint, bool isAhead) {
     if (std::exchange(isBandDue_, false)) {
         const auto next =
             std::ranges::find_if(entries_, [](const auto& each) { return each.second.pending.has_value(); });
@@ -68,16 +80,12 @@ void Textures::prepare(const Paint& paint) {
     Entry& entry = entryOf(paint);
     if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
-    entry.decoding = decoders_.run(
-        [file = paint.picture->file, cut = paint.picture->cut, paint] { return decodeAndCount(file, cut, paint); });
-    entry.lastFrame = frame_;
-}
-
-void Textures::prepareAhead(const Paint& paint) {
-    prepare(paint);
-    if (!paint.picture || paint.picture->file.empty()) return;
-    Entry& entry = entryOf(paint);
-    entry.isAhead = true;
+    // Those of the frame go before those asked for ahead, which a hub asks for by the dozen: a small icon of a first
+    // frame waited 12 ms behind them.
+    auto work = [file = paint.picture->file, cut = paint.picture->cut, paint] {
+        return decodeAndCount(file, cut, paint);
+    };
+    entry.decoding = isAhead ? decoders_.run(std::move(work)) : decoders_.runFirst(std::move(work));
     entry.lastFrame = frame_;
 }
 

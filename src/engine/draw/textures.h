@@ -62,6 +62,8 @@ private:
     };
     using Key = std::tuple<const Picture*, Filter, std::uint8_t>;
 
+    /// Has the picture decoded unless its texture is at hand, before what was asked for ahead unless it is too.
+    void startDecoding(const Paint& paint, bool isAhead);
     Entry& entryOf(const Paint& paint) { return entries_[{paint.picture, paint.filter, paint.blurRadius}]; }
     /// Its entry, the texture made or brought up to date if it can be.
     Entry& loaded(const Paint& paint);

@@ -19,6 +19,29 @@ TEST(Decoders, RunWorkOffTheCallingThreadAndHandBackEachResult) {
     for (int each = 0; each < 40; ++each) EXPECT_EQ(results[each].get(), std::pair(each * each, true));
 }
 
+TEST(Decoders, RunWhatComesFirstBeforeAllThatIsQueued) {
+    Decoders decoders;
+    std::promise<void> release;
+    auto held = release.get_future().share();
+    std::vector<std::future<void>> later;
+    later.reserve(48);
+    // More than there are threads, so that every thread waits and the rest is queued behind them.
+    for (int each = 0; each < 8; ++each) later.push_back(decoders.run([held] { held.wait(); }));
+    std::atomic<int> laterStarted = 0;
+    for (int each = 0; each < 40; ++each) {
+        later.push_back(decoders.run([&laterStarted] {
+            ++laterStarted;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }));
+    }
+    auto first = decoders.runFirst([&laterStarted] { return laterStarted.load(); });
+    release.set_value();
+    // The threads freed with the one that takes it may each take some of the others before it runs.
+    EXPECT_LT(first.get(), 20);
+    for (auto& each : later) each.get();
+    EXPECT_EQ(laterStarted, 40);
+}
+
 TEST(Decoders, StopWithoutRunningWhatIsStillQueued) {
     std::promise<void> release;
     std::atomic<int> runs = 0;
