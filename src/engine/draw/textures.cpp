@@ -366,16 +366,30 @@ std::tuple<bool, bool, std::uint64_t> Textures::rankOf(const std::pair<const Key
     return {entry.lastFrame == frame_, std::get<const Picture*>(key)->isPinned || entry.isAhead, entry.lastFrame};
 }
 
+std::size_t Textures::bytesAhead() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : entries_) {
+        if (!entry.isAhead || entry.texture) continue;
+        const Size size = std::get<const Picture*>(key)->size;
+        bytes += static_cast<std::size_t>(4 * size.width * size.height);
+    }
+    return bytes;
+}
+
 void Textures::endFrame() {
     uploadAhead();
-    while (bytes_ > budget) {
+    // Pixels asked for ahead take the room of the textures that nothing keeps as soon as they are asked for: held as
+    // well until they became textures, a hub's took the memory's peak some 20 MB over the budget.
+    const std::size_t ahead = bytesAhead();
+    while (bytes_ + ahead > budget && !entries_.empty()) {
         // Pinned pictures, and those decoded ahead that are still to be drawn, go last, but they too keep to the
-        // budget.
+        // budget; they make no room for what is asked for ahead.
         auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& each) { return rankOf(each); });
-        if (stalest->second.lastFrame == frame_) break;
+        const std::size_t room = std::get<1>(rankOf(*stalest)) ? budget : budget - std::min(budget, ahead);
+        if (bytes_ <= room || stalest->second.lastFrame == frame_) break;
         // Of those last drawn in the same frame, the one that makes up the excess most nearly goes first, so that the
         // textures keep close to their budget instead of what the going of a large one leaves.
-        const std::size_t excess = bytes_ - budget;
+        const std::size_t excess = bytes_ - room;
         const auto fitsBetter = [&](const Entry& each, const Entry& best) {
             const bool eachCovers = each.bytes >= excess, bestCovers = best.bytes >= excess;
             if (eachCovers != bestCovers) return eachCovers;

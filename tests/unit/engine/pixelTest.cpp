@@ -277,6 +277,28 @@ TEST_F(Pixels, OfPicturesLastDrawnTogetherTheOneThatMakesUpTheExcessGoes) {
     expectColors({{screen::center, red}});
 }
 
+TEST_F(Pixels, PicturesAskedForAheadTakeTheRoomOfTexturesUndrawnAsSoonAsTheyAreAsked) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    // Three of them fit in the budget with room for a fourth; two more asked for ahead leave room for two alone.
+    std::vector<std::string> drawn;
+    for (const Tint tint : {Tint{255, 0, 0, 255}, Tint{0, 255, 0, 255}, Tint{0, 0, 255, 255}}) {
+        drawn.push_back(writePicture(tint, tint, 0, largeSide));
+        const auto image = root.add(newImage(drawn.back()), screen::center);
+        window->present();
+        image->remove();
+    }
+    for (int each = 0; each < 2; ++each) pictures().decodeAhead(writePicture({}, {}, 0, largeSide));
+    const auto ticker = root.add(newRect({10, 10}), {5, 5});
+    ticker->x += 1;
+    window->present();
+    // The first drawn has gone, and is read again; the last is drawn as it was.
+    for (const std::string& path : drawn) files::replace(path, "");
+    root.add(newImage(drawn.front()), {200, 300})->setScale(0.05);
+    root.add(newImage(drawn.back()), {500, 300})->setScale(0.05);
+    expectColors({{{200, 300}, black}, {{500, 300}, {0, 0, 1}}});
+    log.take();
+}
+
 TEST_F(Pixels, AWidePictureDrawnWhileItGoesUpInPartsEqualsItUploadedWhole) {
     // Many tiles across and a few down, no two neighbouring texels alike.
     Bitmap wide{3000, 600};
