@@ -369,7 +369,7 @@ std::tuple<bool, bool, std::uint64_t> Textures::rankOf(const std::pair<const Key
 std::size_t Textures::bytesAhead() const {
     std::size_t bytes = 0;
     for (const auto& [key, entry] : entries_) {
-        if (!entry.isAhead || entry.texture) continue;
+        if (!entry.isAhead || !entry.decoding.valid()) continue;
         const Size size = std::get<const Picture*>(key)->size;
         bytes += static_cast<std::size_t>(4 * size.width * size.height);
     }

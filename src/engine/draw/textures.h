@@ -94,7 +94,8 @@ private:
     void uploadWithin(Entry& entry, const SDL_Rect& texels);
     /// Uploads a band of what is not up yet, or has it go up at the start of the next frame.
     void uploadAhead();
-    /// Of the pictures asked for ahead that are not textures yet, the bytes that they will take.
+    /// Of the pictures asked for ahead that are still being decoded or wait to be made textures, the bytes that they
+    /// will take.
     std::size_t bytesAhead() const;
     /// Uploads the next band of tiles that are not up yet, from the top.
     void uploadBand(Entry& entry);

@@ -35,9 +35,20 @@ protected:
         }
     }
 
+    /// Frames in which a small square alone moves, each followed by time for the decoding threads to finish.
+    void drawMovingFrames(int count, std::chrono::milliseconds pause) {
+        if (!ticker_) ticker_ = root.add(newRect({10, 10}), {5, 5});
+        for (int frame = 0; frame < count; ++frame) {
+            ticker_->x += 1;
+            window->present();
+            std::this_thread::sleep_for(pause);
+        }
+    }
+
     Group& root = stage().root();
 
 private:
+    Ref<Node> ticker_;
     int pictureCount_ = 0;
 };
 
@@ -195,17 +206,11 @@ TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
     for (int y = 0; y < tall.height; ++y)
         tall.pixels.insert(tall.pixels.end(), tall.width, y < 2048 ? Tint{255, 0, 0, 255} : Tint{0, 255, 0, 255});
     if (!window) window.emplace(Window::Kind::offscreen, "test");
-    const auto ticker = root.add(newRect({10, 10}), {5, 5});
     for (const int frames : {3, 8}) {
         const std::string path = documents.path() / fmt::format("tall{}.png", frames);
         tall.savePng(path);
         pictures().preload(path);
-        for (int frame = 0; frame < frames; ++frame) {
-            ticker->x += 1;
-            window->present();
-            // The decoding threads have time to finish before the next frame.
-            std::this_thread::sleep_for(20ms);
-        }
+        drawMovingFrames(frames, 20ms);
         const auto image = root.add(newImage(path), screen::center);
         image->setScale(0.25);
         expectColors({{screen::center - Point(0, 400), red}, {screen::center + Point(0, 400), green}});
@@ -227,12 +232,7 @@ TEST_F(Pixels, APictureDecodedAheadOutlastsPinnedPicturesDrawnLongBefore) {
     }
     const std::string ahead = writePicture({255, 0, 0, 255}, {0, 255, 0, 255}, largeSide / 2, largeSide);
     pictures().decodeAhead(ahead);
-    const auto ticker = root.add(newRect({10, 10}), {5, 5});
-    for (int frame = 0; frame < 30; ++frame) {
-        ticker->x += 1;
-        window->present();
-        std::this_thread::sleep_for(10ms);
-    }
+    drawMovingFrames(30, 10ms);
     // Its texture is drawn as it was made ahead: the file is not read again.
     files::replace(ahead, "");
     const auto image = root.add(newImage(ahead), screen::center);
@@ -288,14 +288,33 @@ TEST_F(Pixels, PicturesAskedForAheadTakeTheRoomOfTexturesUndrawnAsSoonAsTheyAreA
         image->remove();
     }
     for (int each = 0; each < 2; ++each) pictures().decodeAhead(writePicture({}, {}, 0, largeSide));
-    const auto ticker = root.add(newRect({10, 10}), {5, 5});
-    ticker->x += 1;
-    window->present();
+    drawMovingFrames(1, 0ms);
     // The first drawn has gone, and is read again; the last is drawn as it was.
     for (const std::string& path : drawn) files::replace(path, "");
     root.add(newImage(drawn.front()), {200, 300})->setScale(0.05);
     root.add(newImage(drawn.back()), {500, 300})->setScale(0.05);
     expectColors({{{200, 300}, black}, {{500, 300}, {0, 0, 1}}});
+    log.take();
+}
+
+TEST_F(Pixels, APictureAskedForAheadThatFailsToDecodeTakesNoRoom) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    // Its header tells its size; its pixels are cut off.
+    const std::string broken = writePicture({}, {}, 0, largeSide);
+    files::replace(broken, files::read(broken)->substr(0, 60));
+    pictures().decodeAhead(broken);
+    drawMovingFrames(10, 10ms);
+    // Four fit in the budget.
+    std::vector<std::string> drawn;
+    for (int each = 0; each < 4; ++each) {
+        drawn.push_back(writePicture({255, 0, 0, 255}, {255, 0, 0, 255}, 0, largeSide));
+        const auto image = root.add(newImage(drawn.back()), screen::center);
+        window->present();
+        image->remove();
+    }
+    files::replace(drawn.front(), "");
+    root.add(newImage(drawn.front()), {200, 300})->setScale(0.05);
+    expectColors({{{200, 300}, red}});
     log.take();
 }
 
