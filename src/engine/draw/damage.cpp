@@ -108,21 +108,38 @@ void FrameParts::read(const Canvas& canvas) {
     const auto& commands = canvas.commands();
     const Vertex* vertices = canvas.vertices().data();
     parts.clear();
+    held.clear();
     starts.clear();
     quadPixels.resize(canvas.vertices().size() / 4);
     quadParts.assign(canvas.vertices().size() / 4, -1);
     maskEnds.assign(commands.size(), -1);
     clips.resize(commands.size());
     reaches.assign(commands.size(), {});
-    // The masks that are open, innermost last, with what each holds so far.
-    std::vector<std::pair<int, Digest>> masks;
-    const auto add = [&](std::uint64_t key, const Bounds& pixels, PartStart start) {
-        if (!masks.empty()) return masks.back().second.add(key);
-        parts.push_back({key, pixels});
-        starts.push_back(start);
+    // The masks that are open, innermost last: the keys of all that each holds and of its mask, and its own parts.
+    struct OpenMask {
+        int begin;
+        Digest all, shell;
+        std::vector<Footprint> parts;
     };
-    const auto groupStart = [&](int begin) {
-        return PartStart{static_cast<std::size_t>(begin), commands[begin].firstVertex / 4};
+    std::vector<OpenMask> masks;
+    const auto add = [&](const Footprint& part, PartStart start) {
+        if (masks.empty()) {
+            parts.push_back(part);
+            starts.push_back(start);
+            return;
+        }
+        masks.back().all.add(part.key);
+        masks.back().parts.push_back(part);
+    };
+    const auto close = [&](const Bounds& clip) {
+        OpenMask group = std::move(masks.back());
+        masks.pop_back();
+        group.shell.add(clip);
+        // A group's parts lie together, after those of the groups within it.
+        const auto first = static_cast<std::uint32_t>(held.size());
+        held.insert(held.end(), group.parts.begin(), group.parts.end());
+        add({group.all.value(), clip, group.shell.value(), first, static_cast<std::uint32_t>(held.size())},
+            {static_cast<std::size_t>(group.begin), commands[group.begin].firstVertex / 4});
     };
     for (int index = 0; index < std::ssize(commands); ++index) {
         const Canvas::Command& command = commands[index];
@@ -130,9 +147,10 @@ void FrameParts::read(const Canvas& canvas) {
         clips[index] = clip;
         const Digest digest = digestOf(command, clip);
         if (command.operation == Canvas::Operation::beginMask) {
-            masks.emplace_back(index, digest);
+            masks.push_back({index, digest, digest, {}});
             continue;
         }
+        const bool isMask = command.operation == Canvas::Operation::endMask && !masks.empty();
         for (int quad = command.firstVertex / 4; quad < (command.firstVertex + command.vertexCount) / 4; ++quad) {
             quadPixels[quad] = pixelsOf(&vertices[quad * 4], clip);
             if (!quadPixels[quad].isEmpty()) {
@@ -141,26 +159,57 @@ void FrameParts::read(const Canvas& canvas) {
             if (masks.empty() && command.operation == Canvas::Operation::draw) {
                 quadParts[quad] = static_cast<int>(parts.size());
             }
-            add(keyOf(digest, &vertices[quad * 4]), quadPixels[quad], {static_cast<std::size_t>(index), quad});
+            const std::uint64_t key = keyOf(digest, &vertices[quad * 4]);
+            if (isMask) {
+                masks.back().all.add(key);
+                masks.back().shell.add(key);
+            } else {
+                add({key, quadPixels[quad]}, {static_cast<std::size_t>(index), quad});
+            }
         }
-        if (command.operation == Canvas::Operation::endMask && !masks.empty()) {
+        if (isMask) {
             // What is masked reaches the layer beneath only within the clip it was drawn in.
-            const auto [begin, group] = masks.back();
-            masks.pop_back();
-            maskEnds[begin] = index;
-            add(group.value(), clip, groupStart(begin));
+            maskEnds[masks.back().begin] = index;
+            close(clip);
         }
     }
-    while (!masks.empty()) {
-        const auto [begin, group] = masks.back();
-        masks.pop_back();
-        add(group.value(), wholePixels(commands[begin].clip), groupStart(begin));
-    }
+    while (!masks.empty()) close(wholePixels(commands[masks.back().begin].clip));
 }
 
-std::optional<std::vector<Bounds>> damageBetween(std::span<const Footprint> before, std::span<const Footprint> after,
-                                                 const Bounds& output) {
+namespace {
+
+/// The rectangles in which two frames differ, found part by part.
+class Comparison {
+public:
+    Comparison(const FrameParts& before, const FrameParts& after, const Bounds& output)
+        : before_(before), after_(after), most_(mostOfTheOutput * areaOf(output)) {}
+
+    /// Adds what differs between two runs of parts, within `area`. Of a masked group whose mask and clip stayed as
+    /// they were, only what differs among the parts that it holds.
+    void compare(std::span<const Footprint> before, std::span<const Footprint> after, const Bounds& area);
+    bool isMostOfTheOutput() const { return area_ > most_; }
+
     std::vector<Bounds> damage;
+
+private:
+    void skip(std::span<const Footprint> footprints, int& from, int to, const Bounds& area) {
+        for (; from < to && !isMostOfTheOutput(); ++from) {
+            addDamage(damage, footprints[from].pixels.clippedTo(area));
+            area_ = 0;
+            for (const Bounds& rectangle : damage) area_ += areaOf(rectangle);
+        }
+    }
+    static std::span<const Footprint> heldBy(const FrameParts& frame, const Footprint& group) {
+        return std::span(frame.held).subspan(group.firstHeld, group.endHeld - group.firstHeld);
+    }
+
+    const FrameParts& before_;
+    const FrameParts& after_;
+    double most_;
+    double area_ = 0;
+};
+
+void Comparison::compare(std::span<const Footprint> before, std::span<const Footprint> after, const Bounds& area) {
     // Most frames differ in a few parts: what they begin and end with alike needs no search.
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head].key == after[head].key) ++head;
@@ -173,16 +222,7 @@ std::optional<std::vector<Bounds>> damageBetween(std::span<const Footprint> befo
 
     // The parts that both have in the same order are matched greedily; the rest is damage.
     int old = 0, now = 0;
-    const double most = mostOfTheOutput * areaOf(output);
-    double area = 0;
-    const auto skip = [&](std::span<const Footprint> footprints, int& from, int to) {
-        for (; from < to && area <= most; ++from) {
-            addDamage(damage, footprints[from].pixels.clippedTo(output));
-            area = 0;
-            for (const Bounds& rectangle : damage) area += areaOf(rectangle);
-        }
-    };
-    while (old < std::ssize(before) && now < std::ssize(after) && area <= most) {
+    while (old < std::ssize(before) && now < std::ssize(after) && !isMostOfTheOutput()) {
         if (before[old].key == after[now].key) {
             ++old, ++now;
             continue;
@@ -190,18 +230,32 @@ std::optional<std::vector<Bounds>> damageBetween(std::span<const Footprint> befo
         const int removedUntil = nextPlace(before, after[now].key, old);
         const int addedUntil = nextPlace(after, before[old].key, now);
         if (removedUntil < 0 && addedUntil < 0) {
-            skip(before, old, old + 1);
-            skip(after, now, now + 1);
+            const Footprint &was = before[old], &is = after[now];
+            if (was.shell != 0 && was.shell == is.shell && was.pixels == is.pixels) {
+                compare(heldBy(before_, was), heldBy(after_, is), was.pixels.clippedTo(area));
+                ++old, ++now;
+            } else {
+                skip(before, old, old + 1, area);
+                skip(after, now, now + 1, area);
+            }
         } else if (addedUntil < 0 || (removedUntil >= 0 && removedUntil - old <= addedUntil - now)) {
-            skip(before, old, removedUntil);
+            skip(before, old, removedUntil, area);
         } else {
-            skip(after, now, addedUntil);
+            skip(after, now, addedUntil, area);
         }
     }
-    skip(before, old, static_cast<int>(before.size()));
-    skip(after, now, static_cast<int>(after.size()));
-    if (area > most) return std::nullopt;
-    return damage;
+    skip(before, old, static_cast<int>(before.size()), area);
+    skip(after, now, static_cast<int>(after.size()), area);
+}
+
+}  // namespace
+
+std::optional<std::vector<Bounds>> damageBetween(const FrameParts& before, const FrameParts& after,
+                                                 const Bounds& output) {
+    Comparison comparison(before, after, output);
+    comparison.compare(before.parts, after.parts, output);
+    if (comparison.isMostOfTheOutput()) return std::nullopt;
+    return std::move(comparison.damage);
 }
 
 void addDamage(std::vector<Bounds>& rectangles, Bounds area) {

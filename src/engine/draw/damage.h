@@ -32,6 +32,10 @@ struct Footprint {
     std::uint64_t key;
     /// Whole output pixels outside which it changes nothing.
     Bounds pixels;
+    /// Of a masked group, the key of its mask and clip, 0 for a quad; and where the parts that it holds lie among its
+    /// frame's `held`. Where only those changed, only they need drawing again, as a glow within a scrolling list.
+    std::uint64_t shell = 0;
+    std::uint32_t firstHeld = 0, endHeld = 0;
 };
 
 /// A frame read part by part, so that the next one can be compared with it.
@@ -39,6 +43,8 @@ struct FrameParts {
     void read(const Canvas& canvas);
 
     std::vector<Footprint> parts;
+    /// The parts that masked groups hold, each group's together, a group within one among them.
+    std::vector<Footprint> held;
     /// By part, where it begins: a mask's group begins at its first command.
     std::vector<PartStart> starts;
     /// The pixels of every quad, masked ones and masks included, by its first vertex over 4.
@@ -54,7 +60,7 @@ struct FrameParts {
 /// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame
 /// has and the other lacks or has in another order. Outside them the two frames are drawn alike. Nothing when they
 /// would cover most of the output.
-std::optional<std::vector<Bounds>> damageBetween(std::span<const Footprint> before, std::span<const Footprint> after,
+std::optional<std::vector<Bounds>> damageBetween(const FrameParts& before, const FrameParts& after,
                                                  const Bounds& output);
 
 /// Adds `area` to the rectangles, merging those whose common box wastes little.

@@ -160,7 +160,7 @@ void Renderer::drawLastAgainWhole(const Canvas& canvas) {
 
 void Renderer::drawChanges(const Canvas& canvas, int age) {
     const Bounds output = Bounds::at({}, layerSize_);
-    auto damage = isShownKnown_ ? damageBetween(shown_.parts, next_.parts, output) : std::nullopt;
+    auto damage = isShownKnown_ ? damageBetween(shown_, next_, output) : std::nullopt;
     if (isShownKnown_ && !damage) {
         // A frame that changed all over is usually followed by more: for a while, they are drawn straight away.
         framesUncompared_ = std::exchange(backOff_, std::min(backOff_ * 2 + 1, longestBackOff));

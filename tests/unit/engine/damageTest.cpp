@@ -13,7 +13,7 @@ struct Square {
     double shade = 1;
 };
 
-std::vector<Footprint> partsOf(const std::vector<Square>& squares) {
+FrameParts partsOf(const std::vector<Square>& squares) {
     static const Picture mask{.size = {20, 20}};
     Canvas canvas;
     canvas.reset(screen::bounds);
@@ -25,7 +25,7 @@ std::vector<Footprint> partsOf(const std::vector<Square>& squares) {
     }
     FrameParts frame;
     frame.read(canvas);
-    return frame.parts;
+    return frame;
 }
 
 bool covers(const std::vector<Bounds>& damage, const Bounds& area) {
@@ -63,6 +63,41 @@ TEST(Damage, HoldsWhatChangedAndLittleElse) {
         for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
         EXPECT_LT(area, 6000);
     }
+}
+
+/// Squares in a group under a mask over a large area, as the items of a scrolling list under its fades.
+FrameParts maskedListOf(const std::vector<Square>& squares, Point maskAt = {300, 300}) {
+    static const Picture mask{.size = {20, 20}};
+    Canvas canvas;
+    canvas.reset(screen::bounds);
+    canvas.beginMask(Bounds::at({0, 0}, {600, 600}));
+    for (const Square& square : squares) {
+        canvas.rectangle({}, {}, Bounds::at(square.at, {10, 10}), {}, Tint::of(Color::grey(square.shade), 1));
+    }
+    canvas.endMask(mask, Transform::of(maskAt, 0, 30, 30));
+    FrameParts frame;
+    frame.read(canvas);
+    return frame;
+}
+
+TEST(Damage, WithinAMaskedGroupWhoseMaskStaysOnlyWhatChangedIsDamaged) {
+    const Square a{{100, 100}}, b{{400, 100}}, c{{100, 400}};
+    const Bounds atB = Bounds::at(b.at, {10, 10}), all = Bounds::at({0, 0}, {600, 600});
+    const auto areaOf = [](const std::vector<Bounds>& damage) {
+        double area = 0;
+        for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
+        return area;
+    };
+    const auto recoloured =
+        *damageBetween(maskedListOf({a, b, c}), maskedListOf({a, {b.at, false, 0.5}, c}), screen::bounds);
+    EXPECT_TRUE(covers(recoloured, atB));
+    EXPECT_LT(areaOf(recoloured), 6000);
+    const auto added = *damageBetween(maskedListOf({a, c}), maskedListOf({a, b, c}), screen::bounds);
+    EXPECT_TRUE(covers(added, atB));
+    EXPECT_LT(areaOf(added), 6000);
+    // What the mask lets through changes all over the group when the mask moves.
+    const auto maskMoved = *damageBetween(maskedListOf({a, b, c}), maskedListOf({a, b, c}, {310, 300}), screen::bounds);
+    EXPECT_TRUE(covers(maskMoved, all));
 }
 
 TEST(Damage, ManyScatteredChangesBecomeAFewRectangles) {

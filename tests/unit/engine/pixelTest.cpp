@@ -411,6 +411,15 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     covered->add(newRect({200, 100}, red));
     Mask& cover = covered->setMask(leftHalf);
     cover.xScale = cover.yScale = 3;
+    // Groups whose masks stay as they are while what they hold changes, as a glow within a scrolling list: one whose
+    // mask lies over all of it, with a masked group within, and one whose mask does not.
+    const auto glowing = covered->add(newRect({30, 30}, green), {-60, 0});
+    const auto within = covered->add(newRect({40, 40}, {0, 0, 1}), {60, 20});
+    within->setMask(leftHalf);
+    const auto list = root.add(newGroup(), {300, 160});
+    list->add(newRect({240, 60}, Color::grey(0.8)));
+    const auto item = list->add(newRect({24, 24}, red), {-40, 0});
+    list->setMask(leftHalf).x = 30;
     const auto gradient = root.add(newRect({100, 300}), {650, 300});
     gradient->setGradient({red, green});
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
@@ -449,6 +458,10 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         if (frame % 8 == 5) still[frame % 3]->toFront();
         if (frame == 30) box->remove();
         underClear->y = 1220 + frame % 3 * 10;
+        glowing->alpha = 0.5 + 0.5 * std::sin(frame / 2.0);
+        within->x = 60 + frame % 4 * 3;
+        item->alpha = frame % 3 == 0 ? 0.3 : 1;
+        item->x = -40 + frame % 5 * 7;
         for (const auto& shape : hidden) shape->x += frame % 16 < 8 ? 8 : -8;
     };
     // Straight in the window, then through a kept copy of the last frame.
