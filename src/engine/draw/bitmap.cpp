@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/draw/pictureBands.h"
+#include "engine/draw/pictureFile.h"
 #include "engine/draw/pictureMemory.h"
 #include "engine/draw/sdl.h"
 #include "engine/io/files.h"
@@ -77,18 +78,15 @@ std::optional<Area> areaWithin(int width, int height, const std::optional<Bounds
     return area;
 }
 
-/// Writes `count` rows of a decoded file's pixels from row `first`, and `width` columns from `left`, premultiplied, to
-/// `into`, `width` across.
+/// Of a file of another kind than a PNG or a JPEG, decoded by the media library: writes `count` rows of its pixels from
+/// row `first`, and `width` columns from `left`, premultiplied, to `into`, `width` across.
 void store(const SDL_Surface& surface, Tint* into, int first, int count, int left, int width) {
     SDL_ConvertPixels(width, count, surface.format->format,
                       static_cast<const std::uint8_t*>(surface.pixels) + std::size_t{1} * first * surface.pitch +
                           std::size_t{1} * left * surface.format->BytesPerPixel,
                       surface.pitch, SDL_PIXELFORMAT_RGBA32, into, width * 4);
-    if (surface.format->BytesPerPixel == 3) return;
-    for (Tint* pixel = into; pixel != into + std::size_t{1} * width * count; ++pixel) {
-        const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel->a + 127) / 255); };
-        if (pixel->a != 255) *pixel = {weighted(pixel->r), weighted(pixel->g), weighted(pixel->b), pixel->a};
-    }
+    if (surface.format->BytesPerPixel != 3)
+        premultiply(reinterpret_cast<const std::uint8_t*>(into), into, width * count);
 }
 
 Bitmap sized(int width, int height) {
@@ -139,17 +137,19 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::op
     std::atomic<bool> isSound = true, isOpaque = true;
     const auto work = [&] {
         for (int band = next++; band <= last && isSound; band = next++) {
-            const sdl::Surface piece = decode(bands::bandFile(file, band));
+            const auto piece = PictureFile::open(bands::bandFile(file, band));
             const bands::BandRows held = bands::rowsOfBand(band, rows, size->height, isJpeg);
-            if (!piece || piece->w != size->width || piece->h != held.held) {
+            if (!piece || piece->width() != size->width || piece->height() != held.held) {
                 isSound = false;
                 continue;
             }
+            // The band's rows in the whole, of those the area holds; its margin is dropped.
             const int top = std::max(held.top, area->top);
             const int end = std::min(held.top + held.count, area->top + area->height);
-            store(*piece, &whole.at(0, top - area->top), held.above + top - held.top, end - top, area->left,
-                  area->width);
-            if (piece->format->BytesPerPixel != 3) isOpaque = false;
+            const int shift = held.top - held.above;
+            const auto rowAt = [&](int y) { return y + shift >= top ? &whole.at(0, y + shift - area->top) : nullptr; };
+            if (!piece->read(rowAt, area->left, area->width, end - shift)) isSound = false;
+            if (!piece->isOpaque()) isOpaque = false;
         }
     };
     {
@@ -168,6 +168,15 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::op
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, const std::optional<Bounds>& part) {
     if (file.extension() == ".png" || pictureBands::isJpeg(file)) {
         if (auto banded = loadBands(file, part)) return banded;
+    }
+    if (const auto picture = PictureFile::open(file)) {
+        const auto area = areaWithin(picture->width(), picture->height(), part);
+        if (!area) return std::nullopt;
+        Bitmap bitmap = sized(area->width, area->height);
+        const auto rowAt = [&](int y) { return y >= area->top ? &bitmap.at(0, y - area->top) : nullptr; };
+        if (!picture->read(rowAt, area->left, area->width, area->top + area->height)) return std::nullopt;
+        bitmap.isOpaque = picture->isOpaque();
+        return bitmap;
     }
     const sdl::Surface surface = decode(file);
     const auto area = surface ? areaWithin(surface->w, surface->h, part) : std::nullopt;
