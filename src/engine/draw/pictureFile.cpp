@@ -12,8 +12,8 @@
 namespace tavorin {
 namespace {
 
-/// No picture of the game comes near it; a damaged header that claims more would take all the memory.
-constexpr int largestSide = 1 << 15;
+/// No picture of the game comes near them; a damaged header that claims more would take all the memory.
+constexpr std::uint64_t largestSide = 1 << 15, mostPixels = 1 << 24;
 
 struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -21,7 +21,7 @@ struct Closer {
 using File = std::unique_ptr<std::FILE, Closer>;
 
 bool isOfASize(std::uint64_t width, std::uint64_t height) {
-    return width > 0 && height > 0 && width <= largestSide && height <= largestSide;
+    return width > 0 && height > 0 && width <= largestSide && height <= largestSide && width * height <= mostPixels;
 }
 
 // Both libraries report a damaged file by jumping out of the call that found it, so each function that calls them

@@ -221,13 +221,16 @@ TEST_F(PictureFiles, DamagedFilesFail) {
     const auto garbled = rewrite(damaged);
     EXPECT_TRUE(!garbled || !readWhole(*garbled));
 
-    // A sound header that claims more pixels than any picture has: its width is four bytes from the 16th, and the sum
-    // of its kind and fields four more after them.
-    std::string huge = bytes;
-    huge.replace(16, 4, std::string("\x00\x01\x00\x00", 4));
-    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17);
-    for (int each = 0; each < 4; ++each) huge[29 + each] = static_cast<char>(sum >> (24 - 8 * each));
-    EXPECT_FALSE(rewrite(huge));
+    // Sound headers that claim more pixels than any picture has, in a side or in all: the width and the height are four
+    // bytes each from the 16th, and the sum of the header's kind and fields four more after them.
+    for (const std::string_view sides : {std::string_view("\x00\x01\x00\x00\x00\x00\x00\x09", 8),
+                                         std::string_view("\x00\x00\x4e\x20\x00\x00\x4e\x20", 8)}) {
+        std::string huge = bytes;
+        huge.replace(16, 8, sides);
+        const auto sum = crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17);
+        for (int each = 0; each < 4; ++each) huge[29 + each] = static_cast<char>(sum >> (24 - 8 * each));
+        EXPECT_FALSE(rewrite(huge));
+    }
 
     EXPECT_FALSE(rewrite("not a picture at all"));
     EXPECT_FALSE(PictureFile::open(folder.path() / "missing.png"));
