@@ -40,6 +40,19 @@ Decoders::~Decoders() {
     for (std::thread& thread : threads_) thread.join();
 }
 
+void Decoders::hurry(const void* key) {
+    const std::scoped_lock lock(mutex_);
+    // Of a picture's texture dropped while it was queued, and made again at the same place, both go.
+    for (auto job = later_.begin(); job != later_.end();) {
+        if (job->key != key) {
+            ++job;
+            continue;
+        }
+        first_.push_back(std::move(*job));
+        job = later_.erase(job);
+    }
+}
+
 void Decoders::serve() {
     for (;;) {
         std::function<void()> work;
@@ -49,7 +62,7 @@ void Decoders::serve() {
             // A failed decode leaves its message in storage that the library frees only for threads of its own.
             if (isStopping_) return SDL_TLSCleanup();
             auto& line = first_.empty() ? later_ : first_;
-            work = std::move(line.front());
+            work = std::move(line.front().work);
             line.pop_front();
         }
         work();

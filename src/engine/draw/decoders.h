@@ -20,24 +20,33 @@ public:
     Decoders& operator=(const Decoders&) = delete;
 
     /// Runs the work on one of the threads; what is still queued when they stop is not run, and its future is broken.
+    /// `hurry` knows it by `key`.
     template <class Work>
-    auto run(Work work) -> std::future<decltype(work())> {
-        return queue(std::move(work), later_);
+    auto run(Work work, const void* key = nullptr) -> std::future<decltype(work())> {
+        return queue(std::move(work), later_, key);
     }
     /// Runs the work before all that `run` has queued: what a frame waits for goes before what may be drawn later.
     template <class Work>
     auto runFirst(Work work) -> std::future<decltype(work())> {
-        return queue(std::move(work), first_);
+        return queue(std::move(work), first_, nullptr);
     }
+    /// Work that `run` queued with `key` and that has not started goes after what `runFirst` queued, before the rest:
+    /// what was asked for ahead is now waited for.
+    void hurry(const void* key);
 
 private:
+    struct Job {
+        std::function<void()> work;
+        const void* key = nullptr;
+    };
+
     template <class Work>
-    auto queue(Work work, std::deque<std::function<void()>>& line) -> std::future<decltype(work())> {
+    auto queue(Work work, std::deque<Job>& line, const void* key) -> std::future<decltype(work())> {
         auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
         auto result = task->get_future();
         {
             const std::scoped_lock lock(mutex_);
-            line.emplace_back([task] { (*task)(); });
+            line.push_back({[task] { (*task)(); }, key});
         }
         wake_.notify_one();
         return result;
@@ -46,7 +55,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> first_, later_;
+    std::deque<Job> first_, later_;
     bool isStopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -78,14 +78,19 @@ void Textures::startDecoding(const Paint& paint, bool isAhead) {
     }
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
-    if (entry.revision == paint.picture->revision || entry.decoding.valid()) return;
+    if (entry.revision == paint.picture->revision) return;
+    if (entry.decoding.valid()) {
+        // Asked for ahead and not begun yet, it would keep the frame waiting behind all that a hub asked for.
+        if (!isAhead) decoders_.hurry(&entry);
+        return;
+    }
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
     // Those of the frame go before those asked for ahead, which a hub asks for by the dozen: a small icon of a first
     // frame waited 12 ms behind them.
     auto work = [file = paint.picture->file, cut = paint.picture->cut, paint] {
         return decodeAndCount(file, cut, paint);
     };
-    entry.decoding = isAhead ? decoders_.run(std::move(work)) : decoders_.runFirst(std::move(work));
+    entry.decoding = isAhead ? decoders_.run(std::move(work), &entry) : decoders_.runFirst(std::move(work));
     entry.lastFrame = frame_;
 }
 

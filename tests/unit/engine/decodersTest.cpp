@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <mutex>
 
 #include "engine/draw/decoders.h"
 
@@ -40,6 +43,34 @@ TEST(Decoders, RunWhatComesFirstBeforeAllThatIsQueued) {
     EXPECT_LT(first.get(), 20);
     for (auto& each : later) each.get();
     EXPECT_EQ(laterStarted, 40);
+}
+
+TEST(Decoders, HurriedWorkGoesBeforeTheRestOfWhatWasQueued) {
+    Decoders decoders;
+    std::promise<void> release;
+    auto held = release.get_future().share();
+    std::vector<std::future<void>> results;
+    results.reserve(48);
+    for (int each = 0; each < 8; ++each) results.push_back(decoders.run([held] { held.wait(); }));
+    std::array<int, 40> keys{};
+    std::mutex mutex;
+    std::vector<int> order;
+    for (int each = 0; each < 40; ++each) {
+        results.push_back(decoders.run(
+            [&, each] {
+                const std::scoped_lock lock(mutex);
+                order.push_back(each);
+            },
+            &keys[each]));
+    }
+    decoders.hurry(&keys[39]);
+    decoders.hurry(&keys[39]);  // Moved already: nothing to do.
+    decoders.hurry(nullptr);
+    release.set_value();
+    for (auto& each : results) each.get();
+    ASSERT_EQ(order.size(), 40u);
+    // Each thread freed may take one of the others before it.
+    EXPECT_LT(std::ranges::find(order, 39) - order.begin(), 8);
 }
 
 TEST(Decoders, StopWithoutRunningWhatIsStillQueued) {
