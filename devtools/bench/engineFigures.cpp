@@ -42,7 +42,7 @@ void sprites(benchmark::State& state) {
     };
 
     BareEngine bare;
-    const Bitmap dot{side, side, std::vector<Tint>(side * side, {200, 100, 50, 255})};
+    const Bitmap dot{side, side, Bitmap::Pixels(side * side, {200, 100, 50, 255})};
     const Path file = bare.documents.path() / "dot.png";
     dot.savePng(file);
 

@@ -31,8 +31,8 @@ Bitmap rowsOf(const Bitmap& whole, int top, int count) {
     return piece;
 }
 
-std::vector<Tint> pixelsWithin(const Bitmap& whole, const Bounds& area) {
-    std::vector<Tint> pixels;
+Bitmap::Pixels pixelsWithin(const Bitmap& whole, const Bounds& area) {
+    Bitmap::Pixels pixels;
     for (int y = static_cast<int>(area.top); y < area.bottom; ++y) {
         for (int x = static_cast<int>(area.left); x < area.right; ++x) pixels.push_back(whole.at(x, y));
     }

@@ -183,7 +183,7 @@ TEST_F(PictureFiles, APartDecodesOnlyTheRowsUpToItsEnd) {
     const std::vector<Tint> whole = writePng(file, {"colour and opacity", PNG_COLOR_TYPE_RGBA});
     const auto picture = PictureFile::open(file);
     ASSERT_TRUE(picture);
-    std::vector<Tint> part(std::size_t{5} * 4);
+    Bitmap::Pixels part(std::size_t{5} * 4);
     int lastAsked = -1;
     const auto rowAt = [&](int y) {
         lastAsked = y;

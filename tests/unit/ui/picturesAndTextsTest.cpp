@@ -50,7 +50,7 @@ TEST_F(Kit, AProgressKeepsOneEndInPlace) {
 
 TEST_F(Kit, ARingFillsClockwiseFromItsLowestPoint) {
     const Path file = documents.path() / "white.png";
-    Bitmap{100, 100, std::vector(100 * 100, Tint{255, 255, 255, 255})}.savePng(file);
+    Bitmap{100, 100, Bitmap::Pixels(100 * 100, Tint{255, 255, 255, 255})}.savePng(file);
     root.add(newRect(screen::size, gColor::black), screen::center);
     const auto ring = root.add(ui::newCircleProgress(file.string()), {100, 100});
     for (int quarters = 0; quarters <= 4; ++quarters) {
