@@ -1,37 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
+#include "engine/core/uncleared.h"
 #include "engine/draw/canvas.h"
 
 namespace tavorin {
-
-/// Leaves the elements that a vector adds as they are, where it would clear them first: of a decoded picture, every
-/// pixel is written, and clearing a large one's took as long as premultiplying it.
-template <class T>
-struct UnclearedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnclearedAllocator<U>;
-    };
-    UnclearedAllocator() = default;
-    template <class U>
-    explicit UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
-
-    template <class U>
-    void construct(U* place) noexcept(std::is_nothrow_default_constructible_v<U>) {
-        ::new (static_cast<void*>(place)) U;
-    }
-    template <class U, class... Arguments>
-    void construct(U* place, Arguments&&... arguments) {
-        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
-    }
-};
 
 /// Pixels in memory, row by row, premultiplied.
 struct Bitmap {

@@ -22,14 +22,18 @@ TEST(Decoders, RunWorkOffTheCallingThreadAndHandBackEachResult) {
     for (int each = 0; each < 40; ++each) EXPECT_EQ(results[each].get(), std::pair(each * each, true));
 }
 
+/// Work for more than there are threads, each waiting for `held`, so that what is run after it stays queued.
+std::vector<std::future<void>> holdEveryThread(Decoders& decoders, const std::shared_future<void>& held) {
+    std::vector<std::future<void>> results;
+    results.reserve(48);
+    for (int each = 0; each < 8; ++each) results.push_back(decoders.run([held] { held.wait(); }));
+    return results;
+}
+
 TEST(Decoders, RunWhatComesFirstBeforeAllThatIsQueued) {
     Decoders decoders;
     std::promise<void> release;
-    auto held = release.get_future().share();
-    std::vector<std::future<void>> later;
-    later.reserve(48);
-    // More than there are threads, so that every thread waits and the rest is queued behind them.
-    for (int each = 0; each < 8; ++each) later.push_back(decoders.run([held] { held.wait(); }));
+    std::vector<std::future<void>> later = holdEveryThread(decoders, release.get_future().share());
     std::atomic<int> laterStarted = 0;
     for (int each = 0; each < 40; ++each) {
         later.push_back(decoders.run([&laterStarted] {
@@ -48,10 +52,7 @@ TEST(Decoders, RunWhatComesFirstBeforeAllThatIsQueued) {
 TEST(Decoders, HurriedWorkGoesBeforeTheRestOfWhatWasQueued) {
     Decoders decoders;
     std::promise<void> release;
-    auto held = release.get_future().share();
-    std::vector<std::future<void>> results;
-    results.reserve(48);
-    for (int each = 0; each < 8; ++each) results.push_back(decoders.run([held] { held.wait(); }));
+    std::vector<std::future<void>> results = holdEveryThread(decoders, release.get_future().share());
     std::array<int, 40> keys{};
     std::mutex mutex;
     std::vector<int> order;
