@@ -5,10 +5,12 @@
 
 #include "baker/bands.h"
 #include "baker/catalogue.h"
+#include "baker/pixels.h"
 #include "baker/sound.h"
 #include "baker/spriteSheet.h"
 #include "baker/support.h"
 #include "engine/draw/pictureBands.h"
+#include "engine/draw/pixelFile.h"
 
 namespace tavorin::art {
 namespace {
@@ -92,12 +94,14 @@ private:
         try {
             job.stamp = job.recipe ? bakeRecipe(job) : mirror(job);
             for (const std::string& path : outputsOf(job)) {
-                // What the server hands out reaches the client in archives of whole files, which a folder of bands
+                // What the server hands out reaches the client in archives of whole files, which bands or pixels
                 // beside them would break.
                 if (path.starts_with("server/")) {
                     fs::remove_all(pictureBands::folderOf(folders_.output / path));
+                    fs::remove(pixelFile::of(folders_.output / path));
                 } else if (path.ends_with(".png") || path.ends_with(".jpg")) {
                     cutIntoBands(folders_.output / path);
+                    keepPixels(folders_.output / path);
                 }
             }
         } catch (const ArtError& error) {
@@ -197,6 +201,7 @@ private:
         for (const auto& [path, stamp] : oldStamps_.members()) {
             if (stamps.has(path)) continue;
             fs::remove_all(pictureBands::folderOf(folders_.output / path));
+            fs::remove(pixelFile::of(folders_.output / path));
             if (fs::remove(folders_.output / path)) ++removed;
         }
         writeFile(folders_.output / captionsFile, captions.dump());

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <jpeglib.h>
-#include <librsvg/rsvg.h>
 
 #include <cstdio>
 #include <cstring>
@@ -21,33 +20,6 @@ namespace fs = std::filesystem;
 namespace bands = pictureBands;
 
 namespace {
-
-bool isPlainPng(std::string_view bytes) {
-    constexpr int bitDepth = 24, colourType = 25, interlace = 28;
-    const auto colour = static_cast<std::uint8_t>(bytes[colourType]);
-    return bytes[bitDepth] == 8 && (colour == 2 || colour == 6) && bytes[interlace] == 0;
-}
-
-GdkPixbuf* decoded(std::string_view bytes) {
-    g_autoptr(GdkPixbufLoader) loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-    if (!loader) throw ArtError("cannot read PNG files");
-    g_autoptr(GError) error = nullptr;
-    if (!gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error) ||
-        !gdk_pixbuf_loader_close(loader, &error)) {
-        throw ArtError("cannot be cut into bands: {}", error->message);
-    }
-    return GDK_PIXBUF(g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
-}
-
-std::string encoded(GdkPixbuf* image) {
-    g_autofree gchar* bytes = nullptr;
-    gsize size = 0;
-    g_autoptr(GError) error = nullptr;
-    if (!gdk_pixbuf_save_to_buffer(image, &bytes, &size, "png", &error, "compression", "2", nullptr)) {
-        throw ArtError("band cannot be encoded: {}", error->message);
-    }
-    return {bytes, size};
-}
 
 // A JPEG is cut from its coded blocks, as they are: no pixel is coded again, and a band decodes to the very rows of
 // the whole, apart from its margins.
@@ -179,31 +151,17 @@ std::optional<std::vector<std::string>> jpegBands(std::string_view bytes, int ro
     return cut;
 }
 
-std::optional<std::vector<std::string>> pngBands(const std::string& bytes, int rows, const bands::PictureSize& size) {
-    g_autoptr(GdkPixbuf) whole = decoded(bytes);
-    std::vector<std::string> cut;
-    for (int top = 0; top < size.height; top += rows) {
-        g_autoptr(GdkPixbuf) piece =
-            gdk_pixbuf_new_subpixbuf(whole, 0, top, size.width, std::min(rows, size.height - top));
-        cut.push_back(encoded(piece));
-    }
-    return cut;
-}
-
-/// The size of a picture that may be cut, and how many rows each of its bands holds; 0 rows for one that is not cut.
+/// The size of a JPEG that may be cut, and how many rows each of its bands holds; 0 rows for one that is not cut, and
+/// for any other file: the pixels that the baker keeps of a PNG decode faster.
 std::pair<std::optional<bands::PictureSize>, int> bandsOf(const fs::path& file) {
-    const bool isJpeg = bands::isJpeg(file);
-    // Most pictures are small: their head is enough. The client looks no further for a JPEG's size.
-    std::string head(isJpeg ? 1 << 16 : 29, '\0');
+    if (!bands::isJpeg(file)) return {std::nullopt, 0};
+    // The client looks no further for a JPEG's size.
+    std::string head(1 << 16, '\0');
     std::ifstream in(file, std::ios::binary);
     in.read(head.data(), std::ssize(head));
     head.resize(in.gcount());
-    if (isJpeg) {
-        const auto size = bands::jpegSize(head);
-        return {size, size ? bands::rowsPerBand(*size, true) : 0};
-    }
-    const auto size = head.size() == 29 ? bands::pngSize(head) : std::nullopt;
-    return {size, size && isPlainPng(head) ? bands::rowsPerBand(*size) : 0};
+    const auto size = bands::jpegSize(head);
+    return {size, size ? bands::rowsPerBand(*size, true) : 0};
 }
 
 }  // namespace
@@ -223,7 +181,7 @@ void cutIntoBands(const fs::path& file) {
     // The stamp goes last, so that bands left half written are never taken.
     fs::remove_all(folder);
     // A JPEG that cannot be cut keeps a stamp without bands, so that it is not tried again.
-    const auto cut = bands::isJpeg(file) ? jpegBands(bytes, rows, size->height) : pngBands(bytes, rows, *size);
+    const auto cut = jpegBands(bytes, rows, size->height);
     for (std::size_t band = 0; cut && band < cut->size(); ++band) {
         writeFile(bands::bandFile(file, static_cast<int>(band)), (*cut)[band]);
     }

@@ -7,10 +7,14 @@
 #include "baker/bakery.h"
 #include "baker/bands.h"
 #include "baker/catalogue.h"
+#include "baker/pixels.h"
 #include "baker/spriteSheet.h"
 #include "baker/support.h"
 #include "engine/core/unique.h"
 #include "engine/draw/pictureBands.h"
+#include "engine/draw/pixelFile.h"
+
+#include <fstream>
 
 namespace tavorin::art {
 namespace {
@@ -181,29 +185,60 @@ std::string pixelsOf(const fs::path& file) {
     return pixels;
 }
 
-TEST_F(BakeryTest, CutsLargePicturesIntoBandsOfTheSamePixels) {
+/// The pixels that the baker kept of a picture, as the client reads them.
+std::string keptPixelsOf(const fs::path& file) {
+    std::ifstream in(pixelFile::of(file), std::ios::binary);
+    const auto header = pixelFile::readHeader(in);
+    if (!header) return {};
+    const std::string bytes = readFile(pixelFile::of(file));
+    std::string pixels(std::size_t{4} * header->width * header->height, '\0');
+    for (int part = 0; part < header->parts(); ++part) {
+        const auto start = header->offsets[part];
+        if (!pixelFile::decompress(std::string_view(bytes).substr(start, header->offsets[part + 1] - start),
+                                   pixels.data() + std::size_t{4} * header->width * header->firstRowOf(part),
+                                   std::size_t{4} * header->width * header->rowsOf(part))) {
+            return {};
+        }
+    }
+    return pixels;
+}
+
+TEST_F(BakeryTest, KeepsThePixelsOfPngsPremultiplied) {
+    // Every opacity, over colours that premultiplying rounds differently.
     Bitmap large(1200, 700);
     for (std::size_t each = 0; each < large.pixels.size(); ++each) {
-        large.pixels[each] = 0xff000000u | static_cast<std::uint32_t>(each * 2654435761u >> 8);
+        const std::uint32_t alpha = each % 256, colour = static_cast<std::uint32_t>(each * 2654435761u >> 8);
+        const auto scaled = [&](int shift) { return ((colour >> shift & 0xff) * alpha / 255) << shift; };
+        large.pixels[each] = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
     }
     const fs::path file = output_ / "large.png";
     writeFile(file, large.encodeFor("large.png"));
     cutIntoBands(file);
-    const fs::path stamp = pictureBands::folderOf(file) / "stamp";
-    ASSERT_TRUE(fs::exists(stamp));
-    std::string stacked;
-    for (int band = 0; fs::exists(pictureBands::bandFile(file, band)); ++band) {
-        stacked += pixelsOf(pictureBands::bandFile(file, band));
-    }
-    EXPECT_EQ(stacked, pixelsOf(file));
-
-    const auto cutAt = fs::last_write_time(stamp);
-    cutIntoBands(file);
-    EXPECT_EQ(fs::last_write_time(stamp), cutAt);
-
-    writeFile(file, Bitmap(40, 40).encodeFor("large.png"));
-    cutIntoBands(file);
+    keepPixels(file);
     EXPECT_FALSE(fs::exists(pictureBands::folderOf(file)));
+    std::string expected = pixelsOf(file);
+    for (std::size_t at = 0; at < expected.size(); at += 4) {
+        const int alpha = static_cast<std::uint8_t>(expected[at + 3]);
+        for (std::size_t channel = at; channel < at + 3 && alpha != 255; ++channel) {
+            expected[channel] = static_cast<char>(pixelFile::premultiplied(static_cast<std::uint8_t>(expected[channel]), alpha));
+        }
+    }
+    EXPECT_EQ(keptPixelsOf(file), expected);
+
+    const auto keptAt = fs::last_write_time(pixelFile::of(file));
+    keepPixels(file);
+    EXPECT_EQ(fs::last_write_time(pixelFile::of(file)), keptAt);
+
+    // Kept again for the file that replaced it, small as it is; of a JPEG, whose bands decode fast enough, none.
+    writeFile(file, Bitmap(40, 40, 0xff102030u).encodeFor("large.png"));
+    keepPixels(file);
+    std::string opaque;
+    for (int each = 0; each < 40 * 40; ++each) opaque += "\x10\x20\x30\xff";
+    EXPECT_EQ(keptPixelsOf(file), opaque);
+    const fs::path jpeg = output_ / "large.jpg";
+    writeFile(jpeg, large.encodeFor("large.jpg"));
+    keepPixels(jpeg);
+    EXPECT_FALSE(fs::exists(pixelFile::of(jpeg)));
 }
 
 /// Rows of a picture as the client decodes it.

@@ -6,11 +6,13 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/draw/pictureBands.h"
 #include "engine/draw/pictureFile.h"
 #include "engine/draw/pictureMemory.h"
+#include "engine/draw/pixelFile.h"
 #include "engine/draw/sdl.h"
 #include "engine/io/files.h"
 
@@ -107,6 +109,79 @@ std::optional<pictureBands::PictureSize> sizeOf(std::ifstream& in, bool isJpeg) 
     return isJpeg ? pictureBands::jpegSize(head) : pictureBands::pngSize(head);
 }
 
+/// The stamp that names the file, as its bands or its pixel file give it; nothing for a file too short to be a picture.
+std::optional<std::string> stampOf(std::ifstream& in, const std::filesystem::path& file, int rows) {
+    std::error_code error;
+    std::string tail(16, '\0');
+    const auto length = std::filesystem::file_size(file, error);
+    if (error || length < 24 + tail.size()) return std::nullopt;
+    in.seekg(static_cast<std::streamoff>(length - tail.size()));
+    in.read(tail.data(), std::ssize(tail));
+    if (!in) return std::nullopt;
+    return pictureBands::stampOf(length, tail, rows);
+}
+
+/// Calls `work` on this thread and helpers, one for each piece from `first` to `last` up to one for each core; each
+/// call takes pieces from `next` until none is left.
+void sideBySide(int first, int last, const std::function<void()>& work) {
+    std::vector<std::jthread> helpers;
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, last + 1 - first);
+    for (int each = 1; each < threads; ++each) helpers.emplace_back(work);
+    work();
+}
+
+/// A plain PNG, or a part of one, from the pixels that the baker kept of it, decoded side by side: of a part, only the
+/// parts of the file that it lies in. Nothing when there are none, they were not made from this file, or are damaged.
+std::optional<Bitmap> loadPixelFile(const std::filesystem::path& file, const std::optional<Bounds>& part) {
+    std::ifstream pixels(pixelFile::of(file), std::ios::binary);
+    const auto header = pixels ? pixelFile::readHeader(pixels) : std::nullopt;
+    if (!header) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (stampOf(in, file, header->rowsPerPart) != header->stamp) return std::nullopt;
+    const auto area = areaWithin(header->width, header->height, part);
+    if (!area) return std::nullopt;
+    const int first = area->top / header->rowsPerPart;
+    const int last = (area->top + area->height - 1) / header->rowsPerPart;
+    const std::uint64_t start = header->offsets[first];
+    std::string coded(header->offsets[last + 1] - start, '\0');
+    pixels.seekg(static_cast<std::streamoff>(start));
+    if (!pixels.read(coded.data(), std::ssize(coded))) return std::nullopt;
+
+    Bitmap whole = sized(area->width, area->height);
+    std::atomic<int> next = first;
+    std::atomic<bool> isSound = true;
+    const auto work = [&] {
+        Bitmap::Pixels rows;
+        for (int each = next++; each <= last && isSound; each = next++) {
+            const std::string_view piece(coded.data() + (header->offsets[each] - start),
+                                         header->offsets[each + 1] - header->offsets[each]);
+            const int top = header->firstRowOf(each), count = header->rowsOf(each);
+            // A part that the area holds whole goes straight into place; of another, only the area's pixels are kept.
+            const bool isWithin = area->width == header->width && top >= area->top &&
+                                  top + count <= area->top + area->height;
+            if (isWithin) {
+                if (!pixelFile::decompress(piece, &whole.at(0, top - area->top), std::size_t{4} * count * area->width))
+                    isSound = false;
+                continue;
+            }
+            rows.resize(std::size_t{1} * count * header->width);
+            if (!pixelFile::decompress(piece, rows.data(), rows.size() * sizeof(Tint))) {
+                isSound = false;
+                continue;
+            }
+            const int from = std::max(top, area->top), end = std::min(top + count, area->top + area->height);
+            for (int y = from; y < end; ++y) {
+                const Tint* row = rows.data() + std::size_t{1} * (y - top) * header->width + area->left;
+                std::copy(row, row + area->width, &whole.at(0, y - area->top));
+            }
+        }
+    };
+    sideBySide(first, last, work);
+    if (!isSound) return std::nullopt;
+    whole.isOpaque = header->isOpaque;
+    return whole;
+}
+
 /// A large picture, or a part of one, from its bands, decoded side by side: of a part, only the bands that it lies in.
 /// Nothing when it has none, they were not cut from this file, or the part does not lie within it.
 std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::optional<Bounds>& part) {
@@ -118,12 +193,7 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::op
     std::ifstream in(file, std::ios::binary);
     const auto size = sizeOf(in, isJpeg);
     const int rows = size ? bands::rowsPerBand(*size, isJpeg) : 0;
-    std::string tail(16, '\0');
-    const auto length = std::filesystem::file_size(file, error);
-    if (rows == 0 || error || length < 24 + tail.size()) return std::nullopt;
-    in.seekg(static_cast<std::streamoff>(length - tail.size()));
-    in.read(tail.data(), std::ssize(tail));
-    if (!in || *stamp != bands::stampOf(length, tail, rows)) return std::nullopt;
+    if (rows == 0 || stampOf(in, file, rows) != *stamp) return std::nullopt;
 
     const auto area = areaWithin(size->width, size->height, part);
     if (!area) return std::nullopt;
@@ -152,12 +222,7 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::op
             if (!piece->isOpaque()) isOpaque = false;
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, last + 1 - first);
-        for (int each = 1; each < threads; ++each) helpers.emplace_back(work);
-        work();
-    }
+    sideBySide(first, last, work);
     if (!isSound) return std::nullopt;
     whole.isOpaque = isOpaque;
     return whole;
@@ -166,6 +231,9 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::op
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, const std::optional<Bounds>& part) {
+    if (file.extension() == ".png") {
+        if (auto kept = loadPixelFile(file, part)) return kept;
+    }
     if (file.extension() == ".png" || pictureBands::isJpeg(file)) {
         if (auto banded = loadBands(file, part)) return banded;
     }

@@ -9,14 +9,14 @@
 
 #include <fmt/format.h>
 
-// A large PNG decodes on one thread at a few hundred megabytes a second: the city map's panorama held up its first
-// frame for 50 ms, and a screen-high JPEG holds one up for 10 to 25. So the baker also cuts each large picture into
-// bands of rows, files of its own kind, which the client decodes side by side. They lie in "<file>.bands/": "0.png" (or
-// "0.jpg"), "1.png" and so on from the top, and "stamp", which names the whole file they were cut from. Bands whose
-// stamp does not match the file are ignored, so a file replaced later decodes whole. A PNG band holds just its rows. A
-// JPEG band is cut from the file's coded blocks, unchanged, and holds `jpegMargin` rows more above and below where it
-// has neighbours, since the colours of a row are smoothed from those beside it; the client drops them. The baker
-// includes this header too: keep it free of the engine.
+// A large picture decodes on one thread only: the city map's panorama held up its first frame for 50 ms, and a
+// screen-high JPEG holds one up for 10 to 25. So the baker also cuts each large JPEG into bands of rows, files of its
+// own kind, which the client decodes side by side (of a PNG it keeps the pixels instead, `pixelFile.h`). They lie in
+// "<file>.bands/": "0.jpg", "1.jpg" and so on from the top, and "stamp", which names the whole file they were cut from.
+// Bands whose stamp does not match the file are ignored, so a file replaced later decodes whole. A JPEG band is cut
+// from the file's coded blocks, unchanged, and holds `jpegMargin` rows more above and below where it has neighbours,
+// since the colours of a row are smoothed from those beside it; the client drops them. The bands of a PNG hold just
+// their rows. The baker includes this header too: keep it free of the engine.
 
 namespace tavorin::pictureBands {
 

@@ -5,6 +5,7 @@
 
 #include "engine/draw/bitmap.h"
 #include "engine/draw/pictureBands.h"
+#include "engine/draw/pixelFile.h"
 #include "engine/draw/sdl.h"
 #include "engine/io/files.h"
 
@@ -133,6 +134,72 @@ TEST_F(BitmapBands, ThatDoNotFitAreLeftForTheWholeFile) {
     EXPECT_EQ(Bitmap::load(file)->pixels, whole.pixels);
     std::filesystem::remove(bands::bandFile(file, 2));
     EXPECT_EQ(Bitmap::load(file)->pixels, whole.pixels);
+}
+
+class KeptPixels : public BitmapBands {
+protected:
+    /// Keeps the pixels of `from` for `file`, stamped with what `file` holds now.
+    void keep(const Bitmap& from, bool isOpaque = false) {
+        const std::string bytes = files::read(file).value();
+        const std::string stamp = bands::stampOf(bytes.size(), std::string_view(bytes).substr(bytes.size() - 16),
+                                                 pixelFile::rowsPerPart(from.width));
+        std::ofstream(pixelFile::of(file), std::ios::binary)
+            << pixelFile::encode(from.width, from.height, isOpaque, stamp,
+                                 reinterpret_cast<const std::uint8_t*>(from.pixels.data()));
+    }
+
+    std::string kept() const { return files::read(pixelFile::of(file)).value(); }
+    void keepBytes(std::string_view bytes) const { std::ofstream(pixelFile::of(file), std::ios::binary) << bytes; }
+};
+
+TEST_F(KeptPixels, AreTakenOnlyWhileTheyWereKeptOfThisFile) {
+    pattern(0).savePng(file);
+    // Pixels that differ from their file show whether they were read.
+    const Bitmap other = pattern(99);
+    keep(other, true);
+    const auto loaded = Bitmap::load(file);
+    EXPECT_EQ(loaded->pixels, other.pixels);
+    EXPECT_TRUE(loaded->isOpaque);
+
+    const Bitmap replaced = pattern(50);
+    replaced.savePng(file);
+    EXPECT_EQ(Bitmap::load(file)->pixels, replaced.pixels);
+}
+
+TEST_F(KeptPixels, OfAPartAreDecodedOnlyWhereItLies) {
+    pattern(0).savePng(file);
+    const Bitmap other = pattern(99);
+    keep(other);
+    const int rows = pixelFile::rowsPerPart(other.width);
+    ASSERT_LT(rows * 2, other.height);
+    // Within one part, across two, and whole rows, which go straight into place.
+    for (const Bounds part : {Bounds{100, 2, 400, 9}, Bounds{0, rows - 3.0, 1024, rows * 2 + 3.0},
+                              Bounds{0, 1.0 * rows, 1024, rows * 2.0}, Bounds{1000, 590, 1024, 600}}) {
+        const auto loaded = Bitmap::load(file, part);
+        ASSERT_TRUE(loaded) << part.top;
+        EXPECT_EQ(loaded->width, static_cast<int>(part.width()));
+        EXPECT_EQ(loaded->pixels, pixelsWithin(other, part)) << part.top;
+    }
+}
+
+TEST_F(KeptPixels, ThatAreDamagedAreLeftForTheWholeFile) {
+    const Bitmap whole = pattern(0);
+    whole.savePng(file);
+    keep(pattern(99));
+    const std::string sound = kept();
+    const std::size_t header = 8 + 5 * 4;
+    std::string flipped = sound;
+    flipped[sound.size() / 2] ^= 0x5a;
+    std::string offsets = sound;
+    offsets[offsets.find("TVPIXEL1") + header + 40] ^= 0x10;  // into the stamp or the table of parts
+    std::string huge = sound;
+    huge[8 + 3] = 0x7f;  // a width beyond any picture's
+    for (const std::string& damaged : {sound.substr(0, sound.size() - 10), flipped, offsets, huge, std::string("TVP")}) {
+        keepBytes(damaged);
+        const auto loaded = Bitmap::load(file);
+        ASSERT_TRUE(loaded) << damaged.size();
+        EXPECT_EQ(loaded->pixels, whole.pixels) << damaged.size();
+    }
 }
 
 }  // namespace
