@@ -3,12 +3,46 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace tavorin {
+namespace {
+
+constexpr std::size_t hugePage = 2 << 20;
+
+/// Below this, a texture's faults cost too little to be worth moving.
+constexpr std::size_t smallestPrepared = 64 << 10;
+
+/// Offers left untaken in a row after which the driver is taken not to want them.
+constexpr int untakenEnough = 8;
+std::atomic<int> untakenInARow{0};
+
+thread_local TextureMemory* offered = nullptr;
+
+std::size_t roundedUp(std::size_t size, std::size_t step) {
+    return (size + step - 1) / step * step;
+}
+
+/// Faults the block in with one call where the system can: a fault at a time costs twice as much.
+void faultIn(void* block, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t within = reinterpret_cast<std::uintptr_t>(block) % page;
+    if (madvise(static_cast<char*>(block) - within, roundedUp(within + size, page), MADV_POPULATE_WRITE) == 0) return;
+#endif
+    auto* bytes = static_cast<volatile unsigned char*>(block);
+    for (std::size_t at = 0; at < size; at += 4096) bytes[at] = 0;
+    bytes[size - 1] = 0;
+}
+
+}  // namespace
 
 void tuneMemoryForPictures() {
     // On the heap they would fragment it without end, so each gets a mapping of its own.
@@ -26,17 +60,81 @@ void returnFreePages() {
 }
 
 void preferHugePages(void* block, std::size_t size) {
-    constexpr std::size_t hugePage = 2 << 20;
     if (block && std::align(hugePage, hugePage, block, size)) madvise(block, size, MADV_HUGEPAGE);
+}
+
+TextureMemory TextureMemory::prepare(int width, int height) {
+    // Rows of whole cache lines, and a whole number of the blocks of four rows that it draws in.
+    const std::size_t size = roundedUp(std::size_t{4} * width, 64) * roundedUp(height, 4);
+    TextureMemory memory;
+    if (size < smallestPrepared || !isTaken()) return memory;
+    // A large block starts on a huge page, and takes up the last one too where that wastes little: a huge page faults
+    // in at a twentieth of the cost of its small pages.
+    const std::size_t whole = roundedUp(size, hugePage);
+    const bool isHuge = size >= hugePage;
+    memory.size_ = isHuge && whole - size <= size / 8 ? whole : size;
+    memory.block_ = memalign(isHuge ? hugePage : 64, memory.size_);
+    if (!memory.block_) return {};
+    if (isHuge) madvise(memory.block_, roundedUp(memory.size_, 4096), MADV_HUGEPAGE);
+    faultIn(memory.block_, memory.size_);
+    return memory;
+}
+
+bool TextureMemory::isTaken() {
+    return untakenInARow.load(std::memory_order_relaxed) < untakenEnough;
+}
+
+TextureMemory::TextureMemory(TextureMemory&& other) noexcept
+    : block_(std::exchange(other.block_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+TextureMemory& TextureMemory::operator=(TextureMemory&& other) noexcept {
+    std::swap(block_, other.block_);
+    std::swap(size_, other.size_);
+    return *this;
+}
+
+TextureMemory::~TextureMemory() {
+    std::free(block_);
+}
+
+TextureMemory::Offer::Offer(TextureMemory* memory) : memory_(memory && *memory ? memory : nullptr) {
+    offered = memory_;
+}
+
+TextureMemory::Offer::~Offer() {
+    offered = nullptr;
+    if (!memory_) return;
+    if (*memory_) {
+        untakenInARow.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        untakenInARow.store(0, std::memory_order_relaxed);
+    }
+}
+
+void* takeOfferedMemory(std::size_t size, std::size_t alignment) {
+    TextureMemory* memory = offered;
+    // The driver asks for small blocks of its own as it makes a texture; only the texture's own takes this.
+    if (!memory || size > memory->size_ || size <= memory->size_ / 2 ||
+        reinterpret_cast<std::uintptr_t>(memory->block_) % alignment != 0) {
+        return nullptr;
+    }
+    offered = nullptr;
+    memory->size_ = 0;
+    return std::exchange(memory->block_, nullptr);
 }
 
 }  // namespace tavorin
 
 /// The software graphics driver keeps each texture in a block that it aligns itself, and takes it through here, as the
 /// program's own symbol comes before the C library's. A screen's first frame faults its textures in: page by page, that
-/// costs more than drawing it, so large blocks prefer huge pages, as the pictures' own blocks do.
+/// costs more than drawing it, so the memory of a texture is offered ready where it can be, and large blocks prefer
+/// huge pages, as the pictures' own blocks do.
 extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
     if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    if (void* ready = tavorin::takeOfferedMemory(size, alignment)) {
+        *block = ready;
+        return 0;
+    }
     const int error = errno;
     void* aligned = memalign(alignment, size);
     if (!aligned && size > 0) {

@@ -14,4 +14,44 @@ void returnFreePages();
 /// For a block that is about to be filled. Faulting it in page by page can take longer than decoding into it.
 void preferHugePages(void* block, std::size_t size);
 
+/// Memory for a picture's texture, faulted in on a decoding thread. The software graphics driver clears a new
+/// texture's memory; fresh from the system, page by page, that cost the loop thread about a millisecond a megabyte,
+/// where clearing memory already faulted in costs a fiftieth of that.
+class TextureMemory {
+public:
+    /// While it lives, the driver's first request on this thread for a block that the memory can hold is answered
+    /// with it, and the driver owns it from then on.
+    class Offer {
+    public:
+        explicit Offer(TextureMemory* memory);
+        Offer(const Offer&) = delete;
+        Offer& operator=(const Offer&) = delete;
+        ~Offer();
+
+    private:
+        TextureMemory* memory_;
+    };
+
+    TextureMemory() = default;
+    /// For a texture of `width` by `height` texels laid out as the software driver lays one out. None for a small
+    /// one, whose faults cost little, nor once the driver has been seen not to take what is offered.
+    static TextureMemory prepare(int width, int height);
+    /// Whether the driver takes the memory offered: it has not yet been seen not to.
+    static bool isTaken();
+    /// Whether it still holds its memory: none was prepared, or the driver took it.
+    explicit operator bool() const { return block_ != nullptr; }
+    TextureMemory(TextureMemory&& other) noexcept;
+    TextureMemory& operator=(TextureMemory&& other) noexcept;
+    ~TextureMemory();
+
+private:
+    friend void* takeOfferedMemory(std::size_t size, std::size_t alignment);
+
+    void* block_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+/// The memory offered on this thread, if it holds `size` bytes at `alignment` and is not far larger; null otherwise.
+void* takeOfferedMemory(std::size_t size, std::size_t alignment);
+
 }  // namespace tavorin

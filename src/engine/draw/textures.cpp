@@ -45,13 +45,16 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const std::optio
 }  // namespace
 
 std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file,
-                                                          const std::optional<Bounds>& cut, const Paint& paint) {
+                                                          const std::optional<Bounds>& cut, const Paint& paint,
+                                                          bool isForFrame) {
     auto bitmap = decode(file, cut, paint);
     if (!bitmap) return std::nullopt;
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
     auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
                                   : PictureCells::counted(bitmap->width, bitmap->height, bitmap->pixels.data());
-    return Decoded{std::move(*bitmap), std::move(cells)};
+    // A picture decoded ahead may wait a while to become a texture, and its memory would wait beside its pixels.
+    auto memory = isForFrame ? TextureMemory::prepare(bitmap->width, bitmap->height) : TextureMemory();
+    return Decoded{std::move(*bitmap), std::move(cells), std::move(memory)};
 }
 
 Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -87,8 +90,8 @@ void Textures::startDecoding(const Paint& paint, bool isAhead) {
     // Small pictures too: a screen's dozens of icons, one after another on the loop thread, stalled its first frame.
     // Those of the frame go before those asked for ahead, which a hub asks for by the dozen: a small icon of a first
     // frame waited 12 ms behind them.
-    auto work = [file = paint.picture->file, cut = paint.picture->cut, paint] {
-        return decodeAndCount(file, cut, paint);
+    auto work = [file = paint.picture->file, cut = paint.picture->cut, paint, isAhead] {
+        return decodeAndCount(file, cut, paint, !isAhead);
     };
     entry.decoding = isAhead ? decoders_.run(std::move(work), &entry) : decoders_.runFirst(std::move(work));
     entry.lastFrame = frame_;
@@ -173,8 +176,9 @@ void Textures::makeOthersWhileDecoding(const Key& key, Entry& awaited) {
 
 bool Textures::makeBlank(const Key& key, Entry& entry) {
     const auto& [picture, filter, blurRadius] = key;
-    // A blurred picture comes out smaller than its file.
-    if (entry.texture || filter == Filter::blur) return false;
+    // A blurred picture comes out smaller than its file. Where the driver takes the memory that the decoding threads
+    // fault in, making a texture costs little once the picture is decoded, and far more before.
+    if (entry.texture || filter == Filter::blur || TextureMemory::isTaken()) return false;
     const int width = static_cast<int>(std::lround(picture->size.width));
     const int height = static_cast<int>(std::lround(picture->size.height));
     if (width < 1 || height < 1) return false;
@@ -197,7 +201,7 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
         return logs::warning(fmt::format("Failed to decode image '{}'", paint.picture->path));
     }
     Bitmap& bitmap = decoded->bitmap;
-    if (!isBlankOfTheSize) entry.texture = textureFor(entry, bitmap.width, bitmap.height);
+    if (!isBlankOfTheSize) entry.texture = textureFor(entry, bitmap.width, bitmap.height, &decoded->memory);
     const int columns = (bitmap.width + tile - 1) / tile, rows = (bitmap.height + tile - 1) / tile;
     entry.tilesUp.assign(std::size_t{1} * columns * rows, false);
     entry.tilesLeft = entry.texture ? columns * rows : 0;
@@ -206,7 +210,7 @@ void Textures::take(const Paint& paint, Entry& entry, std::optional<Decoded> dec
     if (entry.tilesLeft > 0) entry.pending = std::move(bitmap);
 }
 
-sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
+sdl::Texture Textures::textureFor(const Entry& entry, int width, int height, TextureMemory* memory) {
     // Over the budget, the end of the frame drops textures. One of the same size among those that go first serves
     // again instead: making a texture clears its memory page by page, which costs some four times the upload.
     if (bytes_ + std::size_t{4} * width * height > budget) {
@@ -227,6 +231,7 @@ sdl::Texture Textures::textureFor(const Entry& entry, int width, int height) {
             return texture;
         }
     }
+    const TextureMemory::Offer offer(memory);
     return sdl::Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
 }
 

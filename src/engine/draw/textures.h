@@ -8,6 +8,7 @@
 #include "engine/draw/bitmap.h"
 #include "engine/draw/decoders.h"
 #include "engine/draw/pictureCells.h"
+#include "engine/draw/pictureMemory.h"
 #include "engine/draw/sdl.h"
 
 namespace tavorin {
@@ -37,10 +38,12 @@ public:
     void clear();
 
 private:
-    /// Pixels as they come from a decoding thread, their opacity counted there too.
+    /// Pixels as they come from a decoding thread, their opacity counted there too, and for a frame's own picture
+    /// the memory of its texture.
     struct Decoded {
         Bitmap bitmap;
         PictureCells cells;
+        TextureMemory memory;
     };
     struct Entry {
         sdl::Texture texture;
@@ -81,8 +84,8 @@ private:
     bool makeBlank(const Key& key, Entry& entry);
     /// Makes the texture of decoded pixels, none of them up yet.
     void take(const Paint& paint, Entry& entry, std::optional<Decoded> decoded);
-    /// A texture for the entry's new pixels.
-    sdl::Texture textureFor(const Entry& entry, int width, int height);
+    /// A texture for the entry's new pixels, made in `memory` where it is given and the driver takes it.
+    sdl::Texture textureFor(const Entry& entry, int width, int height, TextureMemory* memory = nullptr);
     void setSize(Entry& entry, int width, int height, PictureCells cells);
     /// Whether the frame has drawn it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
     /// drawn: beyond the budget, the least goes first.
@@ -101,7 +104,7 @@ private:
     void uploadBand(Entry& entry);
     void uploadTiles(Entry& entry, int column, int row, int columns, int rows);
     static std::optional<Decoded> decodeAndCount(const std::filesystem::path& file, const std::optional<Bounds>& cut,
-                                                 const Paint& paint);
+                                                 const Paint& paint, bool isForFrame);
     /// What the picture's cells count under `area`; nothing when its texture is not at hand.
     std::optional<std::uint32_t> countWithin(const Paint& paint, const Bounds& area,
                                              std::uint32_t (PictureCells::*count)(const Bounds&) const);
