@@ -220,7 +220,8 @@ TEST_F(BakeryTest, KeepsThePixelsOfPngsPremultiplied) {
     for (std::size_t at = 0; at < expected.size(); at += 4) {
         const int alpha = static_cast<std::uint8_t>(expected[at + 3]);
         for (std::size_t channel = at; channel < at + 3 && alpha != 255; ++channel) {
-            expected[channel] = static_cast<char>(pixelFile::premultiplied(static_cast<std::uint8_t>(expected[channel]), alpha));
+            expected[channel] =
+                static_cast<char>(pixelFile::premultiplied(static_cast<std::uint8_t>(expected[channel]), alpha));
         }
     }
     EXPECT_EQ(keptPixelsOf(file), expected);

@@ -157,8 +157,8 @@ std::optional<Bitmap> loadPixelFile(const std::filesystem::path& file, const std
                                          header->offsets[each + 1] - header->offsets[each]);
             const int top = header->firstRowOf(each), count = header->rowsOf(each);
             // A part that the area holds whole goes straight into place; of another, only the area's pixels are kept.
-            const bool isWithin = area->width == header->width && top >= area->top &&
-                                  top + count <= area->top + area->height;
+            const bool isWithin =
+                area->width == header->width && top >= area->top && top + count <= area->top + area->height;
             if (isWithin) {
                 if (!pixelFile::decompress(piece, &whole.at(0, top - area->top), std::size_t{4} * count * area->width))
                     isSound = false;

@@ -143,9 +143,8 @@ protected:
         const std::string bytes = files::read(file).value();
         const std::string stamp = bands::stampOf(bytes.size(), std::string_view(bytes).substr(bytes.size() - 16),
                                                  pixelFile::rowsPerPart(from.width));
-        std::ofstream(pixelFile::of(file), std::ios::binary)
-            << pixelFile::encode(from.width, from.height, isOpaque, stamp,
-                                 reinterpret_cast<const std::uint8_t*>(from.pixels.data()));
+        std::ofstream(pixelFile::of(file), std::ios::binary) << pixelFile::encode(
+            from.width, from.height, isOpaque, stamp, reinterpret_cast<const std::uint8_t*>(from.pixels.data()));
     }
 
     std::string kept() const { return files::read(pixelFile::of(file)).value(); }
@@ -194,7 +193,8 @@ TEST_F(KeptPixels, ThatAreDamagedAreLeftForTheWholeFile) {
     offsets[offsets.find("TVPIXEL1") + header + 40] ^= 0x10;  // into the stamp or the table of parts
     std::string huge = sound;
     huge[8 + 3] = 0x7f;  // a width beyond any picture's
-    for (const std::string& damaged : {sound.substr(0, sound.size() - 10), flipped, offsets, huge, std::string("TVP")}) {
+    for (const std::string& damaged :
+         {sound.substr(0, sound.size() - 10), flipped, offsets, huge, std::string("TVP")}) {
         keepBytes(damaged);
         const auto loaded = Bitmap::load(file);
         ASSERT_TRUE(loaded) << damaged.size();

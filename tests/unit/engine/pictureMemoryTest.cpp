@@ -16,9 +16,9 @@ TEST(TextureMemory, IsTakenByTheFirstRequestThatItHolds) {
         std::size_t alignment;
         bool isTaken;
     };
-    for (const Request request : {Request{size + 1, 64, false}, Request{size / 2, 64, false},
-                                  Request{size, std::size_t{1} << 30, false}, Request{size, 64, true},
-                                  Request{size - 4096, 16, true}}) {
+    for (const Request request :
+         {Request{size + 1, 64, false}, Request{size / 2, 64, false}, Request{size, std::size_t{1} << 30, false},
+          Request{size, 64, true}, Request{size - 4096, 16, true}}) {
         TextureMemory memory = TextureMemory::prepare(300, 301);
         ASSERT_TRUE(memory);
         void* block = nullptr;
