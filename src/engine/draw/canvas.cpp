@@ -103,6 +103,7 @@ void Canvas::endMask(const Picture& mask, const Transform& centreToOutput) {
 }
 
 void Canvas::begin(Operation operation, const Paint& paint) {
+    if (paint.picture && listener_.tell) listener_.tell(paint);
     commands_.push_back({operation, paint, clip_, static_cast<int>(vertices_.size()), 0});
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ public:
 
     /// Starts a frame whose content fills `area` of the output.
     void reset(const Bounds& area);
+    /// Has `tell` called with each paint with a picture as the frame takes it up, so that pictures can start decoding
+    /// while the rest of the frame is recorded: laying out a screen's first frame took up to 10 ms.
+    void tellOfPictures(std::function<void(const Paint&)> tell) { listener_.tell = std::move(tell); }
     /// Output pixels to a point of the content.
     double scale() const { return area_.width() / screen::width; }
 
@@ -95,6 +99,13 @@ private:
     /// Room for four more vertices of the last command.
     Vertex* grow();
 
+    /// Not part of what the frame shows.
+    struct Listener {
+        bool operator==(const Listener&) const { return true; }
+        std::function<void(const Paint&)> tell;
+    };
+
+    Listener listener_;
     Bounds area_;
     Bounds clip_;
     std::vector<Bounds> clipsOutsideMasks_;

@@ -19,6 +19,8 @@ public:
     Renderer(SDL_Window* window, bool waitsForDisplay);
 
     Size outputSize() const;
+    /// Starts decoding the paint's picture unless its texture is at hand, as drawing it will.
+    void prepare(const Paint& paint) { textures_.prepare(paint); }
     /// Brings the window's back buffer up to the canvas.
     void draw(const Canvas& canvas);
     /// The next frame is drawn and shown whole, as after a change of the output.

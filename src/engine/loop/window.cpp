@@ -121,6 +121,7 @@ void Window::record() {
     if (fonts().trim()) shown_.reset();
     const Bounds area = contentArea();
     canvas_.reset(area);
+    canvas_.tellOfPictures([this](const Paint& paint) { native_->renderer.prepare(paint); });
     stage().render(canvas_, Transform::of({area.left, area.top}, 0, canvas_.scale(), canvas_.scale()));
 }
 
