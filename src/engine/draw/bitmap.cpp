@@ -135,7 +135,11 @@ void sideBySide(int first, int last, const std::function<void()>& work) {
 std::optional<Bitmap> loadPixelFile(const std::filesystem::path& file, const std::optional<Bounds>& part) {
     std::ifstream pixels(pixelFile::of(file), std::ios::binary);
     const auto header = pixels ? pixelFile::readHeader(pixels) : std::nullopt;
-    if (!header) return std::nullopt;
+    std::error_code error;
+    // Parts said to reach beyond the file would be asked for room they cannot fill.
+    if (!header || header->offsets.back() > std::filesystem::file_size(pixelFile::of(file), error) || error) {
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (stampOf(in, file, header->rowsPerPart) != header->stamp) return std::nullopt;
     const auto area = areaWithin(header->width, header->height, part);

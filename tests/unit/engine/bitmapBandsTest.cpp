@@ -193,8 +193,12 @@ TEST_F(KeptPixels, ThatAreDamagedAreLeftForTheWholeFile) {
     offsets[offsets.find("TVPIXEL1") + header + 40] ^= 0x10;  // into the stamp or the table of parts
     std::string huge = sound;
     huge[8 + 3] = 0x7f;  // a width beyond any picture's
+    // The table of parts ends the header: its last entry, where the last part ends, said to lie far beyond the file.
+    const int rows = pixelFile::rowsPerPart(1024), parts = (600 + rows - 1) / rows;
+    std::string beyond = sound;
+    beyond[header + static_cast<std::uint8_t>(sound[8 + 16]) + std::size_t{8} * parts + 6] = 0x7f;
     for (const std::string& damaged :
-         {sound.substr(0, sound.size() - 10), flipped, offsets, huge, std::string("TVP")}) {
+         {sound.substr(0, sound.size() - 10), flipped, offsets, huge, beyond, std::string("TVP")}) {
         keepBytes(damaged);
         const auto loaded = Bitmap::load(file);
         ASSERT_TRUE(loaded) << damaged.size();
