@@ -14,7 +14,7 @@ struct Bitmap {
     using Pixels = std::vector<Tint, UnclearedAllocator<Tint>>;
 
     /// The file's pixels, or those of a part of it, which must lie within it. Of a part, only the rows it lies in are
-    /// decoded where the file is cut into bands.
+    /// decoded where the baker kept the file's pixels or cut it into bands.
     static std::optional<Bitmap> load(const std::filesystem::path& file, const std::optional<Bounds>& part = {});
     bool savePng(const std::filesystem::path& file) const;
 

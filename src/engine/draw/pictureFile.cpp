@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/draw/pixelFile.h"
+
 namespace tavorin {
 namespace {
 
@@ -171,7 +173,7 @@ std::unique_ptr<PictureFile> PictureFile::open(const std::filesystem::path& path
 void premultiply(const std::uint8_t* rgba, Tint* into, int count) {
     if (static_cast<const void*>(rgba) != into) std::memcpy(into, rgba, std::size_t{4} * count);
     for (Tint* pixel = into; pixel != into + count; ++pixel) {
-        const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel->a + 127) / 255); };
+        const auto weighted = [&](int channel) { return pixelFile::premultiplied(channel, pixel->a); };
         if (pixel->a != 255) *pixel = {weighted(pixel->r), weighted(pixel->g), weighted(pixel->b), pixel->a};
     }
 }

@@ -75,7 +75,7 @@ TextureMemory TextureMemory::prepare(int width, int height) {
     memory.size_ = isHuge && whole - size <= size / 8 ? whole : size;
     memory.block_ = memalign(isHuge ? hugePage : 64, memory.size_);
     if (!memory.block_) return {};
-    if (isHuge) madvise(memory.block_, roundedUp(memory.size_, 4096), MADV_HUGEPAGE);
+    preferHugePages(memory.block_, memory.size_);
     faultIn(memory.block_, memory.size_);
     return memory;
 }

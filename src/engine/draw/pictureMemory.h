@@ -38,7 +38,7 @@ public:
     static TextureMemory prepare(int width, int height);
     /// Whether the driver takes the memory offered: it has not yet been seen not to.
     static bool isTaken();
-    /// Whether it still holds its memory: none was prepared, or the driver took it.
+    /// Whether it holds its memory still: not where none was prepared, nor once the driver has taken it.
     explicit operator bool() const { return block_ != nullptr; }
     TextureMemory(TextureMemory&& other) noexcept;
     TextureMemory& operator=(TextureMemory&& other) noexcept;
