@@ -10,4 +10,4 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_m
 pkg_check_modules(System REQUIRED IMPORTED_TARGET libcurl libcrypto zlib libzip libsecret-1)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 # The baker cuts JPEGs with the coding library itself, and checks the cut decodes as the client decodes the whole.
-pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 sndfile libjpeg SDL2_image libzstd)
+pkg_check_modules(Baking REQUIRED IMPORTED_TARGET librsvg-2.0 sndfile libjpeg libpng SDL2_image libzstd)

@@ -100,8 +100,12 @@ private:
                     fs::remove_all(pictureBands::folderOf(folders_.output / path));
                     fs::remove(pixelFile::of(folders_.output / path));
                 } else if (path.ends_with(".png") || path.ends_with(".jpg")) {
-                    cutIntoBands(folders_.output / path);
-                    keepPixels(folders_.output / path);
+                    // Bands are for the pictures whose pixels are not kept, which decode faster still.
+                    if (keepPixels(folders_.output / path)) {
+                        fs::remove_all(pictureBands::folderOf(folders_.output / path));
+                    } else {
+                        cutIntoBands(folders_.output / path);
+                    }
                 }
             }
         } catch (const ArtError& error) {

@@ -12,6 +12,7 @@
 #include "baker/support.h"
 #include "engine/core/unique.h"
 #include "engine/draw/pictureBands.h"
+#include "engine/draw/pictureFile.h"
 #include "engine/draw/pixelFile.h"
 
 #include <fstream>
@@ -230,16 +231,57 @@ TEST_F(BakeryTest, KeepsThePixelsOfPngsPremultiplied) {
     keepPixels(file);
     EXPECT_EQ(fs::last_write_time(pixelFile::of(file)), keptAt);
 
-    // Kept again for the file that replaced it, small as it is; of a JPEG, whose bands decode fast enough, none.
+    // Kept again for the file that replaced it, small as it is.
     writeFile(file, Bitmap(40, 40, 0xff102030u).encodeFor("large.png"));
-    keepPixels(file);
+    EXPECT_TRUE(keepPixels(file));
     std::string opaque;
     for (int each = 0; each < 40 * 40; ++each) opaque += "\x10\x20\x30\xff";
     EXPECT_EQ(keptPixelsOf(file), opaque);
-    const fs::path jpeg = output_ / "large.jpg";
-    writeFile(jpeg, large.encodeFor("large.jpg"));
-    keepPixels(jpeg);
-    EXPECT_FALSE(fs::exists(pixelFile::of(jpeg)));
+}
+
+/// Pixels as the client decodes the file itself.
+std::string decodedByTheClient(const fs::path& file) {
+    const auto picture = PictureFile::open(file);
+    if (!picture) return {};
+    std::string pixels(std::size_t{4} * picture->width() * picture->height(), '\0');
+    const auto rowAt = [&](int y) { return reinterpret_cast<Tint*>(&pixels[std::size_t{4} * y * picture->width()]); };
+    return picture->read(rowAt, 0, picture->width(), picture->height()) ? pixels : std::string();
+}
+
+TEST_F(BakeryTest, KeepsThePixelsOfAJpegOnlyWhereTheyTakeNoMoreRoom) {
+    // A mask's flat shapes, whose pixels compress to far less than the JPEG.
+    Bitmap flat(1400, 800, 0xffffffffu);
+    for (int y = 0; y < 400; ++y) std::fill_n(&flat.pixels[std::size_t{1} * y * flat.width], 700, 0xff000000u);
+    const fs::path mask = output_ / "mask.jpg";
+    writeFile(mask, flat.encodeFor("mask.jpg"));
+    EXPECT_TRUE(keepPixels(mask));
+    EXPECT_LE(fs::file_size(pixelFile::of(mask)), fs::file_size(mask));
+    const std::string kept = keptPixelsOf(mask);
+    EXPECT_EQ(kept.size(), std::size_t{4} * 1400 * 800);
+    EXPECT_EQ(kept, decodedByTheClient(mask));
+
+    // Smooth shading, which the JPEG holds in few bytes and its pixels do not: tried, and left to its bands.
+    Bitmap shaded(1400, 800);
+    for (int y = 0; y < shaded.height; ++y) {
+        for (int x = 0; x < shaded.width; ++x) {
+            const auto wave = [](double at) { return static_cast<std::uint32_t>(127.5 + 127.5 * std::sin(at)); };
+            shaded.pixels[std::size_t{1} * y * shaded.width + x] =
+                0xff000000u | wave(x / 600.0 + y / 340.0) << 16 | wave(x / 460.0) << 8 | wave(std::sqrt(x * y) / 300.0);
+        }
+    }
+    writeFile(mask, shaded.encodeFor("mask.jpg"));
+    ASSERT_LT(fs::file_size(mask), 1400 * 800 / 16);
+    EXPECT_FALSE(keepPixels(mask));
+    EXPECT_FALSE(fs::exists(pixelFile::of(mask)));
+
+    // Noise is not even tried.
+    Bitmap noise(300, 200);
+    for (std::size_t each = 0; each < noise.pixels.size(); ++each) {
+        noise.pixels[each] = 0xff000000u | static_cast<std::uint32_t>(each * 2654435761u >> 8);
+    }
+    writeFile(mask, noise.encodeFor("mask.jpg"));
+    EXPECT_FALSE(keepPixels(mask));
+    EXPECT_FALSE(fs::exists(pixelFile::of(mask)));
 }
 
 /// Rows of a picture as the client decodes it.

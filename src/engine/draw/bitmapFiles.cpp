@@ -102,7 +102,7 @@ void sideBySide(int first, int last, const std::function<void()>& work) {
     work();
 }
 
-/// A plain PNG, or a part of one, from the pixels that the baker kept of it, decoded side by side: of a part, only the
+/// A picture, or a part of one, from the pixels that the baker kept of it, decoded side by side: of a part, only the
 /// parts of the file that it lies in. Nothing when there are none, they were not made from this file, or are damaged.
 std::optional<Bitmap> loadPixelFile(const std::filesystem::path& file, const std::optional<Bounds>& part) {
     std::ifstream pixels(pixelFile::of(file), std::ios::binary);
@@ -207,10 +207,8 @@ std::optional<Bitmap> loadBands(const std::filesystem::path& file, const std::op
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, const std::optional<Bounds>& part) {
-    if (file.extension() == ".png") {
-        if (auto kept = loadPixelFile(file, part)) return kept;
-    }
     if (file.extension() == ".png" || pictureBands::isJpeg(file)) {
+        if (auto kept = loadPixelFile(file, part)) return kept;
         if (auto banded = loadBands(file, part)) return banded;
     }
     if (const auto picture = PictureFile::open(file)) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 // A PNG decodes at a few hundred megabytes of pixels a second on one thread, and a screen's first frame waited for
-// its pictures. So the baker also keeps each plain PNG's pixels as the client holds them, premultiplied, compressed in
-// parts of rows that decode side by side at some three gigabytes a second each, in "<file>.pixels", which is no
-// larger than the PNG. Its header names the file it was made from, as a folder of bands does: one that names another
-// is ignored, as is a damaged one, and the PNG is decoded instead. The baker compiles this too: keep it free of the
-// engine.
+// its pictures. So the baker also keeps a picture's pixels as the client holds them, premultiplied, compressed in
+// parts of rows that decode side by side at some three gigabytes a second each, in "<file>.pixels": those of every
+// PNG, which it is hardly ever larger than, and those of a JPEG where they take no more room than it. Its header names
+// the file it was made from, as a folder of bands does: one that names another is ignored, as is a damaged one, and
+// the picture is decoded instead. The baker compiles this too: keep it free of the engine.
 
 namespace tavorin::pixelFile {
 
