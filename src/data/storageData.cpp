@@ -18,9 +18,16 @@ constexpr std::string_view lastAreaFile = "dataArea.jpg";  // JSON, despite its 
 constexpr std::size_t largestLastAreaFile = 4096;          // It holds one number.
 constexpr std::size_t longestHistory = 20;
 
-void writeDocument(std::string_view name, std::string_view content) {
-    if (files::replace(folders().documents / name, content, files::Access::ownerOnly)) return;
+bool replaceDocument(std::string_view name, std::string_view content) {
+    return files::replace(folders().documents / name, content, files::Access::ownerOnly);
+}
+
+void cannotSave(std::string_view name) {
     logs::warning(fmt::format("cannot save {}", name));
+}
+
+void writeDocument(std::string_view name, std::string_view content) {
+    if (!replaceDocument(name, content)) cannotSave(name);
 }
 
 std::string localTimeNow() {
@@ -82,10 +89,18 @@ StorageData::StorageData(const Codec& codec) : codec_(codec.withoutCompression()
     if (!store || !store->isObject()) store = Json::object();
     if (!text || !files::exists(file)) writeDocument(storeFile, "");
     // A password moved out of the file must not stay in it until the next save.
-    if (read(*store)) saveStroage();
+    if (read(*store)) {
+        saveStroage();
+        finishSaving();
+    }
 
-    systemEvents().suspend.connect({*this, [this] { saveStroage(); }});
-    systemEvents().exit.connect({*this, [this] { saveStroage(); }});
+    // The process may end soon after either.
+    const auto saveNow = [this] {
+        saveStroage();
+        finishSaving();
+    };
+    systemEvents().suspend.connect({*this, saveNow});
+    systemEvents().exit.connect({*this, saveNow});
 }
 
 bool StorageData::read(const Json& store) {
@@ -143,7 +158,16 @@ void StorageData::rememberAccount(StoredAccount account) {
 }
 
 void StorageData::saveStroage() {
-    writeDocument(storeFile, codec_.encode(write()));
+    // One save at a time, so that an older one never replaces a newer.
+    finishSaving();
+    // Encoding and enciphering the store took 2–5 ms, and the disk up to a hundred times that, where it was saved as a
+    // screen opened.
+    saving_ = std::async(std::launch::async,
+                         [this, store = write()] { return replaceDocument(storeFile, codec_.encode(store)); });
+}
+
+void StorageData::finishSaving() {
+    if (saving_.valid() && !saving_.get()) cannotSave(storeFile);
 }
 
 std::optional<int> StorageData::getLastArea() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,8 +57,11 @@ public:
     /// Makes it the current account and the newest of the history, and keeps its password in the credential store.
     void rememberAccount(StoredAccount account);
 
-    /// Also runs on suspend and on exit. The file is replaced whole or not at all.
+    /// Also runs on suspend and on exit. The file is replaced whole or not at all, on a thread of its own: this returns
+    /// at once, unless the save before is still under way.
     void saveStroage();
+    /// Waits until what was saved is in the file.
+    void finishSaving();
 
     std::optional<int> getLastArea() const;
     void saveLastArea(int area);
@@ -68,6 +72,7 @@ private:
     Json write() const;
 
     Codec codec_;
+    std::future<bool> saving_;
     std::map<int, AreaConfig> areaConfigs_;
     Json unknownEntries_;  // What another version of the client stored is written back.
 };

@@ -59,6 +59,7 @@ TEST_F(Store, DamageTakesTheDefaultsAndKeepsAnUndecodableFileAside) {
         files::replace(file, text);
         StorageData store(plain);
         store.saveStroage();
+        store.finishSaving();
         EXPECT_TRUE(store.soundOpen && store.commonConfig.empty() && !store.currentAccount) << text;
         EXPECT_EQ(fileContent()["Application"].integer("buildVersion"), 23) << text;
         EXPECT_EQ(files::read(damaged), isSetAside ? std::optional<std::string>(text) : std::nullopt) << text;
@@ -88,7 +89,18 @@ TEST_F(Store, HistoryHoldsTheTwentyLatestAccounts) {
     EXPECT_EQ(store.accountHistory[1].name, "1");
     EXPECT_EQ(store.accountHistory.back().name, "3");
     store.saveStroage();
+    store.finishSaving();
     EXPECT_THAT(files::read(file).value(), Not(HasSubstr("secret")));
+}
+
+TEST_F(Store, SavesAsideInTheOrderSaved) {
+    StorageData store(plain);
+    for (int save = 1; save <= 30; ++save) {
+        store.commonConfig["9001"] = save;
+        store.saveStroage();
+    }
+    store.finishSaving();
+    EXPECT_EQ(fileContent()["CommonConfig"].integer("9001"), 30);
 }
 
 TEST_F(Store, LastAreaComesFromItsOwnFileBeforeUserData) {
@@ -108,6 +120,7 @@ TEST_F(Store, SurvivesBeingKilledWhileSaving) {
     StorageData store(plain);
     store.commonConfig["9001"] = std::string(20'000, 'x');
     store.saveStroage();
+    store.finishSaving();
     for (Milliseconds delay = 1ms; delay < 20ms; delay += 2ms) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
@@ -164,6 +177,7 @@ TEST(RuntimeData, AnswersFromTheRouteAndTheChosenArea) {
 
     runtime.setSoundOpen(false);
     EXPECT_EQ(link.sound.masterVolume(), 0);
+    storageData().finishSaving();
     EXPECT_FALSE(StorageData(runtime.codec).soundOpen);
 }
 

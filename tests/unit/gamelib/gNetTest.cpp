@@ -108,6 +108,7 @@ TEST_F(Queue, DocUpdateEmptiesBothStores) {
     store.saveStroage();
     net.call(request("a"));
     reply(R"({"stat": 0, "docUpdate": 1})"_json);
+    store.finishSaving();
     StorageData saved(runtime.codec);
     for (StorageData* held : {&store, &saved}) {
         EXPECT_TRUE(held->commonConfig.empty() && held->getAreaConfig(5).server.empty());

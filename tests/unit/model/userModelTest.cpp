@@ -127,8 +127,10 @@ TEST_F(UserModelTest, AnotherAccountResetsTheStoredPreferences) {
     user.setGuid("a");
     store.userData.raidViewUpDown = 1;
     user.setGuid("a");
+    store.finishSaving();
     EXPECT_EQ(StorageData(runtime.codec).userData.raidViewUpDown, 1);
     user.setGuid("b");
+    store.finishSaving();
     EXPECT_EQ(StorageData(runtime.codec).userData.raidViewUpDown, 0);
     EXPECT_EQ(store.userData.guid + player.guid, "bb");
 }
