@@ -42,6 +42,15 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const std::optio
     return bitmap;
 }
 
+/// What the renderer asks of the picture's cells, counted only where it may ask.
+PictureCells cellsOf(const Bitmap& bitmap, Filter filter) {
+    // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
+    if (bitmap.isOpaque) return PictureCells::opaque(bitmap.width, bitmap.height);
+    // A mask is only ever drawn onto what it masks, never asked what it hides, and the screen-wide ones took as long.
+    if (filter == Filter::mask) return PictureCells::everywhere(bitmap.width, bitmap.height);
+    return PictureCells::counted(bitmap.width, bitmap.height, bitmap.pixels.data());
+}
+
 }  // namespace
 
 std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem::path& file,
@@ -49,9 +58,7 @@ std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem:
                                                           bool isForFrame) {
     auto bitmap = decode(file, cut, paint);
     if (!bitmap) return std::nullopt;
-    // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
-    auto cells = bitmap->isOpaque ? PictureCells::opaque(bitmap->width, bitmap->height)
-                                  : PictureCells::counted(bitmap->width, bitmap->height, bitmap->pixels.data());
+    auto cells = cellsOf(*bitmap, paint.filter);
     // A picture decoded ahead may wait a while to become a texture, and its memory would wait beside its pixels.
     auto memory = isForFrame ? TextureMemory::prepare(bitmap->width, bitmap->height) : TextureMemory();
     return Decoded{std::move(*bitmap), std::move(cells), std::move(memory)};
