@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The pixels of a JPEG of more bytes than this for each of them take far more room than it, whatever it shows: the
-/// flattest of the game's that keep more than that. It spares every bake decoding the photographs to find out.
+/// A JPEG of more bytes than this for each of its pixels is a photograph or a painting, whose pixels never compress to
+/// its size, where the game's masks take a fiftieth of a byte: it is not decoded to find out, as every bake would.
 constexpr double jpegBytesPerPixelKept = 1.0 / 16;
 
 /// The stamp of the pixel file that is there, if it can be read.
