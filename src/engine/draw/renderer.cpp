@@ -100,6 +100,16 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     return renderer;
 }
 
+/// The command that ends the masked group that begins at `begin`.
+std::size_t endOfGroup(const std::vector<Canvas::Command>& commands, std::size_t begin) {
+    int depth = 0;
+    for (std::size_t index = begin; index < commands.size(); ++index) {
+        if (commands[index].operation == Canvas::Operation::beginMask) ++depth;
+        if (commands[index].operation == Canvas::Operation::endMask && --depth == 0) return index;
+    }
+    return commands.size() - 1;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay)
@@ -554,6 +564,12 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                 if (const int end = region ? next_.maskEnds[index] : -1;
                     end >= 0 && !touches(next_.clips[end], *region)) {
                     index = end;
+                    break;
+                }
+                // Nothing of a group shows outside its clip, as where a list has scrolled it away, and it took four
+                // switches of layers all the same.
+                if (clip.isEmpty()) {
+                    index = endOfGroup(commands, index);
                     break;
                 }
                 if (nextApart != drawnApart.end() && nextApart->begin == index) {

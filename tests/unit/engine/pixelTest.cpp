@@ -115,6 +115,19 @@ TEST_F(Pixels, MaskedObjectsApartAreMaskedAndDrawnInTheirTurn) {
                   {{590, 200}, green}});
 }
 
+TEST_F(Pixels, MaskedObjectsScrolledOutOfTheirListLeaveWhatFollowsThemDrawn) {
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect(screen::size, green), screen::center);
+    // A row far below the list that holds it, masked, with a masked bar within it.
+    const auto row = root.add(newContainer({200, 100}), {200, 200})->add(newGroup(), {0, 400});
+    row->add(newRect({100, 40}, red));
+    row->add(newRect({100, 40}, red))->setMask(leftHalf);
+    row->setMask(leftHalf);
+    root.add(newRect({100, 40}, red), {500, 200})->setMask(leftHalf);
+    root.add(newRect({40, 40}, black), {500, 400});
+    expectColors({{{200, 200}, green}, {{480, 200}, red}, {{520, 200}, green}, {{500, 400}, black}});
+}
+
 TEST_F(Pixels, NestedContainersClip) {
     const auto outer = root.add(newContainer({200, 200}), {100, 100});
     outer->add(newContainer({200, 200}), {100, 0})->add(newRect({1000, 1000}, red));
