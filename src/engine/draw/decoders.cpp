@@ -62,8 +62,9 @@ void Decoders::serve() {
             // A failed decode leaves its message in storage that the library frees only for threads of its own.
             if (isStopping_) return SDL_TLSCleanup();
             auto& line = first_.empty() ? later_ : first_;
-            work = std::move(line.front().work);
-            line.pop_front();
+            const auto next = &line == &first_ ? std::ranges::max_element(line, {}, &Job::size) : line.begin();
+            work = std::move(next->work);
+            line.erase(next);
         }
         work();
     }

@@ -100,7 +100,8 @@ void Textures::startDecoding(const Paint& paint, bool isAhead) {
     auto work = [file = paint.picture->file, cut = paint.picture->cut, paint, isAhead] {
         return decodeAndCount(file, cut, paint, !isAhead);
     };
-    entry.decoding = isAhead ? decoders_.run(std::move(work), &entry) : decoders_.runFirst(std::move(work));
+    const double size = paint.picture->size.width * paint.picture->size.height;
+    entry.decoding = isAhead ? decoders_.run(std::move(work), &entry, size) : decoders_.runFirst(std::move(work), size);
     entry.lastFrame = frame_;
 }
 

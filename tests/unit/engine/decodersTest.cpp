@@ -4,6 +4,8 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <numeric>
+#include <random>
 
 #include "engine/draw/decoders.h"
 
@@ -47,6 +49,32 @@ TEST(Decoders, RunWhatComesFirstBeforeAllThatIsQueued) {
     EXPECT_LT(first.get(), 20);
     for (auto& each : later) each.get();
     EXPECT_EQ(laterStarted, 40);
+}
+
+TEST(Decoders, RunTheLargestOfWhatComesFirstBeforeTheSmaller) {
+    Decoders decoders;
+    std::promise<void> release;
+    std::vector<std::future<void>> results = holdEveryThread(decoders, release.get_future().share());
+    // A thread that had not yet taken its hold would take the first of these as soon as it came.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::array<int, 40> sizes{};
+    std::iota(sizes.begin(), sizes.end(), 0);
+    std::ranges::shuffle(sizes, std::mt19937(7));
+    // Noted without a lock, for which a thread that had taken its work could wait behind the others for long.
+    std::atomic<int> next = 0;
+    std::array<int, 40> order{};
+    for (const int size : sizes) results.push_back(decoders.runFirst([&, size] { order[next++] = size; }, size));
+    release.set_value();
+    for (auto& each : results) each.get();
+    ASSERT_EQ(next, 40);
+    // The threads freed together take the next ones in any order, and a thread may be held up between taking its work
+    // and noting it, on a busy machine for all the rest: a few pairs come out of order, where taken as they came, half
+    // of them would.
+    int outOfOrder = 0;
+    for (int first = 0; first < 40; ++first) {
+        for (int second = first + 1; second < 40; ++second) outOfOrder += order[first] < order[second];
+    }
+    EXPECT_LT(outOfOrder, 40 * 39 / 2 / 5);
 }
 
 TEST(Decoders, HurriedWorkGoesBeforeTheRestOfWhatWasQueued) {
