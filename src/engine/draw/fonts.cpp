@@ -97,9 +97,23 @@ double Fonts::measure(std::string_view text, double size, Font font) {
 const Glyph& Fonts::glyph(char32_t character, Font font, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, pageSide / 2);
     const std::uint64_t key = std::uint64_t{character} << 32 | pixelSize << 1 | (font == Font::bold);
+    if (isPuttingOff_ && !glyphs_.contains(key)) {
+        static const Glyph none;
+        if (character > U' ') putOff_.push_back(key);
+        return none;
+    }
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew && character > U' ') entry->second = rasterise(character, font, pixelSize);
     return entry->second;
+}
+
+bool Fonts::makePutOffGlyphs() {
+    isPuttingOff_ = false;
+    for (const std::uint64_t key : putOff_) {
+        glyph(static_cast<char32_t>(key >> 32), key & 1 ? Font::bold : Font::regular,
+              static_cast<int>((key & 0xffffffff) >> 1));
+    }
+    return !std::exchange(putOff_, {}).empty();
 }
 
 Glyph Fonts::rasterise(char32_t character, Font font, int pixelSize) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/module.h"
@@ -33,7 +34,11 @@ public:
     /// How far a character moves the pen, as a multiple of the font size.
     double advance(char32_t character, Font font);
     double measure(std::string_view text, double size, Font font = Font::regular);
+    /// While new glyphs are put off, one not rasterised yet comes back without a page, and is noted.
     const Glyph& glyph(char32_t character, Font font, int pixelSize);
+    void putOffNewGlyphs() { isPuttingOff_ = true; }
+    /// Rasterises the glyphs put off, and puts off no more. Returns whether there were any.
+    bool makePutOffGlyphs();
     /// Starts the atlas afresh when it has grown large. Returns whether it did; only between frames.
     bool trim();
 
@@ -50,6 +55,8 @@ private:
 
     std::array<std::unique_ptr<Face>, 2> faces_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<std::uint64_t> putOff_;
+    bool isPuttingOff_ = false;
     std::deque<Picture> pages_;
     std::size_t page_ = 0;
     int penX_ = 0, penY_ = 0, shelfHeight_ = 0;

@@ -120,9 +120,15 @@ Point Window::toContent(int x, int y) const {
 void Window::record() {
     if (fonts().trim()) shown_.reset();
     const Bounds area = contentArea();
-    canvas_.reset(area);
-    canvas_.tellOfPictures([this](const Paint& paint) { native_->renderer.prepare(paint); });
-    stage().render(canvas_, Transform::of({area.left, area.top}, 0, canvas_.scale(), canvas_.scale()));
+    // Rasterising a screen's new glyphs took milliseconds of its first frame before the pictures that followed them
+    // were handed to the decoding threads. So they are put off, and the frame is recorded again once they are made,
+    // its pictures decoding meanwhile.
+    fonts().putOffNewGlyphs();
+    do {
+        canvas_.reset(area);
+        canvas_.tellOfPictures([this](const Paint& paint) { native_->renderer.prepare(paint); });
+        stage().render(canvas_, Transform::of({area.left, area.top}, 0, canvas_.scale(), canvas_.scale()));
+    } while (fonts().makePutOffGlyphs());
 }
 
 bool Window::present() {
