@@ -17,6 +17,12 @@ namespace {
 
 constexpr std::size_t hugePage = 2 << 20;
 
+/// Each thread would otherwise take a heap of its own, up to eight a core, and the threads that decode pictures side
+/// by side are many: each heap kept some of what was freed on it, and a thousand changes of screen left up to 6 MB
+/// more held than with a few heaps that all share. The allocator reads the limit once, as the first thread other than
+/// the main one takes a heap, so it is set as the program is loaded.
+const bool areHeapsShared = mallopt(M_ARENA_MAX, 4) == 1;
+
 /// Below this, a texture's faults cost too little to be worth moving.
 constexpr std::size_t smallestPrepared = 64 << 10;
 
