@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/uncleared.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/pictureMemory.h"
 
 namespace tavorin {
 
 /// Pixels in memory, row by row, premultiplied.
 struct Bitmap {
-    using Pixels = std::vector<Tint, UnclearedAllocator<Tint>>;
+    using Pixels = std::vector<Tint, PixelAllocator<Tint>>;
 
     /// The file's pixels, or those of a part of it, which must lie within it. Of a part, only the rows it lies in are
     /// decoded where the baker kept the file's pixels or cut it into bands.

@@ -12,10 +12,15 @@
 #include <memory>
 #include <utility>
 
+#include "engine/draw/keptBlocks.h"
+
 namespace tavorin {
 namespace {
 
 constexpr std::size_t hugePage = 2 << 20;
+
+/// Set up with the allocators, and never destroyed: the driver may free textures as the program ends.
+std::atomic<KeptBlocks*> pictureBlocks{nullptr};
 
 /// Each thread would otherwise take a heap of its own, up to eight a core, and the threads that decode pictures side
 /// by side are many: each heap kept some of what was freed on it, and a thousand changes of screen left up to 6 MB
@@ -59,6 +64,23 @@ void tuneMemoryForPictures() {
         return block;
     };
     SDL_SetMemoryFunctions(allocate, std::calloc, std::realloc, std::free);
+#ifndef __SANITIZE_ADDRESS__
+    // A screen's first frame takes some 20 MB of pixels and textures afresh, and frees about as much as its pictures go
+    // up and older textures are dropped; keeping twice as much did no better. The address sanitizer must see every
+    // block freed, so there the heap serves them all.
+    static auto* const blocks = new KeptBlocks(std::size_t{8} << 30, std::size_t{16} << 20);
+    pictureBlocks.store(blocks, std::memory_order_release);
+#endif
+}
+
+void* takePictureBlock(std::size_t size, std::size_t alignment) {
+    KeptBlocks* blocks = pictureBlocks.load(std::memory_order_acquire);
+    return blocks ? blocks->take(size, alignment) : nullptr;
+}
+
+bool givePictureBlock(void* block) {
+    KeptBlocks* blocks = pictureBlocks.load(std::memory_order_acquire);
+    return blocks && blocks->give(block);
 }
 
 void returnFreePages() {
@@ -66,6 +88,9 @@ void returnFreePages() {
 }
 
 void preferHugePages(void* block, std::size_t size) {
+    // The kept blocks have theirs chosen: a smaller block given a huge page would hold the whole of it.
+    const KeptBlocks* blocks = pictureBlocks.load(std::memory_order_acquire);
+    if (blocks && blocks->owns(block)) return;
     if (block && std::align(hugePage, hugePage, block, size)) madvise(block, size, MADV_HUGEPAGE);
 }
 
@@ -79,7 +104,9 @@ TextureMemory TextureMemory::prepare(int width, int height) {
     const std::size_t whole = roundedUp(size, hugePage);
     const bool isHuge = size >= hugePage;
     memory.size_ = isHuge && whole - size <= size / 8 ? whole : size;
-    memory.block_ = memalign(isHuge ? hugePage : 64, memory.size_);
+    const std::size_t alignment = isHuge ? hugePage : 64;
+    memory.block_ = takePictureBlock(memory.size_, alignment);
+    if (!memory.block_) memory.block_ = memalign(alignment, memory.size_);
     if (!memory.block_) return {};
     preferHugePages(memory.block_, memory.size_);
     faultIn(memory.block_, memory.size_);
@@ -100,7 +127,7 @@ TextureMemory& TextureMemory::operator=(TextureMemory&& other) noexcept {
 }
 
 TextureMemory::~TextureMemory() {
-    std::free(block_);
+    if (!givePictureBlock(block_)) std::free(block_);
 }
 
 TextureMemory::Offer::Offer(TextureMemory* memory) : memory_(memory && *memory ? memory : nullptr) {
@@ -141,6 +168,10 @@ extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t s
         *block = ready;
         return 0;
     }
+    if (void* kept = tavorin::takePictureBlock(size, alignment)) {
+        *block = kept;
+        return 0;
+    }
     const int error = errno;
     void* aligned = memalign(alignment, size);
     if (!aligned && size > 0) {
@@ -151,3 +182,13 @@ extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t s
     *block = aligned;
     return 0;
 }
+
+#ifndef __SANITIZE_ADDRESS__
+extern "C" void __libc_free(void* block);  // NOLINT(bugprone-reserved-identifier): the C library names it so.
+
+/// The driver frees its textures here, and the kept blocks among them are kept; all else goes to the C library's own.
+/// Nothing resizes a texture's memory, so `realloc` is left to it.
+extern "C" void free(void* block) {
+    if (!tavorin::givePictureBlock(block)) __libc_free(block);
+}
+#endif

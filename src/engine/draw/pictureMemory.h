@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace tavorin {
 
@@ -10,6 +13,42 @@ void tuneMemoryForPictures();
 /// Hands back to the system the pages that the heaps hold free among blocks still in use, as those of small textures
 /// dropped. It takes a millisecond or more: not for the loop thread.
 void returnFreePages();
+
+/// A block for a picture's pixels or a texture that is kept in memory once freed (`KeptBlocks`); null for a small one,
+/// which the heap serves, and before the allocators are set up.
+void* takePictureBlock(std::size_t size, std::size_t alignment);
+/// Keeps a block that `takePictureBlock` gave; false, and nothing done, for any other.
+bool givePictureBlock(void* block);
+
+/// For a picture's pixels. Large buffers are kept in memory once freed, and a vector's new elements are left as they
+/// are, where it would clear them first: every pixel is written before it is read, and clearing them took as long as
+/// premultiplying them.
+template <class T>
+struct PixelAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = PixelAllocator<U>;
+    };
+    PixelAllocator() = default;
+    template <class U>
+    explicit PixelAllocator(const PixelAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if (void* block = takePictureBlock(count * sizeof(T), alignof(T))) return static_cast<T*>(block);
+        return std::allocator<T>::allocate(count);
+    }
+    void deallocate(T* block, std::size_t count) {
+        if (!givePictureBlock(block)) std::allocator<T>::deallocate(block, count);
+    }
+    template <class U>
+    void construct(U* place) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// For a block that is about to be filled. Faulting it in page by page can take longer than decoding into it.
 void preferHugePages(void* block, std::size_t size);
