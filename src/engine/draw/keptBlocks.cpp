@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace tavorin {
 namespace {
@@ -115,7 +116,25 @@ void KeptBlocks::handBackLongestKept() {
     madvise(block.at, block.size, MADV_DONTNEED);
     keptBytes_ -= block.size;
     kept_.erase(kept_.begin());
-    handedBack_.push_back(block);
+    // In the order of their addresses, neighbours joined, so that over a long run they serve larger blocks instead of
+    // breaking up; the halves are never joined.
+    const auto after = std::ranges::lower_bound(handedBack_, block.at, {}, &Block::at);
+    const auto joins = [this](const Block& first, const Block& second) {
+        return first.at + first.size == second.at && second.at != huge_.end;
+    };
+    if (after != handedBack_.begin() && joins(*std::prev(after), block)) {
+        const auto before = std::prev(after);
+        before->size += block.size;
+        if (after != handedBack_.end() && joins(*before, *after)) {
+            before->size += after->size;
+            handedBack_.erase(after);
+        }
+    } else if (after != handedBack_.end() && joins(block, *after)) {
+        after->at = block.at;
+        after->size += block.size;
+    } else {
+        handedBack_.insert(after, block);
+    }
 }
 
 }  // namespace tavorin

@@ -63,7 +63,7 @@ private:
     Half huge_{}, other_{};
     /// The longest kept first.
     std::vector<Block> kept_;
-    /// Addresses handed back to the system, for later blocks.
+    /// Addresses handed back to the system, for later blocks, in order and joined where they meet.
     std::vector<Block> handedBack_;
     std::unordered_map<const char*, std::size_t> given_;
     std::size_t keptBytes_ = 0;

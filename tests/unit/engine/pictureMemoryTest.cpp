@@ -138,11 +138,24 @@ TEST(KeptBlocks, HandsBackTheLongestKeptBeyondItsLimit) {
     EXPECT_EQ(blocks.keptBytes(), 8 * megabyte);
     EXPECT_FALSE(isResident(taken[0], 4 * megabyte));
     EXPECT_TRUE(isResident(taken[2], 4 * megabyte));
-    // A block that none kept serves hands back as much, and takes the addresses of one handed back.
-    EXPECT_NE(blocks.take(6 * megabyte, 64), nullptr);
+    // A block that none kept serves hands back as much, and takes the addresses of those handed back.
+    EXPECT_EQ(blocks.take(6 * megabyte, 64), taken[0]);
     EXPECT_EQ(blocks.keptBytes(), 0u);
     EXPECT_FALSE(isResident(taken[2], 4 * megabyte));
-    EXPECT_NE(std::ranges::find(taken, blocks.take(4 * megabyte, 64)), taken.end());
+}
+
+TEST(KeptBlocks, AddressesHandedBackThatMeetServeALargerBlock) {
+    KeptBlocks blocks(std::size_t{64} << 20, 0);
+    // Side by side, in whole huge pages, and the middle one handed back last, so that it joins both of its neighbours.
+    void* first = blocks.take(4 * megabyte, 64);
+    void* middle = blocks.take(4 * megabyte, 64);
+    void* last = blocks.take(4 * megabyte, 64);
+    ASSERT_EQ(static_cast<char*>(middle), static_cast<char*>(first) + 4 * megabyte);
+    for (void* block : {first, last, middle}) blocks.give(block);
+    // The half of whole huge pages is used up but for them.
+    while (blocks.take(16 * megabyte, 64)) {
+    }
+    EXPECT_EQ(blocks.take(12 * megabyte, 64), first);
 }
 
 }  // namespace
