@@ -9,13 +9,8 @@
 namespace tavorin {
 namespace {
 
-constexpr std::size_t hugePage = std::size_t{2} << 20;
 /// Of the other blocks: a sixteenth of a huge page wastes little on blocks of at least a quarter megabyte.
 constexpr std::size_t otherStep = std::size_t{64} << 10;
-
-std::size_t roundedUp(std::size_t size, std::size_t step) {
-    return (size + step - 1) / step * step;
-}
 
 }  // namespace
 
@@ -53,8 +48,7 @@ std::size_t KeptBlocks::keptBytes() const {
 }
 
 KeptBlocks::Half& KeptBlocks::halfFor(std::size_t size) {
-    const std::size_t whole = roundedUp(size, hugePage);
-    return size >= hugePage && whole - size <= size / 8 ? huge_ : other_;
+    return suitsHugePages(size) ? huge_ : other_;
 }
 
 void* KeptBlocks::take(std::size_t size, std::size_t alignment) {

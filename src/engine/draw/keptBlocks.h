@@ -9,6 +9,19 @@
 
 namespace tavorin {
 
+/// Huge pages fault in at a twentieth of the cost of their small pages.
+inline constexpr std::size_t hugePage = std::size_t{2} << 20;
+
+constexpr std::size_t roundedUp(std::size_t size, std::size_t step) {
+    return (size + step - 1) / step * step;
+}
+
+/// Whether a block is worth taking up in whole huge pages: it fills one at least, and the last wastes at most an
+/// eighth.
+constexpr bool suitsHugePages(std::size_t size) {
+    return size >= hugePage && roundedUp(size, hugePage) - size <= size / 8;
+}
+
 /// Large blocks of memory that stay faulted in once freed, for the next picture or texture that needs one. Memory fresh
 /// from the system took 0.6 to 1.5 ms a megabyte to fault in on a virtual machine, whose host takes back the pages left
 /// free for a few seconds, and a screen's first frame spent it waiting for its pictures; memory kept costs nothing.

@@ -17,8 +17,6 @@
 namespace tavorin {
 namespace {
 
-constexpr std::size_t hugePage = 2 << 20;
-
 /// Set up with the allocators, and never destroyed: the driver may free textures as the program ends.
 std::atomic<KeptBlocks*> pictureBlocks{nullptr};
 
@@ -36,10 +34,6 @@ constexpr int untakenEnough = 8;
 std::atomic<int> untakenInARow{0};
 
 thread_local TextureMemory* offered = nullptr;
-
-std::size_t roundedUp(std::size_t size, std::size_t step) {
-    return (size + step - 1) / step * step;
-}
 
 /// Faults the block in with one call where the system can: a fault at a time costs twice as much.
 void faultIn(void* block, std::size_t size) {
@@ -99,12 +93,9 @@ TextureMemory TextureMemory::prepare(int width, int height) {
     const std::size_t size = roundedUp(std::size_t{4} * width, 64) * roundedUp(height, 4);
     TextureMemory memory;
     if (size < smallestPrepared || !isTaken()) return memory;
-    // A large block starts on a huge page, and takes up the last one too where that wastes little: a huge page faults
-    // in at a twentieth of the cost of its small pages.
-    const std::size_t whole = roundedUp(size, hugePage);
-    const bool isHuge = size >= hugePage;
-    memory.size_ = isHuge && whole - size <= size / 8 ? whole : size;
-    const std::size_t alignment = isHuge ? hugePage : 64;
+    // A large block starts on a huge page, and takes up the last one too where that wastes little.
+    memory.size_ = suitsHugePages(size) ? roundedUp(size, hugePage) : size;
+    const std::size_t alignment = size >= hugePage ? hugePage : 64;
     memory.block_ = takePictureBlock(memory.size_, alignment);
     if (!memory.block_) memory.block_ = memalign(alignment, memory.size_);
     if (!memory.block_) return {};
