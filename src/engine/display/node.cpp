@@ -107,9 +107,9 @@ bool Node::deliver(const Touch& touch) {
     if (!mask_) return draw(canvas, toOutput, opacity);
 
     const Transform maskToNode = Transform::of({mask_->x, mask_->y}, mask_->rotation, mask_->xScale, mask_->yScale);
-    canvas.beginMask(toOutput(box().value_or(Bounds{})));
+    canvas.beginMask(toOutput(box().value_or(Bounds{})), *mask_->picture, parentToOutput * placement() * maskToNode);
     draw(canvas, toOutput, opacity);
-    canvas.endMask(*mask_->picture, parentToOutput * placement() * maskToNode);
+    canvas.endMask();
 }
 
 }  // namespace tavorin

@@ -27,6 +27,12 @@ Bounds boundsOf(const Corners& corners) {
             std::max(std::max(first.y, second.y), std::max(third.y, fourth.y))};
 }
 
+/// The whole pixels whose centres lie within the box or on its edges, where a quad of that box may be drawn.
+Bounds pixelsWithin(const Bounds& box) {
+    return {std::ceil(box.left - 0.5), std::ceil(box.top - 0.5), std::floor(box.right - 0.5) + 1,
+            std::floor(box.bottom - 0.5) + 1};
+}
+
 /// Writes the corners with `source`, in the pixels of the picture, as texture coordinates.
 void place(Vertex* vertices, const Corners& corners, const Picture* picture, const Bounds& source,
            const std::array<Tint, 4>& tints) {
@@ -87,19 +93,22 @@ Vertex* Canvas::grow() {
     return &vertices_[vertices_.size() - 4];
 }
 
-void Canvas::beginMask(const Bounds& area) {
-    clipsOutsideMasks_.push_back(clip_);
-    clip_ = area.grown(1).clippedTo(clip_);
+void Canvas::beginMask(const Bounds& area, const Picture& mask, const Transform& centreToOutput) {
+    const Corners corners = cornersOf(centreToOutput, Bounds::around({}, mask.size));
+    openMasks_.push_back({clip_, &mask, corners});
+    // Nothing shows beyond the pixels that the mask is drawn on. Clipped to them, a group under an upright mask has
+    // the mask over every pixel, and takes it straight onto its layer, where the mask would need a layer of its own.
+    clip_ = area.grown(1).clippedTo(clip_).clippedTo(pixelsWithin(boundsOf(corners)));
     begin(Operation::beginMask, {});
 }
 
-void Canvas::endMask(const Picture& mask, const Transform& centreToOutput) {
+void Canvas::endMask() {
+    const OpenMask mask = openMasks_.back();
+    openMasks_.pop_back();
     const Tint white = Tint::of({}, 1);
-    begin(Operation::endMask, {.picture = &mask, .filter = Filter::mask});
-    place(grow(), cornersOf(centreToOutput, Bounds::around({}, mask.size)), &mask, Bounds::at({}, mask.size),
-          {white, white, white, white});
-    clip_ = clipsOutsideMasks_.back();
-    clipsOutsideMasks_.pop_back();
+    begin(Operation::endMask, {.picture = mask.picture, .filter = Filter::mask});
+    place(grow(), mask.corners, mask.picture, Bounds::at({}, mask.picture->size), {white, white, white, white});
+    clip_ = mask.clipOutside;
 }
 
 void Canvas::begin(Operation operation, const Paint& paint) {

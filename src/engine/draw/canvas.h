@@ -84,9 +84,10 @@ public:
     }
     void quad(const Paint& paint, const std::array<Vertex, 4>& corners);
 
-    /// What is drawn between these two, within `area`, shows only through the mask picture.
-    void beginMask(const Bounds& area);
-    void endMask(const Picture& mask, const Transform& centreToOutput);
+    /// What is drawn between these two, within `area`, shows only through the mask picture, whose centre
+    /// `centreToOutput` places.
+    void beginMask(const Bounds& area, const Picture& mask, const Transform& centreToOutput);
+    void endMask();
 
     const std::vector<Command>& commands() const { return commands_; }
     std::span<const Vertex> vertices() const { return vertices_; }
@@ -108,7 +109,14 @@ private:
     Listener listener_;
     Bounds area_;
     Bounds clip_;
-    std::vector<Bounds> clipsOutsideMasks_;
+    struct OpenMask {
+        bool operator==(const OpenMask&) const = default;
+
+        Bounds clipOutside;
+        const Picture* picture;
+        std::array<Point, 4> corners;
+    };
+    std::vector<OpenMask> openMasks_;
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
 };

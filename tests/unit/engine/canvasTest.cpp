@@ -16,9 +16,9 @@ TEST(Canvas, TellsOfEachPictureAsItIsTakenUpAndIsTheSameFrameWithoutBeingTold) {
         for (const double left : {0.0, 20.0})
             canvas.rectangle({.picture = &icon}, {}, {left, 0, left + 10, 10}, {0, 0, 10, 10}, white);
         canvas.rectangle({}, {}, {0, 20, 10, 30}, {}, white);
-        canvas.beginMask({0, 40, 20, 60});
+        canvas.beginMask({0, 40, 20, 60}, mask, Transform::of({10, 50}, 0, 1, 1));
         canvas.rectangle({.picture = &icon, .filter = Filter::gray}, {}, {0, 40, 10, 50}, {0, 0, 10, 10}, white);
-        canvas.endMask(mask, Transform::of({10, 50}, 0, 1, 1));
+        canvas.endMask();
     };
     std::vector<Paint> told;
     Canvas canvas, untold;

@@ -19,9 +19,9 @@ FrameParts partsOf(const std::vector<Square>& squares) {
     canvas.reset(screen::bounds);
     for (const Square& square : squares) {
         const Bounds box = Bounds::at(square.at, {10, 10});
-        if (square.isMasked) canvas.beginMask(box);
+        if (square.isMasked) canvas.beginMask(box, mask, Transform::of(box.centre(), 0, 1, 1));
         canvas.rectangle({}, {}, box, {}, Tint::of(Color::grey(square.shade), 1));
-        if (square.isMasked) canvas.endMask(mask, Transform::of(box.centre(), 0, 1, 1));
+        if (square.isMasked) canvas.endMask();
     }
     FrameParts frame;
     frame.read(canvas);
@@ -70,11 +70,11 @@ FrameParts maskedListOf(const std::vector<Square>& squares, Point maskAt = {300,
     static const Picture mask{.size = {20, 20}};
     Canvas canvas;
     canvas.reset(screen::bounds);
-    canvas.beginMask(Bounds::at({0, 0}, {600, 600}));
+    canvas.beginMask(Bounds::at({0, 0}, {600, 600}), mask, Transform::of(maskAt, 0, 30, 30));
     for (const Square& square : squares) {
         canvas.rectangle({}, {}, Bounds::at(square.at, {10, 10}), {}, Tint::of(Color::grey(square.shade), 1));
     }
-    canvas.endMask(mask, Transform::of(maskAt, 0, 30, 30));
+    canvas.endMask();
     FrameParts frame;
     frame.read(canvas);
     return frame;

@@ -89,6 +89,34 @@ TEST_F(Pixels, AMaskOverAllThatItMasksHidesItsBlackUnderEachPart) {
     expectMasked();
 }
 
+TEST_F(Pixels, AGroupUnderAnUprightMaskShowsEveryPixelWhoseCentreTheMaskCoversAndNoOther) {
+    const std::string white = writePicture({255, 255, 255, 255}, {255, 255, 255, 255});
+    root.add(newRect(screen::size, green), screen::center);
+    const auto masked = root.add(newGroup(), {200, 200});
+    masked->add(newRect({300, 200}, red));
+    Mask& mask = masked->setMask(white);
+    for (const auto& [at, xScale] : {std::pair{Point{0.3, 0.7}, 0.8}, std::pair{Point{-40.6, 12.2}, 1.35}}) {
+        mask = {.picture = mask.picture, .x = at.x, .y = at.y, .xScale = xScale};
+        const Bounds box = Bounds::around(Point{200, 200} + at, {100 * xScale, 100});
+        // The pixels just inside each edge of the mask, and those just outside.
+        const double left = std::ceil(box.left - 0.5), right = std::ceil(box.right - 0.5) - 1;
+        const double top = std::ceil(box.top - 0.5), bottom = std::ceil(box.bottom - 0.5) - 1;
+        const double middleX = std::round(box.centre().x), middleY = std::round(box.centre().y);
+        expectColors({{{left, middleY}, red},
+                      {{left - 1, middleY}, green},
+                      {{right, middleY}, red},
+                      {{right + 1, middleY}, green},
+                      {{middleX, top}, red},
+                      {{middleX, top - 1}, green},
+                      {{middleX, bottom}, red},
+                      {{middleX, bottom + 1}, green}});
+        // Turned by a hair, it is no longer upright and takes a layer of its own, which must show the same.
+        const Bitmap upright = screenshot();
+        mask.rotation = 1e-7;
+        EXPECT_EQ(upright.pixels, screenshot().pixels) << at.x << " " << at.y;
+    }
+}
+
 TEST_F(Pixels, MaskedObjectsInTheSamePlaceAreAllDrawn) {
     const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
     root.add(newRect({100, 40}, green), {200, 200})->setMask(leftHalf).x = 20;
