@@ -7,42 +7,41 @@
 namespace tavorin::gFunc {
 namespace {
 
-double bytesOf(const Picture* picture) {
-    return 4 * picture->size.width * picture->size.height;
+double bytesOf(const Paint& paint) {
+    return 4 * paint.picture->size.width * paint.picture->size.height;
 }
 
 }  // namespace
 
 void decodeAhead(std::span<const Backdrops> screens, double budget) {
     struct Screen {
-        std::vector<const Picture*> pictures;
+        std::vector<Paint> pictures;
         double bytes = 0;
     };
     std::vector<Screen> ahead;
     for (const Backdrops& backdrops : screens) {
         Screen& screen = ahead.emplace_back();
-        for (const std::string_view path : backdrops) {
-            const Picture* picture = pictures().find(path);
+        for (const Backdrop& backdrop : backdrops) {
+            const Picture* picture = pictures().find(backdrop.path);
             if (!picture) continue;
-            screen.pictures.push_back(picture);
-            screen.bytes += bytesOf(picture);
+            screen.bytes += bytesOf(screen.pictures.emplace_back(Paint{.picture = picture, .filter = backdrop.filter}));
         }
     }
     std::ranges::sort(ahead, std::greater{}, &Screen::bytes);
-    std::vector<const Picture*> chosen;
+    std::vector<Paint> chosen;
     double bytes = 0;
     for (const Screen& screen : ahead) {
         // Screens may share a picture, which counts once.
         double more = 0;
-        for (const Picture* picture : screen.pictures) {
+        for (const Paint& picture : screen.pictures) {
             if (std::ranges::find(chosen, picture) == chosen.end()) more += bytesOf(picture);
         }
         if (bytes + more > budget) continue;
         bytes += more;
-        for (const Picture* picture : screen.pictures) {
+        for (const Paint& picture : screen.pictures) {
             if (std::ranges::find(chosen, picture) != chosen.end()) continue;
             chosen.push_back(picture);
-            pictures().decodeAhead(picture->path);
+            pictures().decodeAhead(*picture.picture, picture.filter);
         }
     }
 }

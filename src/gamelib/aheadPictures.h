@@ -1,15 +1,27 @@
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "engine/draw/canvas.h"
 
 /// While the player looks at a hub, the large pictures of the screens it leads to are decoded on the decoding threads,
 /// and become textures a band a frame, so that such a screen's first frame does not wait for them.
 namespace tavorin::gFunc {
 
+/// A large picture as a screen first draws it: a mask is decoded as one, and is a texture apart from the picture.
+struct Backdrop {
+    /// From a path, as lists of paths are written.
+    template <std::convertible_to<std::string_view> Path>
+    Backdrop(const Path& path, Filter filter = Filter::none) : path(path), filter(filter) {}  // NOLINT
+
+    std::string_view path;
+    Filter filter;
+};
 /// The large pictures that one screen shows first.
-using Backdrops = std::vector<std::string_view>;
+using Backdrops = std::vector<Backdrop>;
 
 /// The screens whose pictures fit together within `budget` bytes of pixels, the largest first: a screen that would
 /// still wait for one of its pictures gains little from the others. Pictures that do not exist are passed over.

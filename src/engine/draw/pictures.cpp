@@ -110,8 +110,8 @@ void Pictures::preload(std::string_view path) {
     decodeAhead(path);
 }
 
-void Pictures::decodeAhead(std::string_view path) {
-    if (const Picture* picture = find(path)) preloads_.push_back(picture);
+void Pictures::decodeAhead(std::string_view path, Filter filter) {
+    if (const Picture* picture = find(path)) decodeAhead(*picture, filter);
 }
 
 void Pictures::reload(std::string_view path) {

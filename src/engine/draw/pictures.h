@@ -11,6 +11,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/module.h"
+#include "engine/draw/canvas.h"
 
 namespace tavorin {
 
@@ -62,10 +63,12 @@ public:
     /// Pins a picture that takes long to decode, and has that done in the background before it is first drawn.
     void preload(std::string_view path);
     /// Has a picture that is likely to be drawn soon decoded in the background, without pinning it: a hub's for the
-    /// screens it leads to.
-    void decodeAhead(std::string_view path);
-    void decodeAhead(const Picture& picture) { preloads_.push_back(&picture); }
-    std::vector<const Picture*> takePreloads() { return std::exchange(preloads_, {}); }
+    /// screens it leads to. A picture drawn as a mask is decoded as one.
+    void decodeAhead(std::string_view path, Filter filter = Filter::none);
+    void decodeAhead(const Picture& picture, Filter filter = Filter::none) {
+        preloads_.push_back({.picture = &picture, .filter = filter});
+    }
+    std::vector<Paint> takePreloads() { return std::exchange(preloads_, {}); }
     /// Reads the file anew, after it was replaced.
     void reload(std::string_view path);
 
@@ -73,7 +76,7 @@ private:
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::pair<std::string, std::array<double, 4>>, Picture> parts_;
     std::map<std::string, std::string, std::less<>> captions_;
-    std::vector<const Picture*> preloads_;
+    std::vector<Paint> preloads_;
     Picture empty_;
 };
 

@@ -156,7 +156,7 @@ void Renderer::draw(const Canvas& canvas) {
         isShownKnown_ = true;
     }
     // Only once the frame's own pictures are drawn: their decoding must not share the threads with these.
-    for (const Picture* picture : pictures().takePreloads()) textures_.prepareAhead({.picture = picture});
+    for (const Paint& paint : pictures().takePreloads()) textures_.prepareAhead(paint);
     textures_.endFrame();
 }
 

@@ -41,20 +41,27 @@ std::string playerValueText(std::string_view name) {
 std::vector<BottomButton> bottomButtons() {
     const SceneData& state = userModel().sceneData;
     return {
-        {"gBtn1", "home.servantView", !userModel().data.needShowServantRed.empty(), true,
-         "assets/image/servant/listBg.jpg"},
-        {"gBtn2", "home.propsView", false, false, bagBackdrop},
-        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions), false, bagBackdrop},
-        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true, "assets/image/scene/archive/bg.jpg"},
-        {"gBtn5", "home.shopView", false, false, bagBackdrop},
-        {"gBtn6", "active.activeView", state.isRed(RedSlot::welfare), true, "assets/image/bg/bg85.png"},
+        {"gBtn1",
+         "home.servantView",
+         !userModel().data.needShowServantRed.empty(),
+         true,
+         {"assets/image/servant/listBg.jpg"}},
+        {"gBtn2", "home.propsView", false, false, {bagBackdrop}},
+        {"gBtn3", "home.missionView", state.isRed(RedSlot::missions), false, {bagBackdrop}},
+        {"gBtn4", "map.archiveView", state.isRed(RedSlot::achievements), true, {"assets/image/scene/archive/bg.jpg"}},
+        {"gBtn5", "home.shopView", false, false, {bagBackdrop}},
+        {"gBtn6",
+         "active.activeView",
+         state.isRed(RedSlot::welfare),
+         true,
+         {"assets/image/bg/bg85.png", {"assets/image/other/mask3.jpg", Filter::mask}}},
     };
 }
 
 std::vector<gFunc::Backdrops> barBackdrops() {
     std::vector<gFunc::Backdrops> backdrops{{"assets/image/profile/backdrop.jpg"}, {bagBackdrop}};
     for (const BottomButton& entry : bottomButtons()) {
-        if (!entry.backdrop.empty() && gFunc::hasScene(entry.scene)) backdrops.push_back({entry.backdrop});
+        if (!entry.backdrops.empty() && gFunc::hasScene(entry.scene)) backdrops.push_back(entry.backdrops);
     }
     return backdrops;
 }

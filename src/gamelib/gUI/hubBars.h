@@ -15,8 +15,8 @@ struct BottomButton {
     std::string_view scene;
     bool isRed = false;
     bool clicks = false;
-    /// The large picture that the screen shows first, if it has one.
-    std::string_view backdrop = {};
+    /// The large pictures that the screen shows first, if it has any.
+    gFunc::Backdrops backdrops = {};
 };
 
 /// From left to right, with their dots as they are now.

@@ -178,6 +178,16 @@ TEST_F(HubsTest, TheReducedModeKeepsTheSoundOffAndOffersACard) {
     }
 }
 
+TEST_F(HubsTest, TheMansionDecodesAheadTheFadeOverTheWelfareHubsBarAsTheMaskThatItIs) {
+    pictures().takePreloads();
+    open("home.homeView");
+    const Picture& fade = pictures().get("assets/image/other/mask3.jpg");
+    const std::vector<Paint> ahead = pictures().takePreloads();
+    EXPECT_THAT(ahead, testing::Contains(Paint{.picture = &fade, .filter = Filter::mask}));
+    EXPECT_THAT(ahead, testing::Not(testing::Contains(Paint{.picture = &fade})));
+    EXPECT_THAT(ahead, testing::Contains(Paint{.picture = &pictures().get("assets/image/bg/bg85.png")}));
+}
+
 TEST_F(HubsTest, TheLoginDecodesAheadTheCourtyardOfTheMansionThatItsRouteLeadsTo) {
     const std::string usual = "assets/image/homeBg/2.png", other = "scene/scene_1/image/homeAndmap/home/bg/1.jpg";
     client.start();
@@ -186,7 +196,7 @@ TEST_F(HubsTest, TheLoginDecodesAheadTheCourtyardOfTheMansionThatItsRouteLeadsTo
         pictures().takePreloads();
         open("default.loginView");
         std::vector<std::string> ahead;
-        for (const Picture* picture : pictures().takePreloads()) ahead.push_back(picture->path);
+        for (const Paint& paint : pictures().takePreloads()) ahead.push_back(paint.picture->path);
         EXPECT_THAT(ahead, testing::Contains(courtyard)) << tiaoguo;
         EXPECT_THAT(ahead, testing::Not(testing::Contains(notThere))) << tiaoguo;
     }
