@@ -21,10 +21,10 @@ void decodeAhead(std::span<const Backdrops> screens, double budget) {
     std::vector<Screen> ahead;
     for (const Backdrops& backdrops : screens) {
         Screen& screen = ahead.emplace_back();
-        for (const Backdrop& backdrop : backdrops) {
-            const Picture* picture = pictures().find(backdrop.path);
+        for (const AheadPicture& ahead : backdrops) {
+            const Picture* picture = pictures().find(ahead.path);
             if (!picture) continue;
-            screen.bytes += bytesOf(screen.pictures.emplace_back(Paint{.picture = picture, .filter = backdrop.filter}));
+            screen.bytes += bytesOf(screen.pictures.emplace_back(Paint{.picture = picture, .filter = ahead.filter}));
         }
     }
     std::ranges::sort(ahead, std::greater{}, &Screen::bytes);

@@ -12,16 +12,16 @@
 namespace tavorin::gFunc {
 
 /// A large picture as a screen first draws it: a mask is decoded as one, and is a texture apart from the picture.
-struct Backdrop {
+struct AheadPicture {
     /// From a path, as lists of paths are written.
     template <std::convertible_to<std::string_view> Path>
-    Backdrop(const Path& path, Filter filter = Filter::none) : path(path), filter(filter) {}  // NOLINT
+    AheadPicture(const Path& path, Filter filter = Filter::none) : path(path), filter(filter) {}  // NOLINT
 
     std::string_view path;
     Filter filter;
 };
 /// The large pictures that one screen shows first.
-using Backdrops = std::vector<Backdrop>;
+using Backdrops = std::vector<AheadPicture>;
 
 /// The screens whose pictures fit together within `budget` bytes of pixels, the largest first: a screen that would
 /// still wait for one of its pictures gains little from the others. Pictures that do not exist are passed over.
