@@ -68,10 +68,8 @@ public:
     void resumeEncounter() {
         if (model_->lastNpcIndex == 0 || model_->lastNpcID == 0) return;
         if (isFought(model_->lastNpcID)) {
-            createEnemyFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this, {*this, [this] {
-                                                                                            refreshNotice();
-                                                                                            refreshInfo();
-                                                                                        }});
+            createEnemyFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this,
+                                 {*this, [this] { refreshAfterEncounter(); }});
         } else {
             createBoxFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this);
         }
@@ -205,23 +203,25 @@ private:
                                     case FoundKind::enemy:
                                         refreshBtn();
                                         createEnemyFoundView(nav_, model_->exploreInfo.npcID,
-                                                             model_->exploreInfo.npcIndex, *this, {*this, [this] {
-                                                                                                       refreshNotice();
-                                                                                                       refreshInfo();
-                                                                                                       refreshRed();
-                                                                                                   }});
+                                                             model_->exploreInfo.npcIndex, *this,
+                                                             {*this, [this] { refreshAfterEncounter(); }});
                                         return;
                                     case FoundKind::box:
                                         refreshBtn();
                                         createBoxFoundView(nav_, model_->exploreInfo.npcID,
-                                                           model_->exploreInfo.npcIndex, *this, {*this, [this] {
-                                                                                                     refreshNotice();
-                                                                                                     refreshInfo();
-                                                                                                     refreshRed();
-                                                                                                 }});
+                                                           model_->exploreInfo.npcIndex, *this,
+                                                           {*this, [this] { refreshAfterEncounter(); }});
                                         return;
                                 }
                             }});
+    }
+
+    /// Leaving an encounter brings the hall's state anew, scores included: all of it is drawn again.
+    void refreshAfterEncounter() {
+        refreshNotice();
+        refreshInfo();
+        refreshRed();
+        refreshRank();
     }
 
     void refreshRank() {
@@ -280,11 +280,7 @@ private:
     }
 
     void openShared() {
-        createAllianceEnemyView(nav_, *this, {*this, [this] {
-                                                  refreshRed();
-                                                  refreshNotice();
-                                                  refreshInfo();
-                                              }});
+        createAllianceEnemyView(nav_, *this, {*this, [this] { refreshAfterEncounter(); }});
     }
 
     void addNoticeStrip() {
