@@ -8,6 +8,7 @@
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/textDialog.h"
@@ -244,7 +245,8 @@ private:
                                                        row.add(newText("累積獲得分數" + std::to_string(entry.score),
                                                                        {.size = 24, .color = color}),
                                                                {330, 0}, anchor::right);
-                                                   }}}),
+                                                   }},
+                                .emptyText = std::string(gUI::emptyListText)}),
             {0, -10});
         (void)list;
         const DemonPlace& my = model_->my;
