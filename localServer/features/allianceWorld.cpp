@@ -78,7 +78,9 @@ Json& ownAlliance(Call& call) {
 }
 
 Json& ownMember(Call& call) {
-    return requireRow(ownAlliance(call).edit("members"), "userID", call.role["userID"], "大人尚未加入聯盟");
+    Json* member = findMember(ownAlliance(call), call.role.integer("userID"));
+    require(member != nullptr, "大人尚未加入聯盟");
+    return *member;
 }
 
 int ownPosition(Call& call) {
@@ -169,10 +171,9 @@ Json baseInfo(Call& call) {
 void join(Call& call, Json& alliance, int userID, Position position) {
     Json* role = roleOf(call, userID);
     // A computer-made player who asks to join has served elsewhere before.
-    const Json brought =
-        role ? (*role)["alliance"] : Json::object({{"contribution", 1500}, {"contributionAll", 3000}});
-    alliance.edit("members").push(newMember(userID, position, call.now, brought.amount("contribution"),
-                                            brought.amount("contributionAll")));
+    const Json brought = role ? (*role)["alliance"] : Json::object({{"contribution", 1500}, {"contributionAll", 3000}});
+    alliance.edit("members").push(
+        newMember(userID, position, call.now, brought.amount("contribution"), brought.amount("contributionAll")));
     for (Json& each : call.area.edit("alliances").editElements()) {
         if (!each["applications"].isArray()) continue;
         std::erase_if(each.edit("applications").editElements(),
@@ -191,7 +192,8 @@ void join(Call& call, Json& alliance, Position position) {
 
 void setPosition(Call& call, Json& member, Position position) {
     member.set("position", static_cast<int>(position));
-    if (Json* role = roleOf(call, member.integer("userID"))) role->edit("alliance").set("position", static_cast<int>(position));
+    if (Json* role = roleOf(call, member.integer("userID")))
+        role->edit("alliance").set("position", static_cast<int>(position));
 }
 
 void dropMember(Call& call, Json& alliance, int userID) {

@@ -140,17 +140,16 @@ TEST_F(AllianceRoles, AdmissionMakesTheApplicantAMemberAsJoiningWould) {
     EXPECT_EQ(entry["aBase"].integer(1), 3);
     EXPECT_FALSE(asOther("180000").has("myMsg"));
     const Json members = command("180300")["member"];
-    const auto row = std::ranges::find_if(members.elements(), [&](const Json& member) {
-        return member.integer(1) == otherID();
-    });
+    const auto row =
+        std::ranges::find_if(members.elements(), [&](const Json& member) { return member.integer(1) == otherID(); });
     ASSERT_NE(row, members.elements().end());
     EXPECT_EQ(row->amount(9), 0) << "the member brings its own contribution";
 
     now += hour;
-    for (const auto& [cmd, fields] : std::vector<std::pair<std::string, Json>>{
-             {"180103", Json::object({{"allianceID", 1}})},
-             {"180101", Json::object()},
-             {"180100", Json::object({{"name", "別社"}, {"pwd", "secret88"}})}}) {
+    for (const auto& [cmd, fields] :
+         std::vector<std::pair<std::string, Json>>{{"180103", Json::object({{"allianceID", 1}})},
+                                                   {"180101", Json::object()},
+                                                   {"180100", Json::object({{"name", "別社"}, {"pwd", "secret88"}})}}) {
         EXPECT_THROW(asOther(cmd, fields), Refusal) << cmd;
     }
     EXPECT_EQ(ownAllianceOf(other), 3);

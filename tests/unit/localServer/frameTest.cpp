@@ -151,8 +151,8 @@ TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
     EXPECT_EQ(files::read(folder.path() / (name + ".2.txt")), "second");
     EXPECT_EQ(files::list(folder.path() / "uploads").size(), 2u);
     // A log may hold the account's id, which alone logs its role in.
-    for (const std::string& written : {std::string("uploads"), name + ".txt", std::string("world.json"),
-                                       std::string("cipher.json")}) {
+    for (const std::string& written :
+         {std::string("uploads"), name + ".txt", std::string("world.json"), std::string("cipher.json")}) {
         EXPECT_EQ(std::filesystem::status(folder.path() / written).permissions() &
                       (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
                   std::filesystem::perms::none)
