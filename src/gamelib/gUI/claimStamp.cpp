@@ -51,7 +51,8 @@ void ClaimStamp::stampWithAwards(const Awards& awards, AwardsOptions options) {
                           Node* screen = this;
                           while (screen->parent() && !dynamic_cast<Scene*>(screen)) screen = screen->parent();
                           if (auto* scene = dynamic_cast<Group*>(screen))
-                              scene->add(createAwardFullEffect(awards), from.value_or(localToContent()));
+                              scene->add(createAwardFullEffect(awards),
+                                         riseWithinScreen(awards, from.value_or(localToContent())));
                       }};
     stampUnderCover(options.hold, rise, options.done);
 }

@@ -170,7 +170,7 @@ bool AllianceViewModel::checkField(std::string_view text, FieldType type) {
             return true;
         case FieldType::declaration: return length <= 40 || fails("對外宣言超過40個字符！");
         case FieldType::notice: return length <= 40 || fails("對內公告超過40個字符！");
-        case FieldType::name: return (length > 0 && length <= 8) || fails("聯盟名稱長度錯誤！");
+        case FieldType::name: return (length > 0 && length <= nameLetters) || fails("聯盟名稱長度錯誤！");
     }
     return true;
 }
