@@ -1,6 +1,7 @@
 #include "gamelib/taps.h"
 
 #include "engine/input/press.h"
+#include "gamelib/gNet.h"
 
 namespace tavorin::gFunc {
 namespace {
@@ -14,6 +15,11 @@ void runBatch(Node& group, const BatchOptions& options, int next) {
         options.delayFunc(next);
     }
     after(options.time, {group, [&group, options, next] { runBatch(group, options, next); }});
+}
+
+void releaseWhenIdle(Node& owner, const std::shared_ptr<bool>& isHeld) {
+    if (gNet().isIdle()) return void(*isHeld = false);
+    after(16ms, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
 }
 
 }  // namespace
@@ -38,6 +44,16 @@ void setTap(Node& object, Action action, TapOptions options) {
 void touchRelease(Node& object, Action action) {
     const Action act{object, [action = std::move(action)] { action(); }};
     object.onTap({object, [act] { after(actionDelay, act); }});
+}
+
+Action oneAtATime(Node& owner, Action action) {
+    const auto isHeld = std::make_shared<bool>(false);
+    return {owner, [&owner, isHeld, action = std::move(action)] {
+                if (*isHeld) return;
+                *isHeld = true;
+                action();
+                after(doubleTapInterval, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
+            }};
 }
 
 void delayToFunc(Node& group, BatchOptions options) {

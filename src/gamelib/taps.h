@@ -21,6 +21,13 @@ void setTap(Node& object, Action action = {}, TapOptions options = {});
 /// The same without the shrinking.
 void touchRelease(Node& object, Action action = {});
 
+/// How long after a tap a second one counts as part of a double tap.
+inline constexpr Milliseconds doubleTapInterval = 400ms;
+
+/// For whatever buys or exchanges: the action runs at a first call, and further calls do nothing until the requests
+/// under way have ended and a double tap's interval has passed, so that a double tap buys once. Ends with `owner`.
+Action oneAtATime(Node& owner, Action action);
+
 struct BatchOptions {
     int totalTimes;
     int doTimes = 1;

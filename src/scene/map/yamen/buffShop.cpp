@@ -13,6 +13,7 @@
 #include "tools/animations.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
+#include "gamelib/taps.h"
 
 namespace tavorin::yamen {
 namespace {
@@ -93,7 +94,8 @@ private:
                      .over = "assets/image/button/btn6_over.png",
                      .text = "購買",
                      .size = 26,
-                     .onRelease = gUI::withClick({*this, [this, level, isEnough] { onBuy(level, isEnough); }})}),
+                     .onRelease = gFunc::oneAtATime(
+                         *this, gUI::withClick({*this, [this, level, isEnough] { onBuy(level, isEnough); }}))}),
                 {230, 75});
             button->setSize({153, 64});
             buyButtons_.insert_or_assign(level, button);
