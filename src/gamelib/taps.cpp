@@ -1,5 +1,6 @@
 #include "gamelib/taps.h"
 
+#include "engine/display/stage.h"
 #include "engine/input/press.h"
 #include "gamelib/gNet.h"
 
@@ -7,6 +8,8 @@ namespace tavorin::gFunc {
 namespace {
 
 constexpr Milliseconds actionDelay = 10ms;
+/// How far a finger may stray and still tap.
+constexpr double tapSlop = 10;
 
 void runBatch(Node& group, const BatchOptions& options, int next) {
     for (int done = 0; done < options.doTimes; ++done, ++next) {
@@ -54,6 +57,20 @@ Action oneAtATime(Node& owner, Action action) {
                 action();
                 after(doubleTapInterval, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
             }};
+}
+
+void KeptTap::keepFrom(Node& layer) {
+    layer.onTouch({layer, [at = at_](const Touch& touch) {
+                       if (touch.phase == TouchPhase::ended && !touch.hasMoved(tapSlop)) *at = touch.at;
+                       return true;
+                   }});
+}
+
+void KeptTap::makeAgain() const {
+    const std::optional<Point> at = std::exchange(*at_, std::nullopt);
+    if (!at) return;
+    stage().touch(TouchPhase::began, *at);
+    stage().touch(TouchPhase::ended, *at);
 }
 
 void delayToFunc(Node& group, BatchOptions options) {
