@@ -16,7 +16,9 @@ Ref<ui::Button> newPlate(Node& owner, const CommonButtonOptions& options) {
             {options.width, options.height}, ui::Edges(15, 40, 40, 40));
     };
     return ui::newButton(
-        {.image = look(options.path, ""), .over = look(options.pathOver, "_over"), .onRelease = options.isPurchase ? gFunc::oneAtATime(owner, options.onRelease) : options.onRelease});
+        {.image = look(options.path, ""),
+         .over = look(options.pathOver, "_over"),
+         .onRelease = options.isPurchase ? gFunc::oneAtATime(owner, options.onRelease) : options.onRelease});
 }
 
 }  // namespace

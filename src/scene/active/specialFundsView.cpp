@@ -14,10 +14,10 @@
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/active/specialFundsViewModel.h"
 #include "ui/ui.h"
-#include "gamelib/taps.h"
 
 namespace tavorin::active {
 namespace {

@@ -9,10 +9,10 @@
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "tools/grid.h"
 #include "ui/ui.h"
-#include "gamelib/taps.h"
 
 namespace tavorin::shop {
 namespace {

@@ -115,7 +115,8 @@ private:
         // Over the row, not in it: a row of the list is placed by what it holds, and would move under the seal and
         // the rising awards.
         stampPlace_ = panel().contentToLocal(row->localToContent(buttonPlace));
-        const auto stamp = panel().add(newText("已建設", {.size = 30, .color = gColor::red}), stampPlace_, anchor::center);
+        const auto stamp =
+            panel().add(newText("已建設", {.size = 30, .color = gColor::red}), stampPlace_, anchor::center);
         animations::seal(*stamp, {.onComplete = {*this, [this, buildID] { floatAwards(buildID); }}});
     }
 

@@ -8,12 +8,12 @@
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/textDialog.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/map/yamen/hallParts.h"
 #include "tools/animations.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
-#include "gamelib/taps.h"
 
 namespace tavorin::yamen {
 namespace {
