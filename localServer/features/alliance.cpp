@@ -50,9 +50,10 @@ bool admitWaiting(Call& call) {
 
 Json enter(Call& call) {
     seedAlliances(call);
-    const bool isAdmitted = admitWaiting(call);
+    const bool isAdmitted = admitWaiting(call) || call.role["alliance"].flag("isAdmitted");
+    if (call.role["alliance"].has("isAdmitted")) call.role.edit("alliance").erase("isAdmitted");
     Json reply = enterReply(call);
-    if (isAdmitted) reply.set("myMsg", Json::array({5}));
+    if (isAdmitted && allianceIDOf(call.role) != 0) reply.set("myMsg", Json::array({5}));
     if (call.role["alliance"].flag("isAssign") && allianceIDOf(call.role) != 0) reply.set("isAssign", 1);
     return reply;
 }

@@ -398,7 +398,7 @@ Json openFeast(Call& call) {
 /// Ends the player's feast: its score becomes points and rank, and it goes to the messages.
 void closeOwnFeast(Call& call, const Feast& feast, const std::vector<Json>& guests) {
     const Amount score = scoreOf(call, guests);
-    call.role.set("feastPoints", call.role.number("feastPoints") + static_cast<double>(std::max<Amount>(score, 0)));
+    call.role.set("feastPoints", call.role.amount("feastPoints") + std::max<Amount>(score, 0));
     increase(call.role, "feastScore", std::max<Amount>(score, 0));
     Json& history = call.role.edit("feastHistory");
     if (!history.isArray()) history = Json::array();

@@ -85,7 +85,9 @@ void scrollToItem(ScrollArea& view, const Node& item, ScrollToItemOptions option
     const double contentHeight = view.contentSize().height;
     if (options.isToDown && std::abs(target) + view.height() > contentHeight) target = view.height() - contentHeight;
     if (options.isToTop) target -= room;
-    if (target > 0) target = view.getContentPosition().y;
+    // Never past the end, when so asked; and a content shorter than its view has no end to go to.
+    if (options.isToDown) target = std::max(target, view.range().top);
+    if (target > 0 || contentHeight <= view.height()) target = view.getContentPosition().y;
 
     const ScrollTarget move{
         .y = target, .time = options.isNoScroll ? 0ms : options.time, .onComplete = options.onComplete};
