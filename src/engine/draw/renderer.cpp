@@ -275,6 +275,16 @@ void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions)
                 }
                 continue;
             }
+            // Where nothing hides the whole region, the part that such a picture hides is drawn from it up, and not
+            // from beneath all: a glow that reaches from a page onto the bar below it drew the screen under the page.
+            if (!cover && hiddenCover) {
+                ++cuts;
+                regions.push_back(*hidden);
+                for (const Bounds& piece : rest) {
+                    if (!piece.isEmpty()) regions.push_back(piece);
+                }
+                continue;
+            }
         }
         covers_.emplace_back(region, cover);
         changed.push_back(region);

@@ -618,6 +618,25 @@ TEST_F(Pixels, ABreathingFigureAndFacesRingedApartAreDrawnAsWholeFrames) {
     log.take();
 }
 
+TEST_F(Pixels, AGlowFromAnOpaquePageOntoWhatNothingHidesIsDrawnAsWholeFrames) {
+    // Nothing hides the whole of what the glow changes, but the page hides a good part of it, and a sprite moves
+    // beneath the page.
+    root.add(newRect({750, 300}, Color::grey(0.3)), {375, 800});
+    const auto beneath = root.add(newRect({20, 20}, green), {375, 300});
+    root.add(newImage(writePicture({30, 60, 200, 255}, {30, 60, 200, 255})), {375, 300})->setScale(3);
+    const auto glow = root.add(newRect({60, 300}, {1, 1, 0.6}), {375, 420});
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto step = [&](int frame) {
+        wait(30ms);
+        beneath->x = 365 + frame % 4 * 5;
+        glow->alpha = 0.3 + 0.1 * (frame % 4);
+    };
+    expectLikeWholeFrames(*window, 20, step);
+    expectLikeWholeFrames(
+        *window, 10, [&](int frame) { step(20 + frame); }, true);
+    log.take();
+}
+
 TEST_F(Pixels, WhatLiesBeneathWhatMovesIsCopiedOnlyWhileItStaysAsItWas) {
     // Slow sprites over layers that stay as they are for a while, so that what lies beneath them is copied and the
     // copies stand for the layers; then, one after another, the layers change under them.
