@@ -196,7 +196,6 @@ public:
 private:
     /// The count of tokens bought that a reply's info carries third.
     static int tokensOf(const Json& info);
-    void baseCall(NetCall request);
     void mappingFight(const Json& reply);
     void mappingExplores(const Json& info, int fields);
     void mappingNpc(const Json& reply);
