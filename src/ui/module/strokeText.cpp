@@ -23,7 +23,7 @@ Ref<Text> newShadowText(std::string_view text, const ShadowTextOptions& options)
     auto shadowed =
         newText(text, {options.size, options.color, options.width, options.height, Align::left, options.font});
     shadowed->setEchoes({options.offset});
-    shadowed->setEchoColor(Color::grey(0.5));
+    shadowed->setEchoColor(options.shadowColor);
     return shadowed;
 }
 

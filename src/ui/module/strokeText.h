@@ -28,6 +28,7 @@ Ref<StrokeText> newStrokeText(std::string_view text, const StrokeTextOptions& op
 struct ShadowTextOptions {
     double size = 22;
     Color color;
+    Color shadowColor = Color::grey(0.5);
     Point offset{2, 2};
     double width = 0;
     double height = 0;
