@@ -317,22 +317,19 @@ void RootDemonViewModel::reqRankList(int rankType, Action done) {
 }
 
 void RootDemonViewModel::reqOnceAward(Action done) {
-    request(
-        {.cmd = "091612"},
-        [this](const Json& reply) {
-            tReward = parseAwards(reply.list("reward"));
-            myRankInfo.state = DemonClaim::State::claimed;
-            userModel().award(tReward);
-        },
-        done);
+    claimAward("091612", myRankInfo, done);
 }
 
 void RootDemonViewModel::reqAllianceAward(Action done) {
+    claimAward("091613", myAllianceInfo, done);
+}
+
+void RootDemonViewModel::claimAward(std::string cmd, DemonClaim& claim, Action done) {
     request(
-        {.cmd = "091613"},
-        [this](const Json& reply) {
+        {.cmd = std::move(cmd)},
+        [this, &claim](const Json& reply) {
             tReward = parseAwards(reply.list("reward"));
-            myAllianceInfo.state = DemonClaim::State::claimed;
+            claim.state = DemonClaim::State::claimed;
             userModel().award(tReward);
         },
         done);
