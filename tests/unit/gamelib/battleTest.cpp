@@ -68,6 +68,27 @@ TEST_F(Battle, ABossBarReadsItsBloodFlooredAndNeverDividesByZero) {
     }
 }
 
+TEST(BloodPercent, OneRuleFloorsTheExactShareAndWritesItInEachLook) {
+    constexpr BloodText fixed{.digits = BloodText::Digits::bothDecimals};
+    constexpr BloodText rounded{.digits = BloodText::Digits::shortOrRounded};
+    const struct {
+        Amount current, full;
+        BloodText text;
+        const char* shown;
+    } cases[] = {// A share of exactly 29% or 0.03% is not read a hundredth short.
+                 {29, 100, {}, "29"},
+                 {3, 10'000, {}, "0.03"},
+                 {456, 1000, {}, "45.6"},
+                 {456, 1000, fixed, "45.60"},
+                 {1, 3, fixed, "33.33"},
+                 {2, 3, rounded, "66.67"},
+                 {1, 8, rounded, "12.5"},
+                 {150, 100, {}, "100"},
+                 {-5, 100, fixed, "0.00"}};
+    for (const auto& [current, full, text, shown] : cases)
+        EXPECT_EQ(bloodPercentText(current, full, text), shown) << current << " of " << full;
+}
+
 TEST_F(Battle, AnOutnumberedWinnerStrikesEachLoserExactlyOnce) {
     int losersStruck = 0;
     int ends = 0;

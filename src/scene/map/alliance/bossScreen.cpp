@@ -112,8 +112,7 @@ private:
     void showBlood() {
         const BossRow* config = row();
         const Amount full = config ? config->maxBlood : 0;
-        bloodBar_->setValue(BloodBar::shareOf(model_.boss.blood, full) * 100);
-        bloodBar_->setLabel("血量：" + bloodPercentText(model_.boss.blood, full));
+        bloodBar_->showBlood(model_.boss.blood, full, bossPercent);
     }
 
     StrikePlay strikeOf(const AllianceViewModel::Strike& result) {

@@ -92,13 +92,8 @@ private:
     void refreshBlood(bool trailGlides = false) {
         if (!bar_) return;
         const auto& enemy = model_->fight.tEnemy;
-        const Amount hp = std::max<Amount>(enemy.hp, 0);
-        if (npcID_ == bossID) {
-            bar_->setValue(percent(), trailGlides);
-            bar_->setLabel("血量：" + hpPercent(percent()) + "%");
-        } else {
-            bar_->showBlood(hp, enemy.fullHP, {.kind = BloodText::Kind::number}, trailGlides);
-        }
+        const BloodText text = npcID_ == bossID ? hpPercent : BloodText{.kind = BloodText::Kind::number};
+        bar_->showBlood(enemy.hp, enemy.fullHP, text, trailGlides);
     }
 
     void addSlot() {
