@@ -41,8 +41,8 @@ std::string bloodPercentText(double percent, const BloodText& text) {
 BloodBar::BloodBar(const Options& options) : isSingle_(options.look == Look::single), trailTime_(options.trailTime) {
     if (isSingle_) {
         add(newImage("assets/image/progress/progress13_bg.png"));
-        main_ = gUI::pakProgress(add(newImage("assets/image/progress/progress9.png", {options.width, 23})),
-                                 options.value);
+        main_ =
+            gUI::pakProgress(add(newImage("assets/image/progress/progress9.png", {options.width, 23})), options.value);
         label_ = add(newText("", {.size = options.labelSize, .color = options.labelColor}), {}, anchor::center);
         return;
     }

@@ -27,9 +27,10 @@ using PlayStrike = Callback<void(const StrikePlay&)>;
 /// A boss struck by one servant at a time: the slot with the servant who strikes next, the picker that changes him, and
 /// the strike itself (request, fight animation, hurt, result card, next servant). The feature gives what differs:
 ///
-///     flow_ = add(make<StrikeFlow>({.host = *this, .source = *model_, .enemy = boss_,
-///                                   .request = {*this, [this](int id, PlayStrike play) { ... play(strikePlay); }}}), place);
+///     flow_ = add(make<StrikeFlow>({.host = *this, .source = *model_, .enemy = boss_, .request = ...}), place);
 ///     flow_->offer(servantID);
+///
+/// where the request sends, and answers its reply with `play(StrikePlay{...})`.
 class StrikeFlow : public Group {
 public:
     struct Options {
@@ -49,7 +50,8 @@ public:
         std::string pickSound;
         /// Whether a servant who may not strike now shows the empty seat.
         bool isOnlyFreeShown = false;
-        /// Sends the strike of `servantID`, and calls `play` with the reply; or does not, when the strike may not be made.
+        /// Sends the strike of `servantID`, and calls `play` with the reply; or does not, when the strike may not be
+        /// made.
         Callback<void(int servantID, PlayStrike play)> request;
         Action onForestalled;
         /// The servant offered after a result card that calls for the next.

@@ -76,15 +76,9 @@ TEST(BloodPercent, OneRuleFloorsTheExactShareAndWritesItInEachLook) {
         BloodText text;
         const char* shown;
     } cases[] = {// A share of exactly 29% or 0.03% is not read a hundredth short.
-                 {29, 100, {}, "29"},
-                 {3, 10'000, {}, "0.03"},
-                 {456, 1000, {}, "45.6"},
-                 {456, 1000, fixed, "45.60"},
-                 {1, 3, fixed, "33.33"},
-                 {2, 3, rounded, "66.67"},
-                 {1, 8, rounded, "12.5"},
-                 {150, 100, {}, "100"},
-                 {-5, 100, fixed, "0.00"}};
+                 {29, 100, {}, "29"},         {3, 10'000, {}, "0.03"}, {456, 1000, {}, "45.6"},
+                 {456, 1000, fixed, "45.60"}, {1, 3, fixed, "33.33"},  {2, 3, rounded, "66.67"},
+                 {1, 8, rounded, "12.5"},     {150, 100, {}, "100"},   {-5, 100, fixed, "0.00"}};
     for (const auto& [current, full, text, shown] : cases)
         EXPECT_EQ(bloodPercentText(current, full, text), shown) << current << " of " << full;
 }
@@ -174,21 +168,21 @@ struct StrikeBench {
 
     StrikeBench(Scene& screen, bool isOnlyFreeShown) : screen(screen) {
         const auto boss = screen.add(newGroup(), {375, 400});
-        flow = screen.add(make<StrikeFlow>({.host = screen,
-                                            .source = strikes,
-                                            .enemy = boss,
-                                            .isOnlyFreeShown = isOnlyFreeShown,
-                                            .request = {screen,
-                                                        [this](int servantID, PlayStrike play) {
-                                                            log.push_back("request " + std::to_string(servantID));
-                                                            strikes.roster.recordStrike(servantID);
-                                                            play(answer);
-                                                        }},
-                                            .onForestalled = {screen, [this] { log.push_back("forestalled"); }},
-                                            .nextServant = {screen, [this] {
-                                                                return strikes.roster.nextServantID(strikes.upDown());
-                                                            }}}),
-                          {375, 1000});
+        flow = screen.add(
+            make<StrikeFlow>(
+                {.host = screen,
+                 .source = strikes,
+                 .enemy = boss,
+                 .isOnlyFreeShown = isOnlyFreeShown,
+                 .request = {screen,
+                             [this](int servantID, PlayStrike play) {
+                                 log.push_back("request " + std::to_string(servantID));
+                                 strikes.roster.recordStrike(servantID);
+                                 play(answer);
+                             }},
+                 .onForestalled = {screen, [this] { log.push_back("forestalled"); }},
+                 .nextServant = {screen, [this] { return strikes.roster.nextServantID(strikes.upDown()); }}}),
+            {375, 1000});
         answer = {.hurtValue = 120,
                   .onHurt = {screen, [this] { log.push_back("hurt"); }},
                   .showResult = {screen, [this](Action next) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 namespace tavorin::multiActive {
 
 int bossQuarter(const std::string& percent) {

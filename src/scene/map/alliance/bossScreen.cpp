@@ -98,10 +98,11 @@ private:
                               .enemy = boss_,
                               .request = {*this,
                                           [this](int id, PlayStrike play) {
-                                              model_.reqFight(bossLV_, id,
-                                                              {*this, [this, play](const AllianceViewModel::Strike& result) {
-                                                                   play(strikeOf(result));
-                                                               }});
+                                              model_.reqFight(
+                                                  bossLV_, id,
+                                                  {*this, [this, play](const AllianceViewModel::Strike& result) {
+                                                       play(strikeOf(result));
+                                                   }});
                                           }},
                               .onForestalled = {*this, [this] { createBossEndPanel(); }},
                               .nextServant = {*this, [this] { return model_.getNotCombat(); }}}),

@@ -32,17 +32,18 @@ BossView::BossView(Ref<FightViewModel> model, Action onClosed)
     bloodBar_ = add(make<BloodBar>({.value = BloodBar::shareOf(model_->npc.soldiers, fullBlood_) * 100}),
                     {screen::center.x, 15});
     bloodBar_->showBlood(model_->npc.soldiers, fullBlood_, openingText);
-    flow_ = add(make<StrikeFlow>(
-                    {.host = *this,
-                     .source = *model_,
-                     .enemy = boss_,
-                     .request = {*this, [this](int servantID, PlayStrike play) {
-                                     model_->reqBoss(servantID, {*this, [this, play](const FightOutcome& outcome) {
-                                                                     play(strikeOf(outcome));
-                                                                 }});
-                                 }},
-                     .nextServant = {*this, [this] { return model_->roster.nextServantID(model_->upDown()); }}}),
-                slotPlace);
+    flow_ = add(
+        make<StrikeFlow>({.host = *this,
+                          .source = *model_,
+                          .enemy = boss_,
+                          .request = {*this,
+                                      [this](int servantID, PlayStrike play) {
+                                          model_->reqBoss(servantID, {*this, [this, play](const FightOutcome& outcome) {
+                                                                          play(strikeOf(outcome));
+                                                                      }});
+                                      }},
+                          .nextServant = {*this, [this] { return model_->roster.nextServantID(model_->upDown()); }}}),
+        slotPlace);
     insertWithTag("btnClose",
                   ui::newButton({.image = "assets/image/button/btn67.png",
                                  .onRelease = gUI::withClick({*this, [this] { close(); }})}),

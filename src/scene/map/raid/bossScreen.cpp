@@ -85,13 +85,13 @@ private:
                                                                  play(strikeOf(servantID, awards));
                                                              }});
                         }};
-        flow.onForestalled = {*this, [this] {
-                                  const Action rebuild{*this, [nav = nav_] { nav.openBoss(0); }};
-                                  gUI::showTextOption(
-                                      {.texts = {fmt::format("BOSS已被 {} 擊殺！", model_->bossKiller.nickName)},
-                                       .showType = gUI::ShowType::okOnly,
-                                       .okListener = rebuild});
-                              }};
+        flow.onForestalled = {
+            *this, [this] {
+                const Action rebuild{*this, [nav = nav_] { nav.openBoss(0); }};
+                gUI::showTextOption({.texts = {fmt::format("BOSS已被 {} 擊殺！", model_->bossKiller.nickName)},
+                                     .showType = gUI::ShowType::okOnly,
+                                     .okListener = rebuild});
+            }};
         flow.nextServant = {*this, [this] { return model_->getNotCombat(RaidFight::boss); }};
         FightScreen::addStrike(*slotGroup_, slotPlace, std::move(flow), servantID);
     }

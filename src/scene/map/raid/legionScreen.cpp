@@ -92,11 +92,11 @@ private:
         flow.slot = {.valueStyle = StrikeSlot::ValueStyle::large};
         flow.enemy = enemy_;
         flow.viewID = 1;
-        flow.request = {*this, [this](int servantID, PlayStrike play) {
-                            const Amount before = model_->intoCropsData.damage;
-                            model_->reqAttackCrops(wave_, servantID,
-                                                   {*this, [this, before, play] { play(strikeOf(before)); }});
-                        }};
+        flow.request = {
+            *this, [this](int servantID, PlayStrike play) {
+                const Amount before = model_->intoCropsData.damage;
+                model_->reqAttackCrops(wave_, servantID, {*this, [this, before, play] { play(strikeOf(before)); }});
+            }};
         FightScreen::addStrike(*this, slotPlace, std::move(flow), servantID);
     }
 
