@@ -86,7 +86,7 @@ private:
         const bool isFled = entry.state == BossState::fled;
         shown.add(newText(isKilled ? "BOSS已擊殺"
                           : isFled ? "BOSS已逃跑"
-                                   : bloodPercentText(entry.blood, row.maxBlood),
+                                   : bloodPercentText(entry.blood, row.maxBlood, bossPercent) + "%",
                           {.size = 22, .color = isKilled || isFled ? gColor::red : gColor::lightWhite}),
                   barPlace, anchor::center);
         if (isKilled) picture->setGray();
@@ -206,11 +206,6 @@ private:
 };
 
 }  // namespace
-
-std::string bloodPercentText(Amount blood, Amount maxBlood) {
-    const double percent = maxBlood > 0 ? std::floor(static_cast<double>(blood) * 10000.0 / maxBlood) / 100 : 0;
-    return fmt::format("{:.2f}%", percent);
-}
 
 GameTime secondsToFlight() {
     return std::max<GameTime>(timelib::get24Sec() - timelib::getCurTime() - halfHour, 0);

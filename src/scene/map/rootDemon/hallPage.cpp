@@ -91,7 +91,7 @@ private:
             return static_cast<Amount>(total);
         };
         const bool isDown = hp <= 0;
-        const std::string bossLine = npcName(bossID) + (isDown ? "" : "（" + hpPercent(hp) + "%）");
+        const std::string bossLine = npcName(bossID) + (isDown ? "" : "（" + bloodPercentText(hp, hpPercent) + "%）");
         std::vector<Ref<Text>> lines{
             newText(bossLine, {.size = 24, .color = isDown ? gColor::red : gColor::green}),
             newText("剩余敵軍：" + std::to_string(sum(1, 6)), {.size = 24, .color = gColor::lightWhite}),
