@@ -23,6 +23,85 @@ std::optional<Number> parseWhole(std::string_view text) {
 
 }  // namespace
 
+template <class Value>
+Json::Held<Value>::Held(Value value) : value(std::make_shared<Value>(std::move(value))) {}
+
+template <class Value>
+Json::Held<Value>::Held(const Held& other)
+    : value(other.value ? std::make_shared<Value>(*other.value) : std::make_shared<Value>()) {}
+
+template <class Value>
+Json::Held<Value>& Json::Held<Value>::operator=(const Held& other) {
+    return *this = Held(other);
+}
+
+template <class Value>
+Json::Held<Value>::~Held() = default;
+
+template <class Value>
+bool Json::Held<Value>::operator==(const Held& other) const {
+    // One moved from holds nothing, and reads as empty.
+    static const Value none;
+    return value == other.value || (value ? *value : none) == (other.value ? *other.value : none);
+}
+
+template struct Json::Held<Json::Array>;
+template struct Json::Held<Json::Members>;
+
+Json Json::share() const {
+    Json copy;
+    if (const auto* held = std::get_if<Held<Array>>(&value_)) {
+        copy.value_.emplace<Held<Array>>(Array()).value = held->value;
+    } else if (const auto* held = std::get_if<Held<Members>>(&value_)) {
+        copy.value_.emplace<Held<Members>>(Members()).value = held->value;
+    } else {
+        copy.value_ = value_;
+    }
+    return copy;
+}
+
+void Json::own() {
+    if (isArray()) {
+        for (Json& element : editElements()) element.own();
+    } else if (isObject()) {
+        for (auto& [name, member] : editMembers()) member.own();
+    }
+}
+
+namespace {
+
+template <class Variant>
+const void* heldOf(const Variant& value) {
+    return std::visit(
+        [](const auto& held) -> const void* {
+            if constexpr (requires { held.value.get(); }) {
+                return held.value.get();
+            } else {
+                return nullptr;
+            }
+        },
+        value);
+}
+
+}  // namespace
+
+bool Json::isShared() const {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (requires { held.value.use_count(); }) {
+                return held.value.use_count() > 1;
+            } else {
+                return false;
+            }
+        },
+        value_);
+}
+
+bool Json::isSameAs(const Json& other) const {
+    const void* held = heldOf(value_);
+    return held != nullptr && held == heldOf(other.value_);
+}
+
 Json::Json() = default;
 Json::Json(bool value) : value_(value) {}
 Json::Json(std::int64_t value) : value_(value) {}
@@ -30,8 +109,8 @@ Json::Json(double value) : value_(value) {}
 Json::Json(const char* text) : value_(std::string(text)) {}
 Json::Json(std::string_view text) : value_(std::string(text)) {}
 Json::Json(std::string text) : value_(std::move(text)) {}
-Json::Json(Array elements) : value_(std::move(elements)) {}
-Json::Json(Members members) : value_(std::move(members)) {}
+Json::Json(Array elements) : value_(Held<Array>(std::move(elements))) {}
+Json::Json(Members members) : value_(Held<Members>(std::move(members))) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
@@ -66,11 +145,11 @@ bool Json::isText() const {
 }
 
 bool Json::isArray() const {
-    return std::holds_alternative<Array>(value_);
+    return std::holds_alternative<Held<Array>>(value_);
 }
 
 bool Json::isObject() const {
-    return std::holds_alternative<Members>(value_);
+    return std::holds_alternative<Held<Members>>(value_);
 }
 
 bool Json::operator==(const Json& other) const {
@@ -117,14 +196,14 @@ std::string Json::asText(std::string_view fallback) const {
 
 const Json::Array& Json::elements() const {
     static const Array none;
-    const auto* elements = std::get_if<Array>(&value_);
-    return elements ? *elements : none;
+    const auto* elements = std::get_if<Held<Array>>(&value_);
+    return elements && elements->value ? *elements->value : none;
 }
 
 const Json::Members& Json::members() const {
     static const Members none;
-    const auto* members = std::get_if<Members>(&value_);
-    return members ? *members : none;
+    const auto* members = std::get_if<Held<Members>>(&value_);
+    return members && members->value ? *members->value : none;
 }
 
 int Json::size() const {
@@ -167,11 +246,29 @@ Json& Json::push(Json element) {
 }
 
 Json::Array& Json::editElements() {
-    return isArray() ? std::get<Array>(value_) : value_.emplace<Array>();
+    if (!isArray()) return *value_.emplace<Held<Array>>(Array()).value;
+    auto& held = std::get<Held<Array>>(value_);
+    if (!held.value) held.value = std::make_shared<Array>();
+    if (held.value.use_count() > 1) {
+        // Shared with a copy made by `share`: this value takes a list of its own, whose elements are shared in turn.
+        auto own = std::make_shared<Array>();
+        own->reserve(held.value->size());
+        for (const Json& element : *held.value) own->push_back(element.share());
+        held.value = std::move(own);
+    }
+    return *held.value;
 }
 
 Json::Members& Json::editMembers() {
-    return isObject() ? std::get<Members>(value_) : value_.emplace<Members>();
+    if (!isObject()) return *value_.emplace<Held<Members>>(Members()).value;
+    auto& held = std::get<Held<Members>>(value_);
+    if (!held.value) held.value = std::make_shared<Members>();
+    if (held.value.use_count() > 1) {
+        auto own = std::make_shared<Members>();
+        for (const auto& [name, member] : *held.value) own->emplace_hint(own->end(), name, member.share());
+        held.value = std::move(own);
+    }
+    return *held.value;
 }
 
 void Json::erase(std::string_view name) {
