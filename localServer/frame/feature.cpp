@@ -32,6 +32,8 @@ const Json* findRow(const Json& list, Json::Field field, const Json& value) {
 }
 
 Json* findRow(Json& list, Json::Field field, const Json& value) {
+    // The row is written through: the list must be this world's own, not one that it shares with an earlier one.
+    if (list.isArray()) list.editElements();
     return const_cast<Json*>(findRow(std::as_const(list), field, value));
 }
 
@@ -42,7 +44,9 @@ const Json& requireRow(const Json& list, Json::Field field, const Json& value, s
 }
 
 Json& requireRow(Json& list, Json::Field field, const Json& value, std::string_view refusal) {
-    return const_cast<Json&>(requireRow(std::as_const(list), field, value, refusal));
+    Json* row = findRow(list, field, value);
+    require(row != nullptr, refusal);
+    return *row;
 }
 
 Amount increase(Json& record, Json::Field field, Amount by) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "data/tableSchema.h"
 #include "engine/crypto/crypto.h"
 
@@ -47,6 +49,8 @@ Json toRecord(const TableSchema& schema, const Json& row) {
 }  // namespace
 
 Tables::Tables(const TableSetup& setup, const Json& replacements) {
+    static std::atomic<std::uint64_t> builds = 0;
+    build_ = ++builds;
     const auto addRows = [this](std::string_view name, const Json& rows) {
         const TableEntry& entry = entryOf(name);
         for (const Json& row : rows.elements()) tables_[entry.id].records.push(toRecord(entry.schema, row));
