@@ -22,6 +22,7 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr std::string_view areaPath = "/game/22";
 constexpr std::size_t mostRequestsPerPlayer = 100'000;
 constexpr int logInAttempts = 5;
+constexpr int firstHint = 100'000;  // Above those that a veteran has seen already.
 
 /// What a veteran does in the late features: mostly looks, and now and then writes. A hint is saved once a round.
 const std::vector<Json>& round() {
@@ -63,7 +64,7 @@ LoadPlayer::LoadPlayer(Post post, Codec codec, int number) : post_(std::move(pos
 bool LoadPlayer::playOne() {
     const auto& commands = round();
     Json message = next_ % (commands.size() + 1) == commands.size()
-                       ? Json::object({{"cmd", "010105"}, {"sceneID", ++nextHint_}})
+                       ? Json::object({{"cmd", "010105"}, {"sceneID", firstHint + ++nextHint_}})
                        : commands[next_ % (commands.size() + 1)];
     ++next_;
     message.set("session", session_);
@@ -71,7 +72,7 @@ bool LoadPlayer::playOne() {
     message.set("hmVer", -999);
     const bool isHint = message.text("cmd") == "010105";
     const Json reply = ask(std::string(areaPath), std::move(message), Encoding::compressed);
-    if (isHint && reply.integer("stat") == 1) keptHints_.push_back(nextHint_);
+    if (isHint && reply.integer("stat") == 1) keptHints_.push_back(firstHint + nextHint_);
     return reply.has("stat");
 }
 
