@@ -19,6 +19,7 @@ enum Specialty { force = 1, brains, political, charm };
 
 constexpr std::array fields = {&Attributes::force, &Attributes::brains, &Attributes::political, &Attributes::charm};
 constexpr Amount soldiersPerLevel = 5'000;
+constexpr std::size_t mostKept = 10'000;  // Roles whose attributes are kept.
 
 // In the effect of a halo or of a wife's skill.
 constexpr int attributeEffect = 1;
@@ -203,6 +204,8 @@ std::shared_ptr<const Derived> derivedOf(const Call& call, const Json& role) {
         if (isMarried(child)) derived->role += parseAttributes(child["spouse"]);
     }
     const std::scoped_lock locked(lock);
+    // Roles of servers that have gone, or tables that were replaced, are never asked for again.
+    if (kept.size() >= mostKept) kept.clear();
     return kept.insert_or_assign(key, std::move(derived)).first->second;
 }
 

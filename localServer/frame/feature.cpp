@@ -61,9 +61,9 @@ const Json& Call::table(std::string_view name) const {
 }
 
 const Json& Call::row(std::string_view tableName, const Json& key) const {
-    const Json& records = table(tableName);
-    const std::vector<TableSchema>& columns = findTableByName(tableName)->schema.fields;
-    return requireRow(records, columns.empty() ? Json::Field(1) : Json::Field(columns.front().name), key, "數據不存在");
+    const Json* found = tables.row(tableName, key);
+    require(found != nullptr, "數據不存在");
+    return *found;
 }
 
 int Call::random(int low, int high) {

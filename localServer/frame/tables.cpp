@@ -46,6 +46,11 @@ Json toRecord(const TableSchema& schema, const Json& row) {
     return record;
 }
 
+/// A key that matches by its text, as `findRow` matches it.
+bool isKey(const Json& value) {
+    return value.isNumber() || value.isText();
+}
+
 }  // namespace
 
 Tables::Tables(const TableSetup& setup, const Json& replacements) {
@@ -69,6 +74,21 @@ Tables::Tables(const TableSetup& setup, const Json& replacements) {
     }
     std::string& version = tables_[areaRecipesId].version;
     version = versionOf(version + tables_[mapId].version);
+
+    for (const TableEntry& entry : tableEntries()) {
+        Table& table = tables_[entry.id];
+        if (!entry.schema.fields.empty()) table.keyField = Json::Field(entry.schema.fields.front().name);
+        for (const Json& record : table.records.elements()) {
+            if (isKey(record[table.keyField])) table.byKey.emplace(record[table.keyField].asText(), &record);
+        }
+    }
+}
+
+const Json* Tables::row(std::string_view name, const Json& key) const {
+    const Table& table = tables_.at(entryOf(name).id);
+    if (!isKey(key)) return findRow(table.records, table.keyField, key);
+    const auto found = table.byKey.find(key.asText());
+    return found == table.byKey.end() ? nullptr : found->second;
 }
 
 const Json& Tables::records(std::string_view name) const {

@@ -20,6 +20,8 @@ public:
 
     /// Throws for a name that the schema lacks.
     const Json& records(std::string_view name) const;
+    /// The first record whose first column is `key` (a number also matches its text), or nothing.
+    const Json* row(std::string_view name, const Json& key) const;
     /// Different for every set of tables built in this process, so that what was worked out from one is not taken for
     /// what another gives.
     std::uint64_t build() const { return build_; }
@@ -35,6 +37,8 @@ private:
     struct Table {
         Json records = Json::array();
         std::string version;
+        Json::Field keyField = 1;
+        std::map<std::string, const Json*, std::less<>> byKey;  // By the text of the first column.
     };
 
     std::map<std::string_view, Table, std::less<>> tables_;  // By id.
