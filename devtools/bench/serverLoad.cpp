@@ -138,6 +138,7 @@ LoadFigures runLoad(const LoadRun& run) {
     };
     std::vector<std::jthread> players;
     for (int number = 0; number < run.players; ++number) players.emplace_back(play, number);
+    players.clear();  // Each has given its figures once it is joined.
     return figures;
 }
 
