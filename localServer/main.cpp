@@ -22,15 +22,19 @@ struct Arguments {
 };
 
 int bindPort(httplib::Server& listener, int port) {
+    socket_t listening = INVALID_SOCKET;
     // The library's default would let a second server share the port unnoticed.
-    listener.set_socket_options([](socket_t socket) {
+    listener.set_socket_options([&listening](socket_t socket) {
         const int isOn = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &isOn, sizeof isOn);
+        listening = socket;
     });
     const int bound = port == 0                               ? listener.bind_to_any_port(loopback)
                       : listener.bind_to_port(loopback, port) ? port
                                                               : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    // The library queues five connections, which a burst of players overflows; the system's limit holds them all.
+    if (::listen(listening, SOMAXCONN) != 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
     return bound;
 }
 

@@ -30,18 +30,6 @@ void look(Node& node, const Transform& parentToScreen, Bounds clip, double opaci
     }
 }
 
-/// What a control says of itself in a failure: its name, or the first words in it.
-std::string labelOf(Node& node) {
-    if (!node.name.empty()) return "#" + node.name;
-    std::string words(node.caption());
-    if (const Group* group = node.asGroup()) {
-        for (const Ref<Node>& child : group->children()) {
-            if (words.empty()) words = labelOf(*child);
-        }
-    }
-    return words;
-}
-
 /// The screen box of what shows of an object: a hidden part of a group is no part of the control that one sees.
 std::optional<Bounds> shownExtent(Node& node, const Transform& parentToScreen) {
     const auto box = node.box();
@@ -104,6 +92,17 @@ std::vector<Sighting> findAll(const Target& target) {
 }
 
 }  // namespace
+
+std::string labelOf(Node& node) {
+    if (!node.name.empty()) return "#" + node.name;
+    std::string words(node.caption());
+    if (const Group* group = node.asGroup()) {
+        for (const Ref<Node>& child : group->children()) {
+            if (words.empty()) words = labelOf(*child);
+        }
+    }
+    return words;
+}
 
 std::vector<Sighting> lookAtScreen() {
     std::vector<Sighting> seen;

@@ -32,6 +32,9 @@ std::optional<Sighting> find(const Target& target);
 /// What would take a touch meant for that object, when it is something that lies over it.
 Ref<Node> coverOf(const Sighting& sighting);
 
+/// What a control says of itself in a failure: its name, or the first words in it.
+std::string labelOf(Node& node);
+
 /// A line for each visible control that can be pressed and lies partly off the screen. Inside a scroll area, which
 /// brings it into sight, it may.
 std::vector<std::string> controlsOffScreen();

@@ -462,26 +462,40 @@ Json killBanner(Call& call) {
     return banner;
 }
 
-Json rankReply(Call& call) {
-    struct Entry {
-        Player player;
-        Amount score;
-    };
-    std::vector<Entry> entries;
+namespace {
+
+struct RankEntry {
+    Player player;
+    Amount score;
+};
+
+/// Every player of the arena's list, the role among them, highest score first.
+std::vector<RankEntry> rankEntries(Call& call) {
+    std::vector<RankEntry> entries;
     for (const Player& player : computerPlayers(rivalAreaOf(call)))
         entries.push_back({player, scoreOf(call, player.userID)});
-    const Player self = playerOf(call, call.role);
-    entries.push_back({self, arenaOf(call).amount("score")});
-    std::ranges::stable_sort(entries, std::greater{}, &Entry::score);
+    entries.push_back({playerOf(call, call.role), arenaOf(call).amount("score")});
+    std::ranges::stable_sort(entries, std::greater{}, &RankEntry::score);
+    return entries;
+}
+
+/// From 1; 0 for a player who is not on the list.
+int placeOf(const std::vector<RankEntry>& entries, int userID) {
+    const auto found = std::ranges::find(entries, userID, [](const RankEntry& entry) { return entry.player.userID; });
+    return found == entries.end() ? 0 : static_cast<int>(found - entries.begin()) + 1;
+}
+
+}  // namespace
+
+Json rankReply(Call& call) {
+    const std::vector<RankEntry> entries = rankEntries(call);
     Json rows = Json::array();
-    int ownPlace = 0;
-    for (int place = 1; place <= std::ssize(entries); ++place) {
-        const Entry& entry = entries[static_cast<std::size_t>(place - 1)];
-        if (entry.player.userID == self.userID) ownPlace = place;
-        if (place <= rankRows)
-            rows.push(Json::array({entry.player.nickName, entry.player.officeLV, entry.score, entry.player.userID,
-                                   entry.player.honorID}));
+    for (int place = 1; place <= std::min<int>(rankRows, std::ssize(entries)); ++place) {
+        const RankEntry& entry = entries[static_cast<std::size_t>(place - 1)];
+        rows.push(Json::array({entry.player.nickName, entry.player.officeLV, entry.score, entry.player.userID,
+                               entry.player.honorID}));
     }
+    const int ownPlace = placeOf(entries, call.role.integer("userID"));
     return Json::object({{"rank", Json::array({ownPlace, arenaOf(call).amount("score")})}, {"school", rows}});
 }
 
@@ -490,14 +504,10 @@ Json chaseCard(Call& call, int userID) {
     const std::optional<Player> player = findPlayer(call, userID);
     // Between two areas only the other area's players are chased.
     require(player.has_value() && (!isCrossArena(call) || player->areaType == rivalAreaOf(call)), "玩家編號不存在");
-    const Json rank = rankReply(call)["school"];
-    int place = 0;
-    for (int k = 1; k <= rank.size(); ++k) {
-        if (rank[k].integer(4) == userID) place = k;
-    }
+    // The place counts among all the players, not only those that the list shows.
     return Json::array({player->nickName, player->honorID, player->figureID, player->officeLV,
                         player->attributes.total(), std::ssize(rivalServants(call, userID)), scoreOf(call, userID),
-                        place});
+                        placeOf(rankEntries(call), userID)});
 }
 
 Json fightRest(Call& call) {

@@ -50,9 +50,10 @@ bool admitWaiting(Call& call) {
 
 Json enter(Call& call) {
     seedAlliances(call);
-    const bool isAdmitted = admitWaiting(call);
+    const bool isAdmitted = admitWaiting(call) || call.role["alliance"].flag("isAdmitted");
+    if (call.role["alliance"].has("isAdmitted")) call.role.edit("alliance").erase("isAdmitted");
     Json reply = enterReply(call);
-    if (isAdmitted) reply.set("myMsg", Json::array({5}));
+    if (isAdmitted && allianceIDOf(call.role) != 0) reply.set("myMsg", Json::array({5}));
     if (call.role["alliance"].flag("isAssign") && allianceIDOf(call.role) != 0) reply.set("isAssign", 1);
     return reply;
 }
@@ -130,7 +131,7 @@ Json apply(Call& call) {
     require(alliance != nullptr, "聯盟不存在");
     const Json& level = call.table("alliance")[alliance->integer("lv", 1)];
     require((*alliance)["members"].size() < level.integer("maxNum"), "聯盟人數已滿，無法申請");
-    if (alliance->flag("isRandom")) {
+    if (alliance->flag("isRandom") || alliance->flag("admitsAtOnce")) {
         join(call, *alliance, member);
         addLog(call, *alliance, 2, Json::array({call.role["nickName"]}));
         return enterReply(call);

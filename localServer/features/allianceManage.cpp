@@ -35,13 +35,11 @@ Json applications(Call& call) {
 void admit(Call& call, Json& alliance, int userID) {
     const Json& level = call.table("alliance")[alliance.integer("lv", 1)];
     require(alliance["members"].size() < level.integer("maxNum"), "聯盟人數已滿");
-    alliance.edit("members").push(Json::object({{"userID", userID},
-                                                {"position", static_cast<int>(member)},
-                                                // A player who asks to join has served elsewhere before.
-                                                {"contribution", 1500},
-                                                {"contributionAll", 3000},
-                                                {"buildID", 0},
-                                                {"loginTime", call.now}}));
+    const Json* role = roleOf(call, userID);
+    require(allianceNameOf(call, userID).empty() && (!role || allianceIDOf(*role) == 0), "該玩家已加入其他聯盟");
+    join(call, alliance, userID, member);
+    // The player learns of it at the next look at the alliance.
+    if (Json* admitted = roleOf(call, userID)) admitted->edit("alliance").set("isAdmitted", 1);
     addLog(call, alliance, 2, Json::array({nickNameOf(call, userID)}));
 }
 
@@ -54,12 +52,11 @@ Json answerApplication(Call& call) {
         waiting.clear();
         return withLog(alliance);
     }
-    const Json userID = call.request["requestUserID"];
-    const auto found =
-        std::ranges::find_if(waiting, [&](const Json& id) { return id.asInteger() == userID.asInteger(); });
+    const int userID = userIDIn(call.request, "requestUserID");
+    const auto found = std::ranges::find_if(waiting, [&](const Json& id) { return id.asInteger() == userID; });
     require(found != waiting.end(), "該玩家已不在申請列表");
     waiting.erase(found);
-    if (opType == 1) admit(call, alliance, userID.asInteger());
+    if (opType == 1) admit(call, alliance, userID);
     return withLog(alliance);
 }
 
@@ -109,6 +106,10 @@ Json disband(Call& call) {
     require(isPassword(alliance, call.request.text("pwd")), "密碼錯誤");
     const int allianceID = alliance.integer("allianceID");
     leave(call);
+    // The other members are free of it too.
+    std::vector<int> others;
+    for (const Json& member : alliance.list("members")) others.push_back(member.integer("userID"));
+    for (const int userID : others) dropMember(call, alliance, userID);
     std::erase_if(call.area.edit("alliances").editElements(),
                   [allianceID](const Json& row) { return row.integer("allianceID") == allianceID; });
     call.role.edit("alliance").erase("isAssign");
@@ -139,14 +140,14 @@ Json transfer(Call& call) {
     Json& alliance = ownAlliance(call);
     const auto refused = [](std::string_view why) { return Json::object({{"assignState", Json::array({0, why})}}); };
     if (!isPassword(alliance, call.request.text("pwd"))) return refused("密碼錯誤");
-    Json* target = findRow(alliance.edit("members"), "userID", call.request["goalUserID"]);
+    Json* target = findMember(alliance, userIDIn(call.request, "goalUserID"));
     if (!target || target->integer("position") != deputy) return refused("該玩家不是副盟主");
     if (call.now - target->amount("loginTime") > transferDays * day) return refused("該副盟主近期未登錄");
     if (alliance.amount("wealth") < transferPrice) return refused("聯盟財富不足");
     increase(alliance, "wealth", -transferPrice);
-    target->set("position", static_cast<int>(leader));
-    ownMember(call).set("position", static_cast<int>(deputy));
-    call.role.edit("alliance").set("position", static_cast<int>(deputy));
+    setPosition(call, *target, leader);
+    setPosition(call, ownMember(call), deputy);
+    if (Json* heir = roleOf(call, target->integer("userID"))) heir->edit("alliance").set("isAssign", 1);
     addLog(call, alliance, 14, Json::array({call.role["nickName"], nickNameOf(call, target->integer("userID"))}));
     Json reply = withLog(alliance);
     reply.set("assignState", Json::array({1, ""}));
@@ -177,7 +178,9 @@ Json appoint(Call& call) {
     const int position = call.request.integer("position");
     require(position > own && position <= member, "您沒有此權限");
     Json& alliance = ownAlliance(call);
-    Json& target = requireRow(alliance.edit("members"), "userID", call.request["goalUserID"], "該玩家不在聯盟");
+    Json* found = findMember(alliance, userIDIn(call.request, "goalUserID"));
+    require(found != nullptr, "該玩家不在聯盟");
+    Json& target = *found;
     const int was = target.integer("position");
     require(was > own, "您沒有此權限");
     require(was != position, "已是該職位");
@@ -190,7 +193,7 @@ Json appoint(Call& call) {
     if (position == elite) require(count(elite) < level.integer("eliteNum"), "精英已滿");
     const Amount needed = baseInfo(call)[5][position].amount(2);
     require(target.amount("contributionAll") >= needed, "被變更者個人貢獻不足");
-    target.set("position", position);
+    setPosition(call, target, static_cast<Position>(position));
     addLog(call, alliance, 5,
            Json::array({nickNameOf(call, target.integer("userID")), position, call.role["nickName"], own}));
     return withLog(alliance);
@@ -199,11 +202,12 @@ Json appoint(Call& call) {
 Json expel(Call& call) {
     requirePosition(call, canManage(call));
     Json& alliance = ownAlliance(call);
-    const Json& target = requireRow(alliance["members"], "userID", call.request["goalUserID"], "該玩家不在聯盟");
-    require(target.integer("position") > ownPosition(call), "您沒有此權限");
-    const std::string name = nickNameOf(call, target.integer("userID"));
-    std::erase_if(alliance.edit("members").editElements(),
-                  [&](const Json& row) { return row["userID"] == call.request["goalUserID"]; });
+    const int userID = userIDIn(call.request, "goalUserID");
+    const Json* target = findMember(alliance, userID);
+    require(target != nullptr, "該玩家不在聯盟");
+    require(target->integer("position") > ownPosition(call), "您沒有此權限");
+    const std::string name = nickNameOf(call, userID);
+    dropMember(call, alliance, userID);
     addLog(call, alliance, 4, Json::array({call.role["nickName"], 0, name}));
     return withLog(alliance);
 }

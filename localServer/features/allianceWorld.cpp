@@ -45,6 +45,27 @@ int allianceIDOf(const Json& role) {
     return role["alliance"].integer("allianceID");
 }
 
+int userIDIn(const Json& request, Json::Field field) {
+    return request[field].asInteger();
+}
+
+Json* roleOf(Call& call, int userID) {
+    if (call.role.integer("userID") == userID) return &call.role;
+    if (!call.area["roles"].isObject()) return nullptr;
+    for (auto& [account, role] : call.area.edit("roles").editMembers()) {
+        if (role.has("userID") && role.integer("userID") == userID) return &role;
+    }
+    return nullptr;
+}
+
+Json* findMember(Json& alliance, int userID) {
+    if (!alliance["members"].isArray()) return nullptr;
+    for (Json& member : alliance.edit("members").editElements()) {
+        if (member.integer("userID") == userID) return &member;
+    }
+    return nullptr;
+}
+
 Json* findAlliance(Call& call, int allianceID) {
     seedAlliances(call);
     return findRow(call.area.edit("alliances"), "allianceID", allianceID);
@@ -57,7 +78,9 @@ Json& ownAlliance(Call& call) {
 }
 
 Json& ownMember(Call& call) {
-    return requireRow(ownAlliance(call).edit("members"), "userID", call.role["userID"], "大人尚未加入聯盟");
+    Json* member = findMember(ownAlliance(call), call.role.integer("userID"));
+    require(member != nullptr, "大人尚未加入聯盟");
+    return *member;
 }
 
 int ownPosition(Call& call) {
@@ -145,30 +168,52 @@ Json baseInfo(Call& call) {
         {call.role["alliance"].amount("exitTime"), createCost, renameCost, coolTimeOf(call), appointmentRules, 3});
 }
 
-void join(Call& call, Json& alliance, Position position) {
-    const Json& brought = call.role["alliance"];
-    alliance.edit("members").push(newMember(call.role.integer("userID"), position, call.now,
-                                            brought.amount("contribution"), brought.amount("contributionAll")));
-    Json& own = call.role.edit("alliance");
+void join(Call& call, Json& alliance, int userID, Position position) {
+    Json* role = roleOf(call, userID);
+    // A computer-made player who asks to join has served elsewhere before.
+    const Json brought = role ? (*role)["alliance"] : Json::object({{"contribution", 1500}, {"contributionAll", 3000}});
+    alliance.edit("members").push(
+        newMember(userID, position, call.now, brought.amount("contribution"), brought.amount("contributionAll")));
+    for (Json& each : call.area.edit("alliances").editElements()) {
+        if (!each["applications"].isArray()) continue;
+        std::erase_if(each.edit("applications").editElements(),
+                      [&](const Json& applicant) { return applicant.asInteger() == userID; });
+    }
+    if (!role) return;
+    Json& own = role->edit("alliance");
     own.set("allianceID", alliance["allianceID"]);
     own.set("position", static_cast<int>(position));
     own.erase("applied");
-    Json::Array& applications = alliance.edit("applications").editElements();
-    std::erase_if(applications, [&](const Json& userID) { return userID == call.role["userID"]; });
+}
+
+void join(Call& call, Json& alliance, Position position) {
+    join(call, alliance, call.role.integer("userID"), position);
+}
+
+void setPosition(Call& call, Json& member, Position position) {
+    member.set("position", static_cast<int>(position));
+    if (Json* role = roleOf(call, member.integer("userID")))
+        role->edit("alliance").set("position", static_cast<int>(position));
+}
+
+void dropMember(Call& call, Json& alliance, int userID) {
+    const Json* member = findMember(alliance, userID);
+    if (!member) return;
+    if (Json* role = roleOf(call, userID)) {
+        Json& own = role->edit("alliance");
+        own.set("contribution", member->amount("contribution") / 2);
+        own.set("contributionAll", member->amount("contributionAll"));
+        own.set("allianceID", 0);
+        own.set("position", 0);
+    }
+    std::erase_if(alliance.edit("members").editElements(),
+                  [&](const Json& row) { return row.integer("userID") == userID; });
 }
 
 void leave(Call& call) {
-    const Json& member = ownMember(call);
-    const Amount kept = member.amount("contribution") / 2;
-    const Amount total = member.amount("contributionAll");
-    Json& own = call.role.edit("alliance");
-    own.set("contribution", kept);
-    own.set("contributionAll", total);
-    Json::Array& members = ownAlliance(call).edit("members").editElements();
-    std::erase_if(members, [&](const Json& row) { return row["userID"] == call.role["userID"]; });
-    own.set("allianceID", 0);
-    own.set("position", 0);
-    own.set("exitTime", call.now);
+    ownMember(call);
+    dropMember(call, ownAlliance(call), call.role.integer("userID"));
+    call.role.edit("alliance").set("exitTime", call.now);
 }
 
 void addExp(Call& call, Json& alliance, Amount exp) {
@@ -207,9 +252,11 @@ void seedAlliances(Call& call) {
         int firstPlayer;
         int memberCount;
         const char* declaration;
+        /// Takes an application at once, so that a player without an alliance of its own can reach the fight.
+        bool admitsAtOnce = false;
     };
     const Seed seeds[] = {{"青雲閣", 4, false, 0, 12, "廣納賢才，共襄盛舉"},
-                          {"翰墨軒", 2, false, 12, 6, "以文會友，共研經義"}};
+                          {"翰墨軒", 3, false, 12, 6, "以文會友，來者不拒", true}};
     for (int id = 1; const Seed& seed : seeds) {
         Json alliance = Json::object({{"allianceID", id++},
                                       {"name", seed.name},
@@ -223,7 +270,8 @@ void seedAlliances(Call& call) {
                                       {"isRandom", seed.isRandom ? 1 : 0},
                                       {"applications", Json::array()},
                                       {"members", Json::array()},
-                                      {"isComputer", 1}});
+                                      {"isComputer", 1},
+                                      {"admitsAtOnce", seed.admitsAtOnce ? 1 : 0}});
         for (int index = 0; index < seed.memberCount; ++index) {
             const Player& player = players.at(seed.firstPlayer + index);
             const Position position = index == 0 ? leader : index == 1 ? deputy : member;

@@ -13,6 +13,12 @@ enum Position { leader = 1, deputy = 2, elite = 3, member = 4 };
 
 /// The number that joins alliances to the player: its "allianceID", 0 for none.
 int allianceIDOf(const Json& role);
+/// A player that a request names, by a number or by its text: every command reads the ids it is sent this way.
+int userIDIn(const Json& request, Json::Field field);
+/// The role of the caller's area with this id; nothing for a computer-made player.
+Json* roleOf(Call& call, int userID);
+/// The alliance's record of this member; nothing when the player is not one.
+Json* findMember(Json& alliance, int userID);
 /// The caller's alliance; refuses when it has none.
 Json& ownAlliance(Call& call);
 Json* findAlliance(Call& call, int allianceID);
@@ -45,9 +51,16 @@ std::string allianceNameOf(Call& call, int userID);
 Json baseInfo(Call& call);
 Time coolTimeOf(const Call& call);
 
-/// Makes the caller a member of the alliance, at that position, with the contribution that it brings.
+/// Makes the player a member of the alliance, at that position, with the contribution that it brings. Its applications
+/// leave every alliance's list, and its role, when it has one, records the membership.
+void join(Call& call, Json& alliance, int userID, Position position);
 void join(Call& call, Json& alliance, Position position);
-/// Takes the caller out of its alliance, and half of its current contribution with it; the rest goes with the caller.
+/// Sets a member's position, in the alliance and in the member's role.
+void setPosition(Call& call, Json& member, Position position);
+/// Takes the member out of the alliance. Its role, when it has one, is free of it, and keeps half of the current
+/// contribution and all of the total.
+void dropMember(Call& call, Json& alliance, int userID);
+/// The caller quits its alliance, which starts the cool-down before it may join another.
 void leave(Call& call);
 
 /// Applies an alliance's experience and raises its level as far as it reaches.

@@ -65,14 +65,18 @@ Json strike(Call& call) {
     enemy.set("hp", enemy.amount("hp") - damage);
     increase(enemy.edit("damage"), keyOf(hunter.userID()), damage);
     // A strike is worth its share of the enemy's HP in whole per cent, at least one.
-    const Amount score = std::max<Amount>(damage * 100 / std::max<Amount>(enemy.amount("full"), 1), 1);
-    hunter.earn(score);
+    Amount score = std::max<Amount>(damage * 100 / std::max<Amount>(enemy.amount("full"), 1), 1);
     Json award = Json::array();
     const bool isKill = enemy.amount("hp") <= 0;
     if (isKill) {
-        const Awards awards = killAward(call, enemy.integer("npcID"));
-        // The first tuple is the kill's score and points; the rest reach the bag.
-        if (!awards.empty()) hunter.earn(awards.front().amount);
+        Awards awards = killAward(call, enemy.integer("npcID"));
+        // The first tuple is the whole score and points of the kill, the killing strike's share with it, so that the
+        // result, the kill board, the notices and the ranks all show one number; the rest reach the bag.
+        if (!awards.empty()) {
+            awards.front().amount += score;
+            score = 0;
+            hunter.earn(awards.front().amount);
+        }
         give(call, Awards(awards.size() > 1 ? awards.begin() + 1 : awards.end(), awards.end()));
         award = toJson(awards);
         enemy.set("killer", hunter.nickName());
@@ -82,6 +86,7 @@ Json strike(Call& call) {
         if (hunter.state()["last"].integer(1) == enemy.integer("npcIndex"))
             hunter.state().set("last", Json::array({0, 0}));
     }
+    if (score > 0) hunter.earn(score);
     return fightReply(call, hunter, enemy, Json::array({0, 0, 0, isKill ? 1 : 0, award, score, damage, 0}));
 }
 

@@ -141,7 +141,10 @@ Awards placeAward(const Call& call, std::string_view table, int place, bool isGr
         if (place < row.integer("minRank") || place > row.integer("maxRank")) continue;
         if (!isGrouped) return parseAwards(row.list("rewardFormat"));
         Awards awards;
-        for (const Json& group : row.list("rewardFormat")) awards.push_back(parseAward(group[1]));
+        for (const Json& group : row.list("rewardFormat")) {
+            const Awards list = parseAwards(group.list(1));
+            awards.insert(awards.end(), list.begin(), list.end());
+        }
         return awards;
     }
     return {};

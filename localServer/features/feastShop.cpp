@@ -41,15 +41,24 @@ Json& shopOf(Call& call) {
     return call.role.edit("feastShop");
 }
 
+Amount fullPrice(const Json& item) {
+    return item["costFormat"][1].amount(4);
+}
+
 void drawShop(Call& call) {
     constexpr int discounts[] = {10, 10, 9, 8, 7, 5};
     const Json::Array& items = call.table("feastExchangeDic").elements();
-    std::vector<int> ids;
-    for (const Json& item : items) ids.push_back(item.integer("exchangeID"));
-    std::shuffle(ids.begin(), ids.end(), call.generator);
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), call.generator);
     Json list = Json::array();
-    for (int slot = 1; slot <= std::min<int>(shopSlots, std::ssize(ids)); ++slot) {
-        list.push(Json::array({slot, ids[slot - 1], discounts[call.random(0, std::size(discounts) - 1)], 0}));
+    for (int slot = 1; slot <= std::min<int>(shopSlots, std::ssize(order)); ++slot) {
+        const Json& item = items[order[slot - 1]];
+        // Points are whole: an item is offered only at the discounts that leave its price whole.
+        std::vector<int> whole;
+        for (const int discount : discounts)
+            if (fullPrice(item) * discount % 10 == 0) whole.push_back(discount);
+        list.push(Json::array({slot, item.integer("exchangeID"), whole[call.random(0, std::ssize(whole) - 1)], 0}));
     }
     shopOf(call).set("list", list);
 }
@@ -64,7 +73,7 @@ void refreshShopIfDue(Call& call) {
 
 Json shopReply(Call& call) {
     Json& shop = shopOf(call);
-    const Json info = Json::array({call.role.number("feastPoints"), call.role.amount("gold"),
+    const Json info = Json::array({call.role.amount("feastPoints"), call.role.amount("gold"),
                                    Json::array({shop.amount("refreshedAt"), shopPeriod}),
                                    Json::array({paidRefreshes, daily(call).integer("feastRefreshes"), refreshStep})});
     return Json::object({{"info", info}, {"list", shop["list"]}});
@@ -95,9 +104,9 @@ Json exchange(Call& call) {
     require(slot.integer(2) == call.request.integer("exchangeID"), "兌換列表已刷新");
     require(slot.integer(4) == 0, "兌換次數不足");
     const Json& item = requireRow(call.table("feastExchangeDic"), "exchangeID", slot[2], "物品不存在");
-    const double price = item["costFormat"][1].number(4) * slot.number(3) / 10;
-    require(call.role.number("feastPoints") >= price, "積分不足");
-    call.role.set("feastPoints", call.role.number("feastPoints") - price);
+    const Amount price = fullPrice(item) * slot.integer(3) / 10;
+    require(call.role.amount("feastPoints") >= price, "積分不足");
+    call.role.set("feastPoints", call.role.amount("feastPoints") - price);
     slot.edit(4) = 1;
     const Json reward = give(call, parseAwards(item.list("exchangeFormat")));
     Json reply = shopReply(call);

@@ -119,7 +119,9 @@ void Server::merge(const Json& patch) {
 
 Response Server::handle(const Request& request) {
     if (request.method == "GET") return servePage(options_, request.path);
-    if (request.path == logUploadPath) return receiveLog(options_, request);
+    if (request.path == logUploadPath) {
+        return receiveLog(options_, request, [this](int areaType, int userID) { return isLoggedIn(areaType, userID); });
+    }
     Exchange exchange = open(request);
     run(request, exchange);
     if (exchange.changedWorld && !keepWorld(*exchange.changedWorld)) reportUnkept(exchange);
@@ -269,6 +271,14 @@ Server::Seat Server::seatOfAccount(std::string_view path, const Json& request) c
     require(areaType.has_value(), "該區服暫未開放");
     if (!hasAccount(world_["accounts"], request.text("guid"))) throw Refusal("賬號不存在", sessionLost);
     return {.areaType = *areaType, .guid = request.text("guid")};
+}
+
+bool Server::isLoggedIn(int areaType, int userID) const {
+    return userID != 0 && std::ranges::any_of(sessions_, [&](const auto& session) {
+               const Seat& seat = session.second;
+               return seat.areaType == areaType &&
+                      world_["areas"][seat.areaType]["roles"][seat.guid].integer("userID") == userID;
+           });
 }
 
 std::string Server::logIn(const Seat& seat) {

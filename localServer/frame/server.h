@@ -104,6 +104,7 @@ private:
     Seat seatOfSession(const Json& request) const;
     Seat seatOfAccount(std::string_view path, const Json& request) const;
     std::string logIn(const Seat& seat);
+    bool isLoggedIn(int areaType, int userID) const;
     void buildTables();
     Time now() const;
 

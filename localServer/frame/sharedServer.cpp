@@ -6,6 +6,7 @@ namespace tavorin::server {
 
 Response SharedServer::handle(Request request) {
     if (!Server::isCommand(request)) {
+        // Under the world's lock too: an upload checks the sessions and takes a name that no other upload has.
         const std::scoped_lock lock(oneAtATime_);
         return server_.handle(request);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "engine/io/files.h"
 
@@ -70,16 +71,24 @@ Response servePage(const Server::Options& options, std::string_view pathAndQuery
     return fileResponse(readDownload(options, path), "application/octet-stream");
 }
 
-Response receiveLog(const Server::Options& options, const Request& request) {
+Response receiveLog(const Server::Options& options, const Request& request, const IsSignedIn& isSignedIn) {
     if (request.info.empty()) return {.status = 400, .body = "the header \"info\" is missing"};
+    // The header names the file, the area and the player: "error;22;2290041".
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = request.info;; rest.remove_prefix(parts.back().size() + 1)) {
+        parts.push_back(rest.substr(0, rest.find(';')));
+        if (parts.back().size() == rest.size()) break;
+    }
+    const auto number = [&](std::size_t index) { return index < parts.size() ? Json(parts[index]).asInteger() : 0; };
+    if (!isSignedIn(number(1), number(2))) return {.status = 403, .body = "the player is not logged in"};
     if (options.dataFolder.empty()) return {};
 
     std::string name = request.info.substr(0, longestUploadName);
     std::ranges::replace_if(
         name, [](unsigned char letter) { return std::isalnum(letter) == 0; }, '-');
     // A log may hold the account's id, which alone logs its role in.
-    const bool isKept =
-        files::replace(options.dataFolder / "uploads" / (name + ".txt"), request.body, files::Access::ownerOnly);
+    const Path file = files::unusedName(options.dataFolder / "uploads" / (name + ".txt"));
+    const bool isKept = files::replace(file, request.body, files::Access::ownerOnly);
     return {.status = isKept ? 200 : 500};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,11 @@ constexpr std::string_view logUploadPath = "/FileUpload.aspx";
 /// The notice, the list of code patches, the features' downloads and the files under "downloads" in the data folder.
 Response servePage(const Server::Options& options, std::string_view pathAndQuery);
 
-/// Keeps the file under "uploads" in the data folder.
-Response receiveLog(const Server::Options& options, const Request& request);
+/// Whether a player of that area and id is logged in.
+using IsSignedIn = std::function<bool(int areaType, int userID)>;
+
+/// Keeps the file of a logged-in player under "uploads" in the data folder, each under a name of its own.
+Response receiveLog(const Server::Options& options, const Request& request, const IsSignedIn& isSignedIn);
 
 /// The version of the newest "downloads/patches/<version>.zip" in the data folder; empty without one.
 std::string newestPatchVersion(const Server::Options& options);

@@ -70,9 +70,10 @@ Json withoutPassword(const StoredAccount& account) {
     return Json::array({account.name, ""});
 }
 
-/// A store that does not decode is set aside rather than overwritten, for whoever can mend it.
+/// A store that does not decode is set aside rather than overwritten, for whoever can mend it; one set aside earlier
+/// stays.
 void setAsideDamaged(const Path& file) {
-    const Path kept = Path(file).concat(".damaged");
+    const Path kept = files::unusedName(Path(file).concat(".damaged"));
     const bool isKept = files::move(file, kept);
     logs::error(isKept ? fmt::format("the local store was damaged; it is kept as {}, and a new one begins",
                                      kept.filename().string())

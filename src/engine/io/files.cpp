@@ -75,6 +75,14 @@ bool exists(const Path& path) {
     return fs::exists(path, ignored);
 }
 
+Path unusedName(const Path& file) {
+    Path name = file;
+    for (int number = 2; files::exists(name); ++number) {
+        name = file.parent_path() / (file.stem().string() + "." + std::to_string(number) + file.extension().string());
+    }
+    return name;
+}
+
 bool isFolder(const Path& path) {
     std::error_code ignored;
     return fs::is_directory(path, ignored);

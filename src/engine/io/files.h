@@ -25,6 +25,9 @@ bool append(const Path& file, std::string_view content);
 bool move(const Path& from, const Path& to);
 
 bool exists(const Path& path);
+/// The file's own name while nothing bears it, else the first that is free of it with a number before its extension:
+/// "a.txt", "a.2.txt", "a.3.txt". Whoever writes there must be the only one choosing names in that folder.
+Path unusedName(const Path& file);
 bool isFolder(const Path& path);
 bool makeFolder(const Path& folder, Access access = Access::everyone);
 /// The names in a folder, sorted; none for a missing folder.

@@ -1,5 +1,7 @@
 #include "gamelib/gUI/awardEffect.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "gamelib/gMusic.h"
@@ -50,6 +52,15 @@ Ref<Group> createAwardFullEffect(const Awards& awards, Action done) {
     auto group = newGroup();
     launchInTurn(*group, awards, {.fadeIn = 0ms, .rise = 1500ms, .fadeOut = 500ms, .interval = 800ms}, done);
     return group;
+}
+
+Point riseWithinScreen(const Awards& awards, Point at) {
+    constexpr double margin = 10;
+    double halfWidth = 0;
+    for (const AwardTuple& award : awards) halfWidth = std::max(halfWidth, createAwardEffect(award)->width() / 2);
+    const double least = margin + halfWidth;
+    const double most = screen::width - margin - halfWidth;
+    return {least > most ? screen::center.x : std::clamp(at.x, least, most), at.y};
 }
 
 Ref<Group> createAwardFullEffectFast(const Awards& awards, Action done) {

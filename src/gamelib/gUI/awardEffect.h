@@ -12,6 +12,8 @@ Ref<Group> createAwardEffect(const AwardTuple& tuple, double size = 40, Color co
 /// The awards rise from the group's origin, one every 800 ms, and `done` runs when a next one would. The group stays:
 /// `add(createAwardFullEffect(awards), button->position())`. Removing it stops them, without `done`.
 Ref<Group> createAwardFullEffect(const Awards& awards, Action done = {});
+/// The place nearest `at` from which every award's effect rises whole on the screen, as an edge column needs.
+Point riseWithinScreen(const Awards& awards, Point at);
 /// One every 300 ms. The group removes itself when the last has gone, and then `done` runs.
 Ref<Group> createAwardFullEffectFast(const Awards& awards, Action done = {});
 

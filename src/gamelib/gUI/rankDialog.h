@@ -30,8 +30,8 @@ public:
         std::vector<RankEntry> entries;
         std::string ownPlace;
         std::string ownScore;
-        /// Stands in the middle of a list without rows.
-        std::string emptyText;
+        /// Stands in the middle of a list without rows; empty for a list whose screen says so in its own way.
+        std::string emptyText{emptyListText};
         /// Heads a column of the entries' offices, between the name and the score; empty for none.
         std::string officeName;
         /// A single tab over the list, chosen at once; none when empty.

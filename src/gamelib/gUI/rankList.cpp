@@ -96,6 +96,10 @@ Ref<Node> RankList::newCell(const RankCell& cell, Color color) const {
     return text;
 }
 
+std::string shownPlace(Amount place) {
+    return place > 0 ? std::to_string(place) : "未上榜";
+}
+
 Ref<Group> createLabelledValue(std::string_view label, std::string_view value, Color valueColor, Color labelColor,
                                double size) {
     const auto line =

@@ -9,6 +9,9 @@
 /// What every ranking is made of. Places count from 1.
 namespace tavorin::gUI {
 
+/// What a list without rows says, unless its screen has its own words for it.
+constexpr std::string_view emptyListText = "暫無相關信息";
+
 struct PlaceBadgeOptions {
     /// False for a list that is only numbered.
     bool hasMedals = true;
@@ -101,8 +104,8 @@ public:
         std::ptrdiff_t rowCount = 0;
         /// A row's cells, from the second column on.
         Callback<RankCells(int place)> cellsOf;
-        /// Stands in the middle of a list without rows.
-        std::string emptyText;
+        /// Stands in the middle of a list without rows; empty for a list whose screen says so in its own way.
+        std::string emptyText{emptyListText};
         /// Adds the rows this many at a time, a batch every 10 ms; 0 adds all at once.
         int delayRow = 0;
         RankLook look;
@@ -117,6 +120,9 @@ private:
 
     Options options_;
 };
+
+/// The player's own place as a list's own line shows it: "未上榜" for none, which the server writes as 0.
+std::string shownPlace(Amount place);
 
 /// A label and its value in another colour, starting at the origin: the pieces of the player's own line under a list.
 Ref<Group> createLabelledValue(std::string_view label, std::string_view value, Color valueColor,

@@ -1,6 +1,7 @@
 #include "gamelib/gUI/rowView.h"
 
 #include "engine/display/shapes.h"
+#include "engine/display/text.h"
 #include "engine/widgets/tableView.h"
 #include "gamelib/taps.h"
 
@@ -53,6 +54,8 @@ Ref<ScrollView> newList(const RowViewOptions& options) {
 Ref<ScrollView> createRowView(const RowViewOptions& options) {
     auto view = options.isTableView ? newTable(options) : newList(options);
     if (!options.hideBackground) view->insert(newRect(view->size()), 0);
+    if (options.rowNum == 0 && !options.emptyText.empty())
+        view->add(newText(options.emptyText, {.size = 26}), {options.width / 2, options.height / 2});
     return view;
 }
 

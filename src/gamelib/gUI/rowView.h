@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/loop/timers.h"
 #include "engine/widgets/scrollView.h"
 
@@ -23,6 +25,8 @@ struct RowViewOptions {
     Callback<double(int index)> rowHeightOf;
     /// Fills a row, around any origin it likes. Rows count from 1.
     Callback<void(Group& row, int index)> createItemFunc;
+    /// Stands in the middle of a list without rows; none when empty.
+    std::string emptyText;
 };
 
 /// A vertical list of equal rows, placed by its middle.

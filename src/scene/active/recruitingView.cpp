@@ -41,9 +41,8 @@ std::string art(int kind, std::string_view name) {
 
 class RecruitingView final : public View<RecruitingViewModel> {
     void create() override {
-        // Opened without a kind, it shows the first kind's frame, with whatever that kind offers.
-        const int kind =
-            RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType : 4;
+        const int kind = RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType
+                                                                                                   : firstOpenKind();
         kind_ = static_cast<ActiveFamily>(kind);
         model_->getIsOpen(kind_);
         add(newRect(screen::size, backdropOf(kind)), screen::center);
@@ -57,7 +56,17 @@ class RecruitingView final : public View<RecruitingViewModel> {
         list_ = add(newScrollView({.size = listSize, .padding = {15, 30, 0, 0}}), {screen::width / 2, listTop},
                     anchor::top);
         buildPanels();
+        if (rows_.empty()) add(newText("活動尚未開啟！", {.size = 28}), screen::center, anchor::center);
         every(1s, {*list_, [this] { tick(); }});
+    }
+
+    /// Opened without a kind, it shows the first kind that runs, or the first kind's frame when none does.
+    static int firstOpenKind() {
+        for (const ActiveFamily kind :
+             {ActiveFamily::recruiting1, ActiveFamily::recruiting2, ActiveFamily::recruiting3}) {
+            if (!RecruitingViewModel::getOpenAcctive(kind).empty()) return static_cast<int>(kind);
+        }
+        return static_cast<int>(ActiveFamily::recruiting1);
     }
 
     void buildPanels() {

@@ -1,5 +1,7 @@
 #include "ui/module/inputField.h"
 
+#include "engine/core/utf8.h"
+
 namespace tavorin::ui {
 namespace {
 
@@ -52,6 +54,11 @@ void InputField::open() {
 
 void InputField::handle(EditPhase phase) {
     if (!editor_) return;
+    if (options_.maxLetters > 0 && phase == EditPhase::editing) {
+        const std::u32string letters = utf8::decode(editor_->text());
+        if (std::ssize(letters) > options_.maxLetters)
+            editor_->setText(utf8::encode(std::u32string_view(letters).substr(0, options_.maxLetters)));
+    }
     // The listener hears first, so `text` is still the text before this edit; `editedText` is the new one.
     inputListener(phase);
     if (!editor_) return;

@@ -70,6 +70,18 @@ TEST_F(Store, DamageTakesTheDefaultsAndKeepsAnUndecodableFileAside) {
     EXPECT_EQ(files::read(damaged), R"({"Application": {"soundOpen": false}})");
 }
 
+TEST_F(Store, EachDamagedStoreIsKeptUnderANumberOfItsOwn) {
+    for (const char* text : {"[1]", "[2]", "[3]"}) {
+        files::replace(file, text);
+        StorageData store(plain);
+        store.finishSaving();
+    }
+    EXPECT_EQ(files::read(documents.path() / "data.json.damaged"), "[1]");
+    EXPECT_EQ(files::read(documents.path() / "data.json.2.damaged"), "[2]");
+    EXPECT_EQ(files::read(documents.path() / "data.json.3.damaged"), "[3]");
+    EXPECT_NE(log.text.find("data.json.3.damaged"), std::string::npos) << "the log names where the store went";
+}
+
 TEST_F(Store, MovesPasswordsOutOfTheFileAndKeepsUnknownKeys) {
     files::replace(file, R"({"Account": {"current": ["ann", "secret"], "history": [["ann", "secret"], "bob"]},
                              "Application": {"theme": 2}, "Later": {"a": 1}})");

@@ -67,6 +67,22 @@ TEST_F(Taps, AnItemIsBroughtToAnEdgeUnlessItIsOnTheFirstScreen) {
     EXPECT_EQ(offsetAfter(1000, {}), -700);
     EXPECT_EQ(offsetAfter(1000, {.isToTop = true, .isNoScroll = true}), -1000);
     EXPECT_EQ(offsetAfter(100, {}), -1000);
+    // At the top edge, and never past the end of the content when so asked.
+    EXPECT_EQ(offsetAfter(1800, {.isToTop = true, .isToDown = true, .isNoScroll = true}), -1600);
+}
+
+TEST_F(Taps, AContentShorterThanItsViewNeverScrolls) {
+    const auto list = root.add(newScrollView({.size = {400, 800}}), {}, anchor::topLeft);
+    list->add(newRect({400, 500}), {}, anchor::topLeft);
+    for (const double top : {0.0, 200.0, 400.0}) {
+        for (const gFunc::ScrollToItemOptions& options :
+             {gFunc::ScrollToItemOptions{}, {.isToTop = true}, {.isToTop = true, .isToDown = true, .isNoScroll = true},
+              {.isToDown = true}}) {
+            gFunc::scrollToItem(*list, *list->add(newRect({400, 100}), {0, top}, anchor::topLeft), options);
+            wait(600ms);
+            EXPECT_EQ(list->getContentPosition().y, 0) << top;
+        }
+    }
 }
 
 }  // namespace

@@ -90,5 +90,119 @@ TEST_F(AllianceWorld, LeavingCostsHalfTheContributionAndTheRestGoesAlong) {
     EXPECT_EQ(info.amount(5), 400);
 }
 
+/// A leader, who founds 金蘭社 (alliance 3), and a second player of the same area.
+struct AllianceRoles : WorldTest {
+    void SetUp() override {
+        start(freshArea);
+        patch(R"({"gold": 5000})");
+        command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+        command("180201", Json::object({{"requestUserID", 0}, {"opType", 3}}));
+        actor = &other;
+        start(freshArea);
+        other.merge(Json::object({{"gold", 5000}, {"allianceCoolTime", 0}}));
+        actor = &role;
+    }
+
+    Json asOther(std::string_view cmd, Json fields = {}) {
+        actor = &other;
+        struct Back {
+            Json*& actor;
+            Json& role;
+            ~Back() { actor = &role; }
+        } back{actor, role};
+        return command(cmd, std::move(fields));
+    }
+    Json& alliance(int allianceID) { return *findRow(area.edit("alliances"), "allianceID", allianceID); }
+    int ownAllianceOf(const Json& who) { return who["alliance"].integer("allianceID"); }
+    bool hasApplied(int allianceID) {
+        return std::ranges::count(alliance(allianceID).list("applications"), other["userID"]) > 0;
+    }
+    void admitOther() {
+        asOther("180103", Json::object({{"allianceID", 3}}));
+        command("180201", Json::object({{"requestUserID", otherID()}, {"opType", 1}}));
+    }
+    int otherID() { return other.integer("userID"); }
+
+    Json& other = area.edit("roles").edit("other");
+};
+
+TEST_F(AllianceRoles, AdmissionMakesTheApplicantAMemberAsJoiningWould) {
+    asOther("180103", Json::object({{"allianceID", 1}}));
+    admitOther();
+    EXPECT_EQ(ownAllianceOf(other), 3);
+    EXPECT_EQ(other["alliance"].integer("position"), 4);
+    EXPECT_FALSE(hasApplied(1)) << "the application to another alliance goes, as a join's would";
+    EXPECT_FALSE(other["alliance"].has("applied"));
+
+    const Json entry = asOther("180000");
+    EXPECT_EQ(entry["myMsg"], Json::array({5})) << "admitted while away";
+    EXPECT_EQ(entry["info"].integer(3), 4);
+    EXPECT_EQ(entry["aBase"].integer(1), 3);
+    EXPECT_FALSE(asOther("180000").has("myMsg"));
+    const Json members = command("180300")["member"];
+    const auto row =
+        std::ranges::find_if(members.elements(), [&](const Json& member) { return member.integer(1) == otherID(); });
+    ASSERT_NE(row, members.elements().end());
+    EXPECT_EQ(row->amount(9), 0) << "the member brings its own contribution";
+
+    now += hour;
+    for (const auto& [cmd, fields] :
+         std::vector<std::pair<std::string, Json>>{{"180103", Json::object({{"allianceID", 1}})},
+                                                   {"180101", Json::object()},
+                                                   {"180100", Json::object({{"name", "別社"}, {"pwd", "secret88"}})}}) {
+        EXPECT_THROW(asOther(cmd, fields), Refusal) << cmd;
+    }
+    EXPECT_EQ(ownAllianceOf(other), 3);
+}
+
+TEST_F(AllianceRoles, AnApplicationFromAMemberOfAnAllianceIsRefused) {
+    admitOther();
+    const int inFirst = computerPlayers(freshArea).front().userID;
+    for (const int userID : {otherID(), inFirst}) {
+        alliance(3).edit("applications").push(userID);
+        EXPECT_THROW(command("180201", Json::object({{"requestUserID", userID}, {"opType", 1}})), Refusal) << userID;
+    }
+    EXPECT_EQ(alliance(3)["members"].size(), 2);
+}
+
+TEST_F(AllianceRoles, AnExpelledMemberIsFreeAndIdsAreReadAsNumbersOrText) {
+    const auto isMember = [&] { return findRow(alliance(3)["members"], "userID", other["userID"]) != nullptr; };
+    admitOther();
+    command("180302", Json::object({{"goalUserID", std::to_string(otherID())}}));
+    EXPECT_FALSE(isMember());
+    EXPECT_EQ(ownAllianceOf(other), 0);
+    EXPECT_FALSE(asOther("180000").has("info")) << "the hall opens on the screen without an alliance";
+    EXPECT_EQ(asOther("180103", Json::object({{"allianceID", 1}}))["info"].size(), 0);
+    EXPECT_TRUE(hasApplied(1));
+    asOther("180100", Json::object({{"name", "別社"}, {"pwd", "secret88"}}));
+    EXPECT_EQ(ownAllianceOf(other), 4);
+    EXPECT_FALSE(hasApplied(1));
+
+    asOther("180205", Json::object({{"pwd", "secret88"}}));
+    command("180202");
+    asOther("180101");
+    EXPECT_TRUE(isMember());
+    command("180302", Json::object({{"goalUserID", otherID()}}));
+    EXPECT_FALSE(isMember());
+    EXPECT_EQ(ownAllianceOf(other), 0);
+    EXPECT_THROW(command("180302", Json::object({{"goalUserID", otherID()}})), Refusal);
+}
+
+TEST_F(AllianceRoles, PositionsReachTheMembersRole) {
+    admitOther();
+    findRow(alliance(3).edit("members"), "userID", other["userID"])->set("contributionAll", 2000);
+    alliance(3).set("wealth", 100);
+    command("180301", Json::object({{"goalUserID", std::to_string(otherID())}, {"position", 2}}));
+    EXPECT_EQ(other["alliance"].integer("position"), 2);
+    EXPECT_EQ(command("180207", Json::object({{"goalUserID", otherID()}, {"pwd", "secret77"}}))["assignState"][1], 1);
+    EXPECT_EQ(other["alliance"].integer("position"), 1);
+    EXPECT_EQ(asOther("180000").integer("isAssign"), 1);
+    EXPECT_EQ(role["alliance"].integer("position"), 2);
+
+    asOther("180205", Json::object({{"pwd", "secret77"}}));
+    EXPECT_EQ(ownAllianceOf(role), 0) << "a disbanded alliance frees every member";
+    EXPECT_FALSE(command("180000").has("info"));
+}
+
 }  // namespace
 }  // namespace tavorin::server

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "localServer/worldFixture.h"
 
 namespace tavorin::server {
@@ -40,6 +42,30 @@ TEST_F(FeastWorld, AnEndedFeastTappedOnTheStreetLeavesItsPlace) {
     EXPECT_FALSE(street[2].text(1).empty());
     EXPECT_NE(street[2], tapped);
     EXPECT_EQ(street[3].size(), 0);
+}
+
+// Points are whole: every offer is drawn at a discount that leaves its price whole, and buying keeps the balance whole.
+TEST_F(FeastWorld, EveryOfferOfThePointsShopCostsWholePoints) {
+    patch(R"({"feastPoints": 300})");
+    const Json dictionary = makeCall().table("feastExchangeDic");
+    std::set<int> discounts;
+    for (int draw = 0; draw < 40; ++draw, now += 4 * hour) {
+        const Json list = command("190101")["list"];
+        for (const Json& slot : list.elements()) {
+            const Json* item = nullptr;
+            for (const Json& row : dictionary.elements())
+                if (row.integer("exchangeID") == slot.integer(2)) item = &row;
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ((*item)["costFormat"][1].amount(4) * slot.integer(3) % 10, 0) << slot.dump();
+            discounts.insert(slot.integer(3));
+        }
+    }
+    EXPECT_GT(discounts.size(), 2u);  // Discounts are still drawn.
+    const Json first = command("190101")["list"][1];
+    const Json reply = command("190103", Json::object({{"exchangeIndex", 1}, {"exchangeID", first[2]}}));
+    const Json& points = reply["info"][1];
+    EXPECT_TRUE(points.toNumber() && *points.toNumber() == static_cast<double>(points.asAmount())) << points.dump();
+    EXPECT_LT(points.asAmount(), 300);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(LocalServer, ARefusalChangesNothingAndADayStartsOnce) {
 }
 
 TEST_F(LocalServer, ChecksWhoAsks) {
-    EXPECT_EQ(enterArea(21).text("msg"), "該區服暫未開放");
+    EXPECT_EQ(enterArea(20).text("msg"), "該區服暫未開放");
     const Json first = enterArea();
     const Json second = enterArea();
     const auto statAs = [&](const Json& login, const std::string& key, const Json& value) {
@@ -134,15 +134,32 @@ TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
     EXPECT_EQ(get("/downloads/patches/202601010000.zip").body, "zip");
     EXPECT_EQ(get("/downloads/../cipher.json").status, 404);
 
-    server->handle({.path = "/FileUpload.aspx", .body = "trace", .info = "../error;1;2"});
-    EXPECT_EQ(files::read(folder.path() / "uploads/---error-1-2.txt"), "trace");
+    const auto upload = [&](const std::string& info, std::string body = "trace") {
+        return server->handle({.path = "/FileUpload.aspx", .body = std::move(body), .info = info}).status;
+    };
+    const std::string userID = std::to_string(enterArea().integer("userID"));
+    const std::string own = fmt::format("../error;{};{}", freshArea, userID);
+    // Only a logged-in player may upload, and only as itself.
+    for (const std::string& info : {fmt::format("error;{};{}", veteranArea, userID), std::string("error;23;2300099"),
+                                    std::string("error;23"), std::string("error;0;0")}) {
+        EXPECT_EQ(upload(info), 403) << info;
+    }
+    EXPECT_EQ(upload(own, "first"), 200);
+    EXPECT_EQ(upload(own, "second"), 200);
+    const std::string name = fmt::format("uploads/---error-{}-{}", freshArea, userID);
+    EXPECT_EQ(files::read(folder.path() / (name + ".txt")), "first");
+    EXPECT_EQ(files::read(folder.path() / (name + ".2.txt")), "second");
+    EXPECT_EQ(files::list(folder.path() / "uploads").size(), 2u);
     // A log may hold the account's id, which alone logs its role in.
-    for (const char* written : {"uploads", "uploads/---error-1-2.txt", "world.json", "cipher.json"}) {
+    for (const std::string& written :
+         {std::string("uploads"), name + ".txt", std::string("world.json"), std::string("cipher.json")}) {
         EXPECT_EQ(std::filesystem::status(folder.path() / written).permissions() &
                       (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
                   std::filesystem::perms::none)
             << written;
     }
+    restart();
+    EXPECT_EQ(upload(own), 403) << "a session does not outlive the server";
 }
 
 TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {

@@ -18,7 +18,7 @@ protected:
         createRole(call, Json::object({{"nickName", "測試"}, {"figureID", 1}}));
     }
 
-    Call makeCall() { return {request, role, area, shared, areaType, now, origin, tables, generator}; }
+    Call makeCall() { return {request, *actor, area, shared, areaType, now, origin, tables, generator}; }
 
     void patch(std::string_view json) { role.merge(Json::parse(json).value()); }
 
@@ -39,6 +39,8 @@ protected:
     Json area;
     Json shared;
     Json& role = area.edit("roles").edit("account");
+    /// The role whose commands are called: `role` unless a test has a second.
+    Json* actor = &role;
     int areaType = freshArea;
     Time now = noon;
     std::string origin;

@@ -59,7 +59,7 @@ TEST_F(AreaYamenRules, RequestsGoToTheCrossServerWithTheAreaAndTheRole) {
     EXPECT_FALSE(request.has("noticeDate"));
 }
 
-TEST_F(AreaYamenRules, AHeldRivalReplyNeitherOverwritesTotalsNorAnEmptyOneTheArea) {
+TEST_F(AreaYamenRules, AHeldRivalReplyKeepsTheTotalsAndEveryReplySetsTheArea) {
     enter("[[[22, 9], [21, 4]]]");
     model->reqRival({*this, [](const Json&) {}});
     reply(*Json::parse(R"({"stat": 1, "enemy": [2100003, "甲", 23], "aInfo": [[[22, 10], [21, 4]]]})"));
@@ -73,8 +73,8 @@ TEST_F(AreaYamenRules, AHeldRivalReplyNeitherOverwritesTotalsNorAnEmptyOneTheAre
 
     model->data.isCallData.reset();
     model->reqRival({*this, [](const Json&) {}});
-    reply(*Json::parse(R"({"stat": 1, "enemy": [0, "", 0], "aInfo": [[[22, 50], [21, 4]]]})"));
-    EXPECT_EQ(model->enemyAreaType, 23);
+    reply(*Json::parse(R"({"stat": 1, "enemy": [0, "", 21], "aInfo": [[[22, 50], [21, 4]]]})"));
+    EXPECT_EQ(model->enemyAreaType, 21);
 }
 
 TEST_F(AreaYamenRules, OnlyAParticipantChallengesTheOtherAreaWhileTheFightingRuns) {

@@ -1,6 +1,7 @@
 #include "engine/display/emitter.h"
 #include "gamelib/battle/bloodBar.h"
 #include "gamelib/battle/resultCard.h"
+#include "gamelib/gUI/rankAwardPage.h"
 #include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonNav.h"
 #include "scene/map/rootDemon/demonTables.h"
@@ -51,6 +52,25 @@ TEST(DemonRules, HpShowsTwoDecimalsCutAndATraceAsAHundredth) {
     EXPECT_EQ(hpPercent(0.005), "0.01");
     EXPECT_EQ(hpPercent(12.3456), "12.34");
     EXPECT_EQ(hpPercent(50), "50");
+}
+
+TEST(DemonRules, AnAllianceAwardRowPaysEveryAwardOfBothGroupsAndItsCardGrowsWithThem) {
+    const DemonAllianceAwardRow row = DemonAllianceAwardRow::parse(*Json::parse(R"({"minRank": 2, "maxRank": 3,
+        "rewardFormat": [[[[1, 4, 0, 800], [2, 186, 0, 2], [2, 71, 0, 1], [2, 35, 0, 1], [2, 5, 0, 1]]],
+                         [[[1, 4, 0, 400], [2, 186, 0, 1]]]]})"));
+    EXPECT_EQ(row.minRank, 2);
+    EXPECT_EQ(row.maxRank, 3);
+    ASSERT_EQ(row.lists.size(), 2u);
+    EXPECT_EQ(row.lists[0].size(), 5u);
+    EXPECT_EQ(row.lists[0][4].id, 5);
+    EXPECT_EQ(row.lists[1].size(), 2u);
+    EXPECT_EQ(row.lists[1][1].amount, 1);
+    // Two lines for the leader and one for the members: 380 + (2 + 1 - 1) x 145.
+    EXPECT_EQ(gUI::RankAwardPage::alliancePlateHeight(5, 2), 670);
+    const DemonPerRankAwardRow personal =
+        DemonPerRankAwardRow::parse(*Json::parse(R"({"rewardFormat": [[1, 4, 0, 1], [2, 71, 0, 3]]})"));
+    ASSERT_EQ(personal.lists.size(), 1u);
+    EXPECT_EQ(personal.lists[0].size(), 2u);
 }
 
 /// The first of that kind within a node, depth first.

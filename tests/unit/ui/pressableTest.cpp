@@ -221,5 +221,18 @@ TEST_F(Pressables, AnInputFieldsListenerHearsEachEditBeforeTheTextTakesIt) {
     EXPECT_EQ(field->text(), "甲");
 }
 
+TEST_F(Pressables, AnInputFieldTakesNoMoreCharactersThanItsLimit) {
+    const auto field = root.add(ui::newInputField({.width = 300, .height = 50, .maxLetters = 8}), {200, 200});
+    tap(*field);
+    wait(10ms);
+    keyboard().type("一二三四五六七");
+    keyboard().type("八九十ab");
+    EXPECT_EQ(field->editedText(), "一二三四五六七八");
+    keyboard().press(Key::backspace);
+    keyboard().type("z");
+    keyboard().press(Key::enter);
+    EXPECT_EQ(field->text(), "一二三四五六七z");
+}
+
 }  // namespace
 }  // namespace tavorin

@@ -33,7 +33,8 @@ void addOwnLine(Group& view, const multiRank::MultiListRankViewModel& contest) {
     };
     labelled("昵稱：", userModel().data.nickName, gColor::yellow, {-330, 420});
     labelled("區服：", gFunc::getPlatString(runtimeData().areaType), gColor::yellow, {20, 420});
-    labelled("排名：", contest.myPlace().text(), gColor::green, {-330, 475});
+    const std::string place = contest.myPlace().text();
+    labelled("排名：", place.empty() ? gUI::shownPlace(0) : place, gColor::green, {-330, 475});
     labelled("分數漲幅：", numlib::Y(static_cast<double>(contest.myGrowth())), gColor::green, {20, 475});
 }
 
@@ -70,7 +71,6 @@ Ref<Group> createRankView(int type) {
                                     for (gUI::RankCell* cell : {&name, &area, &value}) cell->color = color;
                                     return {name, area, value};
                                 }},
-                    .emptyText = "暫無相關信息",
                     .look = look}),
                {0, -390});
     addOwnLine(*panel, *contest);

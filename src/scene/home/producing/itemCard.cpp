@@ -25,7 +25,7 @@ const Wording& wordingOf(const Item& item) {
 }
 
 /// Below the top band, where the tutorial writes its line about the card above this one.
-constexpr double titleY = -72;
+constexpr double titleY = -58;
 
 }  // namespace
 

@@ -101,8 +101,8 @@ void AllianceViewModel::mappingAllianceInfo(const Json& info) {
     allianceInfo.notice = info.text(2);
     allianceInfo.position = positionOf(info.integer(3, 4));
     auto& own = userModel().data.alliance;
-    own.contribution = info.amount(4);
-    own.contributionAll = info.amount(5);
+    own.contribution = info.amount(4, own.contribution);
+    own.contributionAll = info.amount(5, own.contributionAll);
     allianceInfo.buildID = info.integer(6);
     allianceInfo.isHintAllianceFight = info.integer(7, 1) != 0;
     allianceInfo.isGetFightAward = info.integer(8, 1) != 0;
@@ -170,7 +170,7 @@ bool AllianceViewModel::checkField(std::string_view text, FieldType type) {
             return true;
         case FieldType::declaration: return length <= 40 || fails("對外宣言超過40個字符！");
         case FieldType::notice: return length <= 40 || fails("對內公告超過40個字符！");
-        case FieldType::name: return (length > 0 && length <= 8) || fails("聯盟名稱長度錯誤！");
+        case FieldType::name: return (length > 0 && length <= nameLetters) || fails("聯盟名稱長度錯誤！");
     }
     return true;
 }

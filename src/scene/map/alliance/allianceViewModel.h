@@ -70,6 +70,8 @@ public:
     void baseCall(NetCall request);
 
     // --- checks; each toasts its fault ---
+    /// The most characters of an alliance's name.
+    static constexpr int nameLetters = 8;
     static bool checkField(std::string_view text, FieldType type);
     static std::optional<std::string> checkName(const std::vector<std::string>& texts, FormKey key = FormKey::founding);
     static bool isChange(const std::array<std::string, 4>& texts);

@@ -24,6 +24,7 @@ Ref<ui::InputField> addFormField(Group& parent, Point place, const FormField& fi
                                          .size = 24,
                                          .isSecure = field.isSecure,
                                          .isMultiText = field.isMultiText,
+                                         .maxLetters = field.maxLetters,
                                          .inputListener = field.inputListener}),
                       fieldPlace, anchor::topLeft);
 }

@@ -15,6 +15,7 @@ struct FormField {
     std::string text;
     bool isMultiText = false;
     bool isSecure = false;
+    int maxLetters = 0;
     Callback<void(EditPhase)> inputListener;
 };
 

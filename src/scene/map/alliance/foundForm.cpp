@@ -30,7 +30,9 @@ public:
                                                        popOut();
                                                    }});
         const FormField rows[] = {
-            {.label = "聯盟名稱：(必填)", .holder = "請輸入8個字以內名稱(必填)"},
+            {.label = "聯盟名稱：(必填)",
+             .holder = "請輸入8個字以內名稱(必填)",
+             .maxLetters = AllianceViewModel::nameLetters},
             {.label = "盟主微信：", .holder = "請輸入15位以內盟主微信"},
             {.label = "聯盟Q群：", .holder = "請輸入15位以內聯盟QQ"},
             {.label = "聯盟密碼：(必填)", .holder = "請輸入6~15位字母或數字(必填)", .isSecure = true},

@@ -21,18 +21,21 @@ constexpr Size listSize{660, 860};
 constexpr double rowHeight = 200;
 constexpr double rowGap = 20;
 constexpr double weiXinExtra = 20;
+// The box stands higher than the middle, so that the note beneath it clears the hall's ticker.
+constexpr double lift = 45;
 
 class MemberPage final : public gUI::Popup {
 public:
     MemberPage(AllianceStage& stage, std::vector<PersonRow> members)
         : Popup(0.7), stage_(stage), members_(std::move(members)) {
         const auto box = panel().add(gUI::createCommonBox(700, 1150));
+        box->y -= lift;
         box->addTitle("assets/image/scene/alliance/title/title10.png");
         box->btnClose->onRelease = closeAction();
         panel().add(
             newText("*盟主超過15天未上線，聯盟自動轉讓給歷史貢獻最高玩家", {.size = 22, .color = gColor::yellow}),
-            {375, 1270}, anchor::center);
-        count_ = panel().add(newText("", {.size = 26}), {70, 200}, anchor::left);
+            {375, 1267 - lift}, anchor::center);
+        count_ = panel().add(newText("", {.size = 26}), {70, 200 - lift}, anchor::left);
         if (stage.model().positionLimit.isAllianceQuit) {
             panel().insertWithTag(
                 "btnQuit",
@@ -41,9 +44,9 @@ public:
                                          .height = 62,
                                          .btnType = 13,
                                          .onRelease = gUI::withClick({*this, [this] { askQuit(); }})}),
-                {580, 200});
+                {580, 200 - lift});
         }
-        list_ = panel().add(newScrollView({.size = listSize}), {375, 690});
+        list_ = panel().add(newScrollView({.size = listSize}), {375, 690 - lift});
         refreshScroll();
         popIn();
     }

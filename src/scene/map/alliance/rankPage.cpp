@@ -160,7 +160,6 @@ private:
                                                                                      rank_.warRank[place - 1];
                                                                                  return warRankCells(row);
                                                                              }},
-                                                                 .emptyText = "暫無相關信息",
                                                                  .delayRow = 12,
                                                                  .look = {.headColor = gColor::hex("e8e2a6"),
                                                                           .headBar = Size{630, 50},

@@ -22,7 +22,8 @@
 namespace tavorin::alliance {
 namespace {
 
-constexpr double listTop = 230;
+// The header, the tiers and the payers below them share the screen's height, none over another.
+constexpr double listTop = 175;
 constexpr Size listSize{750, 900};
 constexpr double blockGap = 10;
 constexpr double blockBase = 330;
@@ -139,13 +140,13 @@ public:
     RechargePage(AllianceStage& stage, Action onClosed) : stage_(stage) {
         add(ui::newMaskLayer(1));
         add(newImage("assets/image/scene/alliance/bg/bg4.jpg", screen::size), screen::center);
-        add(newImage("assets/image/scene/alliance/title/title24.png"), {375, 60});
+        add(newImage("assets/image/scene/alliance/title/title24.png"), {375, 50});
         const ActiveWindow* window = activeTime::firstWindow(ActiveFamily::allianceRecharge);
         window_ = window ? *window : ActiveWindow{};
         add(newText("活動日期: " + AllianceViewModel::getDateStr(window_.aStart, window_.aEnd),
                     {.size = 24, .color = gColor::yellow}),
-            {375, 135}, anchor::center);
-        countdown_ = add(newText("", {.size = 26, .color = gColor::green}), {375, 180}, anchor::center);
+            {375, 105}, anchor::center);
+        countdown_ = add(newText("", {.size = 26, .color = gColor::green}), {375, 145}, anchor::center);
         timer_ = every(1000ms, {*this, [this] { tick(); }});
         tick();
         addTiers();
@@ -191,11 +192,16 @@ private:
 
     void addPayers() {
         const RechargeState& state = stage_.model().intoAllianceRechargeInfo;
-        constexpr double y = 1160;
+        const double bandTop = listTop + listSize.height;
+        // The payers stand on a band of their own, under which the tiers scroll away.
+        add(ui::newSprite9Image("assets/image/image9/image117.png",
+                                {screen::width + 20, screen::height - bandTop + 10}),
+            {screen::center.x, bandTop - 4}, anchor::top);
+        const double y = bandTop + 30;
         const TextStyle style{.size = 24, .color = gColor::yellow};
         add(newText(fmt::format("聯盟累計充值金額：{}", state.amount), style), {30, y}, anchor::left);
         add(newText(fmt::format("累計充值人數:{}  人", state.payers), style), {420, y}, anchor::left);
-        const auto payers = add(newScrollView({.size = {720, 170}}), {375, y + 25}, anchor::top);
+        const auto payers = add(newScrollView({.size = {720, 170}}), {375, y + 20}, anchor::top);
         for (int index = 0; const PayerRow& payer : state.rank) {
             payers->add(newText(fmt::format("{}.{}  {}  累計充值{}元", index + 1, payer.nickName,
                                             AllianceViewModel::getAlliancePost(payer.position), payer.amount),

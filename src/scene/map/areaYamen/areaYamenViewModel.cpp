@@ -40,6 +40,8 @@ const ArenaVariant& crossServerArena() {
         .hasHonours = false,
         .opensEmptyNotices = true,
         .comboDropCut = 10,
+        .streakTextSize = 24,
+        .streakTextWidth = 750,
         .speaksInWhite = true};
     return arena;
 }
@@ -75,8 +77,8 @@ void AreaYamenViewModel::refreshData(const Json& reply) {
 }
 
 void AreaYamenViewModel::onRival(const Json& enemy) {
-    // A reply that names nobody keeps the area already known.
-    if (enemy.amount(1) != 0 && enemy.optionalInteger(3)) enemyAreaType = enemy.integer(3);
+    // The area comes with every reply, whether or not it found a rival.
+    if (enemy.optionalInteger(3)) enemyAreaType = enemy.integer(3);
 }
 
 void AreaYamenViewModel::mappingEnter(const Json& reply) {

@@ -107,7 +107,6 @@ void FeastHall::addCorners() {
                                           .entries = data.feastScoreRank,
                                           .ownPlace = data.myRankInfo[0],
                                           .ownScore = data.myRankInfo[1],
-                                          .emptyText = "暫無相關信息",
                                           .tabName = "宴會榜",
                                           .ownColors = {gColor::lightWhite, gColor::color3, gColor::green}}));
                                   }});

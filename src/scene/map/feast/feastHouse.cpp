@@ -21,6 +21,9 @@ namespace {
 constexpr Size pictureSize{750, 1040};
 constexpr double stripPitch = 190;
 constexpr int strips = 6;
+// The plate ends above the heads of the first pair of guests, who sit at 350.
+constexpr Size topPlate{700, 150};
+constexpr double topPlateY = 152;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ FeastHouse::FeastHouse(FeastScene& scene) : scene_(scene), info_(scene.model.dat
     mayJoin_ = scene_.model.getIsCanJoin(info_.hostID);
     buildPicture();
     down_ = add(newGroup(), {screen::center.x, pictureSize.height});
-    top_ = add(newGroup(), {screen::center.x, 170});
+    top_ = add(newGroup(), {screen::center.x, topPlateY});
     add(newPicture(info_.type == 2 ? "title/4.png" : "title/5.png"), {screen::center.x, 40});
     insertWithTag("btnClose",
                   ui::newButton({.image = "assets/image/button/btn67.png",
@@ -85,27 +88,27 @@ void FeastHouse::refresh(bool pulse) {
 void FeastHouse::refTop(bool pulse) {
     constexpr double size = 22;
     top_->clear();
-    top_->add(ui::newSprite9Image("assets/image/image9/image117.png", {700, 190}));
+    top_->add(ui::newSprite9Image("assets/image/image9/image117.png", topPlate));
     const FeastData& data = scene_.model.data();
-    top_->add(newText(info_.hostName, {.size = 26, .color = gColor::deepYellow}), {0, -62});
+    top_->add(newText(info_.hostName, {.size = 26, .color = gColor::deepYellow}), {0, -45});
     const int seats = config_ ? config_->seatNum : 0;
     top_->add(gUI::createLabelledValue("宴會席位：", fmt::format("{}/{}", data.tNotice.size(), seats), gColor::green,
                                        gColor::lightWhite, size),
-              {-300, -20}, anchor::left);
+              {-300, -5}, anchor::left);
     top_->add(
         gUI::createLabelledValue("玩家編號：", std::to_string(info_.hostID), gColor::green, gColor::lightWhite, size),
-        {40, -20}, anchor::left);
+        {40, -5}, anchor::left);
 
     const Amount score = scene_.model.getFeastCalInfo();
-    const auto label = top_->add(newText("宴會分數：", {.size = size}), {-300, 22}, anchor::left);
+    const auto label = top_->add(newText("宴會分數：", {.size = size}), {-300, 37}, anchor::left);
     txtValue =
         top_->add(newText(std::to_string(score), {.size = size, .color = score < 0 ? gColor::red : gColor::green}),
-                  {-300 + label->width(), 22}, anchor::left);
+                  {-300 + label->width(), 37}, anchor::left);
     if (pulse) tween::chain(*txtValue, {{.scale = 1.6, .time = 500ms}, {.scale = 1, .time = 500ms}});
 
-    const auto clockLabel = top_->add(newText("倒計時：", {.size = size}), {40, 22}, anchor::left);
+    const auto clockLabel = top_->add(newText("倒計時：", {.size = size}), {40, 37}, anchor::left);
     const auto clock =
-        top_->add(newText("", {.size = size, .color = gColor::green}), {40 + clockLabel->width(), 22}, anchor::left);
+        top_->add(newText("", {.size = size, .color = gColor::green}), {40 + clockLabel->width(), 37}, anchor::left);
     const bool isOwn = info_.hostID == userModel().data.userID;
     if (isOwn && scene_.model.isResultDue()) return;
     const GameTime end = info_.openTime + (config_ ? config_->expiredSeconds : 0);

@@ -61,7 +61,7 @@ private:
 
     void showScores() {
         page().add(newRankList(*this, model_->scoreRank, "副本分數"), {0, listTop});
-        addOwnLine(page(), "副本分數：", std::to_string(model_->myRank), std::to_string(model_->myScore), 330);
+        addOwnLine(page(), "副本分數：", gUI::shownPlace(model_->myRank), std::to_string(model_->myScore), 330);
     }
 
     void showKills() {
@@ -75,6 +75,7 @@ private:
                                         .columns = {{"序號", -230}, {"玩家昵稱", -20}, {"擊殺時間", 200}},
                                         .rowCount = std::ssize(model_->killRank),
                                         .cellsOf = {*this, cellsOf},
+                                        .emptyText = "",  // The footer says "無人擊殺".
                                         .look = look}),
                    {0, listTop});
         const std::string footer =
@@ -105,7 +106,7 @@ Ref<gUI::Popup> createDamageRankBox(Ref<RaidViewModel> model) {
                              },
                              .colors = podiumColors,
                              .ownLine = {{"昵稱：", userModel().data.nickName},
-                                         {"排名：", std::to_string(model->myDamageRank)},
+                                         {"排名：", gUI::shownPlace(model->myDamageRank)},
                                          {"總傷害：", std::to_string(model->myDamage)}},
                              .onShown = [model](gUI::Popup& rank) { showRankAward(rank, *model); }});
 }

@@ -51,10 +51,10 @@ public:
         add(newImage("assets/image/scene/rootDemon/bg/bg2.jpg", screen::size), screen::center);
         live_ = add(newGroup());
         rank_ = add(newGroup(), rankPlace);
-        insertWithTag("btnClose",
-                      ui::newButton({.image = "assets/image/button/btn67.png",
-                                     .onRelease = gUI::withClick({*this, [this] { close(); }})}),
-                      {700, 84});
+        close_ = insertWithTag("btnClose",
+                               ui::newButton({.image = "assets/image/button/btn67.png",
+                                              .onRelease = gUI::withClick({*this, [this] { close(); }})}),
+                               {700, 84});
         refreshBottom();
         if (model_->fight.isDead()) {
             showKillBoard();
@@ -304,7 +304,10 @@ private:
         const DemonFight& fight = model_->fight;
         // The kill is this player's by the strike that made it, whatever a later poll says.
         const DemonFight::Strike& info = strike_.isKill ? strike_ : fight.tInfo;
+        // Nothing is left to do here: a tap on the board or beside it leaves the screen, as its close button does.
+        add(ui::newMaskLayer())->onTap(gUI::withClick({*this, [this] { close(); }}));
         const auto plate = add(make<EndPlate>({.place = {screen::center.x, 520}}));
+        close_->toFront();
         layout::Nodes lines{plate->content().add(
             ui::newMultiText({.texts = {"擊殺者：", {fight.tEnemy.killer, gColor::red}}, .size = 30}))};
         if (info.isKill && !info.killAward.empty()) {
@@ -339,6 +342,7 @@ private:
     Action onComplete_;
     int npcIndex_ = 0;
     int npcID_ = 0;
+    Ref<Node> close_;
     Ref<Group> live_;
     Ref<Group> rank_;
     Ref<Group> figure_;

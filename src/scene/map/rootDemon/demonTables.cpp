@@ -25,6 +25,17 @@ DemonExchangeRow DemonExchangeRow::parse(const Json& record) {
             .rewardFormat = parseAwards(record.list("rewardFormat"))};
 }
 
+DemonRankAwardRow DemonRankAwardRow::parse(const Json& record, bool isGrouped) {
+    DemonRankAwardRow row{.minRank = record.integer("minRank"), .maxRank = record.integer("maxRank")};
+    if (!isGrouped) {
+        row.lists.push_back(parseAwards(record.list("rewardFormat")));
+        return row;
+    }
+    // Each group is [awards, ...]: its list of awards comes first.
+    for (const Json& group : record.list("rewardFormat")) row.lists.push_back(parseAwards(group.list(1)));
+    return row;
+}
+
 const DemonNpcRow* npcRow(int npcID) {
     return serverData().table<DemonNpcRow>().find(npcID);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/awardTuple.h"
 #include "data/serverData.h"
@@ -48,6 +49,25 @@ struct DemonExchangeRow {
     Amount integral = 0;  ///< The price of the first exchange; each later one is 5 % dearer.
     int limitTimes = 0;
     Awards rewardFormat;
+};
+
+/// A row of the personal or the alliance rank awards; an alliance's holds two groups, each a list of awards.
+struct DemonRankAwardRow {
+    static DemonRankAwardRow parse(const Json& record, bool isGrouped);
+
+    int minRank = 0;
+    int maxRank = 0;
+    std::vector<Awards> lists;
+};
+
+struct DemonPerRankAwardRow : DemonRankAwardRow {
+    static constexpr std::string_view table = "demonPerRankAward";
+    static DemonPerRankAwardRow parse(const Json& record) { return {DemonRankAwardRow::parse(record, false)}; }
+};
+
+struct DemonAllianceAwardRow : DemonRankAwardRow {
+    static constexpr std::string_view table = "demonAllianceAward";
+    static DemonAllianceAwardRow parse(const Json& record) { return {DemonRankAwardRow::parse(record, true)}; }
 };
 
 const DemonNpcRow* npcRow(int npcID);

@@ -8,6 +8,7 @@
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/textDialog.h"
@@ -68,10 +69,8 @@ public:
     void resumeEncounter() {
         if (model_->lastNpcIndex == 0 || model_->lastNpcID == 0) return;
         if (isFought(model_->lastNpcID)) {
-            createEnemyFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this, {*this, [this] {
-                                                                                            refreshNotice();
-                                                                                            refreshInfo();
-                                                                                        }});
+            createEnemyFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this,
+                                 {*this, [this] { refreshAfterEncounter(); }});
         } else {
             createBoxFoundView(nav_, model_->lastNpcID, model_->lastNpcIndex, *this);
         }
@@ -205,23 +204,25 @@ private:
                                     case FoundKind::enemy:
                                         refreshBtn();
                                         createEnemyFoundView(nav_, model_->exploreInfo.npcID,
-                                                             model_->exploreInfo.npcIndex, *this, {*this, [this] {
-                                                                                                       refreshNotice();
-                                                                                                       refreshInfo();
-                                                                                                       refreshRed();
-                                                                                                   }});
+                                                             model_->exploreInfo.npcIndex, *this,
+                                                             {*this, [this] { refreshAfterEncounter(); }});
                                         return;
                                     case FoundKind::box:
                                         refreshBtn();
                                         createBoxFoundView(nav_, model_->exploreInfo.npcID,
-                                                           model_->exploreInfo.npcIndex, *this, {*this, [this] {
-                                                                                                     refreshNotice();
-                                                                                                     refreshInfo();
-                                                                                                     refreshRed();
-                                                                                                 }});
+                                                           model_->exploreInfo.npcIndex, *this,
+                                                           {*this, [this] { refreshAfterEncounter(); }});
                                         return;
                                 }
                             }});
+    }
+
+    /// Leaving an encounter brings the hall's state anew, scores included: all of it is drawn again.
+    void refreshAfterEncounter() {
+        refreshNotice();
+        refreshInfo();
+        refreshRed();
+        refreshRank();
     }
 
     void refreshRank() {
@@ -244,7 +245,8 @@ private:
                                                        row.add(newText("累積獲得分數" + std::to_string(entry.score),
                                                                        {.size = 24, .color = color}),
                                                                {330, 0}, anchor::right);
-                                                   }}}),
+                                                   }},
+                                .emptyText = std::string(gUI::emptyListText)}),
             {0, -10});
         (void)list;
         const DemonPlace& my = model_->my;
@@ -280,11 +282,7 @@ private:
     }
 
     void openShared() {
-        createAllianceEnemyView(nav_, *this, {*this, [this] {
-                                                  refreshRed();
-                                                  refreshNotice();
-                                                  refreshInfo();
-                                              }});
+        createAllianceEnemyView(nav_, *this, {*this, [this] { refreshAfterEncounter(); }});
     }
 
     void addNoticeStrip() {

@@ -7,41 +7,11 @@
 #include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/rankAwardPage.h"
 #include "gamelib/gUI/rankDialog.h"
+#include "gamelib/gUI/rankList.h"
 #include "scene/map/rootDemon/demonTables.h"
 
 namespace tavorin::rootDemon {
 namespace {
-
-/// A row of the personal or the alliance rank awards; an alliance's holds two groups, each paying its first award.
-struct DemonRankAwardRow {
-    int minRank = 0;
-    int maxRank = 0;
-    std::vector<Awards> lists;
-
-    static DemonRankAwardRow parse(const Json& record, bool isGrouped) {
-        DemonRankAwardRow row{.minRank = record.integer("minRank"), .maxRank = record.integer("maxRank")};
-        if (!isGrouped) {
-            row.lists.push_back(parseAwards(record.list("rewardFormat")));
-            return row;
-        }
-        for (const Json& group : record.list("rewardFormat")) {
-            Awards awards;
-            if (group.size() > 0) awards.push_back(parseAward(group[1]));
-            row.lists.push_back(std::move(awards));
-        }
-        return row;
-    }
-};
-
-struct DemonPerRankAwardRow : DemonRankAwardRow {
-    static constexpr std::string_view table = "demonPerRankAward";
-    static DemonPerRankAwardRow parse(const Json& record) { return {DemonRankAwardRow::parse(record, false)}; }
-};
-
-struct DemonAllianceAwardRow : DemonRankAwardRow {
-    static constexpr std::string_view table = "demonAllianceAward";
-    static DemonAllianceAwardRow parse(const Json& record) { return {DemonRankAwardRow::parse(record, true)}; }
-};
 
 /// What a kill of each kind of enemy pays, in the order of the enemies.
 struct DemonKillAwardRow {
@@ -77,7 +47,7 @@ std::vector<gUI::RankAwardTier> killTiers() {
 
 std::pair<std::string, gUI::RankClaim> shownClaim(const DemonClaim& claim) {
     const int state = static_cast<int>(claim.state);
-    return {claim.place > 0 ? std::to_string(claim.place) : "未上榜",
+    return {gUI::shownPlace(claim.place),
             state >= 1 && state <= 3 ? static_cast<gUI::RankClaim>(state) : gUI::RankClaim::unreached};
 }
 
@@ -94,7 +64,7 @@ void openRankList(const Ref<RootDemonViewModel>& model, Group& holder, int rankT
                  .titlePath = rankType == 1 ? "assets/image/title/title125.png" : "assets/image/title/title124.png",
                  .scoreName = "分數",
                  .entries = std::move(entries),
-                 .ownPlace = std::to_string(own.place),
+                 .ownPlace = gUI::shownPlace(own.place),
                  .ownScore = std::to_string(own.score),
                  .look = {.rowHeight = 70,
                           .badge = {.color = gColor::hex("fffcb2")},

@@ -35,6 +35,9 @@ struct ArenaVariant {
     bool opensEmptyNotices = false;
     /// How far above its resting place a touch during the combo draw's drop leaves the draw.
     double comboDropCut = 0;
+    /// The streak banner's line: its size and the width at which it wraps.
+    double streakTextSize = 23;
+    double streakTextWidth = 540;
     /// The fighters of a duel speak in plain white rather than in the light white of the game's texts.
     bool speaksInWhite = false;
 

@@ -9,6 +9,7 @@
 #include "gamelib/gFunc/formats.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/numImg.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -206,7 +207,7 @@ private:
         card_->add(pair("勢力：", target.text(5)), {-280, 170});
         card_->add(pair("門客數量：", target.text(6)), {20, 170});
         card_->add(pair("衙門分數：", target.text(7)), {-280, 210});
-        card_->add(pair("分數排行：", target.text(8)), {20, 210});
+        card_->add(pair("分數排行：", gUI::shownPlace(target.amount(8))), {20, 210});
     }
 
     void openList() {

@@ -81,8 +81,9 @@ private:
                        {screen::center.x, barY});
         side.bar->setLabel(fmt::format("{}/{}", fighter.curHP, fighter.maxHP));
         side.info = add(newGroup(), isTop ? Point{170, 110} : Point{580, 1100});
-        // The rival speaks from its left, in mirrored bubbles, so that every tail points at its speaker.
-        side.bubbleAt = isTop ? Point{270, 470} : Point{470, 790};
+        // The rival speaks from its left, in mirrored bubbles, so that every tail points at its speaker; the own
+        // servant's bubble stands above the hat, clear of the face.
+        side.bubbleAt = isTop ? Point{270, 470} : Point{470, 672};
         side.hurtAt = isTop ? Point{190, 330} : Point{560, 820};
         return side;
     }

@@ -204,8 +204,8 @@ void NoticeBanner::addKillBanner(Group& list, double& y) {
     }
     list.add(ui::newMultiText(
                  {.texts = {{kill.text(2), killer}, " 連續擊殺 ", {kill.text(3), victim}, " " + kill.text(1) + "次"},
-                  .size = 23,
-                  .width = 540,
+                  .size = screens_.model().variant.streakTextSize,
+                  .width = screens_.model().variant.streakTextWidth,
                   .defaultColor = gColor::lightWhite}),
              {110, y + 28});
     y += 80;

@@ -19,7 +19,8 @@ class AwardWidgets : public PlayerWidgetTest {
 protected:
     AwardWidgets()
         : PlayerWidgetTest(
-              R"({"props": [{"propID": 1, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})") {}
+              R"({"props": [{"propID": 1, "name": "精力丹", "effect": "使用後恢復全部精力，可以再次傳喚紅顏知己"}]})") {
+    }
 };
 
 TEST_F(AwardWidgets, AnIconCarriesItsAmountWithinItsWidth) {
@@ -99,13 +100,31 @@ TEST_F(AwardWidgets, AClaimStampsThenRaisesItsAwardsAndFreesTheScreenAfterItsHol
     wait(400ms);
     EXPECT_EQ(told(), "landed");
     EXPECT_TRUE(shows("+250000"));
+    // A tap while the screen is held reaches nothing then, and is made once the screen is free.
     tap({10, 10});
+    EXPECT_EQ(told(), "");
     wait(1000ms);
-    EXPECT_EQ(told(), "free");
+    EXPECT_EQ(told(), "free tap");
     tap({10, 10});
     EXPECT_EQ(told(), "tap");
     // The awards stand above the panel, not in it, so that no list clips them.
     EXPECT_EQ(panel->children().size(), 1U);
+}
+
+TEST_F(AwardWidgets, AStampAtTheScreensEdgeRaisesItsAwardsWholeOnTheScreen) {
+    for (const double x : {20.0, screen::width - 20}) {
+        const auto stamp = root.add(gUI::newClaimStamp(), {x, 600});
+        stamp->stampWithAwards({silver}, {});
+        wait(400ms);
+        const auto rising = std::ranges::find_if(root.children(), [](const Ref<Node>& child) {
+            return child->contentBounds().top < 600 && child->contentBounds().top > 200 && !child.as<gUI::ClaimStamp>();
+        });
+        ASSERT_NE(rising, root.children().end()) << x;
+        const Bounds at = (*rising)->contentBounds();
+        EXPECT_GE(at.left, 0) << x;
+        EXPECT_LE(at.right, screen::width) << x;
+        root.clear();
+    }
 }
 
 TEST_F(AwardWidgets, AGridMakesUpItsLastRowWithEmptyFramesAndGlowsUntilPutOut) {
