@@ -43,7 +43,7 @@ void addDates(Group& panel, const ActiveWindow& window) {
     panel.add(newText("活動倒計時：", {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::right);
     const auto clock =
         panel.add(newText(timelib::format(left), {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::left);
-    gFunc::displayCountdown({.txtObj = clock, .iCountSeconds = left});
+    gFunc::countDown(clock, window.aEnd);
 }
 
 void addRole(Group& panel, int type, ContestRole role, const multiRank::DetailsTexts& texts) {

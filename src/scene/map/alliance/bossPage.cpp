@@ -2,6 +2,7 @@
 
 #include "data/serverData.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
@@ -100,8 +101,10 @@ private:
                 break;
             case BossState::open:
                 text = "進入副本";
-                countdown_ = shown.add(newText("", {.size = 24, .color = gColor::green}), {-60, 55}, anchor::left);
-                showCountdown();
+                gFunc::countDown(
+                    {.text = shown.add(newText("", {.size = 24, .color = gColor::green}), {-60, 55}, anchor::left),
+                     .stages = {{.end = timelib::getCurTime() + secondsToFlight(),
+                                 .words = gFunc::labelled("結束倒計時：")}}});
                 action = {*this, [this, level] { enter(level); }};
                 break;
             default:
@@ -116,15 +119,10 @@ private:
         if (entry.state != BossState::closed) watch(shown, entry.state);
     }
 
-    void showCountdown() {
-        if (countdown_) countdown_->setText("結束倒計時：" + timelib::format(secondsToFlight()));
-    }
-
     /// Each row of a boss that has been opened today reloads the list when its day turns.
     void watch(Group& shown, BossState state) {
         const GameTime midnight = timelib::get24Sec();
         every(1000ms, {shown, [this, state, midnight] {
-                           showCountdown();
                            const GameTime now = timelib::getCurTime();
                            const bool isOver = state == BossState::open ? midnight - now < halfHour : now > midnight;
                            if (isOver) refreshBoss();
@@ -202,7 +200,6 @@ private:
 
     AllianceStage& stage_;
     Ref<ScrollView> list_;
-    Ref<Text> countdown_;
 };
 
 }  // namespace

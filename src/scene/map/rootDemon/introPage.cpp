@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
@@ -66,22 +67,18 @@ private:
         switch (now.state) {
             using enum DailyStatus::State;
             case waiting:
-                left_ = now.seconds;
-                showCount();
-                // Its own count, which does not read the clock again.
-                count_ = every(1000ms, {*this, [this] {
-                                            if (--left_ > 0) return showCount();
-                                            count_.cancel();
-                                            openEntry();
-                                        }});
+                gFunc::countDown({.text = status_,
+                                  .stages = {{.end = timelib::getCurTime() + now.seconds,
+                                              .words = gFunc::labelled("活動開始倒計時："),
+                                              .onEnd = {*this, [this] { openEntry(); }},
+                                              .showsZero = false}},
+                                  .isCallback = true});
                 break;
             case running: openEntry(); break;
             case over: showEnded("活動已結束"); break;
             case closedForToday: showEnded("今日活動已結束"); break;
         }
     }
-
-    void showCount() { status_->setText("活動開始倒計時：" + timelib::format(left_)); }
 
     void showEnded(const char* text) {
         status_->setText(text);
@@ -132,8 +129,6 @@ private:
     Ref<Node> plate_;
     Ref<Text> status_;
     Ref<Node> enter_;
-    GameTime left_ = 0;
-    Timer count_;
 };
 
 }  // namespace
