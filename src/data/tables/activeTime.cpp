@@ -1,6 +1,7 @@
 #include "data/tables/activeTime.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/serverData.h"
 
@@ -34,21 +35,33 @@ ActiveTimeRow ActiveTimeRow::parse(const Json& record) {
     return {.activeDetail = record.each("activeDetail", parseWindow)};
 }
 
-/// The first second of each phase from `announced` to `over`. A phase that a family lacks starts with the next.
-std::array<GameTime, 5> phaseStarts(const ActiveWindow& window) {
+/// A bound between two phases. The phase before it lasts through the bound's own second when `through`.
+struct Bound {
+    GameTime at = 0;
+    bool through = false;
+
+    GameTime start() const { return at + (through ? 1 : 0); }
+};
+
+/// The bounds that begin each phase from `announced` to `over`. A phase that a family lacks begins where the next
+/// does.
+std::array<Bound, 5> phaseBounds(const ActiveWindow& window) {
     const auto& [family, smallType, aStart, aEnd, iStart, iEnd, computeTime, pStart, pEnd, name, plain] = window;
+    const auto before = [](GameTime at) { return Bound{at}; };
+    const auto after = [](GameTime at) { return Bound{at, true}; };
     switch (family) {
         using enum ActiveFamily;
-        case rankSprint: return {iStart, aStart, aEnd, aEnd + computeTime, iEnd + 1};
-        case limitAward: return {iStart, aStart, aEnd, aEnd, iEnd};
+        case rankSprint: return {before(iStart), before(aStart), before(aEnd), before(aEnd + computeTime), after(iEnd)};
+        case limitAward: return {before(iStart), before(aStart), before(aEnd), before(aEnd), before(iEnd)};
         case recruiting1:
         case recruiting2:
-        case recruiting3: return {iStart, aStart, aEnd, aEnd, iEnd + 1};
+        case recruiting3: return {before(iStart), before(aStart), before(aEnd), before(aEnd), after(iEnd)};
         case multiActive:
-        case demonHunt: return {iStart, iStart, aEnd + 1, aEnd + computeTime + 1, iEnd};
-        case crossContest: return {iStart, aStart, aEnd + 1, aEnd + 1, iEnd + 1};
-        case allianceRecharge: return {iStart + 1, aStart + 1, aEnd, aEnd, iEnd};
-        default: return {iStart, aStart, aEnd, aEnd, aEnd};
+        case demonHunt:
+            return {before(iStart), before(iStart), after(aEnd), after(aEnd + computeTime), before(iEnd)};
+        case crossContest: return {before(iStart), before(aStart), after(aEnd), after(aEnd), after(iEnd)};
+        case allianceRecharge: return {after(iStart), after(aStart), before(aEnd), before(aEnd), before(iEnd)};
+        default: return {before(iStart), before(aStart), before(aEnd), before(aEnd), before(aEnd)};
     }
 }
 
@@ -67,10 +80,17 @@ bool ActiveWindow::isOffered(GameTime time) const {
     }
 }
 
-ActivePhase ActiveWindow::phase(GameTime time) const {
-    const auto starts = phaseStarts(*this);
-    const auto next = std::ranges::find_if(starts, [time](GameTime start) { return time < start; });
-    return static_cast<ActivePhase>(next - starts.begin());
+PhaseAt ActiveWindow::phaseAt(GameTime time) const {
+    const auto bounds = phaseBounds(*this);
+    const auto next = std::ranges::find_if(bounds, [time](const Bound& bound) { return time < bound.start(); });
+    const auto phase = static_cast<ActivePhase>(next - bounds.begin());
+    if (next == bounds.end()) return {phase};
+    return {phase, next->at, next->start()};
+}
+
+bool ActiveWindow::awardsOpen(GameTime time) const {
+    if (family == ActiveFamily::crossContest) return aEnd <= time && time <= iEnd;
+    return phase(time) == ActivePhase::claiming;
 }
 
 DailyStatus ActiveWindow::getTimeStatus(GameTime time) const {

@@ -28,6 +28,16 @@ enum class ActiveFamily {
 /// In the order in which they follow each other. Not every family has them all.
 enum class ActivePhase { unlisted, announced, running, tallying, claiming, over };
 
+/// A window's phase at a second, with the bound it counts down to and the second the next phase begins.
+struct PhaseAt {
+    ActivePhase phase = ActivePhase::over;
+    GameTime until = 0;  ///< The bound that the phase's countdown shows: `until - now`, "00:00:00" on its last second.
+    GameTime next = 0;   ///< The first second of the next phase; `over` has none and keeps 0.
+
+    GameTime secondsLeft(GameTime time) const { return until - time; }
+    friend bool operator==(const PhaseAt&, const PhaseAt&) = default;
+};
+
 /// Where an activity with daily hours stands today.
 struct DailyStatus {
     enum class State { waiting, running, closedForToday, over };
@@ -52,7 +62,11 @@ struct ActiveWindow {
 
     // The families differ in which side their boundary seconds fall on; these know the rule of each.
     bool isOffered(GameTime time = timelib::getCurTime()) const;
-    ActivePhase phase(GameTime time = timelib::getCurTime()) const;
+    ActivePhase phase(GameTime time = timelib::getCurTime()) const { return phaseAt(time).phase; }
+    PhaseAt phaseAt(GameTime time = timelib::getCurTime()) const;
+    /// Whether results are out and awards can be claimed: the claiming phase, and for a contest also the
+    /// second of `aEnd`, which decides it while its list still shows it running.
+    bool awardsOpen(GameTime time = timelib::getCurTime()) const;
     DailyStatus getTimeStatus(GameTime time = timelib::getCurTime()) const;
 
     /// The dates of its run, joined by "-": `window.dateSpan(timelib::formatMonthDay)`.

@@ -117,6 +117,39 @@ TEST(ActiveWindowTest, EachFamilyHasItsOwnBoundarySeconds) {
     EXPECT_EQ(windowOf(13).phase(20), ActivePhase::announced);
 }
 
+TEST(ActiveWindowTest, EachPhaseCountsDownToItsBoundAndKnowsWhereTheNextBegins) {
+    using enum ActivePhase;
+    const struct {
+        int family;
+        GameTime time;
+        PhaseAt expected;
+    } cases[] = {
+        {9, 5, {unlisted, 10, 10}},  {9, 19, {announced, 20, 20}}, {9, 30, {running, 30, 31}},
+        {9, 31, {claiming, 40, 41}}, {9, 41, {over}},              {1, 29, {running, 30, 30}},
+        {1, 30, {tallying, 35, 35}}, {1, 40, {claiming, 40, 41}},  {8, 30, {running, 30, 31}},
+        {8, 35, {tallying, 35, 36}}, {8, 39, {claiming, 40, 40}},  {2, 25, {running, 30, 30}},
+        {2, 30, {claiming, 40, 40}}, {13, 20, {announced, 20, 21}}, {13, 39, {claiming, 40, 40}},
+        {3, 29, {running, 30, 30}},  {3, 30, {over}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("family {} at {}", each.family, each.time));
+        const PhaseAt phase = windowOf(each.family).phaseAt(each.time);
+        EXPECT_EQ(phase, each.expected);
+        if (phase.phase == over) continue;
+        EXPECT_EQ(windowOf(each.family).phase(phase.next - 1), phase.phase);
+        EXPECT_GT(windowOf(each.family).phase(phase.next), phase.phase);
+    }
+}
+
+TEST(ActiveWindowTest, AContestIsDecidedAtItsLastSecondWhileOthersAwaitTheirTally) {
+    // The contest's list still shows it running at `aEnd`, yet its results and claims are out.
+    EXPECT_EQ(windowOf(9).phase(30), ActivePhase::running);
+    for (GameTime time : {29, 30, 40, 41}) EXPECT_EQ(windowOf(9).awardsOpen(time), time >= 30 && time <= 40) << time;
+    for (GameTime time : {30, 34, 35, 40, 41}) EXPECT_EQ(windowOf(1).awardsOpen(time), time >= 35 && time <= 40) << time;
+    EXPECT_FALSE(windowOf(8).awardsOpen(35));
+    EXPECT_TRUE(windowOf(8).awardsOpen(36));
+}
+
 TEST(ActiveWindowTest, DailyHours) {
     using enum DailyStatus::State;
     constexpr GameTime hour = 3'600;
