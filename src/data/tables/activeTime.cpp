@@ -8,9 +8,6 @@
 namespace tavorin {
 namespace {
 
-/// The only kind of cross-server contest that has screens.
-constexpr int crossYamenContest = 3;
-
 struct ActiveTimeRow {
     static constexpr std::string_view table = "activeTime";
     static ActiveTimeRow parse(const Json& record);
@@ -51,16 +48,18 @@ std::array<Bound, 5> phaseBounds(const ActiveWindow& window) {
     const auto after = [](GameTime at) { return Bound{at, true}; };
     switch (family) {
         using enum ActiveFamily;
-        case rankSprint: return {before(iStart), before(aStart), before(aEnd), before(aEnd + computeTime), after(iEnd)};
-        case limitAward: return {before(iStart), before(aStart), before(aEnd), before(aEnd), before(iEnd)};
+        // These two are not announced: before its run a window counts down to its start.
+        case rankSprint: return {before(aStart), before(aStart), before(aEnd), before(aEnd + computeTime), after(iEnd)};
+        case limitAward: return {before(aStart), before(aStart), before(aEnd), before(aEnd), before(iEnd)};
         case recruiting1:
         case recruiting2:
         case recruiting3: return {before(iStart), before(aStart), before(aEnd), before(aEnd), after(iEnd)};
         case multiActive:
-        case demonHunt:
-            return {before(iStart), before(iStart), after(aEnd), after(aEnd + computeTime), before(iEnd)};
+        case demonHunt: return {before(iStart), before(iStart), after(aEnd), after(aEnd + computeTime), before(iEnd)};
         case crossContest: return {before(iStart), before(aStart), after(aEnd), after(aEnd), after(iEnd)};
-        case allianceRecharge: return {after(iStart), after(aStart), before(aEnd), before(aEnd), before(iEnd)};
+        // The second of `aEnd` is neither running nor claims, and counts as a tally; on that of `iEnd` no claim time is
+        // left.
+        case allianceRecharge: return {after(iStart), after(aStart), before(aEnd), after(aEnd), after(iEnd)};
         default: return {before(iStart), before(aStart), before(aEnd), before(aEnd), before(aEnd)};
     }
 }
@@ -73,8 +72,8 @@ bool ActiveWindow::isOffered(GameTime time) const {
         case rechargeRebate:
         case dayRecharge: return aStart < time && time < aEnd;
         case accumulativeRecharge: return aStart <= time && time <= aEnd;
-        case multiActive: return iStart <= time && time <= iEnd;
-        case crossContest: return iStart <= time && time <= iEnd && smallType == crossYamenContest;
+        case multiActive:
+        case crossContest: return iStart <= time && time <= iEnd;
         case allianceRecharge: return aStart <= time && time < iEnd;
         default: return aStart <= time && time <= iEnd;
     }
@@ -88,21 +87,39 @@ PhaseAt ActiveWindow::phaseAt(GameTime time) const {
     return {phase, next->at, next->start()};
 }
 
-bool ActiveWindow::awardsOpen(GameTime time) const {
-    if (family == ActiveFamily::crossContest) return aEnd <= time && time <= iEnd;
-    return phase(time) == ActivePhase::claiming;
+bool ActiveWindow::isDecided(GameTime time) const {
+    if (family == ActiveFamily::crossContest && time == aEnd) return true;
+    return phase(time) > ActivePhase::running;
 }
 
-DailyStatus ActiveWindow::getTimeStatus(GameTime time) const {
-    using enum DailyStatus::State;
-    if (time > aEnd) return {over};
+bool ActiveWindow::claimsHaveEnded(GameTime time) const {
+    const PhaseAt now = phaseAt(time);
+    return now.phase == ActivePhase::over || (now.phase == ActivePhase::claiming && now.secondsLeft(time) <= 0);
+}
 
-    const GameTime midnight = timelib::nextMidnight(time);
-    const auto todayAt = [&](int hour) { return midnight - timelib::secondsPerDay + hour * timelib::secondsPerHour; };
-    if (time < todayAt(pStart)) return {waiting, todayAt(pStart) - time};
-    const bool hasClosed = family == ActiveFamily::demonHunt && time > todayAt(pEnd);
-    if (hasClosed) return {closedForToday};
-    return {running, midnight - time};
+bool ActiveWindow::awardsOpen(GameTime time) const {
+    const ActivePhase now = phase(time);
+    if (family == ActiveFamily::crossContest) return isDecided(time) && now != ActivePhase::over;
+    return now == ActivePhase::claiming;
+}
+
+timelib::DayWindow ActiveWindow::hoursOn(GameTime time) const {
+    return timelib::todayWindow(time, pStart, pEnd);
+}
+
+DailyStatus ActiveWindow::getTimeStatus(AfterHours afterHours, GameTime time) const {
+    using enum DailyStatus::State;
+    using timelib::WindowPhase;
+    if (isDecided(time)) return {over};
+
+    const timelib::DayWindow today = hoursOn(time);
+    switch (today.phaseAt(time, timelib::WindowEnd::inclusive)) {
+        case WindowPhase::before: return {waiting, today.start - time};
+        case WindowPhase::over:
+            if (afterHours == AfterHours::closed) return {closedForToday};
+            [[fallthrough]];
+        default: return {running, timelib::nextMidnight(time) - time};
+    }
 }
 
 std::string ActiveWindow::dateSpan(std::string (*format)(GameTime)) const {

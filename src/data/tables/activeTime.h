@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "tools/dayWindow.h"
 #include "tools/timelib.h"
 
 namespace tavorin {
@@ -38,6 +39,9 @@ struct PhaseAt {
     friend bool operator==(const PhaseAt&, const PhaseAt&) = default;
 };
 
+/// What an activity with daily hours is after today's last hour, until midnight.
+enum class AfterHours { running, closed };
+
 /// Where an activity with daily hours stands today.
 struct DailyStatus {
     enum class State { waiting, running, closedForToday, over };
@@ -64,10 +68,18 @@ struct ActiveWindow {
     bool isOffered(GameTime time = timelib::getCurTime()) const;
     ActivePhase phase(GameTime time = timelib::getCurTime()) const { return phaseAt(time).phase; }
     PhaseAt phaseAt(GameTime time = timelib::getCurTime()) const;
-    /// Whether results are out and awards can be claimed: the claiming phase, and for a contest also the
-    /// second of `aEnd`, which decides it while its list still shows it running.
+    /// Whether its run has ended and is being or has been decided. A contest is decided at the second of `aEnd`,
+    /// while its list still shows it running.
+    bool isDecided(GameTime time = timelib::getCurTime()) const;
+    /// Whether results are out and awards can be claimed: the claiming phase, and for a contest also the second of
+    /// `aEnd`.
     bool awardsOpen(GameTime time = timelib::getCurTime()) const;
-    DailyStatus getTimeStatus(GameTime time = timelib::getCurTime()) const;
+    /// Whether the claims' countdown has run out: from the claims' bound on, where on it the countdown reads
+    /// "00:00:00" still.
+    bool claimsHaveEnded(GameTime time = timelib::getCurTime()) const;
+    /// Its hours of the day in which `time` falls.
+    timelib::DayWindow hoursOn(GameTime time = timelib::getCurTime()) const;
+    DailyStatus getTimeStatus(AfterHours afterHours, GameTime time = timelib::getCurTime()) const;
 
     /// The dates of its run, joined by "-": `window.dateSpan(timelib::formatMonthDay)`.
     std::string dateSpan(std::string (*format)(GameTime)) const;

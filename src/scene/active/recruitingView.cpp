@@ -97,7 +97,7 @@ class RecruitingView final : public View<RecruitingViewModel> {
             panel.add(newText("倒計時：", {.size = 19, .color = gColor::lightWhite}), {120, 36}, anchor::left);
         const auto count = panel.add(newText("", {.size = 19, .color = gColor::hex("11be15")}),
                                      {130 + label->bounds().width(), 36}, anchor::left);
-        countdowns_.push_back({label, count, window.aEnd});
+        countdowns_.push_back({label, count, window});
 
         const auto figure = panel.add(servantFigure::createFullBody(servantID), {-200, 400}, anchor::bottom);
         // Small enough that a tall headdress stays below the date strip.
@@ -176,9 +176,11 @@ class RecruitingView final : public View<RecruitingViewModel> {
     void tick() {
         const GameTime now = timelib::getCurTime();
         for (const Countdown& each : countdowns_) {
-            const bool hasEnded = each.end <= now;
+            // The rows are those offered: each has started, and its countdown is to the end of its run.
+            const PhaseAt phase = each.window.phaseAt(now);
+            const bool hasEnded = phase.phase > ActivePhase::running;
             each.label->setText(hasEnded ? "活動已結束" : "倒計時：");
-            each.count->setText(hasEnded ? "" : timelib::format(each.end - now));
+            each.count->setText(hasEnded ? "" : timelib::format(phase.secondsLeft(now)));
             each.count->x = each.label->x + each.label->bounds().width();
         }
     }
@@ -186,7 +188,7 @@ class RecruitingView final : public View<RecruitingViewModel> {
     struct Countdown {
         Ref<Text> label;
         Ref<Text> count;
-        GameTime end;
+        ActiveWindow window;
     };
 
     ActiveFamily kind_{};
