@@ -157,7 +157,7 @@ DailyStatus MultiActiveViewModel::getTimeStatus(int activeID) const {
 }
 
 void MultiActiveViewModel::mappingEnter(const Json& reply) {
-    data.surIntegral = reply["info"].amount(1);
+    data.surIntegral = reply["info"].amount(1, data.surIntegral);
     data.isPrize = reply["info"].flag(2);
     data.exchange = parseCounts(reply["exchange"]);
     data.buy = parseCounts(reply["buy"]);
@@ -217,7 +217,7 @@ void MultiActiveViewModel::reqPropAck(int activityID, int propID, ReplyCallback 
             readBoard(reply);
             const Json& info = reply["info"];
             data.tReward = parseAwards(info.list(4));
-            data.surIntegral = info.amount(6);
+            data.surIntegral = info.amount(6, data.surIntegral);
             data.isMykill = info.flag(7);
             data.killText = info.text(8);
             userModel().award(data.tReward);
@@ -288,7 +288,7 @@ void MultiActiveViewModel::reqExchangeItem(int activityID, int exchangeID, Reply
         "091309", activityID, {{"exchangeID", exchangeID}},
         [this, exchangeID](const Json& reply) {
             const Json& info = reply["info"];
-            data.surIntegral = info.amount(1);
+            data.surIntegral = info.amount(1, data.surIntegral);
             countOne(data.exchange, exchangeID);
             if (info[2].isArray()) userModel().award(parseAward(info[2]));
         },

@@ -101,8 +101,8 @@ void AllianceViewModel::mappingAllianceInfo(const Json& info) {
     allianceInfo.notice = info.text(2);
     allianceInfo.position = positionOf(info.integer(3, 4));
     auto& own = userModel().data.alliance;
-    own.contribution = info.amount(4);
-    own.contributionAll = info.amount(5);
+    own.contribution = info.amount(4, own.contribution);
+    own.contributionAll = info.amount(5, own.contributionAll);
     allianceInfo.buildID = info.integer(6);
     allianceInfo.isHintAllianceFight = info.integer(7, 1) != 0;
     allianceInfo.isGetFightAward = info.integer(8, 1) != 0;
