@@ -198,7 +198,10 @@ void Player::reply(StepLine& line) {
 }
 
 void Player::lose(StepLine& line) {
-    rig_.ownWire().losses.insert(line.word());
+    const std::string cmd = line.word();
+    if (line.isAtEnd()) return void(rig_.ownWire().losses.insert(cmd));
+    if (line.word() != "reply") throw rig::Failure("lose CMD [reply]");
+    rig_.ownWire().lostReplies.insert(cmd);
 }
 
 void Player::hold(StepLine& line) {

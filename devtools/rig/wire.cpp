@@ -53,6 +53,7 @@ HttpResponse Wire::answer(const HttpRequest& request, const std::string& cmd, co
     if (patch && patch.mapped().integer("stat", 1) != 1) return {.status = 200, .body = codec.encode(patch.mapped())};
 
     server::Response response = server_->handle(toServer(request));
+    if (takeFirst(lostReplies, cmd)) return HttpResponse::failure("lost");
     if (patch) {
         Json reply = codec.decode(response.body).value_or(Json());
         reply.merge(patch.mapped());

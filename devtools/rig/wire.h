@@ -25,6 +25,8 @@ public:
     // Each applies to the next request of that command. One that is lost or refused never reaches the server.
     std::multimap<std::string, Json> patches;
     std::multiset<std::string> losses;
+    /// Reach the server, whose reply is lost.
+    std::multiset<std::string> lostReplies;
     std::multiset<std::string> holds;
     /// May change any reply at will, and returns whether to hold it back.
     std::function<bool(HttpResponse& response, const Codec& codec)> tamper;

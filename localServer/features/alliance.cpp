@@ -131,7 +131,7 @@ Json apply(Call& call) {
     require(alliance != nullptr, "聯盟不存在");
     const Json& level = call.table("alliance")[alliance->integer("lv", 1)];
     require((*alliance)["members"].size() < level.integer("maxNum"), "聯盟人數已滿，無法申請");
-    if (alliance->flag("isRandom")) {
+    if (alliance->flag("isRandom") || alliance->flag("admitsAtOnce")) {
         join(call, *alliance, member);
         addLog(call, *alliance, 2, Json::array({call.role["nickName"]}));
         return enterReply(call);

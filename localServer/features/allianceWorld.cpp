@@ -252,9 +252,11 @@ void seedAlliances(Call& call) {
         int firstPlayer;
         int memberCount;
         const char* declaration;
+        /// Takes an application at once, so that a player without an alliance of its own can reach the fight.
+        bool admitsAtOnce = false;
     };
     const Seed seeds[] = {{"青雲閣", 4, false, 0, 12, "廣納賢才，共襄盛舉"},
-                          {"翰墨軒", 2, false, 12, 6, "以文會友，共研經義"}};
+                          {"翰墨軒", 3, false, 12, 6, "以文會友，來者不拒", true}};
     for (int id = 1; const Seed& seed : seeds) {
         Json alliance = Json::object({{"allianceID", id++},
                                       {"name", seed.name},
@@ -268,7 +270,8 @@ void seedAlliances(Call& call) {
                                       {"isRandom", seed.isRandom ? 1 : 0},
                                       {"applications", Json::array()},
                                       {"members", Json::array()},
-                                      {"isComputer", 1}});
+                                      {"isComputer", 1},
+                                      {"admitsAtOnce", seed.admitsAtOnce ? 1 : 0}});
         for (int index = 0; index < seed.memberCount; ++index) {
             const Player& player = players.at(seed.firstPlayer + index);
             const Position position = index == 0 ? leader : index == 1 ? deputy : member;

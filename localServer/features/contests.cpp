@@ -135,10 +135,16 @@ Json claim(Call& call) {
 
 const ActivityWindows windows({.family = 9, .windows = contestWindows});
 
+/// The veteran takes part in its area's contests, against area 21.
+void enterContests(Call& call) {
+    give(call, AwardTuple::prop(contestEntryProp));
+}
+
 const Feature contests(
     {.commands = {{"200200", hub}, {"010111_RC", awardList}, {"010112_RC", claim}, {"010113_RC", rankList}},
      .tables = {writtenTable("multiAreaConfig"), writtenTable("multiAreaRankAward"),
-                writtenTable("multiPerRankAward")}});
+                writtenTable("multiPerRankAward")},
+     .veteran = enterContests});
 
 }  // namespace
 }  // namespace tavorin::server

@@ -256,10 +256,26 @@ Json enter(Call& call) {
 
 // Messages and rank.
 
+/// A feast's line among the player's messages: its time, its kind, its guests, its score and its disrupters.
+Json historyRow(Call& call, const Feast& feast, const std::vector<Json>& guests) {
+    const int disrupters = static_cast<int>(
+        std::ranges::count_if(guests, [](const Json& guest) { return guest.integer(4) == disruption; }));
+    const Time open = feast.openTime;
+    const std::string holdTime = fmt::format("{:02}:{:02}", open % day / hour, open % hour / minute);
+    return Json::array({holdTime, feast.kind.type, static_cast<int>(guests.size()), scoreOf(call, guests), disrupters});
+}
+
 Json visitMessages(Call& call) {
     requireOffice(call);
-    return Json::object({{"my", call.role["feastHistory"].isArray() ? call.role["feastHistory"] : Json::array()},
-                         {"enemy", enemiesOf(call)}});
+    // The feast that the player holds now comes first, as it stands.
+    Json mine = Json::array();
+    if (const std::optional<Feast> own = ownFeast(call, call.role)) {
+        mine.push(historyRow(call, *own, guestsOf(call, *own)));
+    }
+    if (call.role["feastHistory"].isArray()) {
+        for (const Json& past : call.role["feastHistory"].elements()) mine.push(past);
+    }
+    return Json::object({{"my", mine}, {"enemy", enemiesOf(call)}});
 }
 
 Json rankList(Call& call) {
@@ -384,15 +400,9 @@ void closeOwnFeast(Call& call, const Feast& feast, const std::vector<Json>& gues
     const Amount score = scoreOf(call, guests);
     call.role.set("feastPoints", call.role.amount("feastPoints") + std::max<Amount>(score, 0));
     increase(call.role, "feastScore", std::max<Amount>(score, 0));
-    const int disrupters = static_cast<int>(
-        std::ranges::count_if(guests, [](const Json& guest) { return guest.integer(4) == disruption; }));
     Json& history = call.role.edit("feastHistory");
     if (!history.isArray()) history = Json::array();
-    const Time open = feast.openTime;
-    const std::string holdTime = fmt::format("{:02}:{:02}", open % day / hour, open % hour / minute);
-    history.editElements().insert(
-        history.editElements().begin(),
-        Json::array({holdTime, feast.kind.type, static_cast<int>(guests.size()), score, disrupters}));
+    history.editElements().insert(history.editElements().begin(), historyRow(call, feast, guests));
     Json& enemies = call.role.edit("feastEnemies");
     if (!enemies.isArray()) enemies = Json::array();
     for (const Json& guest : guests) {

@@ -12,13 +12,14 @@ namespace {
 
 enum class State { maintenance = 1, fresh, busy, recommended };
 
-constexpr int closedArea = 21;
+// Not 21, which a cross-server contest pairs with the veteran's area.
+constexpr int closedArea = 20;
 constexpr int newestClientVersion = 1620;
 
 constexpr std::array areaNames = {"金榜題名", "青雲直上", "國泰民安", "風調雨順", "海晏河清", "龍騰四海",
                                   "鳳鳴九天", "紫氣東來", "錦繡山河", "盛世長安", "江南煙雨", "塞北長風",
                                   "洛陽花開", "姑蘇夜泊", "瀟湘夜雨", "平沙落雁", "漁舟唱晚", "松風竹影",
-                                  "梅雪爭春", "明月清風", "閉門修典", "位極人臣", "初入仕途"};
+                                  "梅雪爭春", "閉門修典", "明月清風", "位極人臣", "初入仕途"};
 static_assert(areaNames.size() == freshArea);
 
 std::string gamePath(int areaType) {

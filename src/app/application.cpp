@@ -19,6 +19,7 @@
 #include "gamelib/netScreen.h"
 #include "hotModel/hotMod.h"
 #include "model/userModel.h"
+#include "scene/default/routeViewModel.h"
 #include "sdks/model/sdkui.h"
 #include "sdks/sdk.h"
 #include "sdks/sdkScreen.h"
@@ -83,6 +84,7 @@ Application::~Application() {
 
 void Application::connectModules() {
     sdk().showOwnLogin = {*this, sdkui::showView};
+    gNet().resync = {*this, login::catchUpWithServer};
     systemEvents().resume.connect({*this, [] {
                                        timelib::initTimeZone();
                                        gReq().initServerTime();

@@ -65,6 +65,11 @@ std::optional<Json> readReply(std::string_view cmd, const HttpResponse& response
     return reply;
 }
 
+/// What tells one request from another, the envelope aside.
+Json requestOf(const NetCall& call) {
+    return Json(call.data).set("cmd", call.cmd);
+}
+
 void takeOverAlliance(const Json& reply) {
     if (!reply["uBase"].isArray()) return;
     auto& alliance = userModel().data.alliance;
@@ -123,6 +128,7 @@ void Net::receiveQueued(const HttpResponse& response) {
 }
 
 void Net::handleLoss() {
+    lastLost_ = requestOf(requestQueue_.front());
     if (++runtimeData().callNetError >= lossesBeforeGivingUp) return fail(lossText, backToServerList());
     const auto onOk = [this, lost = requestQueue_.front()] {
         if (!lost.errFunc) return call(lost);
@@ -136,12 +142,18 @@ void Net::handleReply(const Json& reply) {
         forgetConfiguration();
         return fail(restartText, backToServerList());
     }
+    // A refusal of what was lost before may mean that the server did it then.
+    const bool isRetry = std::exchange(lastLost_, Json()) == requestOf(requestQueue_.front());
     switch (reply.integer("stat")) {
         case statSuccess: return acknowledge(reply);
         case statSessionLost: onSessionLost(); return fail(restartText, reply);
-        default:
-            return fail(reply.text("msg", badDataText), reply,
-                        {*this, [refused = requestQueue_.front()](const Json& refusal) { refused.errFunc(refusal); }});
+        default: {
+            const auto onOk = [this, isRetry, refused = requestQueue_.front()](const Json& refusal) {
+                refused.errFunc(refusal);
+                if (isRetry) resync();
+            };
+            return fail(reply.text("msg", badDataText), reply, {*this, onOk});
+        }
     }
 }
 
@@ -158,8 +170,14 @@ void Net::acknowledge(const Json& reply) {
     const NetCall answered = std::move(requestQueue_.front());
     requestQueue_.pop_front();
     if (!isIdle()) sendQueued();
+    const Json::Watch watch;
     guarded([&] { answered.ackFunc(reply); });
     hideLoading();
+    // The server has done the work, but what it said of it could not all be read.
+    if (watch.hasMisread(reply)) {
+        logs::debug(fmt::format("數據異常 {}", answered.cmd));
+        showError(badDataText, Json(), {*this, [this] { resync(); }});
+    }
 }
 
 void Net::fail(std::string_view text, const Json& reply, ReplyCallback onOk) {
@@ -214,7 +232,8 @@ void Net::upload(Upload upload) {
     };
     http().upload({.method = HttpMethod::post,
                    .url = settings.testNet ? settings.testLogUrl : settings.logUrl,
-                   .headers = {{"info", info}, {"Content-Type", "binary"}}},
+                   .headers = {{"info", info}, {"Content-Type", "binary"}},
+                   .deadline = exchangeDeadline},
                   folders().documents / upload.filename, {*this, onResponse});
 }
 

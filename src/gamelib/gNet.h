@@ -79,6 +79,10 @@ public:
 
     /// Runs when a server no longer knows the session, so that the route data is fetched anew.
     Action onSessionLost;
+    /// Brings the player's state and the screen back in line with the server. Runs by the OK of the dialog after a
+    /// success whose reply could not be read, and after the refusal of a request sent again once its reply was lost,
+    /// since the server may have done the work both times.
+    Action resync;
 
 private:
     void sendQueued();
@@ -91,6 +95,7 @@ private:
     void sendAsynchronous(NetCall call);
 
     std::deque<NetCall> requestQueue_;  // The front one is under way.
+    Json lastLost_;                     // The command and fields of the last request whose reply was lost.
 };
 
 inline Net& gNet() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/display/scenes.h"
 #include "engine/loop/systemEvents.h"
 #include "model/userModel.h"
 
@@ -16,9 +17,16 @@ struct Kept {
     const UserModel* user = nullptr;
 };
 
+/// How a screen was opened.
+struct Opening {
+    std::string name;
+    SceneParams params;
+};
+
 struct Registry {
     std::map<std::string, SceneFactory, std::less<>> factories;
     std::map<std::string, Kept, std::less<>> kept;
+    Opening scene, overlay;
     std::string_view (*redirect)(std::string_view) = [](std::string_view name) { return name; };
 };
 
@@ -91,7 +99,15 @@ void openScene(std::string_view name, const Ref<ViewModel>& model, const ScenePa
     const SceneFactory* factory = findScene(name);
     if (!factory) return;
     const Ref<Scene> view = factory->makeView(model, params);
+    (model->isPop() ? registry().overlay : registry().scene) = {std::string(name), params};
     model->isPop() ? scenes().showOverlay(name, view) : scenes().change(name, view, effect);
+}
+
+void reopenShown() {
+    const Ref<Scene> shown = scenes().overlay() ? scenes().overlay() : scenes().current();
+    if (!shown) return;
+    const Opening& opening = scenes().overlay() ? registry().overlay : registry().scene;
+    gotoScene(shown->name, opening.name == shown->name ? opening.params : SceneParams{});
 }
 
 Ref<ViewModel> getModel(std::string_view name) {

@@ -89,6 +89,9 @@ namespace gFunc {
 std::string redirected(std::string_view name);
 /// Runs the scene's entry request and, once that has succeeded, opens it. A scene that does not exist is only logged.
 void gotoScene(std::string_view name, SceneParams params = {}, SceneEffect effect = SceneEffect::none);
+/// Opens again the screen that is shown, the overlay if there is one, as it was opened, so that what it asks when it
+/// opens is asked again.
+void reopenShown();
 /// Opens the scene at once, with a view-model from `getModel` that has made its entry in some other way.
 void openScene(std::string_view name, const Ref<ViewModel>& model, const SceneParams& params = {},
                SceneEffect effect = SceneEffect::none);

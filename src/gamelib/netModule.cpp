@@ -8,9 +8,6 @@
 namespace tavorin::netModule {
 namespace {
 
-/// A server that trickles its reply is cut off like a silent one.
-constexpr Milliseconds requestDeadline = 30s;
-
 std::string suffixOf(const std::string& cmd) {
     const std::size_t underscore = cmd.find('_');
     return underscore == std::string::npos ? "" : cmd.substr(underscore + 1);
@@ -37,7 +34,7 @@ void request(Json record, Http::OnResponse listener) {
     printTip(cmd);
     logs::debug(address);
     printMessage(record);
-    http().post(address, runtimeData().codec.encodeRequest(record), std::move(listener), requestDeadline);
+    http().post(address, runtimeData().codec.encodeRequest(record), std::move(listener));
 }
 
 void printTip(std::string_view cmd, Direction direction) {

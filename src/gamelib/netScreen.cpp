@@ -24,13 +24,15 @@ NetScreen::~NetScreen() {
 }
 
 void NetScreen::showLoading() {
-    hideLoading();
-    loadingGroup_->add(gUI::createLoadingOverlay({.delay = quickReplyTime}));
+    loadingGroup_->clear();
+    const auto overlay = loadingGroup_->add(gUI::createLoadingOverlay({.delay = quickReplyTime}));
+    keptTap_.keepFrom(*overlay->children().front());
     mainGroup_->toFront();
 }
 
 void NetScreen::hideLoading() {
     loadingGroup_->clear();
+    keptTap_.makeAgain();
 }
 
 void NetScreen::showFailure(std::string_view text, Action onOk) {

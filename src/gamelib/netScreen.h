@@ -2,6 +2,7 @@
 
 #include "engine/display/group.h"
 #include "gamelib/gNet.h"
+#include "gamelib/taps.h"
 
 namespace tavorin {
 
@@ -22,6 +23,8 @@ private:
     Ref<Group> mainGroup_;  // Raised whenever it shows something, since a dialog made later would cover it.
     Ref<Group> alertGroup_;
     Ref<Group> loadingGroup_;
+    /// A tap on the loading overlay is made again once no request holds the screen.
+    gFunc::KeptTap keptTap_;
 };
 
 }  // namespace tavorin

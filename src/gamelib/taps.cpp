@@ -1,11 +1,15 @@
 #include "gamelib/taps.h"
 
+#include "engine/display/stage.h"
 #include "engine/input/press.h"
+#include "gamelib/gNet.h"
 
 namespace tavorin::gFunc {
 namespace {
 
 constexpr Milliseconds actionDelay = 10ms;
+/// How far a finger may stray and still tap.
+constexpr double tapSlop = 10;
 
 void runBatch(Node& group, const BatchOptions& options, int next) {
     for (int done = 0; done < options.doTimes; ++done, ++next) {
@@ -14,6 +18,11 @@ void runBatch(Node& group, const BatchOptions& options, int next) {
         options.delayFunc(next);
     }
     after(options.time, {group, [&group, options, next] { runBatch(group, options, next); }});
+}
+
+void releaseWhenIdle(Node& owner, const std::shared_ptr<bool>& isHeld) {
+    if (gNet().isIdle()) return void(*isHeld = false);
+    after(16ms, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
 }
 
 }  // namespace
@@ -38,6 +47,30 @@ void setTap(Node& object, Action action, TapOptions options) {
 void touchRelease(Node& object, Action action) {
     const Action act{object, [action = std::move(action)] { action(); }};
     object.onTap({object, [act] { after(actionDelay, act); }});
+}
+
+Action oneAtATime(Node& owner, Action action) {
+    const auto isHeld = std::make_shared<bool>(false);
+    return {owner, [&owner, isHeld, action = std::move(action)] {
+                if (*isHeld) return;
+                *isHeld = true;
+                action();
+                after(doubleTapInterval, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
+            }};
+}
+
+void KeptTap::keepFrom(Node& layer) {
+    layer.onTouch({layer, [at = at_](const Touch& touch) {
+                       if (touch.phase == TouchPhase::ended && !touch.hasMoved(tapSlop)) *at = touch.at;
+                       return true;
+                   }});
+}
+
+void KeptTap::makeAgain() const {
+    const std::optional<Point> at = std::exchange(*at_, std::nullopt);
+    if (!at) return;
+    stage().touch(TouchPhase::began, *at);
+    stage().touch(TouchPhase::ended, *at);
 }
 
 void delayToFunc(Node& group, BatchOptions options) {

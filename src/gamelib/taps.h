@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/widgets/scrollArea.h"
@@ -20,6 +21,25 @@ struct TapOptions {
 void setTap(Node& object, Action action = {}, TapOptions options = {});
 /// The same without the shrinking.
 void touchRelease(Node& object, Action action = {});
+
+/// How long after a tap a second one counts as part of a double tap.
+inline constexpr Milliseconds doubleTapInterval = 400ms;
+
+/// For whatever buys or exchanges: the action runs at a first call, and further calls do nothing until the requests
+/// under way have ended and a double tap's interval has passed, so that a double tap buys once. Ends with `owner`.
+Action oneAtATime(Node& owner, Action action);
+
+/// The last tap on a layer that holds the screen for a moment, such as the one over a request or a claim's stamp, made
+/// again where it was once the layer has gone: a close tapped while a claim goes through still closes.
+class KeptTap {
+public:
+    /// The layer keeps touches from what lies beneath, as before.
+    void keepFrom(Node& layer);
+    void makeAgain() const;
+
+private:
+    std::shared_ptr<std::optional<Point>> at_ = std::make_shared<std::optional<Point>>();
+};
 
 struct BatchOptions {
     int totalTimes;

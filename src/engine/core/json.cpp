@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <ranges>
+#include <set>
 
 namespace tavorin {
 namespace {
@@ -21,7 +23,40 @@ std::optional<Number> parseWhole(std::string_view text) {
     return number;
 }
 
+// The values misread under the watches of this thread: only compared, never read, as they may have ended since.
+thread_local std::vector<const Json*> misread;
+thread_local int watches = 0;
+
+bool holdsAny(const Json& message, const std::set<const Json*>& values) {
+    if (values.contains(&message)) return true;
+    const auto holds = [&](const Json& part) { return holdsAny(part, values); };
+    if (message.isArray()) return std::ranges::any_of(message.elements(), holds);
+    if (message.isObject()) return std::ranges::any_of(message.members() | std::views::values, holds);
+    return false;
+}
+
 }  // namespace
+
+Json::Watch::Watch() : first_(misread.size()) {
+    ++watches;
+}
+
+Json::Watch::~Watch() {
+    if (--watches == 0) misread.clear();
+}
+
+bool Json::Watch::hasMisread(const Json& message) const {
+    if (misread.size() == first_) return false;
+    return holdsAny(message,
+                    std::set<const Json*>(misread.begin() + static_cast<std::ptrdiff_t>(first_), misread.end()));
+}
+
+template <class IsExpected>
+void Json::check(IsExpected isExpected) const {
+    if (watches == 0) return;
+    const auto* text = std::get_if<std::string>(&value_);
+    if (!isNull() && !isBool() && !(text && text->empty()) && !isExpected()) misread.push_back(this);
+}
 
 Json::Json() = default;
 Json::Json(bool value) : value_(value) {}
@@ -95,20 +130,25 @@ Amount Json::asAmount(Amount fallback) const {
     // As far as a double counts exactly, which leaves room to add up a thousand absurd amounts in 64 bits.
     constexpr double limit = 0x1p53;
     const auto number = toNumber();
+    check([&] { return number.has_value(); });
     return number ? static_cast<Amount>(std::clamp(*number, -limit, limit)) : fallback;
 }
 
 double Json::asNumber(double fallback) const {
-    return toNumber().value_or(fallback);
+    const auto number = toNumber();
+    check([&] { return number.has_value(); });
+    return number.value_or(fallback);
 }
 
 bool Json::asFlag(bool fallback) const {
     if (const auto* flag = std::get_if<bool>(&value_)) return *flag;
     const auto number = toNumber();
+    check([&] { return number.has_value(); });
     return number ? *number == 1 : fallback;
 }
 
 std::string Json::asText(std::string_view fallback) const {
+    check([this] { return !isArray() && !isObject(); });
     if (const auto* text = std::get_if<std::string>(&value_)) return *text;
     if (const auto* whole = std::get_if<std::int64_t>(&value_)) return std::to_string(*whole);
     if (const auto* real = std::get_if<double>(&value_)) return fmt::format("{:.14g}", *real);
@@ -117,27 +157,34 @@ std::string Json::asText(std::string_view fallback) const {
 
 const Json::Array& Json::elements() const {
     static const Array none;
+    // A sparse list arrives as an object.
+    check([this] { return isArray() || isObject(); });
     const auto* elements = std::get_if<Array>(&value_);
     return elements ? *elements : none;
 }
 
 const Json::Members& Json::members() const {
     static const Members none;
+    check([this] { return isArray() || isObject(); });
     const auto* members = std::get_if<Members>(&value_);
     return members ? *members : none;
 }
 
 int Json::size() const {
-    return static_cast<int>(elements().size() + members().size());
+    const auto* elements = std::get_if<Array>(&value_);
+    const auto* members = std::get_if<Members>(&value_);
+    return static_cast<int>(elements ? elements->size() : members ? members->size() : 0);
 }
 
 const Json& Json::operator[](Field field) const {
     static const Json absent;
-    if (isObject()) {
-        const auto found = field.name ? members().find(*field.name) : members().find(std::to_string(field.position));
-        return found == members().end() ? absent : found->second;
+    check([this] { return isArray() || isObject(); });
+    if (const auto* members = std::get_if<Members>(&value_)) {
+        const auto found = field.name ? members->find(*field.name) : members->find(std::to_string(field.position));
+        return found == members->end() ? absent : found->second;
     }
-    return field.position >= 1 && field.position <= size() ? elements()[field.position - 1] : absent;
+    const auto* elements = std::get_if<Array>(&value_);
+    return elements && field.position >= 1 && field.position <= size() ? (*elements)[field.position - 1] : absent;
 }
 
 std::vector<int> Json::integers(Field field) const {

@@ -103,6 +103,23 @@ public:
     std::vector<int> integers(Field field) const;
     std::vector<Amount> amounts(Field field) const;
 
+    /// Notes, while it lasts, the values that this thread reads as what they are not: a text that is no number, a list
+    /// or an object where a number, a flag or a text was asked, a scalar where a list or a field of it was. An absent
+    /// value, null, "" or a flag is not noted, as the wire leaves out what it has not and may send `true` for 1.
+    class Watch {
+    public:
+        Watch();
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+
+        /// Whether `message` or a value within it has been misread meanwhile. Copies of its parts are not its own.
+        bool hasMisread(const Json& message) const;
+
+    private:
+        std::size_t first_;
+    };
+
     /// Each element of a list field, turned into a struct: `reply.each("mail", parseMail)`.
     template <class Parse>
     auto each(Field field, Parse parse) const {
@@ -123,6 +140,9 @@ public:
     void merge(const Json& patch);
 
 private:
+    /// Notes this value for the watches when it is neither absent nor of a kind that `isExpected` accepts.
+    template <class IsExpected>
+    void check(IsExpected isExpected) const;
     /// Appends the text of `dump`.
     void write(std::string& out) const;
 

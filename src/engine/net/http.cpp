@@ -39,15 +39,15 @@ void Http::send(const HttpRequest& request, OnResponse onResponse, OnProgress on
 }
 
 void Http::get(std::string url, OnResponse onResponse) {
-    send({.url = std::move(url)}, std::move(onResponse));
+    send({.url = std::move(url), .deadline = exchangeDeadline}, std::move(onResponse));
 }
 
-void Http::post(std::string url, std::string body, OnResponse onResponse, std::optional<Milliseconds> deadline) {
+void Http::post(std::string url, std::string body, OnResponse onResponse) {
     send({.method = HttpMethod::post,
           .url = std::move(url),
           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
           .body = std::move(body),
-          .deadline = deadline},
+          .deadline = exchangeDeadline},
          std::move(onResponse));
 }
 

@@ -11,6 +11,10 @@ namespace tavorin {
 
 enum class HttpMethod { get, post, put };
 
+/// How long a request and its reply may take in all, so that a server that trickles its reply is cut off like a
+/// silent one.
+constexpr Milliseconds exchangeDeadline = 30s;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::get;
     std::string url;
@@ -59,9 +63,10 @@ public:
     virtual ~Http() = default;
 
     void send(const HttpRequest& request, OnResponse onResponse, OnProgress onProgress = {});
+    /// Bound by `exchangeDeadline`.
     void get(std::string url, OnResponse onResponse);
-    /// Sends `body` as a form.
-    void post(std::string url, std::string body, OnResponse onResponse, std::optional<Milliseconds> deadline = {});
+    /// Sends `body` as a form, bound by `exchangeDeadline`.
+    void post(std::string url, std::string body, OnResponse onResponse);
     /// `file` appears, whole, only when the response is a success.
     void download(std::string url, Path file, OnResponse onResponse, OnProgress onProgress = {});
     /// Sends `request` with the content of `file` as its body.

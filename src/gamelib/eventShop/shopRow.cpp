@@ -30,7 +30,8 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
                             .height = options.buttonSize.height,
                             .btnType = options.buttonType,
                             .colorHex = options.buttonColor,
-                            .onRelease = withClick(options.onBuy)}),
+                            .onRelease = withClick(options.onBuy),
+                            .isPurchase = true}),
         {230, -14});
     // A little right of the button's centre, so that a full-width effect line keeps clear of it.
     const TextStyle label = options.limitStyle.value_or(TextStyle{.size = 22, .color = gColor::lightWhite});

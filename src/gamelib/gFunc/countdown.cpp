@@ -1,5 +1,6 @@
 #include "gamelib/gFunc/countdown.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tavorin::gFunc {
@@ -60,6 +61,23 @@ private:
 };
 
 }  // namespace
+
+std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::vector<PhaseWords>& phases,
+                                        GameTime time) {
+    std::vector<CountdownStage> stages;
+    PhaseAt at = window.phaseAt(time);
+    if (!phases.empty() && at.phase > phases.back().phase) {
+        // Past them all: the last, over at the start.
+        return {{.end = time, .words = phases.back().words, .onEnd = phases.back().onEnd, .showsZero = false}};
+    }
+    for (; at.phase != ActivePhase::over; at = window.phaseAt(at.next)) {
+        const auto words = std::ranges::find(phases, at.phase, &PhaseWords::phase);
+        if (words == phases.end()) break;
+        stages.push_back(
+            {.end = at.until, .words = words->words, .onEnd = words->onEnd, .showsZero = at.next > at.until});
+    }
+    return stages;
+}
 
 CountdownWords labelled(std::string label) {
     return [label = std::move(label)](std::int64_t seconds) { return label + timelib::format(seconds); };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/activeTime.h"
 #include "engine/display/text.h"
 #include "engine/loop/timers.h"
 #include "tools/timelib.h"
@@ -26,6 +27,18 @@ struct CountdownStage {
     /// "00:00:00" does; otherwise it ends at `end`, the last stage leaving its words for zero behind.
     bool showsZero = true;
 };
+
+/// How a countdown shows one phase of an activity window.
+struct PhaseWords {
+    ActivePhase phase{};
+    CountdownWords words = timelib::format;
+    Action onEnd;
+};
+
+/// The stages of a window from `time` on, one for each phase in turn that has words: each counts to the bound that its
+/// phase shows and ends where the next phase begins. Past the last phase listed, that phase is over at the start.
+std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::vector<PhaseWords>& phases,
+                                        GameTime time = timelib::getCurTime());
 
 struct Countdown {
     Ref<Text> text;

@@ -4,6 +4,7 @@
 #include "engine/display/stage.h"
 #include "engine/loop/timers.h"
 #include "gamelib/gUI/awardEffect.h"
+#include "gamelib/taps.h"
 #include "tools/animations.h"
 #include "ui/module/maskLayer.h"
 
@@ -25,11 +26,13 @@ void ClaimStamp::stampOverScreen(Action onLanded) {
 
 void ClaimStamp::stampUnderCover(Milliseconds hold, Action onLanded, Action onFreed) {
     const auto cover = stage().add(newGroup());
-    cover->add(ui::newMaskLayer());
+    gFunc::KeptTap kept;
+    kept.keepFrom(*cover->add(ui::newMaskLayer()));
     onRemove({*cover, [cover] { cover->remove(); }});
-    const Action free{*cover, [cover, onFreed] {
+    const Action free{*cover, [cover, onFreed, kept] {
                           cover->remove();
                           onFreed();
+                          kept.makeAgain();
                       }};
     // The cover owns this, so a stamp that was removed before the call still frees the screen.
     const Action land{*cover, [self = Ref<Node>(this), cover, hold, onLanded, free] {

@@ -3,25 +3,28 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/taps.h"
 #include "ui/module/sprite9Image.h"
 
 namespace tavorin::gUI {
 namespace {
 
-Ref<ui::Button> newPlate(const CommonButtonOptions& options) {
+Ref<ui::Button> newPlate(Node& owner, const CommonButtonOptions& options) {
     const auto look = [&](const std::string& path, std::string_view state) {
         return ui::newSprite9Image(
             options.btnType ? fmt::format("assets/image/button/btn{}{}.png", *options.btnType, state) : path,
             {options.width, options.height}, ui::Edges(15, 40, 40, 40));
     };
     return ui::newButton(
-        {.image = look(options.path, ""), .over = look(options.pathOver, "_over"), .onRelease = options.onRelease});
+        {.image = look(options.path, ""),
+         .over = look(options.pathOver, "_over"),
+         .onRelease = options.isPurchase ? gFunc::oneAtATime(owner, options.onRelease) : options.onRelease});
 }
 
 }  // namespace
 
 CommonButton::CommonButton(const CommonButtonOptions& options)
-    : btn(add(newPlate(options))),
+    : btn(add(newPlate(*this, options))),
       txtLabel(add(ui::newStrokeText(
           options.text,
           {.size = options.size, .color = gColor::hex(options.colorHex), .strokeColor = gColor::hex("4D2818")}))) {}

@@ -18,6 +18,8 @@ struct CommonButtonOptions {
     std::string pathOver = "assets/image/button/btn6_over.png";
     std::string colorHex = "FFF9D7";
     Action onRelease;
+    /// For a purchase or an exchange: one tap at a time (`gFunc::oneAtATime`), so that a double tap buys once.
+    bool isPurchase = false;
 };
 
 /// The game's labelled button.

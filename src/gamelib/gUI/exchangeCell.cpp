@@ -68,7 +68,8 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
                             .size = look.buttonTextSize,
                             .btnType = 36,
                             .colorHex = look.buttonColor,
-                            .onRelease = withClick(options.onExchange)}),
+                            .onRelease = withClick(options.onExchange),
+                            .isPurchase = true}),
         {0, buttonY});
     setBought(options.isBought);
 }

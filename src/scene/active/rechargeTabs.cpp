@@ -22,23 +22,24 @@ void addWindowHead(Group& content, const ActiveWindow& window) {
     auto hasEnded = std::make_shared<bool>(false);
     const auto tick = [line = line.get(), window, hasEnded] {
         const GameTime now = timelib::getCurTime();
-        if (window.iStart <= now && now < window.aStart) {
-            line->setText("距開始時間：" + timelib::format(window.aStart - now));
-        } else if (window.aStart <= now && now < window.aEnd) {
-            line->setText("距結束時間：" + timelib::format(window.aEnd - now));
+        const PhaseAt phase = window.phaseAt(now);
+        if (phase.phase == ActivePhase::announced) {
+            line->setText("距開始時間：" + timelib::format(phase.secondsLeft(now)));
+        } else if (phase.phase == ActivePhase::running) {
+            line->setText("距結束時間：" + timelib::format(phase.secondsLeft(now)));
         }
-        if (window.aEnd <= now && !std::exchange(*hasEnded, true)) {
+        if (phase.phase == ActivePhase::over && !std::exchange(*hasEnded, true)) {
             gUI::showTextOption({.texts = {"活動已結束"},
                                  .showType = gUI::ShowType::okOnly,
                                  .okListener = {userModel(), [] { gFunc::gotoScene("home.homeView"); }}});
         }
     };
     tick();
-    // The line owns the timer, so it stops with the tab; and once the listing is over.
+    // The line owns the timer, so it stops with the tab; and once the activity is over.
     auto timer = std::make_shared<Timer>();
-    *timer = every(1s, {*line, [tick, timer, iEnd = window.iEnd] {
+    *timer = every(1s, {*line, [tick, timer, window] {
                             tick();
-                            if (iEnd <= timelib::getCurTime()) timer->cancel();
+                            if (window.phase() == ActivePhase::over) timer->cancel();
                         }});
 }
 

@@ -42,9 +42,8 @@ std::string art(int kind, std::string_view name) {
 
 class RecruitingView final : public View<RecruitingViewModel> {
     void create() override {
-        // Opened without a kind, it shows the first kind's frame, with whatever that kind offers.
-        const int kind =
-            RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType : 4;
+        const int kind = RecruitingViewModel::tokenOf(static_cast<ActiveFamily>(params_.openType)) ? params_.openType
+                                                                                                   : firstOpenKind();
         kind_ = static_cast<ActiveFamily>(kind);
         model_->getIsOpen(kind_);
         add(newRect(screen::size, backdropOf(kind)), screen::center);
@@ -58,6 +57,16 @@ class RecruitingView final : public View<RecruitingViewModel> {
         list_ = add(newScrollView({.size = listSize, .padding = {15, 30, 0, 0}}), {screen::width / 2, listTop},
                     anchor::top);
         buildPanels();
+        if (rows_.empty()) add(newText("活動尚未開啟！", {.size = 28}), screen::center, anchor::center);
+    }
+
+    /// Opened without a kind, it shows the first kind that runs, or the first kind's frame when none does.
+    static int firstOpenKind() {
+        for (const ActiveFamily kind :
+             {ActiveFamily::recruiting1, ActiveFamily::recruiting2, ActiveFamily::recruiting3}) {
+            if (!RecruitingViewModel::getOpenAcctive(kind).empty()) return static_cast<int>(kind);
+        }
+        return static_cast<int>(ActiveFamily::recruiting1);
     }
 
     void buildPanels() {
@@ -87,15 +96,16 @@ class RecruitingView final : public View<RecruitingViewModel> {
         const auto count = panel.add(newText("", {.size = 19, .color = gColor::hex("11be15")}),
                                      {130 + label->bounds().width(), 36}, anchor::left);
         const auto place = [label, count] { count->x = label->x + label->bounds().width(); };
+        const auto end = [label, count, place] {
+            label->setText("活動已結束");
+            count->setText("");
+            place();
+        };
+        // The rows are those offered: each has started, and counts to the end of its run.
+        const std::vector<gFunc::PhaseWords> phases = {{.phase = ActivePhase::announced},
+                                                       {.phase = ActivePhase::running, .onEnd = {*count, end}}};
         gFunc::countDown({.text = count,
-                          .stages = {{.end = window.aEnd,
-                                      .onEnd = {*count,
-                                                [label, count, place] {
-                                                    label->setText("活動已結束");
-                                                    count->setText("");
-                                                    place();
-                                                }},
-                                      .showsZero = false}},
+                          .stages = gFunc::phaseStages(window, phases),
                           .isCallback = true,
                           .onDraw = {*count, place}});
 

@@ -14,6 +14,7 @@
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/active/specialFundsViewModel.h"
 #include "ui/ui.h"
@@ -92,7 +93,8 @@ class SpecialFundsView final : public View<SpecialFundsViewModel> {
         stamp->setPicture("assets/image/tip/tip160.png");
         if (isBought) return;
         const auto button = row.add(gUI::createCommonButton({.text = "購買"}), buyPlace);
-        button->btn->onRelease = {row, [this, fund, stamp, button = button.get()] { buy(fund, *button, stamp); }};
+        button->btn->onRelease =
+            gFunc::oneAtATime(row, {row, [this, fund, stamp, button = button.get()] { buy(fund, *button, stamp); }});
     }
 
     void buy(const SpecialFundRow& fund, Node& button, const Ref<gUI::ClaimStamp>& stamp) {

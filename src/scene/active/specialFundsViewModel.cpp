@@ -25,7 +25,8 @@ void SpecialFundsViewModel::mappingEnter(const Json& reply) {
 void SpecialFundsViewModel::reqBuy(int founID, Action done) {
     call({.cmd = "091501", .data = {{"founID", founID}}, .ackFunc = {*this, [this, founID, done](const Json& reply) {
                                                                          data.tBuy.push_back(founID);
-                                                                         userModel().data.gold = reply.amount("info");
+                                                                         userModel().data.gold = reply.amount(
+                                                                             "info", userModel().data.gold);
                                                                          done();
                                                                      }}});
 }

@@ -4,6 +4,7 @@
 #include "data/storageData.h"
 #include "gamelib/configSync.h"
 #include "gamelib/gUI/toast.h"
+#include "gamelib/navigation.h"
 #include "model/roleSnapshot.h"
 #include "model/userModel.h"
 #include "sdks/sdk.h"
@@ -127,9 +128,17 @@ void RouteViewModel::receiveRegistration(const Json& reply, const Registration& 
 }
 
 void RouteViewModel::reqRoleLogin(Action onDone) {
+    sendRoleLogin(Arrival::returning, std::move(onDone));
+}
+
+void RouteViewModel::reqRoleRefresh(Action onDone) {
+    sendRoleLogin(Arrival::refreshed, std::move(onDone));
+}
+
+void RouteViewModel::sendRoleLogin(Arrival arrival, Action onDone) {
     call({.cmd = "010102",
           .data = withDevice({{"timeOut", 0}}),
-          .ackFunc = {*this, [this, onDone](const Json& reply) { enterRole(reply, Arrival::returning, onDone); }}});
+          .ackFunc = {*this, [this, arrival, onDone](const Json& reply) { enterRole(reply, arrival, onDone); }}});
 }
 
 void RouteViewModel::enterRole(const Json& reply, Arrival arrival, Action onDone) {
@@ -137,10 +146,16 @@ void RouteViewModel::enterRole(const Json& reply, Arrival arrival, Action onDone
     const auto fillState = [this, reply, arrival, onDone] {
         if (!roleDataMapping(reply)) return onBadSnapshot();
         if (arrival == Arrival::created) sdk().submitExtraData(RoleReport::created);
-        sdk().submitExtraData(RoleReport::entered);
+        if (arrival != Arrival::refreshed) sdk().submitExtraData(RoleReport::entered);
         onDone();
     };
     configSync::checkConfigTotalVer(reply.text("ver_a"), {*this, fillState});
+}
+
+void catchUpWithServer() {
+    if (!runtimeData().isInGame) return;
+    const Ref<RouteViewModel> model = make<RouteViewModel>();
+    model->reqRoleRefresh({*model, gFunc::reopenShown});
 }
 
 }  // namespace tavorin::login

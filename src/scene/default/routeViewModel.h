@@ -45,14 +45,22 @@ public:
     // Both run `onDone` once the rule tables are loaded and the player's state is filled.
     void reqRoleReg(Registration role, Action onDone);
     void reqRoleLogin(Action onDone);
+    /// Logs the role in again where it stands, to take over the server's view of it. Nothing is reported to the
+    /// channel, as the player has not come in.
+    void reqRoleRefresh(Action onDone);
 
 private:
-    enum class Arrival { created, returning };
+    enum class Arrival { created, returning, refreshed };
+
+    void sendRoleLogin(Arrival arrival, Action onDone);
 
     void receiveRegistration(const Json& reply, const Registration& role, const Action& onDone);
     void enterRole(const Json& reply, Arrival arrival, Action onDone);
 
     std::optional<std::string> lastName_;  // The name of the last registration, if it was refused.
 };
+
+/// Takes over the server's view of the role in the game, then opens the screen that is shown again.
+void catchUpWithServer();
 
 }  // namespace tavorin::login

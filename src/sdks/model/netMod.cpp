@@ -33,11 +33,17 @@ void post(const std::string& cmd, const std::string& url, std::string body,
     http().post(url, std::move(body), {sdk(), onResponse});
 }
 
-void reportRouteFailure(const HttpResponse& response) {
-    if (response.isError()) return sdk().submitOlExtraEvent(OnlineEvent::routeFailed, "網絡連接錯誤");
+/// Returns what went wrong, for the question that offers to fetch again: a reply that came but cannot be read, as one
+/// under another cipher key, is no failure of the network.
+std::string_view reportRouteFailure(const HttpResponse& response) {
+    if (response.isError()) {
+        sdk().submitOlExtraEvent(OnlineEvent::routeFailed, "網絡連接錯誤");
+        return "網絡連接錯誤";
+    }
     const std::string_view text = response.body.empty() ? emptyReplyText : badReplyText;
     sdk().submitOlExtraEvent(OnlineEvent::routeFailed, std::string(text));
     sdkView().toast(text);
+    return text.substr(0, text.rfind("！"));
 }
 
 std::optional<AccountReply> parseAccountReply(const Json& reply) {
@@ -78,11 +84,13 @@ void callAccountService(const std::string& cmd, Json record, AccountCall call) {
 void callRoute(const std::string& url, Callback<void(const RouteData&)> completion) {
     post("Route", url, runtimeData().codec.encodeRequest(clientIdentity()),
          [url, completion](const HttpResponse& response) {
+             // A refusal's body is the server's and not the route, as for game commands.
              const std::optional<RouteData> route =
-                 parseRouteData(runtimeData().codec.decode(response.body).value_or(Json()));
+                 response.isError() ? std::nullopt
+                                    : parseRouteData(runtimeData().codec.decode(response.body).value_or(Json()));
              if (route) return completion(*route);
-             reportRouteFailure(response);
-             sdkView().showQuestion("網絡連接錯誤,是否重新連接？",
+             const std::string_view failure = reportRouteFailure(response);
+             sdkView().showQuestion(fmt::format("{},是否重新連接？", failure),
                                     {sdk(), [url, completion] { callRoute(url, completion); }},
                                     {sdk(), [] { device().requestExit(); }});
          });

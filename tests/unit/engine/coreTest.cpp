@@ -39,6 +39,40 @@ TEST(Json, ReadsWhateverArrives) {
     EXPECT_TRUE(reply["absent"]["deeper"].list(3).empty());
 }
 
+TEST(Json, NotesWhatIsReadAsWhatItIsNot) {
+    const Json reply = *Json::parse(R"({"n": 5, "t": "12", "x": "x", "e": "", "f": true, "l": [1], "o": {"1": 2}})");
+    const struct {
+        const char* read;
+        int (*count)(const Json& reply);
+        bool isMisread;
+    } reads[] = {
+        {"a number, its text, an absent field, \"\" or a flag as a number",
+         [](const Json& r) {
+             return r.integer("n") + r.integer("t") + r.integer("no") + r.integer("e") + r.integer("f");
+         },
+         false},
+        {"a sparse list by position, an absent one as a list",
+         [](const Json& r) { return r["o"].integer(1) + r.size(); }, false},
+        {"a number as a text", [](const Json& r) { return int(r.text("n").size()); }, false},
+        {"a text that is no number as a number", [](const Json& r) { return r.integer("x"); }, true},
+        {"a list as a number", [](const Json& r) { return r.integer("l"); }, true},
+        {"an object as a text", [](const Json& r) { return int(r.text("o").size()); }, true},
+        {"a field of a number", [](const Json& r) { return r["n"].integer(1); }, true},
+        {"a text as a list", [](const Json& r) { return int(r.list("x").size()); }, true},
+        {"a text as a flag", [](const Json& r) { return int(r.flag("x")); }, true},
+    };
+    for (const auto& [read, count, isMisread] : reads) {
+        const Json::Watch watch;
+        count(reply);
+        EXPECT_EQ(watch.hasMisread(reply), isMisread) << read;
+    }
+    const Json other = reply;
+    const Json::Watch watch;
+    other.integer("x");
+    EXPECT_FALSE(watch.hasMisread(reply));
+    EXPECT_TRUE(watch.hasMisread(other));
+}
+
 TEST(Json, RefusesBrokenAndBottomlessTexts) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string(1'000'000, '[')}) {
         EXPECT_FALSE(Json::parse(text));

@@ -103,6 +103,67 @@ TEST_F(Queue, OkSendsALostRequestAgainUntilTheFifthLoss) {
     EXPECT_EQ(runtime.callNetError, 0);
 }
 
+TEST_F(Queue, ASuccessThatCannotBeReadIsReportedAndCaughtUpWith) {
+    net.resync = {*this, [this] { heard.push_back("resync"); }};
+    Amount gold = 7;
+    const auto takeGold = [&](const Json& reply) { gold = reply["info"].amount(1, gold); };
+    const struct {
+        const char* reply;
+        Amount gold;
+        bool isDamaged;
+    } replies[] = {{R"({"stat": 1, "info": [9]})", 9, false},
+                   {R"({"stat": 1, "info": ["x"]})", 9, true},
+                   {R"({"stat": 1, "info": {"1": "5"}})", 5, false},
+                   {R"({"stat": 1, "info": "x"})", 5, true},
+                   {R"({"stat": 1, "info": [[]]})", 5, true},
+                   {R"({"stat": 1, "info": [""]})", 5, false},
+                   {R"({"stat": 1})", 5, false}};
+    for (const auto& [answer, held, isDamaged] : replies) {
+        SCOPED_TRACE(answer);
+        netView.dialog.clear();
+        net.call({.cmd = "a", .ackFunc = {*this, takeGold}});
+        reply(Json::parse(answer).value());
+        EXPECT_EQ(gold, held);
+        EXPECT_EQ(netView.dialog, isDamaged ? "數據異常!" : "");
+        EXPECT_FALSE(netView.isLoading);
+        if (isDamaged) netView.pressOk();
+        EXPECT_EQ(std::exchange(heard, {}),
+                  isDamaged ? std::vector<std::string>{"resync"} : std::vector<std::string>());
+    }
+    EXPECT_THAT(log.text, HasSubstr("數據異常 a"));
+}
+
+TEST_F(Queue, ARefusedRetryOfALostRequestIsCaughtUpWith) {
+    net.resync = {*this, [this] { heard.push_back("resync"); }};
+    NetCall claim = request("claim");
+    claim.data = {{"mailID", 3}};
+    claim.errFunc = {};
+    net.call(claim);
+    lose();
+    netView.pressOk();  // Sends it again.
+    reply(R"({"stat": 2, "msg": "郵件已領取"})"_json);
+    EXPECT_EQ(netView.dialog, "郵件已領取");
+    netView.pressOk();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("failed claim", "failed claim", "resync"));
+
+    // A retry by the player's own tap counts too; a refusal after the loss of another request, or once the retry's
+    // refusal has been dealt with, is an ordinary one.
+    NetCall other = claim;
+    other.data = {{"mailID", 4}};
+    for (const NetCall& first : {claim, other}) {
+        net.call(first);
+        lose();
+        net.call(claim);
+        reply(R"({"stat": 2, "msg": "郵件已領取"})"_json);
+        netView.pressOk();
+    }
+    net.call(claim);
+    reply(R"({"stat": 2, "msg": "郵件已領取"})"_json);
+    netView.pressOk();
+    EXPECT_THAT(heard,
+                ElementsAre("failed claim", "failed claim", "resync", "failed claim", "failed claim", "failed claim"));
+}
+
 TEST_F(Queue, DocUpdateEmptiesBothStores) {
     store.commonConfig["9001"] = store.getAreaConfig(5).server["9006"] = store.getAreaConfig(6).server["9006"] = 1;
     store.saveStroage();
@@ -192,6 +253,7 @@ TEST_F(Queue, UploadsALogFile) {
     EXPECT_THAT(heard, ElementsAre("上傳失敗！", "done", "上傳成功！"));
     EXPECT_EQ(network.requests.back().headers.at("info"), "error;5;42");
     EXPECT_EQ(network.requests.back().body, "trace");
+    EXPECT_EQ(network.requests.back().deadline, exchangeDeadline);
     EXPECT_FALSE(netView.isLoading);
 }
 

@@ -101,7 +101,7 @@ TEST_F(LocalServer, ARefusalChangesNothingAndADayStartsOnce) {
 }
 
 TEST_F(LocalServer, ChecksWhoAsks) {
-    EXPECT_EQ(enterArea(21).text("msg"), "該區服暫未開放");
+    EXPECT_EQ(enterArea(20).text("msg"), "該區服暫未開放");
     const Json first = enterArea();
     const Json second = enterArea();
     const auto statAs = [&](const Json& login, const std::string& key, const Json& value) {

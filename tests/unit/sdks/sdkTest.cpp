@@ -111,20 +111,35 @@ TEST_F(OwnAccounts, StartFetchesTheRouteOnceAndAgainAfterALostSession) {
     EXPECT_EQ(facade.getRunProgress(), Json::object());
 }
 
-TEST_F(OwnAccounts, EveryRouteFailureOffersARetry) {
+TEST_F(OwnAccounts, EveryRouteFailureOffersARetryAndSaysWhatFailed) {
+    Codec otherKey = runtime.codec;
+    otherKey.key = "fedcba9876543210";
+    const std::pair<HttpResponse, const char*> failures[] = {
+        {HttpResponse::failure("lost"), "網絡連接錯誤"},
+        {{.status = 500, .body = runtime.codec.encode(route)}, "網絡連接錯誤"},
+        {{.status = 200}, "數據異常"},
+        {{.status = 200, .body = runtime.codec.encode(R"({"url": []})"_json)}, "數據錯誤"},
+        {{.status = 200, .body = otherKey.encode(route)}, "數據錯誤"}};
     facade.init();
-    lose();
-    view.pressOk();
-    network.answer({.status = 200});
-    EXPECT_EQ(view.toasted, "數據異常！");
-    view.pressOk();
-    reply(R"({"url": []})"_json);
+    for (const auto& [response, failure] : failures) {
+        network.answer(response);
+        EXPECT_EQ(view.dialog, fmt::format("{},是否重新連接？", failure));
+        EXPECT_FALSE(facade.routeData() || view.isLoading || machine.isExitRequested());
+        view.pressOk();
+    }
     EXPECT_EQ(view.toasted, "數據錯誤！");
-    EXPECT_EQ(view.dialog, "網絡連接錯誤,是否重新連接？");
-    EXPECT_THAT(online, ElementsAre("300", "304網絡連接錯誤", "304數據異常！", "304數據錯誤！"));
-    EXPECT_FALSE(facade.routeData() || view.isLoading || machine.isExitRequested());
-    view.pressCancel();
-    EXPECT_TRUE(machine.isExitRequested());
+    EXPECT_THAT(online, ElementsAre("300", "304網絡連接錯誤", "304網絡連接錯誤", "304數據異常！", "304數據錯誤！",
+                                    "304數據錯誤！"));
+    reply(route);
+    EXPECT_TRUE(facade.routeData());
+}
+
+// A deadline cuts off a server that trickles its reply (see the network's own tests); the waits here have one.
+TEST_F(OwnAccounts, TheRouteAndTheAccountServiceWaitNoLongerThanGameCommands) {
+    fetchRoute();
+    EXPECT_EQ(network.requests.back().deadline, exchangeDeadline);
+    netMod::reqLogin("ann", "secret", {});
+    EXPECT_EQ(network.requests.back().deadline, exchangeDeadline);
 }
 
 TEST_F(OwnAccounts, ARefusedVersionStopsWithTheRouteHeld) {

@@ -40,13 +40,6 @@ void countOne(std::vector<std::pair<int, int>>& counts, int id) {
     }
 }
 
-/// The boss can be hit from the day's start to its end, both included.
-std::pair<GameTime, GameTime> bossHours(const ActiveWindow& window) {
-    const GameTime midnight = timelib::get24Sec();
-    const auto todayAt = [midnight](int hour) { return midnight - (24 - hour) * timelib::secondsPerHour; };
-    return {todayAt(window.pStart), todayAt(window.pEnd)};
-}
-
 template <class Row>
 const Row* rowOf(int activeID) {
     return serverData().table<Row>().findIf([activeID](const Row& row) { return row.activeID == activeID; });
@@ -136,13 +129,13 @@ std::string MultiActiveViewModel::noticeText(int activeID, int index, std::strin
 bool MultiActiveViewModel::checkCanDropPropTime(int activeID) const {
     const ActiveWindow* window = getMultiActiveTimeConfig(activeID);
     if (!window) return false;
-    const auto [start, end] = bossHours(*window);
-    const GameTime now = timelib::getCurTime();
-    if (now < start) {
+    // The boss can be hit from the day's first hour to its last, both included.
+    const timelib::WindowPhase today = window->hoursOn().phaseAt(timelib::getCurTime(), timelib::WindowEnd::inclusive);
+    if (today == timelib::WindowPhase::before) {
         gUI::toast("今日活動尚未開啟！");
         return false;
     }
-    if (now > end) {
+    if (today == timelib::WindowPhase::over) {
         gUI::toast("今日活動已結束！");
         return false;
     }
@@ -154,16 +147,17 @@ BossStatus MultiActiveViewModel::getBossStatus(int activeID) const {
     if (data.txtBloodValue <= 0) return BossStatus::dead;
     const ActiveWindow* window = getMultiActiveTimeConfig(activeID);
     if (!window) return BossStatus::dayOver;
-    return timelib::getCurTime() < bossHours(*window).second ? BossStatus::alive : BossStatus::dayOver;
+    const timelib::WindowPhase today = window->hoursOn().phaseAt(timelib::getCurTime(), timelib::WindowEnd::exclusive);
+    return today != timelib::WindowPhase::over ? BossStatus::alive : BossStatus::dayOver;
 }
 
 DailyStatus MultiActiveViewModel::getTimeStatus(int activeID) const {
     const ActiveWindow* window = getMultiActiveTimeConfig(activeID);
-    return window ? window->getTimeStatus() : DailyStatus{};
+    return window ? window->getTimeStatus(AfterHours::running) : DailyStatus{};
 }
 
 void MultiActiveViewModel::mappingEnter(const Json& reply) {
-    data.surIntegral = reply["info"].amount(1);
+    data.surIntegral = reply["info"].amount(1, data.surIntegral);
     data.isPrize = reply["info"].flag(2);
     data.exchange = parseCounts(reply["exchange"]);
     data.buy = parseCounts(reply["buy"]);
@@ -223,7 +217,7 @@ void MultiActiveViewModel::reqPropAck(int activityID, int propID, ReplyCallback 
             readBoard(reply);
             const Json& info = reply["info"];
             data.tReward = parseAwards(info.list(4));
-            data.surIntegral = info.amount(6);
+            data.surIntegral = info.amount(6, data.surIntegral);
             data.isMykill = info.flag(7);
             data.killText = info.text(8);
             userModel().award(data.tReward);
@@ -294,7 +288,7 @@ void MultiActiveViewModel::reqExchangeItem(int activityID, int exchangeID, Reply
         "091309", activityID, {{"exchangeID", exchangeID}},
         [this, exchangeID](const Json& reply) {
             const Json& info = reply["info"];
-            data.surIntegral = info.amount(1);
+            data.surIntegral = info.amount(1, data.surIntegral);
             countOne(data.exchange, exchangeID);
             if (info[2].isArray()) userModel().award(parseAward(info[2]));
         },

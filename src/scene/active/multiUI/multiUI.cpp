@@ -36,7 +36,7 @@ void addDates(Group& panel, const ActiveWindow& window) {
     panel.add(newText("活動日期：" + window.dateSpan(timelib::formatDayHour), {.size = 27, .color = gColor::deepGreen}),
               {0, 40});
     const GameTime left = window.aEnd - timelib::getCurTime();
-    if (left < 0) {
+    if (window.phase() > ActivePhase::running) {
         panel.add(newText("活動已結束", {.size = 27, .color = gColor::red}), {0, 84});
         return;
     }

@@ -24,7 +24,10 @@ constexpr Bubble figureBubbleTexts[] = {
 
 std::map<int, int> parseFlags(const Row& info) {
     std::map<int, int> flags;
-    for (const auto& [slot, flag] : keyedRecords(info)) flags[slot] = flag->asInteger();
+    // One slot holds a list, the welfare taken.
+    for (const auto& [slot, flag] : keyedRecords(info)) {
+        if (!flag->isArray()) flags[slot] = flag->asInteger();
+    }
     return flags;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 void mappingEnter(const Json& reply) {
     for (const Row& row : reply.list("servant")) {
-        if (ServantModel* servant = userModel().servant(row.integer(1))) servant->exp = row.amount(2);
+        if (ServantModel* servant = userModel().servant(row.integer(1))) servant->exp = row.amount(2, servant->exp);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "tools/grid.h"
 #include "ui/ui.h"
@@ -63,7 +64,7 @@ ItemRow::ItemRow(Counter counter, const GiftRow& item)
     f<Text>("txtPrice")->setText(std::to_string(item.cost));
 
     const auto button = f<ui::Button>("btn");
-    button->onRelease = gUI::withClick({*this, [this] { buy(); }});
+    button->onRelease = gFunc::oneAtATime(*this, gUI::withClick({*this, [this] { buy(); }}));
     f<Text>("txtLimit")->isVisible = item.buyTimes != unlimited;
     if (item.buyTimes == unlimited) button->y = f<Node>("btnName")->y = f("gIcon")->y;
     showLimit();
@@ -86,7 +87,7 @@ void ItemRow::buy() {
 PackageBlock::PackageBlock(Counter counter, const FavourableRow& package)
     : Layout("assets/json/common/shopPackageItem.json"), counter_(std::move(counter)), package_(package) {
     f<Text>("txtName")->setText(package.name);
-    f<ui::Button>("downNode/btn")->onRelease = gUI::withClick({*this, [this] { buy(); }});
+    f<ui::Button>("downNode/btn")->onRelease = gFunc::oneAtATime(*this, gUI::withClick({*this, [this] { buy(); }}));
     addGoods();
     addPrice();
     showLimit();

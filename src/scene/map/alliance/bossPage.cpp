@@ -14,6 +14,7 @@
 #include "scene/map/alliance/boss.h"
 #include "scene/map/alliance/hallPages.h"
 #include "tools/animations.h"
+#include "tools/dayWindow.h"
 #include "tools/layout.h"
 #include "tools/particleLoader.h"
 #include "ui/ui.h"
@@ -23,7 +24,13 @@ namespace {
 
 constexpr Size listSize{660, 860};
 constexpr double rowHeight = 340;
-constexpr GameTime halfHour = 1800;
+using timelib::WindowEnd;
+using timelib::WindowPhase;
+
+/// An opened boss stays until half an hour before the midnight that ends its day.
+timelib::DayWindow bossStay(GameTime midnight) {
+    return timelib::dayWindow(midnight, 0, 23.5);
+}
 
 class BossList final : public gUI::Popup {
 public:
@@ -124,7 +131,9 @@ private:
         const GameTime midnight = timelib::get24Sec();
         every(1000ms, {shown, [this, state, midnight] {
                            const GameTime now = timelib::getCurTime();
-                           const bool isOver = state == BossState::open ? midnight - now < halfHour : now > midnight;
+                           const timelib::DayWindow day =
+                               state == BossState::open ? bossStay(midnight) : timelib::dayWindow(midnight, 0, 24);
+                           const bool isOver = day.phaseAt(now, WindowEnd::inclusive) == WindowPhase::over;
                            if (isOver) refreshBoss();
                        }});
     }
@@ -210,11 +219,11 @@ std::string bloodPercentText(Amount blood, Amount maxBlood) {
 }
 
 GameTime secondsToFlight() {
-    return std::max<GameTime>(timelib::get24Sec() - timelib::getCurTime() - halfHour, 0);
+    return std::max<GameTime>(bossStay(timelib::get24Sec()).end - timelib::getCurTime(), 0);
 }
 
 bool isPastFlight() {
-    return timelib::get24Sec() - timelib::getCurTime() < halfHour;
+    return bossStay(timelib::get24Sec()).phaseAt(timelib::getCurTime(), WindowEnd::inclusive) == WindowPhase::over;
 }
 
 std::string bossPicture(const BossRow& row, std::string_view kind) {

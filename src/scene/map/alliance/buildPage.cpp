@@ -81,7 +81,8 @@ private:
                 gUI::createCommonButton({.text = "建設",
                                          .width = 140,
                                          .height = 60,
-                                         .onRelease = gUI::withClick({*this, [this, buildID] { ask(buildID); }})}),
+                                         .onRelease = gUI::withClick({*this, [this, buildID] { ask(buildID); }}),
+                                         .isPurchase = true}),
                 buttonPlace));
         } else if (done == buildID) {
             row.add(newText("已建設", {.size = 30, .color = gColor::red}), buttonPlace, anchor::center);
@@ -111,24 +112,28 @@ private:
         for (const Ref<Node>& button : buttons_) button->isVisible = false;
         Group* row = rows_[buildID];
         if (!row) return;
-        const auto stamp = row->add(newText("已建設", {.size = 30, .color = gColor::red}), buttonPlace, anchor::center);
+        // Over the row, not in it: a row of the list is placed by what it holds, and would move under the seal and
+        // the rising awards.
+        stampPlace_ = panel().contentToLocal(row->localToContent(buttonPlace));
+        const auto stamp =
+            panel().add(newText("已建設", {.size = 30, .color = gColor::red}), stampPlace_, anchor::center);
         animations::seal(*stamp, {.onComplete = {*this, [this, buildID] { floatAwards(buildID); }}});
     }
 
     void floatAwards(int buildID) {
         const BuildRow* build = serverData().table<BuildRow>().at(buildID);
         if (!build) return;
-        Weak<Group> row(*rows_[buildID]);
+        Weak<BuildPage> page(*this);
         for (int index = 1; const AwardTuple& award : build->rewardFormat) {
-            // The sound is the page's; the text needs the row still there.
+            // The sound is the hall's; the text needs the page still there.
             after(floatStep * index++,
-                  {stage_.sceneGroup(), [row, award] {
+                  {stage_.sceneGroup(), [page, award, at = stampPlace_] {
                        gMusic().playEffect("get1");
-                       if (!row) return;
-                       const auto text =
-                           row->add(newText(fmt::format("{}+{}", userModel().getFormatName(award), award.amount),
-                                            {.size = 30, .color = gColor::green}),
-                                    buttonPlace, anchor::center);
+                       if (!page) return;
+                       const auto text = page->panel().add(
+                           newText(fmt::format("{}+{}", userModel().getFormatName(award), award.amount),
+                                   {.size = 30, .color = gColor::green}),
+                           at, anchor::center);
                        animations::upToDisappera(*text, {.y = 100});
                    }});
         }
@@ -141,6 +146,7 @@ private:
     Ref<Text> gold_;
     std::vector<Ref<Node>> buttons_;
     std::map<int, Group*> rows_;
+    Point stampPlace_;
 };
 
 }  // namespace

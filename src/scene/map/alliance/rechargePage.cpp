@@ -61,7 +61,7 @@ public:
             add(newImage("assets/image/tip/tip22.png"), place_);
         } else if (claim == TierClaim::allTaken) {
             showAllTaken();
-        } else if (value < tier.rechargeMoney && timelib::getCurTime() >= window.aEnd) {
+        } else if (value < tier.rechargeMoney && window.phase() > ActivePhase::running) {
             add(newText("活動已結束", {.size = 24}), place_, anchor::center);
         } else {
             const bool isReached = value >= tier.rechargeMoney;
@@ -164,14 +164,17 @@ public:
 
 private:
     void tick() {
+        // On the seconds of `aEnd` and `iEnd`, and before the listing, the line keeps its text.
         const GameTime now = timelib::getCurTime();
-        if (window_.iStart < now && now <= window_.aStart) {
-            countdown_->setText("活動開始倒計時：" + timelib::format(window_.aStart - now));
-        } else if (window_.aStart < now && now < window_.aEnd) {
-            countdown_->setText("活動倒計時：" + timelib::format(window_.aEnd - now));
-        } else if (window_.aEnd < now && now < window_.iEnd) {
-            countdown_->setText("領獎倒計時：" + timelib::format(window_.iEnd - now));
-        } else if (window_.iEnd < now && !isOver_) {
+        const PhaseAt phase = window_.phaseAt(now);
+        const std::string left = timelib::format(phase.secondsLeft(now));
+        if (phase.phase == ActivePhase::announced) {
+            countdown_->setText("活動開始倒計時：" + left);
+        } else if (phase.phase == ActivePhase::running) {
+            countdown_->setText("活動倒計時：" + left);
+        } else if (phase.phase == ActivePhase::claiming && !window_.claimsHaveEnded(now)) {
+            countdown_->setText("領獎倒計時：" + left);
+        } else if (phase.phase == ActivePhase::over && !isOver_) {
             isOver_ = true;
             timer_.cancel();
             gUI::showTextOption({.texts = {"活動已結束"},

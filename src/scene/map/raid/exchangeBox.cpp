@@ -76,7 +76,8 @@ private:
             return;
         }
         const Action exchange{*this, [this, sort, price, from = Ref<Group>(&row)] { buy(from, sort, price); }};
-        row.add(gUI::createCommonButton({.text = "兌換", .btnType = 36, .onRelease = gUI::withClick(exchange)}),
+        row.add(gUI::createCommonButton(
+                    {.text = "兌換", .btnType = 36, .onRelease = gUI::withClick(exchange), .isPurchase = true}),
                 {220, rowHeight / 2});
     }
 

@@ -7,6 +7,7 @@
 #include "gamelib/battle/resultCard.h"
 #include "gamelib/battle/tauntBubble.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/awardTexts.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/popup.h"
@@ -76,7 +77,7 @@ private:
                          .nickName = kill.nickName,
                          .honorID = kill.honorID,
                          .words = {{fmt::format("擊敗了第{}波蒙古軍獲得了", kill.wave), std::nullopt},
-                                   {userModel().getFormatName(kill.award), gColor::green}}},
+                                   {gFunc::getAwardToStr({kill.award}, "x"), gColor::green}}},
                         {logSize.width, logRowHeight});
         };
         add(gUI::createRowView({.width = logSize.width,

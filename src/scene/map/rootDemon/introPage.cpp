@@ -116,7 +116,7 @@ private:
             1, {*this, [this] {
                     gMusic().playEffect("button");
                     const ActiveWindow* window = demonWindow();
-                    const bool isOver = !window || window->aEnd < timelib::getCurTime();
+                    const bool isOver = !window || window->isDecided();
                     if (nav_.model->getTimeStatus().state != DailyStatus::State::running || isOver) {
                         gUI::showTextOption({.texts = {"活動時間已結束"}, .showType = gUI::ShowType::okOnly});
                         return;

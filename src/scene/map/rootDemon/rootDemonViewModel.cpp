@@ -125,7 +125,8 @@ bool RootDemonViewModel::getIsOpen() const {
 
 DailyStatus RootDemonViewModel::getTimeStatus() const {
     const ActiveWindow* window = demonWindow();
-    return window ? window->getTimeStatus() : DailyStatus{};
+    // The hunt closes at the day's last hour.
+    return window ? window->getTimeStatus(AfterHours::closed) : DailyStatus{};
 }
 
 void RootDemonViewModel::baseCall(NetCall request) {
@@ -157,7 +158,7 @@ void RootDemonViewModel::mappingEnter(const Json& reply) {
 void RootDemonViewModel::reqActivityShop(Action done) {
     baseCall({.cmd = "091601", .ackFunc = {*this, [this, done](const Json& reply) {
                                                const Json& info = reply["info"];
-                                               surplusIntegral = info.amount(1);
+                                               surplusIntegral = info.amount(1, surplusIntegral);
                                                setGold(info[2]);
                                                strikes.tokens = qiangHuaTimes = tokensOf(info);
                                                buy = parseCounts(reply["buy"]);
@@ -168,7 +169,7 @@ void RootDemonViewModel::reqActivityShop(Action done) {
 
 void RootDemonViewModel::reqShopOfExchange(int exchangeID, Action done) {
     const auto ack = [this, exchangeID, done](const Json& reply) {
-        surplusIntegral = reply["info"].amount(1);
+        surplusIntegral = reply["info"].amount(1, surplusIntegral);
         userModel().award(parseAwards(reply["info"].list(2)));
         countOne(exchange, exchangeID);
         done();

@@ -8,6 +8,7 @@
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/textDialog.h"
+#include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/map/yamen/hallParts.h"
 #include "tools/animations.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr std::array levelNames = {"初級", "中級", "高級"};
 constexpr std::array typeNames = {"攻擊加成", "技能加成", "血量加成"};
 constexpr double barWidth = 544;
+/// A purchase reads as one: the claims' stamp says 已領取.
+constexpr const char* boughtStamp = "assets/image/tip/tip160.png";
 
 std::string_view typeName(int type) {
     return type >= 1 && type <= 3 ? typeNames[static_cast<std::size_t>(type - 1)] : "";
@@ -81,7 +84,7 @@ private:
                 {-170, 75}, anchor::left);
         addPrice(row, level);
         if (side.buyLevel == level && level > 0) {
-            row.insertWithTag("bought", newImage("assets/image/tip/tip22.png"), {220, 75});
+            row.insertWithTag("bought", newImage(boughtStamp), {220, 75});
         }
         if (side.buyLevel == 0) {
             // What the player holds is weighed as the row is drawn.
@@ -93,7 +96,8 @@ private:
                      .over = "assets/image/button/btn6_over.png",
                      .text = "購買",
                      .size = 26,
-                     .onRelease = gUI::withClick({*this, [this, level, isEnough] { onBuy(level, isEnough); }})}),
+                     .onRelease = gFunc::oneAtATime(
+                         *this, gUI::withClick({*this, [this, level, isEnough] { onBuy(level, isEnough); }}))}),
                 {230, 75});
             button->setSize({153, 64});
             buyButtons_.insert_or_assign(level, button);
@@ -171,7 +175,8 @@ private:
         const auto bought = buyButtons_.find(level);
         const Ref<Node> target = bought == buyButtons_.end() ? nullptr : Ref<Node>(bought->second);
         if (!target) return showBought(type);
-        animations::sealEffect(panel(), *target, {.onListener = {*this, [this, type] { showBought(type); }}});
+        animations::sealEffect(panel(), *target,
+                               {.path = boughtStamp, .onListener = {*this, [this, type] { showBought(type); }}});
     }
 
     void showBought(int type) {

@@ -299,11 +299,11 @@ void YamenViewModel::reqBuff(int level, Action done) {
                                      const Json& info = reply["info"];
                                      OwnSide& own = data.fightInfo.myInfo;
                                      own.buyLevel = level;
-                                     own.curHP = info.amount(1);
-                                     own.fightAdd = info.number(2);
-                                     own.skillAdd = info.number(3);
-                                     own.star = info.amount(4);
-                                     userModel().data.gold = info.amount(5);
+                                     own.curHP = info.amount(1, own.curHP);
+                                     own.fightAdd = info.number(2, own.fightAdd);
+                                     own.skillAdd = info.number(3, own.skillAdd);
+                                     own.star = info.amount(4, own.star);
+                                     userModel().data.gold = info.amount(5, userModel().data.gold);
                                      done();
                                  }});
 }

@@ -100,9 +100,11 @@ TEST_F(AwardWidgets, AClaimStampsThenRaisesItsAwardsAndFreesTheScreenAfterItsHol
     wait(400ms);
     EXPECT_EQ(told(), "landed");
     EXPECT_TRUE(shows("+250000"));
+    // A tap while the screen is held reaches nothing then, and is made once the screen is free.
     tap({10, 10});
+    EXPECT_EQ(told(), "");
     wait(1000ms);
-    EXPECT_EQ(told(), "free");
+    EXPECT_EQ(told(), "free tap");
     tap({10, 10});
     EXPECT_EQ(told(), "tap");
     // The awards stand above the panel, not in it, so that no list clips them.

@@ -122,19 +122,22 @@ TEST_F(Controls, BothKindsOfListPutTheirRowsInTheSamePlaces) {
     }
 }
 
-TEST_F(Controls, AStampBlocksTheScreenUntilItLandsOrIsRemoved) {
+TEST_F(Controls, AStampHoldsTheScreenUntilItLandsOrIsRemoved) {
     root.add(newSensor(screen::size), screen::center)->onTap(tell("tap"));
     const auto stamp = root.add(gUI::newClaimStamp(), screen::center);
     stamp->stampOverScreen(tell("landed"));
+    // Held back while the stamp comes down, a tap is made once it has landed.
     tap({10, 10});
+    EXPECT_EQ(told(), "");
     wait(400ms);
+    EXPECT_EQ(told(), "landed tap");
     tap({10, 10});
     EXPECT_TRUE(stamp->isVisible);
     stamp->stampOverScreen(tell("landed"));
     stamp->remove();
     tap({10, 10});
     wait(400ms);
-    EXPECT_EQ(told(), "landed tap tap");
+    EXPECT_EQ(told(), "tap tap");
 }
 
 TEST_F(Controls, AnEmptyStockCountsDownAndOffersTheRestoreButton) {
