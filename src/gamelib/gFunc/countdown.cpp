@@ -16,7 +16,7 @@ public:
         while (current_ < stages().size() && isOver(stages()[current_], now)) ++current_;
         if (stages().empty()) return false;
         if (current_ == stages().size()) {
-            write(stages().back().words(0));
+            write(stages().back(), 0);
             if (countdown_.isCallback) stages().back().onEnd();
             return false;
         }
@@ -29,7 +29,7 @@ public:
         const GameTime now = timelib::getCurTime();
         while (current_ < stages().size() && isOver(stages()[current_], now)) {
             // The last stage leaves its words for zero behind; a completion may write over them.
-            if (current_ + 1 == stages().size()) write(stages().back().words(0));
+            if (current_ + 1 == stages().size()) write(stages().back(), 0);
             // A copy, as the completion may end the text and these stages with it.
             const Action onEnd = stages()[current_++].onEnd;
             onEnd();
@@ -48,11 +48,12 @@ private:
 
     void draw() const {
         const CountdownStage& stage = stages()[current_];
-        write(stage.words(secondsUntil(stage.end)));
+        write(stage, secondsUntil(stage.end));
     }
 
-    void write(const std::string& words) const {
-        countdown_.text->setText(words);
+    void write(const CountdownStage& stage, std::int64_t seconds) const {
+        if (!stage.words) return;
+        countdown_.text->setText(stage.words(seconds));
         countdown_.onDraw();
     }
 

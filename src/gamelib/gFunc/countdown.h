@@ -20,7 +20,8 @@ CountdownWords labelled(std::string label);
 /// One stretch of a countdown, such as the time before an activity starts or before it ends.
 struct CountdownStage {
     GameTime end = 0;
-    CountdownWords words = timelib::format;  ///< "00:05:09" unless told
+    /// "00:05:09" unless told; none leaves the text as it is, as over a second between two phases.
+    CountdownWords words = timelib::format;
     /// Runs once, when the stage ends while the text is still there.
     Action onEnd;
     /// Whether zero shows for a second and the stage ends one second after `end`, as a clock that counts to

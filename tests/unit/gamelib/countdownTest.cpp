@@ -86,5 +86,26 @@ TEST_F(CountdownTest, ItEndsWithItsText) {
     EXPECT_EQ(ended, "");
 }
 
+TEST_F(CountdownTest, AWindowsStagesFollowItsPhases) {
+    const ActiveWindow window{
+        .family = ActiveFamily::allianceRecharge, .aStart = 200, .aEnd = 300, .iStart = 100, .iEnd = 400};
+    const std::vector<PhaseWords> phases = {{.phase = ActivePhase::announced},
+                                            {.phase = ActivePhase::running},
+                                            {.phase = ActivePhase::tallying},
+                                            {.phase = ActivePhase::claiming}};
+    using Stages = std::vector<std::pair<GameTime, bool>>;
+    const auto ends = [&](GameTime time) {
+        Stages found;
+        for (const CountdownStage& each : phaseStages(window, phases, time))
+            found.emplace_back(each.end, each.showsZero);
+        return found;
+    };
+    // The start and the claims last through their bound's second, and the second of `aEnd` is a tally of its own.
+    EXPECT_EQ(ends(150), (Stages{{200, true}, {300, false}, {300, true}, {400, true}}));
+    EXPECT_EQ(ends(301), (Stages{{400, true}}));
+    EXPECT_EQ(ends(100), Stages{});                // not listed yet
+    EXPECT_EQ(ends(401), (Stages{{401, false}}));  // over: the last, already ended
+}
+
 }  // namespace
 }  // namespace tavorin::gFunc

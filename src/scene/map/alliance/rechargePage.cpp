@@ -3,6 +3,7 @@
 #include "data/serverData.h"
 #include "data/tables/activeTime.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/awardPopup.h"
@@ -147,8 +148,19 @@ public:
                     {.size = 24, .color = gColor::yellow}),
             {375, 105}, anchor::center);
         countdown_ = add(newText("", {.size = 26, .color = gColor::green}), {375, 145}, anchor::center);
-        timer_ = every(1000ms, {*this, [this] { tick(); }});
-        tick();
+        const Action ended{*this, [this] {
+                               gUI::showTextOption({.texts = {"活動已結束"},
+                                                    .showType = gUI::ShowType::okOnly,
+                                                    .okListener = {stage_.sceneGroup(), [] { gUI::homeORmap(); }}});
+                           }};
+        timer_ = gFunc::countDown(
+            {.text = countdown_,
+             .stages = gFunc::phaseStages(
+                 window_, {{.phase = ActivePhase::announced, .words = gFunc::labelled("活動開始倒計時：")},
+                           {.phase = ActivePhase::running, .words = gFunc::labelled("活動倒計時：")},
+                           {.phase = ActivePhase::tallying, .words = {}},
+                           {.phase = ActivePhase::claiming, .words = gFunc::labelled("領獎倒計時："), .onEnd = ended}}),
+             .isCallback = true});
         addTiers();
         addPayers();
         insertWithTag("btnClose",
@@ -163,26 +175,6 @@ public:
     }
 
 private:
-    void tick() {
-        // On the seconds of `aEnd` and `iEnd`, and before the listing, the line keeps its text.
-        const GameTime now = timelib::getCurTime();
-        const PhaseAt phase = window_.phaseAt(now);
-        const std::string left = timelib::format(phase.secondsLeft(now));
-        if (phase.phase == ActivePhase::announced) {
-            countdown_->setText("活動開始倒計時：" + left);
-        } else if (phase.phase == ActivePhase::running) {
-            countdown_->setText("活動倒計時：" + left);
-        } else if (phase.phase == ActivePhase::claiming && !window_.claimsHaveEnded(now)) {
-            countdown_->setText("領獎倒計時：" + left);
-        } else if (phase.phase == ActivePhase::over && !isOver_) {
-            isOver_ = true;
-            timer_.cancel();
-            gUI::showTextOption({.texts = {"活動已結束"},
-                                 .showType = gUI::ShowType::okOnly,
-                                 .okListener = {stage_.sceneGroup(), [] { gUI::homeORmap(); }}});
-        }
-    }
-
     void addTiers() {
         const auto list = add(newScrollView({.size = listSize}), {375, listTop}, anchor::top);
         double top = 0;
@@ -219,7 +211,6 @@ private:
     ActiveWindow window_;
     Ref<Text> countdown_;
     Timer timer_;
-    bool isOver_ = false;  ///< The end has been told, once.
 };
 
 }  // namespace
