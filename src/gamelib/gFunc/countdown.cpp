@@ -96,6 +96,15 @@ Timer countDown(Countdown countdown) {
     return *timer;
 }
 
+Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen) {
+    return countDown({.text = std::move(text),
+                      .stages = {{.end = timelib::getCurTime() + waiting.seconds,
+                                  .words = labelled("活動開始倒計時："),
+                                  .onEnd = std::move(onOpen),
+                                  .showsZero = false}},
+                      .isCallback = true});
+}
+
 std::int64_t secondsUntil(GameTime time) {
     const GameTime now = timelib::getCurTime();
     return time > now ? time - now : 0;

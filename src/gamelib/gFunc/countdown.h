@@ -61,6 +61,10 @@ inline Timer countDown(Ref<Text> text, GameTime end, Action onEnd = {}) {
     return countDown({.text = std::move(text), .stages = {{.end = end, .onEnd = std::move(onEnd)}}});
 }
 
+/// While an activity with daily hours waits, counts "活動開始倒計時：" to today's start; `onOpen` runs as it opens, or
+/// at once when it has.
+Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen);
+
 /// By the game clock; 0 for a moment that has passed.
 std::int64_t secondsUntil(GameTime time);
 

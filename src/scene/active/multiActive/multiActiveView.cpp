@@ -78,12 +78,7 @@ private:
             return;
         }
         if (status.state != waiting) return showEnter();
-        gFunc::countDown({.text = count_,
-                          .stages = {{.end = timelib::getCurTime() + status.seconds,
-                                      .words = gFunc::labelled("活動開始倒計時："),
-                                      .onEnd = {*this, [this] { showEnter(); }},
-                                      .showsZero = false}},
-                          .isCallback = true});
+        gFunc::countToOpening(count_, status, {*this, [this] { showEnter(); }});
     }
 
     void showEnter() {

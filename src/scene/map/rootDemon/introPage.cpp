@@ -66,14 +66,7 @@ private:
         const DailyStatus now = nav_.model->getTimeStatus();
         switch (now.state) {
             using enum DailyStatus::State;
-            case waiting:
-                gFunc::countDown({.text = status_,
-                                  .stages = {{.end = timelib::getCurTime() + now.seconds,
-                                              .words = gFunc::labelled("活動開始倒計時："),
-                                              .onEnd = {*this, [this] { openEntry(); }},
-                                              .showsZero = false}},
-                                  .isCallback = true});
-                break;
+            case waiting: gFunc::countToOpening(status_, now, {*this, [this] { openEntry(); }}); break;
             case running: openEntry(); break;
             case over: showEnded("活動已結束"); break;
             case closedForToday: showEnded("今日活動已結束"); break;
