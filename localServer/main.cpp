@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t largestRequest = std::size_t{16} << 20;
+constexpr std::size_t listenerThreads = 128;
 
 struct Arguments {
     std::string dataFolder;
@@ -88,6 +89,9 @@ void serve(const Arguments& arguments) {
             respond(request, std::move(body), response);
         });
     listener.set_payload_max_length(largestRequest);
+    // A thread for each player that keeps its connection open, as the client does: the library's few would leave
+    // the others waiting for a connection to close, though the world is free most of the time.
+    listener.new_task_queue = [] { return new httplib::ThreadPool(listenerThreads); };
     listener.set_tcp_nodelay(true);
 
     writeSettings(arguments.settingsFile, server.clientSettings());

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bench/measure.h"
+#include "bench/serverLoad.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
         if (argc == 3 && std::string_view(argv[1]) == "--first-frame") {
             tavorin::bench::runUntilFirstFrame(argv[2]);
             return 0;
+        }
+        if (argc == 6 && std::string_view(argv[1]) == "--server-load") {
+            return tavorin::bench::runLoadCommand(argv[2], argv[3], argv[4], argv[5]);
         }
         benchmark::Initialize(&argc, argv);
         if (argc > 1) throw std::runtime_error(fmt::format("unknown option {}; try --help", argv[1]));

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <span>
+#include <tuple>
 
 #include "base/household.h"
+#include "frame/tables.h"
 
 namespace tavorin::server {
 namespace {
@@ -14,6 +19,7 @@ enum Specialty { force = 1, brains, political, charm };
 
 constexpr std::array fields = {&Attributes::force, &Attributes::brains, &Attributes::political, &Attributes::charm};
 constexpr Amount soldiersPerLevel = 5'000;
+constexpr std::size_t mostKept = 10'000;  // Roles whose attributes are kept.
 
 // In the effect of a halo or of a wife's skill.
 constexpr int attributeEffect = 1;
@@ -111,18 +117,7 @@ WifeBonus wifeBonusOf(const Servant& servant) {
     return bonus;
 }
 
-}  // namespace
-
-Attributes& Attributes::operator+=(const Attributes& other) {
-    for (const auto field : fields) this->*field += other.*field;
-    return *this;
-}
-
-Attributes parseAttributes(const Json& record) {
-    return {record.amount("force"), record.amount("brains"), record.amount("political"), record.amount("charm")};
-}
-
-Attributes aptitudesOf(const Call& call, const Json& role, int servantID) {
+Attributes computeAptitudes(const Call& call, const Json& role, int servantID) {
     Attributes aptitudes;
     for (const Level& book : booksOf(call, servantID, role["servants"][servantID])) {
         const Json& row = call.row("books", book.id);
@@ -132,9 +127,8 @@ Attributes aptitudesOf(const Call& call, const Json& role, int servantID) {
     return aptitudes;
 }
 
-Attributes servantAttributes(const Call& call, const Json& role, int servantID) {
+Attributes computeServant(const Call& call, const Json& role, int servantID, Attributes aptitudes) {
     const Servant servant{call, role, servantID};
-    Attributes aptitudes = aptitudesOf(call, role, servantID);
     WifeBonus wives = wifeBonusOf(servant);
     Attributes attributes;
     for (int specialty = force; specialty <= charm; ++specialty) {
@@ -147,19 +141,106 @@ Attributes servantAttributes(const Call& call, const Json& role, int servantID) 
     return attributes;
 }
 
+/// What a role's attributes are worked out from, copied.
+struct Inputs {
+    std::uint64_t tables = 0;
+    Json servants, wives, children, switches, academyLv;
+
+    explicit Inputs(const Call& call, const Json& role)
+        : tables(call.tables.build()),
+          servants(role["servants"]),
+          wives(role["wives"]),
+          children(role["children"]),
+          switches(role["switches"]),
+          academyLv(role["academyLv"]) {}
+    bool matches(const Call& call, const Json& role) const {
+        return tables == call.tables.build() && servants == role["servants"] && wives == role["wives"] &&
+               children == role["children"] && switches == role["switches"] && academyLv == role["academyLv"];
+    }
+};
+
+struct Derived {
+    Inputs inputs;
+    /// The role as it was worked out from, when it was shared: a role that is still the same list as it needs no
+    /// comparing. Only one shared with a copy of the world taken between commands is held, so no reference that a
+    /// command keeps into it can have changed it since.
+    Json sameRole;
+    std::map<int, Attributes> aptitudes;
+    std::map<int, Attributes> servants;
+    Attributes role;
+};
+
+/// The one rule for what is derived from a role: it is kept until its inputs differ from those that it was worked
+/// out from, however they came to change.
+std::shared_ptr<const Derived> derivedOf(const Call& call, const Json& role) {
+    static std::mutex lock;
+    // By the tables, the area and the userID: servers in one process each build their own tables.
+    static std::map<std::tuple<std::uint64_t, int, Amount>, std::shared_ptr<Derived>> kept;
+
+    const auto key = std::tuple(call.tables.build(), call.areaType, role.amount("userID"));
+    {
+        const std::scoped_lock locked(lock);
+        const auto found = kept.find(key);
+        if (found != kept.end()) {
+            Derived& derived = *found->second;
+            const bool isSame = derived.sameRole.isSameAs(role);
+            if (isSame || derived.inputs.matches(call, role)) {
+                if (!isSame && role.isShared()) derived.sameRole = role.share();
+                return found->second;
+            }
+        }
+    }
+    auto derived = std::make_shared<Derived>(Derived{.inputs = Inputs(call, role)});
+    if (role.isShared()) derived->sameRole = role.share();
+    for (const int servantID : idsOf(role["servants"])) {
+        const Attributes aptitudes = computeAptitudes(call, role, servantID);
+        const Attributes attributes = computeServant(call, role, servantID, aptitudes);
+        derived->aptitudes.emplace(servantID, aptitudes);
+        derived->servants.emplace(servantID, attributes);
+        derived->role += attributes;
+    }
+    for (const auto& [id, child] : role["children"].members()) {
+        derived->role += parseAttributes(child);
+        if (isMarried(child)) derived->role += parseAttributes(child["spouse"]);
+    }
+    const std::scoped_lock locked(lock);
+    // Roles of servers that have gone, or tables that were replaced, are never asked for again.
+    if (kept.size() >= mostKept) kept.clear();
+    return kept.insert_or_assign(key, std::move(derived)).first->second;
+}
+
+}  // namespace
+
+Attributes& Attributes::operator+=(const Attributes& other) {
+    for (const auto field : fields) this->*field += other.*field;
+    return *this;
+}
+
+Attributes parseAttributes(const Json& record) {
+    return {record.amount("force"), record.amount("brains"), record.amount("political"), record.amount("charm")};
+}
+
+Attributes aptitudesOf(const Call& call, const Json& role, int servantID) {
+    const auto derived = derivedOf(call, role);
+    const auto found = derived->aptitudes.find(servantID);
+    return found != derived->aptitudes.end() ? found->second : computeAptitudes(call, role, servantID);
+}
+
+Attributes servantAttributes(const Call& call, const Json& role, int servantID) {
+    const auto derived = derivedOf(call, role);
+    const auto found = derived->servants.find(servantID);
+    return found != derived->servants.end()
+               ? found->second
+               : computeServant(call, role, servantID, computeAptitudes(call, role, servantID));
+}
+
 Amount servantFightValue(const Call& call, const Json& role, int servantID) {
     const Amount soldiers = role["servants"][servantID].integer("lv", 1) * soldiersPerLevel;
     return soldiers * aptitudesOf(call, role, servantID).force + servantAttributes(call, role, servantID).force;
 }
 
 Attributes roleAttributes(const Call& call, const Json& role) {
-    Attributes sum;
-    for (const int servantID : idsOf(role["servants"])) sum += servantAttributes(call, role, servantID);
-    for (const auto& [id, child] : role["children"].members()) {
-        sum += parseAttributes(child);
-        if (isMarried(child)) sum += parseAttributes(child["spouse"]);
-    }
-    return sum;
+    return derivedOf(call, role)->role;
 }
 
 Amount totalFavor(const Json& role) {

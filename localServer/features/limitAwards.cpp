@@ -109,7 +109,7 @@ Json showRank(Call& call) {
     std::vector<Standing> standings;
     for (const auto& [account, role] : call.area["roles"].members()) {
         const Amount progress = progressIn(role, *window);
-        if (progress > 0) standings.push_back({role.integer("userID"), playerOf(call, role).nickName, progress});
+        if (progress > 0) standings.push_back({role.integer("userID"), role.text("nickName"), progress});
     }
     sortStandings(standings);
     const Json place = placeJson(placeOf(standings, call.role.integer("userID")));

@@ -75,7 +75,7 @@ std::vector<Standing> playerStandings(Call& call, const Event& event) {
     std::vector<Standing> standings;
     for (const auto& [account, role] : call.area["roles"].members()) {
         const Amount score = role["multiActive"][key(event.id)].amount("score");
-        if (score > 0) standings.push_back({role.integer("userID"), playerOf(call, role).nickName, score});
+        if (score > 0) standings.push_back({role.integer("userID"), role.text("nickName"), score});
     }
     std::ranges::stable_sort(standings, std::greater(), &Standing::score);
     return standings;

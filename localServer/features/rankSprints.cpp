@@ -48,8 +48,8 @@ const Json* allianceOf(Call& call, int allianceID) {
 /// The value that a sprint measures, now. Type 10 ranks the stage reached itself rather than a growth.
 Amount measure(const Call& call, const Json& role, int type) {
     switch (type) {
-        case 1: return playerOf(call, role).attributes.total();
-        case 2: return playerOf(call, role).favor;
+        case 1: return roleAttributes(call, role).total();
+        case 2: return totalFavor(role);
         case 3: return role["yamen"].amount("score");
         case 4: return role["deeds"].amount("campaignWave") + role["deeds"].amount("campaignBoss");
         case 6: return role.amount("feastScore");
@@ -97,7 +97,7 @@ std::vector<Standing> measured(Call& call, const Sprint& sprint) {
             if (starts[key].isNull()) continue;
             const Amount now = measure(call, role, sprint.type);
             const Amount value = sprint.type == stageSprint ? now : now - starts.amount(key);
-            if (value > 0) standings.push_back({role.integer("userID"), playerOf(call, role).nickName, value});
+            if (value > 0) standings.push_back({role.integer("userID"), role.text("nickName"), value});
         }
     }
     sortStandings(standings);

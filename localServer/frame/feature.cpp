@@ -32,6 +32,8 @@ const Json* findRow(const Json& list, Json::Field field, const Json& value) {
 }
 
 Json* findRow(Json& list, Json::Field field, const Json& value) {
+    // The row is written through: the list must be this world's own, not one that it shares with an earlier one.
+    if (list.isArray()) list.editElements();
     return const_cast<Json*>(findRow(std::as_const(list), field, value));
 }
 
@@ -42,7 +44,9 @@ const Json& requireRow(const Json& list, Json::Field field, const Json& value, s
 }
 
 Json& requireRow(Json& list, Json::Field field, const Json& value, std::string_view refusal) {
-    return const_cast<Json&>(requireRow(std::as_const(list), field, value, refusal));
+    Json* row = findRow(list, field, value);
+    require(row != nullptr, refusal);
+    return *row;
 }
 
 Amount increase(Json& record, Json::Field field, Amount by) {
@@ -57,9 +61,9 @@ const Json& Call::table(std::string_view name) const {
 }
 
 const Json& Call::row(std::string_view tableName, const Json& key) const {
-    const Json& records = table(tableName);
-    const std::vector<TableSchema>& columns = findTableByName(tableName)->schema.fields;
-    return requireRow(records, columns.empty() ? Json::Field(1) : Json::Field(columns.front().name), key, "數據不存在");
+    const Json* found = tables.row(tableName, key);
+    require(found != nullptr, "數據不存在");
+    return *found;
 }
 
 int Call::random(int low, int high) {

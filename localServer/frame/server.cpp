@@ -122,7 +122,14 @@ Response Server::handle(const Request& request) {
     if (request.path == logUploadPath) {
         return receiveLog(options_, request, [this](int areaType, int userID) { return isLoggedIn(areaType, userID); });
     }
-    return answer(request);
+    Exchange exchange = open(request);
+    run(request, exchange);
+    if (exchange.changedWorld && !keepWorld(*exchange.changedWorld)) reportUnkept(exchange);
+    return close(exchange);
+}
+
+bool Server::isCommand(const Request& request) {
+    return request.method != "GET" && request.path != logUploadPath;
 }
 
 std::optional<PasswordHash> Server::prepare(const Request& request) const {
@@ -137,21 +144,47 @@ std::optional<Json> Server::decode(std::string_view body, Codec& codec) const {
     return codec.decodeRequest(body);
 }
 
-Response Server::answer(const Request& request) {
-    Codec codec = cipher_;
-    std::optional<Json> decoded = decode(request.body, codec);
-    if (!decoded) return {.body = codec.encode(refusalReply(Refusal("無法解讀的請求")))};
+Server::Exchange Server::open(const Request& request) const {
+    Exchange exchange{.codec = cipher_};
+    exchange.decoded = decode(request.body, exchange.codec);
+    if (exchange.decoded && request.path.starts_with(routeLinePath)) exchange.decoded->set("cmd", "Route");
+    return exchange;
+}
 
-    if (request.path.starts_with(routeLinePath)) decoded->set("cmd", "Route");
-    return {.body = codec.encode(dispatch(request, *decoded))};
+void Server::run(const Request& request, Exchange& exchange) {
+    if (!exchange.decoded) {
+        exchange.reply = refusalReply(Refusal("無法解讀的請求"));
+        return;
+    }
+    const Json before = world_.share();
+    exchange.reply = dispatch(request, *exchange.decoded);
+    if (!options_.dataFolder.empty() && world_ != before) exchange.changedWorld = world_.share();
+}
+
+Response Server::close(const Exchange& exchange) const {
+    return {.body = exchange.codec.encode(exchange.reply)};
+}
+
+bool Server::keepWorld(const Json& world) const {
+    try {
+        keep(options_.dataFolder, worldFile, world);
+        return true;
+    } catch (const std::exception& fault) {
+        logs::error(fmt::format("local server: {}", fault.what()));
+        return false;
+    }
+}
+
+void Server::reportUnkept(Exchange& exchange) {
+    exchange.reply = refusalReply(Refusal("服務器內部錯誤"));
 }
 
 Json Server::dispatch(const Request& request, const Json& decoded) {
-    Json before = world_;
+    // Shared, not copied: the world's lists and objects part from this one only where the command changes them.
+    Json before = world_.share();
     try {
         Json reply = runCommand(request, decoded);
         if (!reply.has("stat")) reply.set("stat", 1);
-        if (!options_.dataFolder.empty() && world_ != before) save();
         return reply;
     } catch (const Refusal& refusal) {
         world_ = std::move(before);
@@ -201,8 +234,16 @@ Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat&
 
 Call Server::makeCall(const Seat& seat, const Json& request) {
     Json& area = world_.edit("areas").edit(std::to_string(seat.areaType));
+    Json& role = area.edit("roles").edit(seat.guid);
+    // What a command usually changes holds nothing shared with an earlier world, so that a reference that a feature
+    // keeps into it stays the world's own as the command writes.
+    role.own();
+    for (auto& [name, member] : area.editMembers()) {
+        if (name != "roles") member.own();
+    }
+    world_.edit("shared").own();
     return {.request = request,
-            .role = area.edit("roles").edit(seat.guid),
+            .role = role,
             .area = area,
             .shared = world_.edit("shared"),
             .areaType = seat.areaType,
@@ -251,10 +292,6 @@ std::string Server::logIn(const Seat& seat) {
 void Server::buildTables() {
     tables_ =
         std::make_unique<Tables>(TableSetup{.today = startOfDay(now()), .origin = options_.origin}, world_["tables"]);
-}
-
-void Server::save() const {
-    keep(options_.dataFolder, worldFile, world_);
 }
 
 Time Server::now() const {

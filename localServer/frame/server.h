@@ -36,9 +36,19 @@ struct Response {
 };
 
 /// Every server that the client talks to, without a transport: route line, accounts, game, recharge, chat and
-/// cross-server commands, notices, downloads and log upload. Not thread-safe.
+/// cross-server commands, notices, downloads and log upload. Not thread-safe, but a command's steps can be spread out
+/// so that only `run` needs the world to itself.
 class Server {
 public:
+    /// A command on its way through: decoded by `open`, answered by `run` and coded by `close`.
+    struct Exchange {
+        Codec codec;
+        std::optional<Json> decoded;
+        Json reply;
+        /// When the command changed the world: the world as it left it, to be kept before the reply goes out.
+        std::optional<Json> changedWorld;
+    };
+
     struct Options {
         const Clock& clock;
         std::string origin = "http://127.0.0.1";
@@ -52,6 +62,19 @@ public:
     ~Server();
 
     Response handle(const Request& request);
+
+    /// Whether `open`, `run` and `close` answer the request: a route line, account or game command.
+    static bool isCommand(const Request& request);
+    /// Needs nothing of the world.
+    Exchange open(const Request& request) const;
+    void run(const Request& request, Exchange& exchange);
+    /// Needs nothing of the world.
+    Response close(const Exchange& exchange) const;
+    /// Writes a world that `run` left behind, and may be called with one at any time. Needs nothing of the world. A
+    /// failure is logged.
+    bool keepWorld(const Json& world) const;
+    /// Answers a command whose world could not be kept with a fault.
+    static void reportUnkept(Exchange& exchange);
     /// What of `request` can be worked out apart from `handle` and needs nothing of the server: nothing for most.
     std::optional<PasswordHash> prepare(const Request& request) const;
 
@@ -73,7 +96,6 @@ private:
     };
 
     std::optional<Json> decode(std::string_view body, Codec& codec) const;
-    Response answer(const Request& request);
     Json dispatch(const Request& request, const Json& decoded);
     Json runCommand(const Request& request, const Json& decoded);
     Call makeCall(const Seat& seat, const Json& request);
@@ -84,7 +106,6 @@ private:
     std::string logIn(const Seat& seat);
     bool isLoggedIn(int areaType, int userID) const;
     void buildTables();
-    void save() const;
     Time now() const;
 
     Options options_;

@@ -1,15 +1,58 @@
 #include "frame/sharedServer.h"
 
+#include <algorithm>
+
 namespace tavorin::server {
 
 Response SharedServer::handle(Request request) {
+    if (!Server::isCommand(request)) {
+        // Under the world's lock too: an upload checks the sessions and takes a name that no other upload has.
+        const std::scoped_lock lock(oneAtATime_);
+        return server_.handle(request);
+    }
     {
         const std::scoped_lock lock(oneAtATime_);
         request.prepared = server_.prepare(request);
     }
     if (request.prepared) request.prepared->work();
-    const std::scoped_lock lock(oneAtATime_);
-    return server_.handle(request);
+
+    Server::Exchange exchange = server_.open(request);
+    std::uint64_t change = 0;
+    {
+        const std::scoped_lock lock(oneAtATime_);
+        server_.run(request, exchange);
+        if (exchange.changedWorld) change = ++changes_;
+    }
+    if (change != 0 && !keep(change, std::move(*exchange.changedWorld))) Server::reportUnkept(exchange);
+    return server_.close(exchange);
+}
+
+bool SharedServer::keep(std::uint64_t number, Json world) {
+    std::unique_lock lock(keeping_);
+    // A later world holds every change of an earlier one.
+    if (number > newestNumber_) {
+        newest_ = std::move(world);
+        newestNumber_ = number;
+    }
+    while (keptNumber_ < number) {
+        if (isWriting_) {
+            written_.wait(lock);
+            continue;
+        }
+        isWriting_ = true;
+        const Json snapshot = newest_.share();
+        const std::uint64_t upTo = newestNumber_;
+        lock.unlock();
+        const bool isKept = server_.keepWorld(snapshot);
+        lock.lock();
+        isWriting_ = false;
+        if (isKept) keptNumber_ = std::max(keptNumber_, upTo);
+        // Held, it would keep the world's lists shared, and every command would copy those that it changes.
+        if (isKept && newestNumber_ == upTo) newest_ = Json();
+        written_.notify_all();
+        if (!isKept) return false;
+    }
+    return true;
 }
 
 }  // namespace tavorin::server

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "data/tableSchema.h"
 #include "engine/crypto/crypto.h"
 
@@ -44,9 +46,16 @@ Json toRecord(const TableSchema& schema, const Json& row) {
     return record;
 }
 
+/// A key that matches by its text, as `findRow` matches it.
+bool isKey(const Json& value) {
+    return value.isNumber() || value.isText();
+}
+
 }  // namespace
 
 Tables::Tables(const TableSetup& setup, const Json& replacements) {
+    static std::atomic<std::uint64_t> builds = 0;
+    build_ = ++builds;
     const auto addRows = [this](std::string_view name, const Json& rows) {
         const TableEntry& entry = entryOf(name);
         for (const Json& row : rows.elements()) tables_[entry.id].records.push(toRecord(entry.schema, row));
@@ -65,6 +74,21 @@ Tables::Tables(const TableSetup& setup, const Json& replacements) {
     }
     std::string& version = tables_[areaRecipesId].version;
     version = versionOf(version + tables_[mapId].version);
+
+    for (const TableEntry& entry : tableEntries()) {
+        Table& table = tables_[entry.id];
+        if (!entry.schema.fields.empty()) table.keyField = Json::Field(entry.schema.fields.front().name);
+        for (const Json& record : table.records.elements()) {
+            if (isKey(record[table.keyField])) table.byKey.emplace(record[table.keyField].asText(), &record);
+        }
+    }
+}
+
+const Json* Tables::row(std::string_view name, const Json& key) const {
+    const Table& table = tables_.at(entryOf(name).id);
+    if (!isKey(key)) return findRow(table.records, table.keyField, key);
+    const auto found = table.byKey.find(key.asText());
+    return found == table.byKey.end() ? nullptr : found->second;
 }
 
 const Json& Tables::records(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ public:
 
     /// Throws for a name that the schema lacks.
     const Json& records(std::string_view name) const;
+    /// The first record whose first column is `key` (a number also matches its text), or nothing.
+    const Json* row(std::string_view name, const Json& key) const;
+    /// Different for every set of tables built in this process, so that what was worked out from one is not taken for
+    /// what another gives.
+    std::uint64_t build() const { return build_; }
 
     /// The digest of all versions, `ver_a`.
     std::string digest() const;
@@ -31,9 +37,12 @@ private:
     struct Table {
         Json records = Json::array();
         std::string version;
+        Json::Field keyField = 1;
+        std::map<std::string, const Json*, std::less<>> byKey;  // By the text of the first column.
     };
 
     std::map<std::string_view, Table, std::less<>> tables_;  // By id.
+    std::uint64_t build_;
 };
 
 }  // namespace tavorin::server

@@ -1,14 +1,12 @@
 #include "data/tables/activeTime.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/serverData.h"
 
 namespace tavorin {
 namespace {
-
-/// The only kind of cross-server contest that has screens.
-constexpr int crossYamenContest = 3;
 
 struct ActiveTimeRow {
     static constexpr std::string_view table = "activeTime";
@@ -34,21 +32,35 @@ ActiveTimeRow ActiveTimeRow::parse(const Json& record) {
     return {.activeDetail = record.each("activeDetail", parseWindow)};
 }
 
-/// The first second of each phase from `announced` to `over`. A phase that a family lacks starts with the next.
-std::array<GameTime, 5> phaseStarts(const ActiveWindow& window) {
+/// A bound between two phases. The phase before it lasts through the bound's own second when `through`.
+struct Bound {
+    GameTime at = 0;
+    bool through = false;
+
+    GameTime start() const { return at + (through ? 1 : 0); }
+};
+
+/// The bounds that begin each phase from `announced` to `over`. A phase that a family lacks begins where the next
+/// does.
+std::array<Bound, 5> phaseBounds(const ActiveWindow& window) {
     const auto& [family, smallType, aStart, aEnd, iStart, iEnd, computeTime, pStart, pEnd, name, plain] = window;
+    const auto before = [](GameTime at) { return Bound{at}; };
+    const auto after = [](GameTime at) { return Bound{at, true}; };
     switch (family) {
         using enum ActiveFamily;
-        case rankSprint: return {iStart, aStart, aEnd, aEnd + computeTime, iEnd + 1};
-        case limitAward: return {iStart, aStart, aEnd, aEnd, iEnd};
+        // These two are not announced: before its run a window counts down to its start.
+        case rankSprint: return {before(aStart), before(aStart), before(aEnd), before(aEnd + computeTime), after(iEnd)};
+        case limitAward: return {before(aStart), before(aStart), before(aEnd), before(aEnd), before(iEnd)};
         case recruiting1:
         case recruiting2:
-        case recruiting3: return {iStart, aStart, aEnd, aEnd, iEnd + 1};
+        case recruiting3: return {before(iStart), before(aStart), before(aEnd), before(aEnd), after(iEnd)};
         case multiActive:
-        case demonHunt: return {iStart, iStart, aEnd + 1, aEnd + computeTime + 1, iEnd};
-        case crossContest: return {iStart, aStart, aEnd + 1, aEnd + 1, iEnd + 1};
-        case allianceRecharge: return {iStart + 1, aStart + 1, aEnd, aEnd, iEnd};
-        default: return {iStart, aStart, aEnd, aEnd, aEnd};
+        case demonHunt: return {before(iStart), before(iStart), after(aEnd), after(aEnd + computeTime), before(iEnd)};
+        case crossContest: return {before(iStart), before(aStart), after(aEnd), after(aEnd), after(iEnd)};
+        // The second of `aEnd` is neither running nor claims, and counts as a tally; on that of `iEnd` no claim time is
+        // left.
+        case allianceRecharge: return {after(iStart), after(aStart), before(aEnd), after(aEnd), after(iEnd)};
+        default: return {before(iStart), before(aStart), before(aEnd), before(aEnd), before(aEnd)};
     }
 }
 
@@ -60,29 +72,54 @@ bool ActiveWindow::isOffered(GameTime time) const {
         case rechargeRebate:
         case dayRecharge: return aStart < time && time < aEnd;
         case accumulativeRecharge: return aStart <= time && time <= aEnd;
-        case multiActive: return iStart <= time && time <= iEnd;
-        case crossContest: return iStart <= time && time <= iEnd && smallType == crossYamenContest;
+        case multiActive:
+        case crossContest: return iStart <= time && time <= iEnd;
         case allianceRecharge: return aStart <= time && time < iEnd;
         default: return aStart <= time && time <= iEnd;
     }
 }
 
-ActivePhase ActiveWindow::phase(GameTime time) const {
-    const auto starts = phaseStarts(*this);
-    const auto next = std::ranges::find_if(starts, [time](GameTime start) { return time < start; });
-    return static_cast<ActivePhase>(next - starts.begin());
+PhaseAt ActiveWindow::phaseAt(GameTime time) const {
+    const auto bounds = phaseBounds(*this);
+    const auto next = std::ranges::find_if(bounds, [time](const Bound& bound) { return time < bound.start(); });
+    const auto phase = static_cast<ActivePhase>(next - bounds.begin());
+    if (next == bounds.end()) return {phase};
+    return {phase, next->at, next->start()};
 }
 
-DailyStatus ActiveWindow::getTimeStatus(GameTime time) const {
-    using enum DailyStatus::State;
-    if (time > aEnd) return {over};
+bool ActiveWindow::isDecided(GameTime time) const {
+    if (family == ActiveFamily::crossContest && time == aEnd) return true;
+    return phase(time) > ActivePhase::running;
+}
 
-    const GameTime midnight = timelib::nextMidnight(time);
-    const auto todayAt = [&](int hour) { return midnight - timelib::secondsPerDay + hour * timelib::secondsPerHour; };
-    if (time < todayAt(pStart)) return {waiting, todayAt(pStart) - time};
-    const bool hasClosed = family == ActiveFamily::demonHunt && time > todayAt(pEnd);
-    if (hasClosed) return {closedForToday};
-    return {running, midnight - time};
+bool ActiveWindow::claimsHaveEnded(GameTime time) const {
+    const PhaseAt now = phaseAt(time);
+    return now.phase == ActivePhase::over || (now.phase == ActivePhase::claiming && now.secondsLeft(time) <= 0);
+}
+
+bool ActiveWindow::awardsOpen(GameTime time) const {
+    const ActivePhase now = phase(time);
+    if (family == ActiveFamily::crossContest) return isDecided(time) && now != ActivePhase::over;
+    return now == ActivePhase::claiming;
+}
+
+timelib::DayWindow ActiveWindow::hoursOn(GameTime time) const {
+    return timelib::todayWindow(time, pStart, pEnd);
+}
+
+DailyStatus ActiveWindow::getTimeStatus(AfterHours afterHours, GameTime time) const {
+    using enum DailyStatus::State;
+    using timelib::WindowPhase;
+    if (isDecided(time)) return {over};
+
+    const timelib::DayWindow today = hoursOn(time);
+    switch (today.phaseAt(time, timelib::WindowEnd::inclusive)) {
+        case WindowPhase::before: return {waiting, today.start - time};
+        case WindowPhase::over:
+            if (afterHours == AfterHours::closed) return {closedForToday};
+            [[fallthrough]];
+        default: return {running, timelib::nextMidnight(time) - time};
+    }
 }
 
 std::string ActiveWindow::dateSpan(std::string (*format)(GameTime)) const {

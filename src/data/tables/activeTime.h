@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "tools/dayWindow.h"
 #include "tools/timelib.h"
 
 namespace tavorin {
@@ -27,6 +28,19 @@ enum class ActiveFamily {
 
 /// In the order in which they follow each other. Not every family has them all.
 enum class ActivePhase { unlisted, announced, running, tallying, claiming, over };
+
+/// A window's phase at a second, with the bound it counts down to and the second the next phase begins.
+struct PhaseAt {
+    ActivePhase phase = ActivePhase::over;
+    GameTime until = 0;  ///< The bound that the phase's countdown shows: `until - now`, "00:00:00" on its last second.
+    GameTime next = 0;   ///< The first second of the next phase; `over` has none and keeps 0.
+
+    GameTime secondsLeft(GameTime time) const { return until - time; }
+    friend bool operator==(const PhaseAt&, const PhaseAt&) = default;
+};
+
+/// What an activity with daily hours is after today's last hour, until midnight.
+enum class AfterHours { running, closed };
 
 /// Where an activity with daily hours stands today.
 struct DailyStatus {
@@ -52,8 +66,20 @@ struct ActiveWindow {
 
     // The families differ in which side their boundary seconds fall on; these know the rule of each.
     bool isOffered(GameTime time = timelib::getCurTime()) const;
-    ActivePhase phase(GameTime time = timelib::getCurTime()) const;
-    DailyStatus getTimeStatus(GameTime time = timelib::getCurTime()) const;
+    ActivePhase phase(GameTime time = timelib::getCurTime()) const { return phaseAt(time).phase; }
+    PhaseAt phaseAt(GameTime time = timelib::getCurTime()) const;
+    /// Whether its run has ended and is being or has been decided. A contest is decided at the second of `aEnd`,
+    /// while its list still shows it running.
+    bool isDecided(GameTime time = timelib::getCurTime()) const;
+    /// Whether results are out and awards can be claimed: the claiming phase, and for a contest also the second of
+    /// `aEnd`.
+    bool awardsOpen(GameTime time = timelib::getCurTime()) const;
+    /// Whether the claims' countdown has run out: from the claims' bound on, where on it the countdown reads
+    /// "00:00:00" still.
+    bool claimsHaveEnded(GameTime time = timelib::getCurTime()) const;
+    /// Its hours of the day in which `time` falls.
+    timelib::DayWindow hoursOn(GameTime time = timelib::getCurTime()) const;
+    DailyStatus getTimeStatus(AfterHours afterHours, GameTime time = timelib::getCurTime()) const;
 
     /// The dates of its run, joined by "-": `window.dateSpan(timelib::formatMonthDay)`.
     std::string dateSpan(std::string (*format)(GameTime)) const;

@@ -37,6 +37,85 @@ bool holdsAny(const Json& message, const std::set<const Json*>& values) {
 
 }  // namespace
 
+template <class Value>
+Json::Held<Value>::Held(Value value) : value(std::make_shared<Value>(std::move(value))) {}
+
+template <class Value>
+Json::Held<Value>::Held(const Held& other)
+    : value(other.value ? std::make_shared<Value>(*other.value) : std::make_shared<Value>()) {}
+
+template <class Value>
+Json::Held<Value>& Json::Held<Value>::operator=(const Held& other) {
+    return *this = Held(other);
+}
+
+template <class Value>
+Json::Held<Value>::~Held() = default;
+
+template <class Value>
+bool Json::Held<Value>::operator==(const Held& other) const {
+    // One moved from holds nothing, and reads as empty.
+    static const Value none;
+    return value == other.value || (value ? *value : none) == (other.value ? *other.value : none);
+}
+
+template struct Json::Held<Json::Array>;
+template struct Json::Held<Json::Members>;
+
+Json Json::share() const {
+    Json copy;
+    if (const auto* held = std::get_if<Held<Array>>(&value_)) {
+        copy.value_.emplace<Held<Array>>(Array()).value = held->value;
+    } else if (const auto* held = std::get_if<Held<Members>>(&value_)) {
+        copy.value_.emplace<Held<Members>>(Members()).value = held->value;
+    } else {
+        copy.value_ = value_;
+    }
+    return copy;
+}
+
+void Json::own() {
+    if (isArray()) {
+        for (Json& element : editElements()) element.own();
+    } else if (isObject()) {
+        for (auto& [name, member] : editMembers()) member.own();
+    }
+}
+
+namespace {
+
+template <class Variant>
+const void* heldOf(const Variant& value) {
+    return std::visit(
+        [](const auto& held) -> const void* {
+            if constexpr (requires { held.value.get(); }) {
+                return held.value.get();
+            } else {
+                return nullptr;
+            }
+        },
+        value);
+}
+
+}  // namespace
+
+bool Json::isShared() const {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (requires { held.value.use_count(); }) {
+                return held.value.use_count() > 1;
+            } else {
+                return false;
+            }
+        },
+        value_);
+}
+
+bool Json::isSameAs(const Json& other) const {
+    const void* held = heldOf(value_);
+    return held != nullptr && held == heldOf(other.value_);
+}
+
 Json::Watch::Watch() : first_(misread.size()) {
     ++watches;
 }
@@ -65,8 +144,8 @@ Json::Json(double value) : value_(value) {}
 Json::Json(const char* text) : value_(std::string(text)) {}
 Json::Json(std::string_view text) : value_(std::string(text)) {}
 Json::Json(std::string text) : value_(std::move(text)) {}
-Json::Json(Array elements) : value_(std::move(elements)) {}
-Json::Json(Members members) : value_(std::move(members)) {}
+Json::Json(Array elements) : value_(Held<Array>(std::move(elements))) {}
+Json::Json(Members members) : value_(Held<Members>(std::move(members))) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
@@ -101,11 +180,11 @@ bool Json::isText() const {
 }
 
 bool Json::isArray() const {
-    return std::holds_alternative<Array>(value_);
+    return std::holds_alternative<Held<Array>>(value_);
 }
 
 bool Json::isObject() const {
-    return std::holds_alternative<Members>(value_);
+    return std::holds_alternative<Held<Members>>(value_);
 }
 
 bool Json::operator==(const Json& other) const {
@@ -155,35 +234,45 @@ std::string Json::asText(std::string_view fallback) const {
     return std::string(fallback);
 }
 
+const Json::Array* Json::heldElements() const {
+    const auto* elements = std::get_if<Held<Array>>(&value_);
+    return elements ? elements->value.get() : nullptr;
+}
+
+const Json::Members* Json::heldMembers() const {
+    const auto* members = std::get_if<Held<Members>>(&value_);
+    return members ? members->value.get() : nullptr;
+}
+
 const Json::Array& Json::elements() const {
     static const Array none;
     // A sparse list arrives as an object.
     check([this] { return isArray() || isObject(); });
-    const auto* elements = std::get_if<Array>(&value_);
+    const Array* elements = heldElements();
     return elements ? *elements : none;
 }
 
 const Json::Members& Json::members() const {
     static const Members none;
     check([this] { return isArray() || isObject(); });
-    const auto* members = std::get_if<Members>(&value_);
+    const Members* members = heldMembers();
     return members ? *members : none;
 }
 
 int Json::size() const {
-    const auto* elements = std::get_if<Array>(&value_);
-    const auto* members = std::get_if<Members>(&value_);
+    const Array* elements = heldElements();
+    const Members* members = heldMembers();
     return static_cast<int>(elements ? elements->size() : members ? members->size() : 0);
 }
 
 const Json& Json::operator[](Field field) const {
     static const Json absent;
     check([this] { return isArray() || isObject(); });
-    if (const auto* members = std::get_if<Members>(&value_)) {
+    if (const Members* members = heldMembers()) {
         const auto found = field.name ? members->find(*field.name) : members->find(std::to_string(field.position));
         return found == members->end() ? absent : found->second;
     }
-    const auto* elements = std::get_if<Array>(&value_);
+    const Array* elements = heldElements();
     return elements && field.position >= 1 && field.position <= size() ? (*elements)[field.position - 1] : absent;
 }
 
@@ -214,11 +303,29 @@ Json& Json::push(Json element) {
 }
 
 Json::Array& Json::editElements() {
-    return isArray() ? std::get<Array>(value_) : value_.emplace<Array>();
+    if (!isArray()) return *value_.emplace<Held<Array>>(Array()).value;
+    auto& held = std::get<Held<Array>>(value_);
+    if (!held.value) held.value = std::make_shared<Array>();
+    if (held.value.use_count() > 1) {
+        // Shared with a copy made by `share`: this value takes a list of its own, whose elements are shared in turn.
+        auto own = std::make_shared<Array>();
+        own->reserve(held.value->size());
+        for (const Json& element : *held.value) own->push_back(element.share());
+        held.value = std::move(own);
+    }
+    return *held.value;
 }
 
 Json::Members& Json::editMembers() {
-    return isObject() ? std::get<Members>(value_) : value_.emplace<Members>();
+    if (!isObject()) return *value_.emplace<Held<Members>>(Members()).value;
+    auto& held = std::get<Held<Members>>(value_);
+    if (!held.value) held.value = std::make_shared<Members>();
+    if (held.value.use_count() > 1) {
+        auto own = std::make_shared<Members>();
+        for (const auto& [name, member] : *held.value) own->emplace_hint(own->end(), name, member.share());
+        held.value = std::move(own);
+    }
+    return *held.value;
 }
 
 void Json::erase(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,7 +114,8 @@ public:
         Watch(const Watch&) = delete;
         Watch& operator=(const Watch&) = delete;
 
-        /// Whether `message` or a value within it has been misread meanwhile. Copies of its parts are not its own.
+        /// Whether `message` or a value within it has been misread meanwhile. A copy of its parts is not its own, but
+        /// a share is, until either of them changes.
         bool hasMisread(const Json& message) const;
 
     private:
@@ -139,14 +141,42 @@ public:
     /// Lays `patch` over this value: objects merge member by member, a null member erases, anything else replaces.
     void merge(const Json& patch);
 
+    /// A copy at once, whatever the size: the two hold the same lists and objects until either changes one. Only a
+    /// change through this value's own members (`edit`, `set`, `editElements` …) parts them, so a reference or pointer
+    /// to a member taken before the copy, or a `const_cast` one, must not be written through afterwards.
+    Json share() const;
+    /// Gives this value lists and objects of its own all the way down, so that nothing under it is shared any more.
+    void own();
+    /// Whether this list or object is held by a copy made by `share` too.
+    bool isShared() const;
+    /// Whether the two are the same list or object, which is so only for shares that neither has changed since.
+    bool isSameAs(const Json& other) const;
+
 private:
+    /// A list or an object, held where copies made by `share` can find it. A plain copy is deep, as for any value.
+    template <class Value>
+    struct Held {
+        explicit Held(Value value);
+        Held(const Held& other);
+        Held(Held&&) noexcept = default;
+        Held& operator=(const Held& other);
+        Held& operator=(Held&&) noexcept = default;
+        ~Held();
+        bool operator==(const Held& other) const;
+
+        std::shared_ptr<Value> value;
+    };
+
     /// Notes this value for the watches when it is neither absent nor of a kind that `isExpected` accepts.
     template <class IsExpected>
     void check(IsExpected isExpected) const;
+    /// The list or the object held, unchecked; nothing for any other value, or for one moved from.
+    const Array* heldElements() const;
+    const Members* heldMembers() const;
     /// Appends the text of `dump`.
     void write(std::string& out) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> value_;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Held<Array>, Held<Members>> value_;
 };
 
 /// A value that is read by position.

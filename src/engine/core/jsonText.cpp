@@ -113,7 +113,7 @@ void Json::write(std::string& out) const {
         return;
     }
     std::visit(
-        [&](const auto& value) {
+        [&]([[maybe_unused]] const auto& value) {
             using Value = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, std::monostate>) {
                 out += "null";
@@ -121,17 +121,17 @@ void Json::write(std::string& out) const {
                 out += value ? "true" : "false";
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 writeText(value, out);
-            } else if constexpr (std::is_same_v<Value, Array>) {
+            } else if constexpr (std::is_same_v<Value, Held<Array>>) {
                 out += '[';
-                for (const Json& element : value) {
-                    if (&element != value.data()) out += ',';
+                for (const Json& element : elements()) {
+                    if (&element != elements().data()) out += ',';
                     element.write(out);
                 }
                 out += ']';
-            } else if constexpr (std::is_same_v<Value, Members>) {
+            } else if constexpr (std::is_same_v<Value, Held<Members>>) {
                 out += '{';
-                for (const auto& [name, member] : value) {
-                    if (&name != &value.begin()->first) out += ',';
+                for (const auto& [name, member] : members()) {
+                    if (&name != &members().begin()->first) out += ',';
                     writeText(name, out);
                     out += ':';
                     member.write(out);

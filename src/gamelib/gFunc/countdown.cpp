@@ -1,26 +1,108 @@
 #include "gamelib/gFunc/countdown.h"
 
 #include <algorithm>
-#include <limits>
-
-#include "tools/timelib.h"
+#include <memory>
 
 namespace tavorin::gFunc {
+namespace {
 
-Timer displayCountdown(const Countdown& countdown) {
-    Text& text = *countdown.txtObj;
-    text.setText(timelib::format(countdown.iCountSeconds));
-    if (countdown.iCountSeconds <= 0) {
-        if (countdown.isCallback) countdown.onComplete();
-        return {};
+class Ticker {
+public:
+    explicit Ticker(Countdown countdown) : countdown_(std::move(countdown)) {}
+
+    /// Draws the first stage that is not over; false when there is none.
+    bool start() {
+        const GameTime now = timelib::getCurTime();
+        while (current_ < stages().size() && isOver(stages()[current_], now)) ++current_;
+        if (stages().empty()) return false;
+        if (current_ == stages().size()) {
+            write(stages().back(), 0);
+            if (countdown_.isCallback) stages().back().onEnd();
+            return false;
+        }
+        draw();
+        return true;
     }
 
-    const auto tick = [&text, left = countdown.iCountSeconds, onComplete = countdown.onComplete]() mutable {
-        if (left == 0) return onComplete();
-        text.setText(timelib::format(--left));
-    };
-    const auto seconds = std::min<std::int64_t>(countdown.iCountSeconds, std::numeric_limits<int>::max() - 1);
-    return every(1s, {text, tick}, static_cast<int>(seconds) + 1);
+    /// Runs the completion of each stage passed since the last tick; false once the last has ended.
+    bool tick() {
+        const GameTime now = timelib::getCurTime();
+        while (current_ < stages().size() && isOver(stages()[current_], now)) {
+            // The last stage leaves its words for zero behind; a completion may write over them.
+            if (current_ + 1 == stages().size()) write(stages().back(), 0);
+            // A copy, as the completion may end the text and these stages with it.
+            const Action onEnd = stages()[current_++].onEnd;
+            onEnd();
+        }
+        if (current_ == stages().size()) return false;
+        draw();
+        return true;
+    }
+
+private:
+    const std::vector<CountdownStage>& stages() const { return countdown_.stages; }
+
+    bool isOver(const CountdownStage& stage, GameTime now) const {
+        return stage.showsZero ? now > stage.end : now >= stage.end;
+    }
+
+    void draw() const {
+        const CountdownStage& stage = stages()[current_];
+        write(stage, secondsUntil(stage.end));
+    }
+
+    void write(const CountdownStage& stage, std::int64_t seconds) const {
+        if (!stage.words) return;
+        countdown_.text->setText(stage.words(seconds));
+        countdown_.onDraw();
+    }
+
+    Countdown countdown_;
+    std::size_t current_ = 0;
+};
+
+}  // namespace
+
+std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::vector<PhaseWords>& phases,
+                                        GameTime time) {
+    std::vector<CountdownStage> stages;
+    PhaseAt at = window.phaseAt(time);
+    if (!phases.empty() && at.phase > phases.back().phase) {
+        // Past them all: the last, over at the start.
+        return {{.end = time, .words = phases.back().words, .onEnd = phases.back().onEnd, .showsZero = false}};
+    }
+    for (; at.phase != ActivePhase::over; at = window.phaseAt(at.next)) {
+        const auto words = std::ranges::find(phases, at.phase, &PhaseWords::phase);
+        if (words == phases.end()) break;
+        stages.push_back(
+            {.end = at.until, .words = words->words, .onEnd = words->onEnd, .showsZero = at.next > at.until});
+    }
+    return stages;
+}
+
+CountdownWords labelled(std::string label) {
+    return [label = std::move(label)](std::int64_t seconds) { return label + timelib::format(seconds); };
+}
+
+Timer countDown(Countdown countdown) {
+    Text& text = *countdown.text;
+    const auto ticker = std::make_shared<Ticker>(std::move(countdown));
+    if (!ticker->start()) return {};
+    const auto timer = std::make_shared<Timer>();
+    // Holding its own handle is no cycle for long: cancelling, or the end of the text, lets go of the action.
+    *timer = every(1s, {text, [ticker, timer] {
+                            if (!ticker->tick()) timer->cancel();
+                        }});
+    return *timer;
+}
+
+Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen) {
+    return countDown({.text = std::move(text),
+                      .stages = {{.end = timelib::getCurTime() + waiting.seconds,
+                                  .words = labelled("活動開始倒計時："),
+                                  .onEnd = std::move(onOpen),
+                                  .showsZero = false}},
+                      .isCallback = true});
 }
 
 std::int64_t secondsUntil(GameTime time) {

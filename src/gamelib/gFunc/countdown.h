@@ -1,22 +1,69 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/tables/activeTime.h"
 #include "engine/display/text.h"
 #include "engine/loop/timers.h"
 #include "tools/timelib.h"
 
 namespace tavorin::gFunc {
 
-struct Countdown {
-    Ref<Text> txtObj;
-    std::int64_t iCountSeconds = 0;
-    /// Whether `onComplete` also runs, at once, when there is nothing to count.
-    bool isCallback = false;
-    /// Runs one second after the text has reached zero.
-    Action onComplete;
+/// What a countdown's text reads, from the seconds left in its stage.
+using CountdownWords = std::function<std::string(std::int64_t seconds)>;
+
+/// The label, then "00:05:09".
+CountdownWords labelled(std::string label);
+
+/// One stretch of a countdown, such as the time before an activity starts or before it ends.
+struct CountdownStage {
+    GameTime end = 0;
+    /// "00:05:09" unless told; none leaves the text as it is, as over a second between two phases.
+    CountdownWords words = timelib::format;
+    /// Runs once, when the stage ends while the text is still there.
+    Action onEnd;
+    /// Whether zero shows for a second and the stage ends one second after `end`, as a clock that counts to
+    /// "00:00:00" does; otherwise it ends at `end`, the last stage leaving its words for zero behind.
+    bool showsZero = true;
 };
 
-/// Counts a text down as "00:05:09", on its own and not by the game clock. It ends with the text.
-Timer displayCountdown(const Countdown& countdown);
+/// How a countdown shows one phase of an activity window.
+struct PhaseWords {
+    ActivePhase phase{};
+    CountdownWords words = timelib::format;
+    Action onEnd;
+};
+
+/// The stages of a window from `time` on, one for each phase in turn that has words: each counts to the bound that its
+/// phase shows and ends where the next phase begins. Past the last phase listed, that phase is over at the start.
+std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::vector<PhaseWords>& phases,
+                                        GameTime time = timelib::getCurTime());
+
+struct Countdown {
+    Ref<Text> text;
+    /// In order, each ending where the next begins. One that is over when the countdown starts is skipped, without its
+    /// completion.
+    std::vector<CountdownStage> stages;
+    /// Whether the last completion also runs, at once, when everything is over at the start; otherwise nothing does.
+    bool isCallback = false;
+    /// Runs after each change of the words, for a text laid out with others.
+    Action onDraw;
+};
+
+/// Counts a text down by the game clock, stage by stage. Its timer belongs to the text and ends with it, or after the
+/// last stage. When everything is over at the start the text reads the last stage's words for zero.
+Timer countDown(Countdown countdown);
+
+/// A text that counts to one moment: the common case.
+inline Timer countDown(Ref<Text> text, GameTime end, Action onEnd = {}) {
+    return countDown({.text = std::move(text), .stages = {{.end = end, .onEnd = std::move(onEnd)}}});
+}
+
+/// While an activity with daily hours waits, counts "活動開始倒計時：" to today's start; `onOpen` runs as it opens, or
+/// at once when it has.
+Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen);
 
 /// By the game clock; 0 for a moment that has passed.
 std::int64_t secondsUntil(GameTime time);

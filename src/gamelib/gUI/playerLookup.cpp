@@ -77,10 +77,9 @@ void PlayerLookup::showResult(const Result& result) {
     const auto label = lines_->add(newText(result.countdownLabel, {.size = lineSize}), {0, y}, anchor::left);
     const auto clock =
         lines_->add(newText("", {.size = lineSize, .color = gColor::green}), {label->width(), y}, anchor::left);
-    gFunc::displayCountdown({.txtObj = clock,
-                             .iCountSeconds = gFunc::secondsUntil(result.endTime),
-                             .isCallback = true,
-                             .onComplete = {*this, [this] { isClosed_ = true; }}});
+    gFunc::countDown({.text = clock,
+                      .stages = {{.end = result.endTime, .onEnd = {*this, [this] { isClosed_ = true; }}}},
+                      .isCallback = true});
 }
 
 void PlayerLookup::goUnlessClosed() {

@@ -165,23 +165,22 @@ void RankAwardPage::addState(Group& bar, int kind) {
         bar.add(newImage("assets/image/tip/tip22.png"), claimPlace);
         return;
     }
-    const GameTime now = timelib::getCurTime();
-    const GameTime tallied = options_.aEnd + options_.computeTime;
+    const PhaseAt phase = options_.window.phaseAt();
     const auto grey = [&](std::string_view text) {
         button->setAvailable(false);
         if (!text.empty()) state->add(newLabel(text, gColor::gray), statePlace, anchor::center);
     };
-    if (now <= options_.aEnd) {
+    if (phase.phase <= ActivePhase::running) {
         grey("");
-        return countDown(*state, "活動倒計時：", options_.aEnd, kind, *button);
+        return countDown(*state, "活動倒計時：", phase.until, kind, *button);
     }
-    if (now <= tallied) {
+    if (phase.phase == ActivePhase::tallying) {
         grey("");
-        return countDown(*state, "統計倒計時：", tallied, kind, *button);
+        return countDown(*state, "統計倒計時：", phase.until, kind, *button);
     }
-    if (now >= options_.iEnd) return grey("領獎時間已結束");
+    if (phase.phase == ActivePhase::over) return grey("領獎時間已結束");
     if (claim == RankClaim::unreached) return grey("尚未達到領獎要求");
-    if (claim == RankClaim::claimable) countDown(*state, "領獎時間：", options_.iEnd, kind, *button);
+    if (claim == RankClaim::claimable) countDown(*state, "領獎時間：", phase.until, kind, *button);
 
     button->btn->onRelease = withClick(
         {*this, [this, kind, button, state] {

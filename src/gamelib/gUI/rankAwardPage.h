@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/awardTuple.h"
+#include "data/tables/activeTime.h"
 #include "engine/display/group.h"
 #include "engine/loop/timers.h"
 #include "tools/timelib.h"
@@ -42,7 +43,7 @@ struct RankAwardKind {
 enum class RankClaim { unreached = 1, claimable = 2, claimed = 3 };
 
 /// A full-screen page of the award tiers of an event's rankings, with the player's own rank, a countdown through the
-/// event's phases (running until `aEnd`, tallying for `computeTime`, claiming until `iEnd`) and the claim button.
+/// event's phases (running, tallying, claiming, as its window tells them) and the claim button.
 class RankAwardPage : public Group {
 public:
     struct Options {
@@ -62,9 +63,8 @@ public:
         /// From one tab to the next.
         double tabPitch = 200;
         std::vector<RankAwardKind> kinds;
-        GameTime aEnd = 0;
-        GameTime computeTime = 0;
-        GameTime iEnd = 0;
+        /// The event's; without one, the claims are over.
+        ActiveWindow window;
         /// The shown rank and the claim state of a kind, counted from 1.
         Callback<std::pair<std::string, RankClaim>(int kind)> ownState;
         /// Sends the claim; `done` runs on its success only.

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include "engine/display/group.h"
+#include "gamelib/gFunc/countdown.h"
 
 namespace tavorin::gUI {
 
-/// Seats two to a row, named "seat1" and so on, whose countdowns tick together. Its origin is midway between the first
-/// two.
+/// Seats two to a row, named "seat1" and so on. Its origin is midway between the first two.
 class SeatGrid : public Group {
 public:
     struct Options {
@@ -26,21 +25,14 @@ public:
     Ref<Group> seat(int seatID) const;
     double rowsHeight() const { return (seatCount_ + 1) / 2 * options_.pitch.height; }
 
-    /// For `drawSeat`: shows the seconds now and after every tick, and redraws the seat when none is left.
-    void countDown(int seatID, std::int64_t seconds, Callback<void(std::int64_t seconds)> show);
+    /// For `drawSeat`: counts a text of the seat down to `end`, and redraws the seat when no time is left.
+    void countDown(int seatID, Ref<Text> text, GameTime end, gFunc::CountdownWords words = timelib::format);
 
 private:
-    struct Countdown {
-        std::int64_t seconds;
-        Callback<void(std::int64_t)> show;
-    };
-
     Point placeOf(int seatID) const;
-    void tick();
 
     Options options_;
     int seatCount_ = 0;
-    std::map<int, Countdown> countdowns_;  // By seat id.
 };
 
 }  // namespace tavorin::gUI

@@ -86,6 +86,8 @@ private:
         const double bottom = panel.height;
         panel.countdown =
             group.add(newText("", {.size = 22, .color = gColor::lightWhite}), {30, bottom - 100}, anchor::left);
+        gFunc::countDown(
+            {.text = panel.countdown, .stages = {{.end = midnight_, .words = gFunc::labelled("倒計時：")}}});
         addTierBar(group, {20, bottom - 50}, today, tier.RMB);
         const Point buttonPlace{612, bottom - 70};
         const auto stamp = group.add(gUI::newClaimStamp(isClaimed, 0.8), buttonPlace);
@@ -120,11 +122,7 @@ private:
     }
 
     void tick() {
-        const GameTime now = timelib::getCurTime();
-        for (DayPanel& panel : panels_) {
-            panel.countdown->setText("倒計時：" + timelib::format(std::max<GameTime>(midnight_ - now, 0)));
-        }
-        if (now < midnight_ || std::exchange(hasReset_, true)) return;
+        if (timelib::getCurTime() < midnight_ || std::exchange(hasReset_, true)) return;
         gUI::showTextOption({.texts = {"倒計時已重置"},
                              .showType = gUI::ShowType::okOnly,
                              .okListener = {userModel(), [] { gUI::homeORmap(); }}});

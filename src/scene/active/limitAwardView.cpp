@@ -85,13 +85,12 @@ class LimitAwardView final : public View<LimitAwardViewModel> {
 
     void refreshRow(ListRow& row) {
         const GameTime now = timelib::getCurTime();
-        const ActiveWindow& window = row.window;
-        if (now < window.iEnd) {
-            const auto [label, end] = now < window.aStart ? std::pair("活動開始倒計時：", window.aStart)
-                                      : now < window.aEnd ? std::pair("活動結束倒計時：", window.aEnd)
-                                                          : std::pair("領獎倒計時：", window.iEnd);
-            row.label->setText(label);
-            row.time->setText(timelib::format(end - now));
+        const PhaseAt phase = row.window.phaseAt(now);
+        if (phase.phase != ActivePhase::over) {
+            row.label->setText(phase.phase < ActivePhase::running    ? "活動開始倒計時："
+                               : phase.phase == ActivePhase::running ? "活動結束倒計時："
+                                                                     : "領獎倒計時：");
+            row.time->setText(timelib::format(phase.secondsLeft(now)));
             row.time->x = row.label->x + row.label->bounds().width();
         } else {
             row.enter->setAvailable(false);

@@ -4,6 +4,7 @@
 
 #include "data/tables/activeTime.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/maskedBar.h"
@@ -19,27 +20,18 @@ void addWindowHead(Group& content, const ActiveWindow& window) {
     content.add(newText("活動日期：" + window.dateSpan(timelib::formatDate), {.size = 24, .color = gColor::yellow}),
                 {375, tabContentTop + 20});
     const auto line = content.add(newText("", {.size = 24, .color = gColor::lightWhite}), {375, tabContentTop + 55});
-    auto hasEnded = std::make_shared<bool>(false);
-    const auto tick = [line = line.get(), window, hasEnded] {
-        const GameTime now = timelib::getCurTime();
-        if (window.iStart <= now && now < window.aStart) {
-            line->setText("距開始時間：" + timelib::format(window.aStart - now));
-        } else if (window.aStart <= now && now < window.aEnd) {
-            line->setText("距結束時間：" + timelib::format(window.aEnd - now));
-        }
-        if (window.aEnd <= now && !std::exchange(*hasEnded, true)) {
+    const Action ended{
+        *line, [] {
             gUI::showTextOption({.texts = {"活動已結束"},
                                  .showType = gUI::ShowType::okOnly,
                                  .okListener = {userModel(), [] { gFunc::gotoScene("home.homeView"); }}});
-        }
-    };
-    tick();
-    // The line owns the timer, so it stops with the tab; and once the listing is over.
-    auto timer = std::make_shared<Timer>();
-    *timer = every(1s, {*line, [tick, timer, iEnd = window.iEnd] {
-                            tick();
-                            if (iEnd <= timelib::getCurTime()) timer->cancel();
-                        }});
+        }};
+    gFunc::countDown(
+        {.text = line,
+         .stages = gFunc::phaseStages(
+             window, {{.phase = ActivePhase::announced, .words = gFunc::labelled("距開始時間：")},
+                      {.phase = ActivePhase::running, .words = gFunc::labelled("距結束時間："), .onEnd = ended}}),
+         .isCallback = true});
 }
 
 void addTierBar(Group& panel, Point place, Amount amount, Amount goal) {

@@ -6,6 +6,7 @@
 #include "gamelib/figures/bookIcon.h"
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/itemFrame.h"
@@ -57,7 +58,6 @@ class RecruitingView final : public View<RecruitingViewModel> {
                     anchor::top);
         buildPanels();
         if (rows_.empty()) add(newText("活動尚未開啟！", {.size = 28}), screen::center, anchor::center);
-        every(1s, {*list_, [this] { tick(); }});
     }
 
     /// Opened without a kind, it shows the first kind that runs, or the first kind's frame when none does.
@@ -71,13 +71,11 @@ class RecruitingView final : public View<RecruitingViewModel> {
 
     void buildPanels() {
         list_->clear();
-        countdowns_.clear();
         double y = 0;
         for (const ActiveWindow& window : rows_) {
             const auto panel = list_->add(newGroup(), {listSize.width / 2, y});
             y += fill(*panel, window) + 20;
         }
-        tick();
     }
 
     /// Gives the panel's height.
@@ -97,7 +95,19 @@ class RecruitingView final : public View<RecruitingViewModel> {
             panel.add(newText("倒計時：", {.size = 19, .color = gColor::lightWhite}), {120, 36}, anchor::left);
         const auto count = panel.add(newText("", {.size = 19, .color = gColor::hex("11be15")}),
                                      {130 + label->bounds().width(), 36}, anchor::left);
-        countdowns_.push_back({label, count, window.aEnd});
+        const auto place = [label, count] { count->x = label->x + label->bounds().width(); };
+        const auto end = [label, count, place] {
+            label->setText("活動已結束");
+            count->setText("");
+            place();
+        };
+        // The rows are those offered: each has started, and counts to the end of its run.
+        const std::vector<gFunc::PhaseWords> phases = {{.phase = ActivePhase::announced},
+                                                       {.phase = ActivePhase::running, .onEnd = {*count, end}}};
+        gFunc::countDown({.text = count,
+                          .stages = gFunc::phaseStages(window, phases),
+                          .isCallback = true,
+                          .onDraw = {*count, place}});
 
         const auto figure = panel.add(servantFigure::createFullBody(servantID), {-200, 400}, anchor::bottom);
         // Small enough that a tall headdress stays below the date strip.
@@ -173,26 +183,9 @@ class RecruitingView final : public View<RecruitingViewModel> {
         if (!gUI::showUnLockServant({.showTitle = true, .done = rebuild})) rebuild();
     }
 
-    void tick() {
-        const GameTime now = timelib::getCurTime();
-        for (const Countdown& each : countdowns_) {
-            const bool hasEnded = each.end <= now;
-            each.label->setText(hasEnded ? "活動已結束" : "倒計時：");
-            each.count->setText(hasEnded ? "" : timelib::format(each.end - now));
-            each.count->x = each.label->x + each.label->bounds().width();
-        }
-    }
-
-    struct Countdown {
-        Ref<Text> label;
-        Ref<Text> count;
-        GameTime end;
-    };
-
     ActiveFamily kind_{};
     std::vector<ActiveWindow> rows_;
     Ref<ScrollView> list_;
-    std::vector<Countdown> countdowns_;
 };
 
 const SceneEntry<RecruitingView> entry{"active.recruitingView", {.keepInstance = true}};

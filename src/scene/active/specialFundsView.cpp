@@ -38,14 +38,11 @@ class SpecialFundsView final : public View<SpecialFundsViewModel> {
         const auto left = add(newText("剩余時間：", {.size = 24, .color = headColor}), {200, 265}, anchor::left);
         const auto count =
             add(newText("", {.size = 24, .color = headColor}), {200 + left->bounds().width(), 265}, anchor::left);
-        gFunc::displayCountdown({.txtObj = count,
-                                 .iCountSeconds = gFunc::secondsUntil(end),
-                                 .onComplete = {*this, [] {
-                                                    gUI::showTextOption(
-                                                        {.texts = {"超值基金活動已結束"},
-                                                         .showType = gUI::ShowType::okOnly,
-                                                         .okListener = {userModel(), [] { gUI::homeORmap(); }}});
-                                                }}});
+        gFunc::countDown(count, end, {*this, [] {
+                                          gUI::showTextOption({.texts = {"超值基金活動已結束"},
+                                                               .showType = gUI::ShowType::okOnly,
+                                                               .okListener = {userModel(), [] { gUI::homeORmap(); }}});
+                                      }});
         add(newText(fmt::format("當前元寶：{}", userModel().data.gold), {.size = 24, .color = headColor}),
             {screen::width / 2, 305});
 

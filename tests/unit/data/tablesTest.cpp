@@ -100,7 +100,7 @@ TEST(ActiveWindowTest, EachFamilyHasItsOwnBoundarySeconds) {
         GameTime lastRunning, firstOver;
     } cases[] = {
         {1, 20, 40, 29, 41}, {2, 20, 40, 29, 40}, {3, 21, 29, 29, 30},  {4, 20, 40, 29, 41},  {5, 21, 29, 29, 30},
-        {8, 10, 40, 30, 40}, {9, 10, 40, 30, 41}, {10, 20, 30, 29, 30}, {12, 20, 40, 30, 40}, {13, 20, 39, 29, 40},
+        {8, 10, 40, 30, 40}, {9, 10, 40, 30, 41}, {10, 20, 30, 29, 30}, {12, 20, 40, 30, 40}, {13, 20, 39, 29, 41},
     };
     for (const auto& each : cases) {
         const ActiveWindow window = windowOf(each.family);
@@ -117,18 +117,74 @@ TEST(ActiveWindowTest, EachFamilyHasItsOwnBoundarySeconds) {
     EXPECT_EQ(windowOf(13).phase(20), ActivePhase::announced);
 }
 
+TEST(ActiveWindowTest, EachPhaseCountsDownToItsBoundAndKnowsWhereTheNextBegins) {
+    using enum ActivePhase;
+    const struct {
+        int family;
+        GameTime time;
+        PhaseAt expected;
+    } cases[] = {
+        {9, 5, {unlisted, 10, 10}},
+        {9, 19, {announced, 20, 20}},
+        {9, 30, {running, 30, 31}},
+        {9, 31, {claiming, 40, 41}},
+        {9, 41, {over}},
+        {1, 5, {unlisted, 20, 20}},
+        {1, 29, {running, 30, 30}},
+        {1, 30, {tallying, 35, 35}},
+        {1, 40, {claiming, 40, 41}},
+        {8, 30, {running, 30, 31}},
+        {8, 35, {tallying, 35, 36}},
+        {8, 39, {claiming, 40, 40}},
+        {2, 25, {running, 30, 30}},
+        {2, 30, {claiming, 40, 40}},
+        {13, 20, {announced, 20, 21}},
+        {13, 30, {tallying, 30, 31}},
+        {13, 40, {claiming, 40, 41}},
+        {3, 29, {running, 30, 30}},
+        {3, 30, {over}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("family {} at {}", each.family, each.time));
+        const PhaseAt phase = windowOf(each.family).phaseAt(each.time);
+        EXPECT_EQ(phase, each.expected);
+        if (phase.phase == over) continue;
+        EXPECT_EQ(windowOf(each.family).phase(phase.next - 1), phase.phase);
+        EXPECT_GT(windowOf(each.family).phase(phase.next), phase.phase);
+    }
+}
+
+TEST(ActiveWindowTest, AContestIsDecidedAtItsLastSecondWhileOthersAwaitTheirTally) {
+    // The contest's list still shows it running at `aEnd`, yet its results and claims are out.
+    EXPECT_EQ(windowOf(9).phase(30), ActivePhase::running);
+    EXPECT_FALSE(windowOf(9).isDecided(29));
+    EXPECT_TRUE(windowOf(9).isDecided(30));
+    EXPECT_FALSE(windowOf(8).isDecided(30));
+    for (GameTime time : {29, 30, 40, 41}) EXPECT_EQ(windowOf(9).awardsOpen(time), time >= 30 && time <= 40) << time;
+    for (GameTime time : {30, 34, 35, 40, 41})
+        EXPECT_EQ(windowOf(1).awardsOpen(time), time >= 35 && time <= 40) << time;
+    for (int family : {1, 8, 9, 13}) {
+        EXPECT_FALSE(windowOf(family).claimsHaveEnded(39)) << family;
+        EXPECT_EQ(windowOf(family).claimsHaveEnded(40), true) << family << ": claims end as `iEnd` is reached";
+    }
+    EXPECT_FALSE(windowOf(8).awardsOpen(35));
+    EXPECT_TRUE(windowOf(8).awardsOpen(36));
+}
+
 TEST(ActiveWindowTest, DailyHours) {
     using enum DailyStatus::State;
     constexpr GameTime hour = 3'600;
-    ActiveWindow window{.family = ActiveFamily::multiActive, .aEnd = 48 * hour, .pStart = 10, .pEnd = 22};
+    const ActiveWindow window{.family = ActiveFamily::multiActive, .aEnd = 48 * hour, .pStart = 10, .pEnd = 22};
+    AfterHours afterHours = AfterHours::running;
     const auto statusAt = [&](GameTime time) {
-        return std::pair(window.getTimeStatus(time).state, window.getTimeStatus(time).seconds);
+        return std::pair(window.getTimeStatus(afterHours, time).state, window.getTimeStatus(afterHours, time).seconds);
     };
     EXPECT_EQ(statusAt(33 * hour), std::pair(waiting, hour));
     EXPECT_EQ(statusAt(34 * hour), std::pair(running, 14 * hour));
     EXPECT_EQ(statusAt(47 * hour), std::pair(running, hour));
     EXPECT_EQ(statusAt(48 * hour + 1).first, over);
-    window.family = ActiveFamily::demonHunt;
+    EXPECT_EQ(statusAt(46 * hour + 1), std::pair(running, 2 * hour - 1));
+    afterHours = AfterHours::closed;
     EXPECT_EQ(statusAt(46 * hour), std::pair(running, 2 * hour));
     EXPECT_EQ(statusAt(46 * hour + 1), std::pair(closedForToday, GameTime{0}));
     EXPECT_EQ(statusAt(47 * hour), std::pair(closedForToday, GameTime{0}));
@@ -138,7 +194,7 @@ TEST_F(TablesTest, SelectorsPickTheWindowsInForce) {
     loadSmallTables(R"({"activeTime": [
         {"activeType": 9, "activeDetail": [{"smallType": 1, "iEnd": 9}, {"smallType": 3, "iEnd": 9}]},
         {"activeType": 10, "activeDetail": [{"aStart": 5, "aEnd": 9}, {"aEnd": 9}]}]})");
-    ASSERT_EQ(activeTime::getOpenActive(ActiveFamily::crossContest).size(), 1u);
+    ASSERT_EQ(activeTime::getOpenActive(ActiveFamily::crossContest).size(), 2u);
     EXPECT_EQ(activeTime::findWindow(ActiveFamily::crossContest, 1),
               activeTime::firstWindow(ActiveFamily::crossContest));
     EXPECT_FALSE(activeTime::getIsOpen(ActiveFamily::accumulativeRecharge));

@@ -71,6 +71,12 @@ TEST(Json, NotesWhatIsReadAsWhatItIsNot) {
     other.integer("x");
     EXPECT_FALSE(watch.hasMisread(reply));
     EXPECT_TRUE(watch.hasMisread(other));
+
+    const Json shared = reply.share();
+    const Json::Watch sharedWatch;
+    shared["l"].list(1);
+    EXPECT_TRUE(sharedWatch.hasMisread(shared));
+    EXPECT_TRUE(sharedWatch.hasMisread(reply));
 }
 
 TEST(Json, RefusesBrokenAndBottomlessTexts) {
@@ -83,6 +89,39 @@ TEST(Json, MergesAndWrites) {
     Json world = Json::object({{"role", Json::object({{"gold", 1}, {"name", "沈"}})}, {"mail", Json::array({1})}});
     world.merge(*Json::parse(R"({"role": {"gold": 5.0}, "mail": null, "rows": [[1, 2.5]]})"));
     EXPECT_EQ(world.dump(), R"({"role":{"gold":5,"name":"沈"},"rows":[[1,2.5]]})");
+}
+
+TEST(Json, ASharePartsFromItsOriginalWhereEitherChanges) {
+    Json world = *Json::parse(R"({"roles": {"a": {"gold": 1, "props": {"7": 2}}, "b": {"gold": 3}}, "log": [1]})");
+    const std::string before = world.dump();
+    const Json kept = world.share();
+    EXPECT_TRUE(kept.isSameAs(world));
+    EXPECT_TRUE(world.isShared());
+
+    Json& roleA = world.edit("roles").edit("a");
+    roleA.edit("props").set("7", 5);
+    world.edit("log").push(2);
+    Json copy = world;  // A plain copy is deep: changing it changes neither.
+    copy.edit("roles").edit("b").set("gold", 9);
+    roleA.set("gold", 4);
+
+    EXPECT_EQ(kept.dump(), before);
+    EXPECT_EQ(world.dump(), R"({"log":[1,2],"roles":{"a":{"gold":4,"props":{"7":5}},"b":{"gold":3}}})");
+    EXPECT_EQ(copy["roles"]["b"].integer("gold"), 9);
+    EXPECT_EQ(copy["roles"]["a"].integer("gold"), 1);
+    EXPECT_TRUE(kept["roles"]["b"].isSameAs(world["roles"]["b"])) << "what neither changed is still held once";
+    EXPECT_FALSE(kept["roles"].isSameAs(world["roles"]));
+    EXPECT_FALSE(copy["roles"]["b"].isSameAs(world["roles"]["b"]));
+
+    Json owned = kept.share();
+    owned.own();
+    EXPECT_EQ(owned, kept);
+    EXPECT_FALSE(owned["roles"]["b"].isSameAs(kept["roles"]["b"]));
+    EXPECT_FALSE(owned.isShared());
+    Json moved = std::move(owned);
+    EXPECT_EQ(owned.size(), 0);  // NOLINT(bugprone-use-after-move): what is left reads as empty.
+    owned.push(1);
+    EXPECT_EQ(owned.dump(), "[1]");
 }
 
 TEST(Json, WritesTextsAndNumbersAsPeersReadThem) {

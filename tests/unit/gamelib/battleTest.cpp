@@ -1,8 +1,11 @@
 #include "engine/audio/audio.h"
 #include "gamelib/battle/battlefield.h"
 #include "gamelib/battle/bloodBar.h"
+#include "gamelib/battle/strikeFlow.h"
 #include "gamelib/battle/strikeResult.h"
 #include "gamelib/battle/strikeRoster.h"
+#include "gamelib/battle/strikeSource.h"
+#include "gamelib/gReq.h"
 #include "support/clientTest.h"
 
 namespace tavorin {
@@ -63,6 +66,21 @@ TEST_F(Battle, ABossBarReadsItsBloodFlooredAndNeverDividesByZero) {
         EXPECT_TRUE(sees(shown)) << current << " of " << full;
         bar->remove();
     }
+}
+
+TEST(BloodPercent, OneRuleFloorsTheExactShareAndWritesItInEachLook) {
+    constexpr BloodText fixed{.digits = BloodText::Digits::bothDecimals};
+    constexpr BloodText rounded{.digits = BloodText::Digits::shortOrRounded};
+    const struct {
+        Amount current, full;
+        BloodText text;
+        const char* shown;
+    } cases[] = {// A share of exactly 29% or 0.03% is not read a hundredth short.
+                 {29, 100, {}, "29"},         {3, 10'000, {}, "0.03"}, {456, 1000, {}, "45.6"},
+                 {456, 1000, fixed, "45.60"}, {1, 3, fixed, "33.33"},  {2, 3, rounded, "66.67"},
+                 {1, 8, rounded, "12.5"},     {150, 100, {}, "100"},   {-5, 100, fixed, "0.00"}};
+    for (const auto& [current, full, text, shown] : cases)
+        EXPECT_EQ(bloodPercentText(current, full, text), shown) << current << " of " << full;
 }
 
 TEST_F(Battle, AnOutnumberedWinnerStrikesEachLoserExactlyOnce) {
@@ -130,6 +148,84 @@ TEST_F(Battle, AStrikeCardCutsItsFanfareShortAtTheTapOnlyWhenToldTo) {
         wait(50ms);
         EXPECT_EQ(audio().isPlaying(channel), !hushes) << hushes;
         wait(1200ms);
+    }
+}
+
+class Strikes final : public StrikeSource {
+public:
+    AttackType attackType() const override { return AttackType::campaignBoss; }
+    StrikeOrder upDown() const override { return StrikeOrder::strongestFirst; }
+    void setUpDown(StrikeOrder) override {}
+};
+
+/// A flow on an empty screen whose request answers at once with `answer`, keeping a log of what it was asked to do.
+struct StrikeBench {
+    Scene& screen;
+    Strikes strikes;
+    std::vector<std::string> log;
+    StrikePlay answer;
+    Ref<StrikeFlow> flow;
+
+    StrikeBench(Scene& screen, bool isOnlyFreeShown) : screen(screen) {
+        const auto boss = screen.add(newGroup(), {375, 400});
+        flow = screen.add(
+            make<StrikeFlow>(
+                {.host = screen,
+                 .source = strikes,
+                 .enemy = boss,
+                 .isOnlyFreeShown = isOnlyFreeShown,
+                 .request = {screen,
+                             [this](int servantID, PlayStrike play) {
+                                 log.push_back("request " + std::to_string(servantID));
+                                 strikes.roster.recordStrike(servantID);
+                                 play(answer);
+                             }},
+                 .onForestalled = {screen, [this] { log.push_back("forestalled"); }},
+                 .nextServant = {screen, [this] { return strikes.roster.nextServantID(strikes.upDown()); }}}),
+            {375, 1000});
+        answer = {.hurtValue = 120,
+                  .onHurt = {screen, [this] { log.push_back("hurt"); }},
+                  .showResult = {screen, [this](Action next) {
+                                     log.push_back("result");
+                                     next();
+                                 }}};
+    }
+};
+
+TEST_F(Battle, AStrikeRequestsPlaysItsHurtThenItsCardAndOffersTheNextServant) {
+    StrikeBench bench(openEmptyScreen(), false);
+    const int first = bench.strikes.roster.nextServantID(StrikeOrder::strongestFirst);
+    bench.flow->offer(first);
+    const int sounds = timesPlayed("start");
+    tap("攻擊");
+    EXPECT_EQ(bench.log, std::vector<std::string>{"request " + std::to_string(first)});
+    EXPECT_FALSE(sees("攻擊")) << "the strike button is gone while the strike plays";
+    wait(3000ms);
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"request " + std::to_string(first), "hurt", "result"}));
+    EXPECT_EQ(timesPlayed("start"), sounds + 1);
+    EXPECT_NE(bench.flow->servantID(), first);
+    EXPECT_EQ(bench.flow->servantID(), bench.strikes.roster.nextServantID(StrikeOrder::strongestFirst));
+    EXPECT_TRUE(sees("攻擊"));
+}
+
+TEST_F(Battle, AForestalledStrikePlaysNothingAndLeavesTheAnswerToTheFeature) {
+    StrikeBench bench(openEmptyScreen(), false);
+    bench.answer.isForestalled = true;
+    const int first = bench.strikes.roster.nextServantID(StrikeOrder::strongestFirst);
+    bench.flow->offer(first);
+    tap("攻擊");
+    wait(3000ms);
+    EXPECT_EQ(bench.log, (std::vector<std::string>{"request " + std::to_string(first), "forestalled"}));
+    EXPECT_EQ(bench.flow->servantID(), first);
+}
+
+TEST_F(Battle, AFlowThatShowsOnlyFreeServantsOffersAnEmptySeatForOneWhoHasStruck) {
+    for (const bool isOnlyFreeShown : {false, true}) {
+        StrikeBench bench(openEmptyScreen(), isOnlyFreeShown);
+        const int first = bench.strikes.roster.nextServantID(StrikeOrder::strongestFirst);
+        bench.strikes.roster.recordStrike(first);
+        bench.flow->offer(first);
+        EXPECT_EQ(bench.flow->servantID(), isOnlyFreeShown ? 0 : first) << isOnlyFreeShown;
     }
 }
 

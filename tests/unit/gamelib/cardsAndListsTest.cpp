@@ -191,9 +191,10 @@ protected:
                                             .listName = "聯盟榜單",
                                             .tiers = {{2, 3, {five, one}}},
                                             .paysTwoLists = true}},
-                                 .aEnd = now + aEnd,
-                                 .computeTime = computeTime,
-                                 .iEnd = now + aEnd + computeTime + 100,
+                                 .window = {.family = ActiveFamily::multiActive,
+                                            .aEnd = now + aEnd,
+                                            .iEnd = now + aEnd + computeTime + 100,
+                                            .computeTime = computeTime},
                                  .ownState = {*this, [this](int) { return std::pair(std::string("5"), claim_); }},
                                  .claim = {*this,
                                            [this](int kind, Action done) {
@@ -278,8 +279,7 @@ TEST_F(RankAwardPageTest, AKillTabHasNoBarAndLeavesOutAnEmptyList) {
                     .groupHeads = {"assets/image/scene/rootDemon/tip/award1.png",
                                    "assets/image/scene/rootDemon/tip/award2.png"},
                     .dropsEmptyLists = true}},
-         .aEnd = now - 10,
-         .iEnd = now + 2,
+         .window = {.family = ActiveFamily::demonHunt, .aEnd = now - 10, .iEnd = now + 2},
          .ownState = {*this, [](int) { return std::pair(std::string("1"), RankClaim::claimable); }}}));
     // The claim time is over once nothing is left of it, not a second later.
     EXPECT_TRUE(sees("領獎時間："));

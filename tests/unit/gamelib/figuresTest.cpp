@@ -8,7 +8,6 @@
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/figures/propIcon.h"
 #include "gamelib/figures/servantFigure.h"
-#include "gamelib/gFunc/countdown.h"
 #include "model/userModel.h"
 #include "support/engineTest.h"
 #include "support/smallTables.h"
@@ -114,22 +113,6 @@ TEST_F(FiguresTest, TheDownloadBarKeepsItsValueAsTheTotalGrows) {
     EXPECT_DOUBLE_EQ(fill.xScale, 0.01 / 400);
     bar->setMaxProgress(0);
     EXPECT_EQ(fill.xScale, 0);
-}
-
-TEST_F(FiguresTest, ACountdownEndsASecondAfterZero) {
-    const Ref<Text> text = stage().add(newText(""));
-    int completions = 0;
-    const Action onComplete{*text, [&] { ++completions; }};
-    gFunc::displayCountdown({.txtObj = text, .onComplete = onComplete});
-    gFunc::displayCountdown({.txtObj = text, .iCountSeconds = 2, .onComplete = onComplete});
-    EXPECT_EQ(text->text(), "00:00:02");
-    wait(2990ms);
-    EXPECT_EQ(text->text(), "00:00:00");
-    EXPECT_EQ(completions, 0);
-    wait(5s);
-    EXPECT_EQ(completions, 1);
-    gFunc::displayCountdown({.txtObj = text, .isCallback = true, .onComplete = onComplete});
-    EXPECT_EQ(completions, 2);
 }
 
 }  // namespace

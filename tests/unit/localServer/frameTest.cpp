@@ -201,6 +201,36 @@ TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
     EXPECT_EQ(logIn("secret1")["info"].text(1), guid);
 }
 
+TEST_F(LocalServer, PlayersAtOnceEachFindTheirChangeKeptOnceAnswered) {
+    enterArea();
+    SharedServer shared(*server);
+    const Codec codec = parseSettings(server->clientSettings()).codec();
+    constexpr int threads = 6, spends = 20;
+    std::atomic<int> answered = 0;
+    {
+        std::vector<std::jthread> players;
+        for (int thread = 0; thread < threads; ++thread) {
+            players.emplace_back([&] {
+                for (int spend = 0; spend < spends; ++spend) {
+                    const Json request =
+                        Json::object({{"cmd", "test-spend"}, {"guid", guid}, {"session", session}, {"coins", -1}});
+                    const Response response = shared.handle({.path = "/chat", .body = codec.encodeRequest(request)});
+                    const Json reply = codec.decode(response.body).value_or(Json());
+                    if (reply.integer("stat") != 1) return;
+                    // What was answered is on disk already, as a server killed now would leave it.
+                    const auto kept = Json::parse(files::read(folder.path() / "world.json").value_or(""));
+                    if (!kept || (*kept)["areas"][freshArea]["roles"][guid].amount("coins") < reply.amount("left"))
+                        return;
+                    ++answered;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(answered, threads * spends);
+    restart();
+    EXPECT_EQ(server->world()["areas"][freshArea]["roles"][guid].integer("coins"), threads * spends);
+}
+
 TEST_F(LocalServer, RefusesACipherWhoseKeyOrIvIsNotSixteenCharactersOrThatIsTooLarge) {
     for (const char* cipher : {R"({"key": "short", "iv": "0123456789abcdef"})",
                                R"({"key": "0123456789abcdef", "iv": "0123456789abcdefg"})"}) {

@@ -165,6 +165,38 @@ TEST_F(WorldTest, APalaceTitleHasOneHolderAndARoleThatWinsOneTakesItsSeat) {
     EXPECT_EQ(holders.count(193) + holders.count(194), 0U) << "the palace opens on its first tab";
 }
 
+TEST_F(WorldTest, AttributesFollowEveryChangeOfWhatTheyComeFrom) {
+    start(veteranArea);
+    // Worked out afresh: a role of its own number has never been seen.
+    const auto fresh = [&] {
+        Json copy = role;
+        copy.set("userID", copy.integer("userID") + 1'000 + increase(shared, "copies"));
+        return roleAttributes(makeCall(), copy);
+    };
+    const Attributes first = roleAttributes(makeCall(), role);
+    EXPECT_EQ(first, fresh());
+
+    // Changed through a reference taken before the attributes were worked out.
+    Json& servant = role.edit("servants").edit("1");
+    EXPECT_EQ(roleAttributes(makeCall(), role), first);
+    servant.set("lv", servant.integer("lv", 1) + 50);
+    const Attributes levelled = roleAttributes(makeCall(), role);
+    EXPECT_GT(levelled.total(), first.total());
+    EXPECT_EQ(levelled, fresh());
+
+    // While the role is shared with a copy of it, as between commands, and after it parts from it.
+    const Json between = role.share();
+    EXPECT_EQ(roleAttributes(makeCall(), role), levelled);
+    role.edit("wives").edit("1").set("favor", 1'000'000);
+    role.edit("children").edit("2").set("force", 12'345);
+    const Attributes changed = roleAttributes(makeCall(), role);
+    EXPECT_NE(changed, levelled);
+    EXPECT_EQ(changed, fresh());
+    // The role as it was and as it is take turns without taking each other's.
+    EXPECT_EQ(roleAttributes(makeCall(), between), levelled);
+    EXPECT_EQ(roleAttributes(makeCall(), role), changed);
+}
+
 /// With the client's own model beside the world.
 class SnapshotTest : public WorldTest {
 protected:

@@ -50,7 +50,7 @@ TEST_F(ContestRules, OnlyTheListedYamenContestIsOffered) {
 
 TEST_F(ContestRules, PhasesIncludeTheEndSecondsOfRunningAndClaiming) {
     const ActiveWindow& window = *MultiListRankViewModel::getRankActiveConfig(3);
-    using enum ContestPhase;
+    using enum ActivePhase;
     for (const auto& [now, phase] : {std::pair{99, unlisted},
                                      {100, announced},
                                      {199, announced},
@@ -59,14 +59,14 @@ TEST_F(ContestRules, PhasesIncludeTheEndSecondsOfRunningAndClaiming) {
                                      {301, claiming},
                                      {400, claiming},
                                      {401, over}}) {
-        EXPECT_EQ(MultiListRankViewModel::checkTime(now, window), phase) << now;
+        EXPECT_EQ(MultiListRankViewModel::checkTime(now, window).phase, phase) << now;
     }
 }
 
 TEST_F(ContestRules, AwardsAreClaimedFromTheEndSecondOfTheContestToTheEndOfClaims) {
     const ActiveWindow& window = *MultiListRankViewModel::getRankActiveConfig(3);
     for (const auto& [now, isOpen] : {std::pair{299, false}, {300, true}, {400, true}, {401, false}})
-        EXPECT_EQ(multiUI::isAwardTime(now, window), isOpen) << now;
+        EXPECT_EQ(window.awardsOpen(now), isOpen) << now;
 }
 
 TEST_F(ContestRules, TheLastMatchingTierCountsAndFarPlacesHaveNone) {

@@ -35,8 +35,9 @@ TEST(BossBlood, ShowsShortPercentsAsTheyAreAndPicksTheBossByQuarter) {
                                               {1, 300'000, "0.00", 1},
                                               {0, 1000, "0", 1},
                                               {5, 0, "0", 1}}) {
-        EXPECT_EQ(bloodPercent(each.blood, each.full), each.shown) << each.blood << "/" << each.full;
-        EXPECT_EQ(bossQuarter(bloodPercent(each.blood, each.full)), each.quarter) << each.blood << "/" << each.full;
+        const std::string shown = bloodPercentText(each.blood, each.full, bossPercent);
+        EXPECT_EQ(shown, each.shown) << each.blood << "/" << each.full;
+        EXPECT_EQ(bossQuarter(shown), each.quarter) << each.blood << "/" << each.full;
     }
 }
 

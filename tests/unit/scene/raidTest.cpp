@@ -11,8 +11,8 @@
 namespace tavorin::raid {
 namespace {
 
-using gFunc::WindowEnd;
-using gFunc::WindowPhase;
+using timelib::WindowEnd;
+using timelib::WindowPhase;
 
 Json awardRows(std::initializer_list<std::array<int, 4>> rows) {
     Json list = Json::array();
@@ -52,10 +52,10 @@ TEST(RaidRules, ThreeWavesShareAPictureUpToTheTwelfthAndFourAfter) {
 
 TEST(DayWindows, TheEndBoundIsExclusiveOrInclusiveAsAsked) {
     constexpr GameTime midnight = 10 * timelib::secondsPerDay;
-    const gFunc::DayWindow window = gFunc::dayWindow(midnight, 0, 24);
+    const timelib::DayWindow window = timelib::dayWindow(midnight, 0, 24);
     EXPECT_EQ(window.start, midnight - timelib::secondsPerDay);
     EXPECT_EQ(window.end, midnight);
-    const gFunc::DayWindow noon = gFunc::dayWindow(midnight, 12, 14);
+    const timelib::DayWindow noon = timelib::dayWindow(midnight, 12, 14);
     const GameTime start = noon.start;
     EXPECT_EQ(noon.phaseAt(start - 1, WindowEnd::exclusive), WindowPhase::before);
     EXPECT_EQ(noon.phaseAt(start, WindowEnd::exclusive), WindowPhase::running);

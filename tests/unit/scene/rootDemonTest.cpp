@@ -49,9 +49,9 @@ TEST(DemonRules, OnlyWholeNpcIdsReachPicturePaths) {
 }
 
 TEST(DemonRules, HpShowsTwoDecimalsCutAndATraceAsAHundredth) {
-    EXPECT_EQ(hpPercent(0.005), "0.01");
-    EXPECT_EQ(hpPercent(12.3456), "12.34");
-    EXPECT_EQ(hpPercent(50), "50");
+    EXPECT_EQ(bloodPercentText(0.005, hpPercent), "0.01");
+    EXPECT_EQ(bloodPercentText(12.3456, hpPercent), "12.34");
+    EXPECT_EQ(bloodPercentText(50.0, hpPercent), "50");
 }
 
 TEST(DemonRules, AnAllianceAwardRowPaysEveryAwardOfBothGroupsAndItsCardGrowsWithThem) {

@@ -83,8 +83,10 @@ class AtlistRankView final : public View<AtlistRankViewModel> {
         const SprintRow own = model_->row(type);
         const GameTime now = timelib::getCurTime();
         const int open = type == allianceType ? claimable : notClaimed;
-        return window && model_->checkInRankByRankType(own.rank, type) && window->aEnd < now && now <= window->iEnd &&
-               own.state == open;
+        // From the second after the run's last, without waiting for the tally.
+        const bool hasResults =
+            window && window->phase(now - 1) > ActivePhase::running && window->phase(now) != ActivePhase::over;
+        return hasResults && model_->checkInRankByRankType(own.rank, type) && own.state == open;
     }
 
     void refresh() {
@@ -96,17 +98,18 @@ class AtlistRankView final : public View<AtlistRankViewModel> {
     void refreshRow(ListRow& row) {
         const ActiveWindow* window = model_->getRankActiveConfig(row.type);
         const GameTime now = timelib::getCurTime();
-        if (now < window->aStart) {
-            row.status->setText("活動開始倒計時：" + timelib::format(window->aStart - now));
+        const PhaseAt phase = window->phaseAt(now);
+        if (phase.phase < ActivePhase::running) {
+            row.status->setText("活動開始倒計時：" + timelib::format(phase.secondsLeft(now)));
             row.status->setColor(gColor::lightWhite);
-        } else if (now < window->aEnd) {
-            row.status->setText("活動進行中：" + timelib::format(window->aEnd - now));
+        } else if (phase.phase == ActivePhase::running) {
+            row.status->setText("活動進行中：" + timelib::format(phase.secondsLeft(now)));
             row.status->setColor(runningColor);
         } else {
             row.status->setText("活動已結束");
             row.status->setColor(endedColor);
         }
-        if (now > window->iEnd) row.enter->setAvailable(false);
+        if (phase.phase == ActivePhase::over) row.enter->setAvailable(false);
     }
 
     void openPanel(int type) {

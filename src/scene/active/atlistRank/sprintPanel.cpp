@@ -24,9 +24,9 @@ constexpr Point claimPlacePoint{560, 1230};
 const Color grey = Color::of(0x909090);
 const Color tallyColor = Color::of(0xfdd175);
 
-std::string statusOf(const ActiveWindow& window, GameTime now) {
-    if (now < window.aStart) return "活動開始倒計時：" + timelib::format(window.aStart - now);
-    if (now < window.aEnd) return "活動結束倒計時：" + timelib::format(window.aEnd - now);
+std::string statusOf(const PhaseAt& phase, GameTime now) {
+    if (phase.phase < ActivePhase::running) return "活動開始倒計時：" + timelib::format(phase.secondsLeft(now));
+    if (phase.phase == ActivePhase::running) return "活動結束倒計時：" + timelib::format(phase.secondsLeft(now));
     return "活動已結束";
 }
 
@@ -50,8 +50,7 @@ SprintPanel::SprintPanel(AtlistRankViewModel& model, const ActiveWindow& window,
     addTiers();
     addClaimArea();
     refresh();
-    if (shown_ != ClaimPlace::over && timelib::getCurTime() < window_.iEnd)
-        timer_ = every(1s, {*this, [this] { refresh(); }});
+    if (shown_ != ClaimPlace::over && !window_.claimsHaveEnded()) timer_ = every(1s, {*this, [this] { refresh(); }});
 }
 
 void SprintPanel::addHeader() {
@@ -93,24 +92,26 @@ void SprintPanel::addClaimArea() {
 void SprintPanel::refresh() {
     if (shown_ == ClaimPlace::pressed || shown_ == ClaimPlace::over) return;
     const GameTime now = timelib::getCurTime();
-    status_->setText(statusOf(window_, now));
-    status_->setColor(now < window_.aEnd ? gColor::hex("5eed12") : Color::of(0xf90202));
-    if (now >= window_.aEnd) {
-        if (options_.type == allianceType && now == window_.aEnd) model_.setState(allianceType, claimable);
-        const ClaimPlace place = placeNow(now);
+    const PhaseAt phase = window_.phaseAt(now);
+    const bool isRunning = phase.phase <= ActivePhase::running;
+    status_->setText(statusOf(phase, now));
+    status_->setColor(isRunning ? gColor::hex("5eed12") : Color::of(0xf90202));
+    if (!isRunning) {
+        const bool isFirstSecondAfterRun = window_.phase(now - 1) == ActivePhase::running;
+        if (options_.type == allianceType && isFirstSecondAfterRun) model_.setState(allianceType, claimable);
+        const ClaimPlace place = placeNow(phase);
         if (place != shown_) drawClaimPlace(place);
-        if (countdown_) {
-            const GameTime end = place == ClaimPlace::tally ? window_.aEnd + window_.computeTime : window_.iEnd;
-            countdown_->setText(timelib::format(end - now));
-        }
+        // Both count to their phase's end: the tally's, or the claims' at `iEnd`.
+        if (countdown_)
+            countdown_->setText(timelib::format(phase.phase == ActivePhase::over ? 0 : phase.secondsLeft(now)));
     }
     if (--claimsLeft_ <= 0) return endClaims();
-    if (now >= window_.iEnd) timer_.cancel();
+    if (window_.claimsHaveEnded(now)) timer_.cancel();
 }
 
-ClaimPlace SprintPanel::placeNow(GameTime now) {
+ClaimPlace SprintPanel::placeNow(const PhaseAt& phase) {
     if (!model_.checkInRank(rank_, model_.prizeLine(options_.type), options_.type)) return ClaimPlace::notQualified;
-    if (now < window_.aEnd + window_.computeTime) return ClaimPlace::tally;
+    if (phase.phase == ActivePhase::tallying) return ClaimPlace::tally;
     if (model_.rankState(options_.type)) return ClaimPlace::claimable;
     return ClaimPlace::claimed;
 }

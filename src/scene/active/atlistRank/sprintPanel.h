@@ -30,7 +30,7 @@ private:
     void addClaimArea();
     void refresh();
     /// What the claim place should show now, from the end of the run on.
-    ClaimPlace placeNow(GameTime now);
+    ClaimPlace placeNow(const PhaseAt& phase);
     void drawClaimPlace(ClaimPlace place);
     void endClaims();
     void claim();

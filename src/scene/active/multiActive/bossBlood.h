@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "data/awardTuple.h"
+#include "gamelib/battle/bloodBar.h"
 
 namespace tavorin::multiActive {
 
-/// The boss's blood left in percent as it is shown: unchanged while its text is short, else two decimals.
-std::string bloodPercent(Amount blood, Amount maxBlood);
+/// How the boss's blood left reads, in percent: as it is while its text is short, else two decimals.
+constexpr BloodText bossPercent{.digits = BloodText::Digits::shortOrRounded, .isLabelled = false};
 
 /// Which of the four boss pictures shows at that percent: 1 for the lowest quarter (and for nothing left), 4 for the
 /// highest.

@@ -11,7 +11,6 @@
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/commonButton.h"
-#include "gamelib/gUI/maskedBar.h"
 #include "gamelib/gUI/numImg.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/toast.h"
@@ -84,7 +83,7 @@ private:
 
     std::string percentText() const {
         const PowerfulRow* row = powerful();
-        return bloodPercent(nav_.model->data.txtBloodValue, row ? row->maxBlood : 0);
+        return bloodPercentText(nav_.model->data.txtBloodValue, row ? row->maxBlood : 0, bossPercent);
     }
 
     double percent() const { return std::strtod(percentText().c_str(), nullptr); }
@@ -96,11 +95,10 @@ private:
         boss_->add(newImage(nav_.art("name.png")), {150, 190});
         imgRole = boss_->add(newImage(rolePicture()), rolePlace);
         animations::upDownAction(*imgRole);
-        boss_->add(newImage("assets/image/progress/progress13_bg.png"), barPlace);
-        const auto fill = boss_->add(newImage("assets/image/progress/progress9.png", {560, 23}), barPlace);
-        imgBlood = gUI::pakProgress(fill, percent());
-        txtBloodValue_ =
-            boss_->add(newText(percentText() + "%", {.size = 22, .color = gColor::white}), barPlace, anchor::center);
+        imgBlood = boss_->add(
+            make<BloodBar>({.look = BloodBar::Look::single, .value = percent(), .width = 560, .labelSize = 22}),
+            barPlace);
+        imgBlood->setLabel(percentText() + "%");
     }
 
     // The prop slot.
@@ -183,9 +181,10 @@ private:
         tween::to(*hurt, {.y = hurt->y - 300, .alpha = 0, .time = 1000ms, .onComplete = {*hurt, [gone = hurt.get()] {
                                                                                              gone->remove();
                                                                                          }}});
-        if (txtBloodValue_ && isExist(txtBloodValue_)) {
-            imgBlood.transitionToValue(percent(), barTime);
-            txtBloodValue_->setText(percentText() + "%");
+        if (imgBlood && isExist(imgBlood)) {
+            imgBlood->setTrailTime(barTime);
+            imgBlood->setValue(percent());
+            imgBlood->setLabel(percentText() + "%");
         }
         const PropModel* record = userModel().prop(propID);
         refresh(record && record->number > 0 ? std::optional(propID) : std::nullopt);
@@ -262,8 +261,7 @@ private:
     int propID_ = 0;
     Ref<Group> boss_;
     Ref<Node> imgRole;
-    gUI::MaskedBar imgBlood;
-    Ref<Text> txtBloodValue_;
+    Ref<BloodBar> imgBlood;
     Ref<Group> slot_;
     Ref<gUI::CommonButton> btnUse_;
     Ref<Group> box_;

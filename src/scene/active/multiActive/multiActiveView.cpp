@@ -6,6 +6,7 @@
 #include "engine/draw/pictures.h"
 #include "gamelib/cache/gFileCache.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
@@ -78,17 +79,8 @@ private:
             return;
         }
         if (status.state != waiting) return showEnter();
-        left_ = status.seconds;
-        showLeft();
-        // Counts its own seconds down, without reading the clock again.
-        tick_ = every(1000ms, {*this, [this] {
-                                   if (--left_ > 0) return showLeft();
-                                   tick_.cancel();
-                                   showEnter();
-                               }});
+        gFunc::countToOpening(count_, status, {*this, [this] { showEnter(); }});
     }
-
-    void showLeft() { count_->setText("活動開始倒計時：" + timelib::format(left_)); }
 
     void showEnter() {
         enter_->isVisible = true;
@@ -125,8 +117,6 @@ private:
     Ref<Node> enter_;
     Ref<Node> plate_;
     Ref<Text> count_;
-    GameTime left_ = 0;
-    Timer tick_;
 };
 
 /// The scene keeps its view-model for the run; the strip's entry reply fills it before anything is built.

@@ -40,13 +40,6 @@ void countOne(std::vector<std::pair<int, int>>& counts, int id) {
     }
 }
 
-/// The boss can be hit from the day's start to its end, both included.
-std::pair<GameTime, GameTime> bossHours(const ActiveWindow& window) {
-    const GameTime midnight = timelib::get24Sec();
-    const auto todayAt = [midnight](int hour) { return midnight - (24 - hour) * timelib::secondsPerHour; };
-    return {todayAt(window.pStart), todayAt(window.pEnd)};
-}
-
 template <class Row>
 const Row* rowOf(int activeID) {
     return serverData().table<Row>().findIf([activeID](const Row& row) { return row.activeID == activeID; });
@@ -136,13 +129,13 @@ std::string MultiActiveViewModel::noticeText(int activeID, int index, std::strin
 bool MultiActiveViewModel::checkCanDropPropTime(int activeID) const {
     const ActiveWindow* window = getMultiActiveTimeConfig(activeID);
     if (!window) return false;
-    const auto [start, end] = bossHours(*window);
-    const GameTime now = timelib::getCurTime();
-    if (now < start) {
+    // The boss can be hit from the day's first hour to its last, both included.
+    const timelib::WindowPhase today = window->hoursOn().phaseAt(timelib::getCurTime(), timelib::WindowEnd::inclusive);
+    if (today == timelib::WindowPhase::before) {
         gUI::toast("今日活動尚未開啟！");
         return false;
     }
-    if (now > end) {
+    if (today == timelib::WindowPhase::over) {
         gUI::toast("今日活動已結束！");
         return false;
     }
@@ -154,12 +147,13 @@ BossStatus MultiActiveViewModel::getBossStatus(int activeID) const {
     if (data.txtBloodValue <= 0) return BossStatus::dead;
     const ActiveWindow* window = getMultiActiveTimeConfig(activeID);
     if (!window) return BossStatus::dayOver;
-    return timelib::getCurTime() < bossHours(*window).second ? BossStatus::alive : BossStatus::dayOver;
+    const timelib::WindowPhase today = window->hoursOn().phaseAt(timelib::getCurTime(), timelib::WindowEnd::exclusive);
+    return today != timelib::WindowPhase::over ? BossStatus::alive : BossStatus::dayOver;
 }
 
 DailyStatus MultiActiveViewModel::getTimeStatus(int activeID) const {
     const ActiveWindow* window = getMultiActiveTimeConfig(activeID);
-    return window ? window->getTimeStatus() : DailyStatus{};
+    return window ? window->getTimeStatus(AfterHours::running) : DailyStatus{};
 }
 
 void MultiActiveViewModel::mappingEnter(const Json& reply) {

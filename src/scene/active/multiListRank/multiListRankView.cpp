@@ -23,11 +23,13 @@ struct RowStatus {
 };
 
 RowStatus statusOf(const ActiveWindow& window, GameTime now) {
-    switch (MultiListRankViewModel::checkTime(now, window)) {
-        case ContestPhase::unlisted: return {"活動尚未開始"};
-        case ContestPhase::announced: return {"活動開始倒計時：" + timelib::format(window.aStart - now)};
-        case ContestPhase::running: return {"活動進行中：" + timelib::format(window.aEnd - now), true};
-        case ContestPhase::claiming: return {"領獎結束倒計時：" + timelib::format(window.iEnd - now), true};
+    const PhaseAt phase = MultiListRankViewModel::checkTime(now, window);
+    const std::string left = timelib::format(phase.secondsLeft(now));
+    switch (phase.phase) {
+        case ActivePhase::unlisted: return {"活動尚未開始"};
+        case ActivePhase::announced: return {"活動開始倒計時：" + left};
+        case ActivePhase::running: return {"活動進行中：" + left, true};
+        case ActivePhase::claiming: return {"領獎結束倒計時：" + left, true};
         default: return {"活動已結束"};
     }
 }
@@ -81,7 +83,7 @@ class MultiListRankView final : public View<MultiListRankViewModel> {
     }
 
     void enter(const ActiveWindow& window) {
-        if (timelib::getCurTime() < window.aStart) {
+        if (window.phase() < ActivePhase::running) {
             gUI::toast("活動尚未開始");
             return;
         }

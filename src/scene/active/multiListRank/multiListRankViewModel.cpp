@@ -89,7 +89,10 @@ void MultiListRankViewModel::mappingEnter(const Json& reply) {
 }
 
 std::vector<ActiveWindow> MultiListRankViewModel::getOpenActive() {
-    return activeTime::getOpenActive(ActiveFamily::crossContest);
+    std::vector<ActiveWindow> open = activeTime::getOpenActive(ActiveFamily::crossContest);
+    // Only the yamen's contest has screens.
+    std::erase_if(open, [](const ActiveWindow& window) { return ContestType{window.smallType} != ContestType::yamen; });
+    return open;
 }
 
 const ActiveWindow* MultiListRankViewModel::getRankActiveConfig(int type) {
@@ -107,12 +110,8 @@ Awards MultiListRankViewModel::getAreaAwards(int type, int areaRank) {
     return row && index < row->byRank.size() ? row->byRank[index] : Awards{};
 }
 
-ContestPhase MultiListRankViewModel::checkTime(GameTime now, const ActiveWindow& window) {
-    if (now < window.iStart) return ContestPhase::unlisted;
-    if (now < window.aStart) return ContestPhase::announced;
-    if (now <= window.aEnd) return ContestPhase::running;
-    if (now <= window.iEnd) return ContestPhase::claiming;
-    return ContestPhase::over;
+PhaseAt MultiListRankViewModel::checkTime(GameTime now, const ActiveWindow& window) {
+    return window.phaseAt(now);
 }
 
 std::string MultiListRankViewModel::growthWord(int type) {

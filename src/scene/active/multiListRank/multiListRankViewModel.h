@@ -13,9 +13,6 @@ namespace tavorin::multiRank {
 /// A contest's type is the `smallType` of its window.
 enum class ContestType { power = 1, intimacy = 2, yamen = 3 };
 
-/// Of a contest window, in the order in which they follow each other.
-enum class ContestPhase { unlisted = 1, announced = 2, running = 3, claiming = 4, over = 5 };
-
 enum class AwardKind { area = 1, personal = 2 };
 enum class ClaimState { claimed = 0, claimable = 1, notEntitled = 2 };
 
@@ -70,7 +67,8 @@ public:
     static std::vector<PersonalTier> getRankActiveAwardConfig(int type);
     /// Row 1 for the winning area, row 2 for the losing one.
     static Awards getAreaAwards(int type, int areaRank);
-    static ContestPhase checkTime(GameTime now, const ActiveWindow& window);
+    /// It runs through the second of `aEnd`, and its claims through that of `iEnd`; it is never tallied.
+    static PhaseAt checkTime(GameTime now, const ActiveWindow& window);
     /// The words of the growth compared.
     static std::string growthWord(int type);
 

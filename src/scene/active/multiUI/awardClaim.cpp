@@ -49,7 +49,7 @@ AwardClaim::AwardClaim(int type, AwardKind kind) : type_(type), kind_(kind) {
     grey_->setGray();
     stamp_ = add(gUI::newClaimStamp());
     refresh();
-    if (timelib::getCurTime() < iEnd_) tick_ = every(1000ms, {*this, [this] { refresh(); }});
+    if (window_ && !window_->claimsHaveEnded()) tick_ = every(1000ms, {*this, [this] { refresh(); }});
 }
 
 Awards AwardClaim::myAwards() const {
@@ -71,11 +71,11 @@ std::string AwardClaim::celebrationLine() const {
 void AwardClaim::refresh() {
     const MultiListRankViewModel* contest = model();
     const GameTime now = timelib::getCurTime();
-    if (contest && window_ && isAwardTime(now, *window_)) {
+    if (contest && window_ && window_->awardsOpen(now)) {
         const ClaimState state = contest->rankState(type_, kind_);
         if (drawn_ != state) draw(state);
     }
-    if (--secondsLeft_ <= 0 || now >= iEnd_) {
+    if (--secondsLeft_ <= 0 || !window_ || window_->claimsHaveEnded(now)) {
         tick_.cancel();
         if (live_ && live_->isVisible) {
             live_->setEnabled(false);

@@ -119,9 +119,9 @@ private:
             line = "我的排名：" + (place.empty() ? std::string("大人尚未參加") : place);
         } else {
             const GameTime now = timelib::getCurTime();
-            if (isAwardTime(now, *window))
+            if (window->awardsOpen(now))
                 line = contest->iAreaRank == 1 ? "我的區服：獲勝區" : "我的區服：戰敗區";
-            else if (now < window->aEnd)
+            else if (window->phase(now) <= ActivePhase::running)
                 line = "尚未分出勝負";
         }
         content_->add(newImage("assets/image/scene/multiListRank/bg/bg5.png"), {210, 1220});
@@ -133,10 +133,6 @@ private:
 };
 
 }  // namespace
-
-bool isAwardTime(GameTime now, const ActiveWindow& window) {
-    return window.aEnd <= now && now <= window.iEnd;
-}
 
 Ref<Group> createAwardView(int type) {
     if (!model()) return newGroup();

@@ -36,14 +36,14 @@ void addDates(Group& panel, const ActiveWindow& window) {
     panel.add(newText("活動日期：" + window.dateSpan(timelib::formatDayHour), {.size = 27, .color = gColor::deepGreen}),
               {0, 40});
     const GameTime left = window.aEnd - timelib::getCurTime();
-    if (left < 0) {
+    if (window.phase() > ActivePhase::running) {
         panel.add(newText("活動已結束", {.size = 27, .color = gColor::red}), {0, 84});
         return;
     }
     panel.add(newText("活動倒計時：", {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::right);
     const auto clock =
         panel.add(newText(timelib::format(left), {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::left);
-    gFunc::displayCountdown({.txtObj = clock, .iCountSeconds = left});
+    gFunc::countDown(clock, window.aEnd);
 }
 
 void addRole(Group& panel, int type, ContestRole role, const multiRank::DetailsTexts& texts) {

@@ -37,9 +37,6 @@ Ref<Group> createActiveDetails(int type, ContestRole role, int areaPlace, Action
 Ref<Group> createRankView(int type);
 /// What the contest pays out, by area and by rank, and the claims once the contest is decided.
 Ref<Group> createAwardView(int type);
-/// Whether the awards can be claimed: from the contest's end to the end of claims, both seconds included. The
-/// contest list counts the end second as running still.
-bool isAwardTime(GameTime now, const ActiveWindow& window);
 /// Adds the contest's chat strip at the bottom of `parent`, whose coordinates must be the screen's; its panel opens
 /// in `parent` too.
 Ref<Group> chatSystem(Group& parent, int activeType);

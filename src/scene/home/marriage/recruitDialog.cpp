@@ -1,6 +1,7 @@
 #include "scene/home/marriage/recruitDialog.h"
 
 #include "gamelib/figures/familyFigures.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/dialoguePage.h"
@@ -79,14 +80,13 @@ void RecruitDialog::addCandidate(const MarriageOffer& offer, int position) {
 
 void RecruitDialog::addCountdown() {
     const auto text = content_->add(newText("", {.size = 26}), {85, bottomY}, anchor::left);
-    const auto draw = [this, text] {
-        text->setText("刷新倒計時：" + timelib::format(std::max<GameTime>(model_->timeToFreeRefresh(), 0)));
-    };
-    draw();
-    every(1s, {*text, [this, draw] {
-                   draw();
-                   isFreeDue_ = model_->timeToFreeRefresh() <= 0;
-               }});
+    // Due as the clock reaches zero, and at once when it already has.
+    gFunc::countDown({.text = text,
+                      .stages = {{.end = timelib::getCurTime() + model_->timeToFreeRefresh(),
+                                  .words = gFunc::labelled("刷新倒計時："),
+                                  .onEnd = {*this, [this] { isFreeDue_ = true; }},
+                                  .showsZero = false}},
+                      .isCallback = true});
 }
 
 void RecruitDialog::askToRefresh() {

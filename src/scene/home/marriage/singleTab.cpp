@@ -4,6 +4,7 @@
 
 #include "gamelib/figures/familyFigures.h"
 #include "gamelib/gFunc/awardTexts.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rename.h"
@@ -102,18 +103,16 @@ void SingleTab::addStatus(Group& top, const ChildModel& child) {
     top.add(newBubble(ui::newMultiText({.texts = proposalWords(child), .size = 24, .width = 330}),
                       child.status == MarriageStatus::proposing),
             {figureX, 240});
-    countDown(*status, child.childID);
-}
-
-void SingleTab::countDown(Text& status, int childID) {
-    ChildModel& child = ownChild(childID);
-    const GameTime left = model_->timeToExpiry(child);
-    if (left < 0) {
-        if (isOutstanding(child)) child.status = MarriageStatus::timedOut;
-        return status.setText(timedOutText);
-    }
-    status.setText("(倒計時：" + timelib::format(left) + ")");
-    after(1s, {status, [this, &status, childID] { countDown(status, childID); }});
+    const auto expire = [this, status, childID = child.childID] {
+        ChildModel& own = ownChild(childID);
+        if (isOutstanding(own)) own.status = MarriageStatus::timedOut;
+        status->setText(timedOutText);
+    };
+    gFunc::countDown({.text = status,
+                      .stages = {{.end = timelib::getCurTime() + model_->timeToExpiry(child),
+                                  .words = [](std::int64_t left) { return "(倒計時：" + timelib::format(left) + ")"; },
+                                  .onEnd = {*status, expire}}},
+                      .isCallback = true});
 }
 
 void SingleTab::fillRow(Group& row, const ChildModel& child) {

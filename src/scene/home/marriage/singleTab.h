@@ -18,7 +18,6 @@ private:
     void fillRow(Group& row, const ChildModel& child) override;
     void addParticulars(Group& top, const ChildModel& child);
     void addStatus(Group& top, const ChildModel& child);
-    void countDown(Text& status, int childID);
     Action redraw();
 
     void rename(int childID);

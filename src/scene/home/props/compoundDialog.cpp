@@ -72,7 +72,7 @@ void CompoundDialog::addProduct() {
 
 void CompoundDialog::addCountdown() {
     const auto timeLeft = body_->add(newText("", {.size = 22, .color = gColor::green}), {300, 110}, anchor::right);
-    gFunc::displayCountdown({.txtObj = timeLeft, .iCountSeconds = recipe_.aEnd - timelib::getCurTime()});
+    gFunc::countDown(timeLeft, recipe_.aEnd);
 }
 
 void CompoundDialog::showNeeds() {

@@ -4,6 +4,7 @@
 
 #include "gamelib/figures/propIcon.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
@@ -39,6 +40,7 @@ Action DetailPane::withProp(Callback<void(const PropModel&)> listener) {
 
 void DetailPane::showDetail(int propID) {
     propID_ = propID;
+    expiry_.cancel();
     discard(icon_);
     discard(declarationButton_);
     const PropModel* prop = userModel().prop(propID);
@@ -54,8 +56,7 @@ void DetailPane::showDetail(int propID) {
     text("txtTime")->setColor(gColor::green);
     text("txtTime")->setAnchor(anchor::left);
     text("txtTime")->setPosition({text("txtTimeTip")->bounds().right, text("txtTimeTip")->y});
-    showExpiry();
-    if (prop->isExpired) every(1s, {*icon_, [this] { showExpiry(); }});
+    showExpiry(*prop);
     showButtons(*prop);
 }
 
@@ -70,11 +71,15 @@ void DetailPane::showNothing() {
     note->setPosition({});
 }
 
-void DetailPane::showExpiry() {
-    const PropModel* prop = userModel().prop(propID_);
-    const bool isTimed = prop && prop->isExpired && prop->number > 0;
+void DetailPane::showExpiry(const PropModel& prop) {
+    const bool isTimed = prop.isExpired && prop.number > 0;
     text("txtTimeTip")->isVisible = text("txtTime")->isVisible = isTimed;
-    if (isTimed) text("txtTime")->setText(isPast(*prop) < 0 ? "已過期" : timelib::format(isPast(*prop)));
+    if (!isTimed) return;
+    const auto time = text("txtTime");
+    expiry_ = gFunc::countDown(
+        {.text = time,
+         .stages = {{.end = prop.getEndTime(), .onEnd = {*icon_, [time] { time->setText("已過期"); }}}},
+         .isCallback = true});
 }
 
 void DetailPane::showButtons(const PropModel& prop) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "engine/loop/timers.h"
 #include "model/propModel.h"
 
 namespace tavorin::bag {
@@ -22,7 +23,7 @@ public:
 
 private:
     void showNothing();
-    void showExpiry();
+    void showExpiry(const PropModel& prop);
     void showButtons(const PropModel& prop);
     /// Hands the chosen prop to a listener, after the click.
     Action withProp(Callback<void(const PropModel&)> listener);
@@ -32,6 +33,8 @@ private:
     int propID_ = 0;
     Ref<Node> icon_;
     Ref<Node> declarationButton_;
+    /// The countdown of the prop shown, on a text of the pane that outlives it.
+    Timer expiry_;
 };
 
 }  // namespace tavorin::bag

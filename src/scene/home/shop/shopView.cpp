@@ -1,4 +1,5 @@
 #include "data/serverData.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/tabs.h"
@@ -24,7 +25,6 @@ class ShopView final : public View<ShopViewModel> {
             gUI::withClick({*this, [] { gFunc::gotoScene("home.rechargeView"); }});
         showGold();
         showTimeLeft();
-        every(1s, {*this, [this] { showTimeLeft(); }});
 
         const auto tabs = add(make<gUI::TabBar>({.listener = {*this, [this](int tab) { showPage(tab); }}}));
         tabs->addTab(*objects_->f("gSingle"));
@@ -36,10 +36,13 @@ class ShopView final : public View<ShopViewModel> {
 
     void showTimeLeft() {
         const FavourableRow* last = serverData().table<FavourableRow>().find(ShopViewModel::getOpenBagId());
-        const GameTime now = timelib::getCurTime();
-        const bool isRunning = last && last->endTime >= now;
-        layout_->f<Text>("gTitle/txtTitle")
-            ->setText(isRunning ? "距離結束時間：" + timelib::format(last->endTime - now) : "已結束");
+        const auto title = layout_->f<Text>("gTitle/txtTitle");
+        if (!last) return title->setText("已結束");
+        gFunc::countDown({.text = title,
+                          .stages = {{.end = last->endTime,
+                                      .words = gFunc::labelled("距離結束時間："),
+                                      .onEnd = {*title, [title] { title->setText("已結束"); }}}},
+                          .isCallback = true});
     }
 
     void showPage(int tab) {

@@ -76,9 +76,8 @@ void AcademyHall::addCoolDown() {
     const TextStyle style{.size = 24, .color = gColor::deepYellow};
     const auto line = add(newGroup(), {385, bottomY});
     line->add(newText("冷卻時間：", style), {}, anchor::right);
-    gFunc::displayCountdown({.txtObj = line->add(newText("", style), {}, anchor::left),
-                             .iCountSeconds = gFunc::secondsUntil(model_.data().coolTime),
-                             .onComplete = {*line, [line] { line->isVisible = false; }}});
+    gFunc::countDown(line->add(newText("", style), {}, anchor::left), model_.data().coolTime,
+                     {*line, [line] { line->isVisible = false; }});
 }
 
 void AcademyHall::enterRoom(Amount teamID) {

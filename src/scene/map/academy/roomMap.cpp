@@ -42,10 +42,8 @@ Ref<Group> createScroll(const RoomEntry& room) {
         clock->setColor(gColor::red);
         clock->x = -clock->width() / 2;
     };
-    gFunc::displayCountdown({.txtObj = clock,
-                             .iCountSeconds = gFunc::secondsUntil(room.endTime),
-                             .isCallback = true,
-                             .onComplete = {*clock, markEnded}});
+    gFunc::countDown(
+        {.text = clock, .stages = {{.end = room.endTime, .onEnd = {*clock, markEnded}}}, .isCallback = true});
     return scroll;
 }
 

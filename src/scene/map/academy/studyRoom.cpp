@@ -66,9 +66,7 @@ void StudyRoom::addHeader() {
 
     const std::string income = fmt::format("每分鐘{}翰林經驗", getMinuteAward(owner.look.officeLV));
     const auto clock = newText("", {.size = textSize, .color = gColor::orange});
-    gFunc::displayCountdown({.txtObj = clock,
-                             .iCountSeconds = gFunc::secondsUntil(model_.data().roomTime),
-                             .onComplete = {*this, [this] { announceEnd(); }}});
+    gFunc::countDown(clock, model_.data().roomTime, {*this, [this] { announceEnd(); }});
     const layout::Nodes row = {gUI::createLabelledValue("效果：", income, gColor::orange, gColor::lightWhite, textSize),
                                newText("    倒計時：", {.size = textSize}), clock};
     for (const Ref<Node>& entry : row) header->add(entry, {0, 24}, anchor::left);

@@ -12,6 +12,7 @@
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
+#include "tools/dayWindow.h"
 #include "util/lookUp.h"
 #include "util/text.h"
 
@@ -19,7 +20,6 @@ namespace tavorin::alliance {
 namespace {
 
 constexpr int firstLogLevel = 5;
-constexpr GameTime openingHour = 3600;
 
 AlliancePosition positionOf(int position) {
     return position >= 1 && position <= 4 ? AlliancePosition{position} : AlliancePosition::none;
@@ -261,9 +261,9 @@ std::string AllianceViewModel::getAlliancePost(const Json& position) {
 }
 
 bool AllianceViewModel::checkCanOpenBoss() {
+    // It can be opened from 1 o'clock to 23 o'clock, both included.
     const GameTime now = timelib::getCurTime();
-    const GameTime midnight = timelib::get24Sec();
-    if (now > midnight - openingHour || now < midnight - 23 * openingHour) {
+    if (timelib::todayWindow(now, 1, 23).phaseAt(now, timelib::WindowEnd::inclusive) != timelib::WindowPhase::running) {
         return fails("副本BOSS休息，請在1點后開啟！");
     }
     return true;
@@ -284,9 +284,7 @@ std::optional<TierClaim> AllianceViewModel::isGetAward(int tier) const {
 }
 
 bool AllianceViewModel::getRechargeIsOpen() {
-    const GameTime now = timelib::getCurTime();
-    return std::ranges::any_of(activeTime::windows(ActiveFamily::allianceRecharge),
-                               [now](const ActiveWindow& window) { return window.aStart <= now && now < window.iEnd; });
+    return activeTime::getIsOpen(ActiveFamily::allianceRecharge);
 }
 
 std::string AllianceViewModel::getDateStr(GameTime from, GameTime to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamelib/battle/bloodBar.h"
 #include "scene/map/alliance/allianceStage.h"
 
 namespace tavorin::alliance {
@@ -8,8 +9,8 @@ namespace tavorin::alliance {
 /// stands.
 void createBossScreen(AllianceStage& stage, int servantID, int bossLV, Action onBuilt, Action onClosed);
 
-/// "45.67%": the share of the full blood, cut to two decimals.
-std::string bloodPercentText(Amount blood, Amount maxBlood);
+/// How a boss's percent reads here: "45.60%".
+constexpr BloodText bossPercent{.digits = BloodText::Digits::bothDecimals};
 /// What is left of the day's fight, until 23:30; 0 after.
 GameTime secondsToFlight();
 /// Whether the day's fight has ended: later than 23:30:00, when an open boss flees.

@@ -2,6 +2,7 @@
 
 #include "data/serverData.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
@@ -13,6 +14,7 @@
 #include "scene/map/alliance/boss.h"
 #include "scene/map/alliance/hallPages.h"
 #include "tools/animations.h"
+#include "tools/dayWindow.h"
 #include "tools/layout.h"
 #include "tools/particleLoader.h"
 #include "ui/ui.h"
@@ -22,7 +24,13 @@ namespace {
 
 constexpr Size listSize{660, 860};
 constexpr double rowHeight = 340;
-constexpr GameTime halfHour = 1800;
+using timelib::WindowEnd;
+using timelib::WindowPhase;
+
+/// An opened boss stays until half an hour before the midnight that ends its day.
+timelib::DayWindow bossStay(GameTime midnight) {
+    return timelib::dayWindow(midnight, 0, 23.5);
+}
 
 class BossList final : public gUI::Popup {
 public:
@@ -86,7 +94,7 @@ private:
         const bool isFled = entry.state == BossState::fled;
         shown.add(newText(isKilled ? "BOSS已擊殺"
                           : isFled ? "BOSS已逃跑"
-                                   : bloodPercentText(entry.blood, row.maxBlood),
+                                   : bloodPercentText(entry.blood, row.maxBlood, bossPercent) + "%",
                           {.size = 22, .color = isKilled || isFled ? gColor::red : gColor::lightWhite}),
                   barPlace, anchor::center);
         if (isKilled) picture->setGray();
@@ -100,8 +108,10 @@ private:
                 break;
             case BossState::open:
                 text = "進入副本";
-                countdown_ = shown.add(newText("", {.size = 24, .color = gColor::green}), {-60, 55}, anchor::left);
-                showCountdown();
+                gFunc::countDown(
+                    {.text = shown.add(newText("", {.size = 24, .color = gColor::green}), {-60, 55}, anchor::left),
+                     .stages = {{.end = timelib::getCurTime() + secondsToFlight(),
+                                 .words = gFunc::labelled("結束倒計時：")}}});
                 action = {*this, [this, level] { enter(level); }};
                 break;
             default:
@@ -116,17 +126,14 @@ private:
         if (entry.state != BossState::closed) watch(shown, entry.state);
     }
 
-    void showCountdown() {
-        if (countdown_) countdown_->setText("結束倒計時：" + timelib::format(secondsToFlight()));
-    }
-
     /// Each row of a boss that has been opened today reloads the list when its day turns.
     void watch(Group& shown, BossState state) {
         const GameTime midnight = timelib::get24Sec();
         every(1000ms, {shown, [this, state, midnight] {
-                           showCountdown();
                            const GameTime now = timelib::getCurTime();
-                           const bool isOver = state == BossState::open ? midnight - now < halfHour : now > midnight;
+                           const timelib::DayWindow day =
+                               state == BossState::open ? bossStay(midnight) : timelib::dayWindow(midnight, 0, 24);
+                           const bool isOver = day.phaseAt(now, WindowEnd::inclusive) == WindowPhase::over;
                            if (isOver) refreshBoss();
                        }});
     }
@@ -202,22 +209,16 @@ private:
 
     AllianceStage& stage_;
     Ref<ScrollView> list_;
-    Ref<Text> countdown_;
 };
 
 }  // namespace
 
-std::string bloodPercentText(Amount blood, Amount maxBlood) {
-    const double percent = maxBlood > 0 ? std::floor(static_cast<double>(blood) * 10000.0 / maxBlood) / 100 : 0;
-    return fmt::format("{:.2f}%", percent);
-}
-
 GameTime secondsToFlight() {
-    return std::max<GameTime>(timelib::get24Sec() - timelib::getCurTime() - halfHour, 0);
+    return std::max<GameTime>(bossStay(timelib::get24Sec()).end - timelib::getCurTime(), 0);
 }
 
 bool isPastFlight() {
-    return timelib::get24Sec() - timelib::getCurTime() < halfHour;
+    return bossStay(timelib::get24Sec()).phaseAt(timelib::getCurTime(), WindowEnd::inclusive) == WindowPhase::over;
 }
 
 std::string bossPicture(const BossRow& row, std::string_view kind) {

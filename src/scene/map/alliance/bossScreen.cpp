@@ -3,15 +3,12 @@
 #include "data/serverData.h"
 #include "gamelib/battle/bloodBar.h"
 #include "gamelib/battle/resultCard.h"
-#include "gamelib/battle/servantPicker.h"
+#include "gamelib/battle/strikeFlow.h"
 #include "gamelib/battle/strikeResult.h"
-#include "gamelib/battle/strikeSlot.h"
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
-#include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/commonButton.h"
-#include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/recordList.h"
 #include "gamelib/gUI/sprites.h"
@@ -94,59 +91,55 @@ private:
             fight_->add(make<BloodBar>({.width = 600, .trailPath = "assets/image/scene/alliance/other/bloodTrail.png"}),
                         {375, 200});
         showBlood();
-        slot_ = fight_->add(make<StrikeSlot>({.platePlace = {0, 170},
-                                              .onPick = {*this, [this] { openServantPicker(); }},
-                                              .onStrike = {*this, [this](int id) { strike(id); }}}),
-                            slotPlace);
-        refreshServant(servantID);
+        flow_ = fight_->add(
+            make<StrikeFlow>({.host = *this,
+                              .source = model_,
+                              .slot = {.platePlace = {0, 170}},
+                              .enemy = boss_,
+                              .request = {*this,
+                                          [this](int id, PlayStrike play) {
+                                              model_.reqFight(
+                                                  bossLV_, id,
+                                                  {*this, [this, play](const AllianceViewModel::Strike& result) {
+                                                       play(strikeOf(result));
+                                                   }});
+                                          }},
+                              .onForestalled = {*this, [this] { createBossEndPanel(); }},
+                              .nextServant = {*this, [this] { return model_.getNotCombat(); }}}),
+            slotPlace);
+        flow_->offer(servantID);
     }
 
     void showBlood() {
         const BossRow* config = row();
         const Amount full = config ? config->maxBlood : 0;
-        bloodBar_->setValue(BloodBar::shareOf(model_.boss.blood, full) * 100);
-        bloodBar_->setLabel("血量：" + bloodPercentText(model_.boss.blood, full));
+        bloodBar_->showBlood(model_.boss.blood, full, bossPercent);
     }
 
-    void refreshServant(int servantID) { slot_->show(servantID); }
-
-    void openServantPicker() {
-        add(make<ServantPicker>({.source = model_, .listener = {*this, [this](int id) { refreshServant(id); }}}));
+    StrikePlay strikeOf(const AllianceViewModel::Strike& result) {
+        const bool isKill = result.blood <= 0;
+        return {.isForestalled = isPastFlight() || (isKill && !result.my.isKill),
+                .hurtValue = result.fightValue,
+                .onHurt = {*this,
+                           [this] {
+                               boss_->setColor(gColor::red);
+                               after(600ms, {*boss_, [this] { boss_->setColor(gColor::white); }});
+                               showBlood();
+                           }},
+                .showResult = {*this, [this, result, isKill](Action next) {
+                                   if (isKill) createBossEndPanel();
+                                   showResult(result, isKill, next);
+                               }}};
     }
 
-    void strike(int servantID) {
-        gMusic().playEffect("start");
-        model_.reqFight(bossLV_, servantID, {*this, [this](const AllianceViewModel::Strike& result) { play(result); }});
-    }
-
-    void play(const AllianceViewModel::Strike& result) {
-        if (isPastFlight() || (result.blood <= 0 && !result.my.isKill)) return createBossEndPanel();
-        slot_->hideForStrike();
-        const auto follow = [this, result](gUI::StrikePhase phase) {
-            if (phase == gUI::StrikePhase::hurt) {
-                boss_->setColor(gColor::red);
-                after(600ms, {*boss_, [this] { boss_->setColor(gColor::white); }});
-                showBlood();
-                return;
-            }
-            if (result.blood <= 0) {
-                createBossEndPanel();
-                return showResult(result, true);
-            }
-            showResult(result, false);
-        };
-        gUI::createFightAnimation(
-            {.myObj = slot_->body(), .enemyObj = boss_, .hurtValue = result.fightValue, .listener = {*this, follow}});
-    }
-
-    void showResult(const AllianceViewModel::Strike& result, bool isKill) {
+    void showResult(const AllianceViewModel::Strike& result, bool isKill, const Action& next) {
         const BossRow* config = row();
         const std::string name = config ? config->bossName : "";
         Awards awards;
         if (result.my.award) awards.push_back(*result.my.award);
-        const Action onClosed{*this, [this, isKill] {
+        const Action onClosed{*this, [this, isKill, next] {
                                   if (isKill) return;
-                                  refreshServant(model_.getNotCombat());
+                                  next();
                                   if (!model_.tBossRecord.empty())
                                       log_->refreshTopMsg(bossRecord(model_.tBossRecord.front()));
                               }};
@@ -204,7 +197,7 @@ private:
     Ref<Group> fight_;
     Ref<Node> boss_;
     Ref<BloodBar> bloodBar_;
-    Ref<StrikeSlot> slot_;
+    Ref<StrikeFlow> flow_;
     Ref<gUI::RecordList> log_;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/toast.h"
@@ -44,20 +45,12 @@ private:
         animations::popIn(*bubble_);
         if (timelib::getCurTime() < stage_.model().getExitCanEnterTime()) {
             words_->setText("大人剛剛退出聯盟，若想加入聯盟還需要等待");
-            tick();
-            timer_ = every(1000ms, {*bubble_, [this] { tick(); }});
+            gFunc::countDown(countdown_, stage_.model().getExitCanEnterTime(),
+                             {*bubble_, [this] {
+                                  countdown_->isVisible = false;
+                                  words_->setText(std::string(firstWords));
+                              }});
         }
-    }
-
-    void tick() {
-        const GameTime left = stage_.model().getExitCanEnterTime() - timelib::getCurTime();
-        if (left < 0) {
-            countdown_->isVisible = false;
-            words_->setText(std::string(firstWords));
-            timer_.cancel();
-            return;
-        }
-        countdown_->setText(timelib::format(left));
     }
 
     void addButtons() {
@@ -90,7 +83,6 @@ private:
     Ref<Group> bubble_;
     Ref<Text> words_;
     Ref<Text> countdown_;
-    Timer timer_;
 };
 
 }  // namespace

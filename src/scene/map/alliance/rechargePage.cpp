@@ -3,6 +3,7 @@
 #include "data/serverData.h"
 #include "data/tables/activeTime.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/awardPopup.h"
@@ -61,7 +62,7 @@ public:
             add(newImage("assets/image/tip/tip22.png"), place_);
         } else if (claim == TierClaim::allTaken) {
             showAllTaken();
-        } else if (value < tier.rechargeMoney && timelib::getCurTime() >= window.aEnd) {
+        } else if (value < tier.rechargeMoney && window.phase() > ActivePhase::running) {
             add(newText("活動已結束", {.size = 24}), place_, anchor::center);
         } else {
             const bool isReached = value >= tier.rechargeMoney;
@@ -147,8 +148,19 @@ public:
                     {.size = 24, .color = gColor::yellow}),
             {375, 105}, anchor::center);
         countdown_ = add(newText("", {.size = 26, .color = gColor::green}), {375, 145}, anchor::center);
-        timer_ = every(1000ms, {*this, [this] { tick(); }});
-        tick();
+        const Action ended{*this, [this] {
+                               gUI::showTextOption({.texts = {"活動已結束"},
+                                                    .showType = gUI::ShowType::okOnly,
+                                                    .okListener = {stage_.sceneGroup(), [] { gUI::homeORmap(); }}});
+                           }};
+        timer_ = gFunc::countDown(
+            {.text = countdown_,
+             .stages = gFunc::phaseStages(
+                 window_, {{.phase = ActivePhase::announced, .words = gFunc::labelled("活動開始倒計時：")},
+                           {.phase = ActivePhase::running, .words = gFunc::labelled("活動倒計時：")},
+                           {.phase = ActivePhase::tallying, .words = {}},
+                           {.phase = ActivePhase::claiming, .words = gFunc::labelled("領獎倒計時："), .onEnd = ended}}),
+             .isCallback = true});
         addTiers();
         addPayers();
         insertWithTag("btnClose",
@@ -163,23 +175,6 @@ public:
     }
 
 private:
-    void tick() {
-        const GameTime now = timelib::getCurTime();
-        if (window_.iStart < now && now <= window_.aStart) {
-            countdown_->setText("活動開始倒計時：" + timelib::format(window_.aStart - now));
-        } else if (window_.aStart < now && now < window_.aEnd) {
-            countdown_->setText("活動倒計時：" + timelib::format(window_.aEnd - now));
-        } else if (window_.aEnd < now && now < window_.iEnd) {
-            countdown_->setText("領獎倒計時：" + timelib::format(window_.iEnd - now));
-        } else if (window_.iEnd < now && !isOver_) {
-            isOver_ = true;
-            timer_.cancel();
-            gUI::showTextOption({.texts = {"活動已結束"},
-                                 .showType = gUI::ShowType::okOnly,
-                                 .okListener = {stage_.sceneGroup(), [] { gUI::homeORmap(); }}});
-        }
-    }
-
     void addTiers() {
         const auto list = add(newScrollView({.size = listSize}), {375, listTop}, anchor::top);
         double top = 0;
@@ -216,7 +211,6 @@ private:
     ActiveWindow window_;
     Ref<Text> countdown_;
     Timer timer_;
-    bool isOver_ = false;  ///< The end has been told, once.
 };
 
 }  // namespace

@@ -95,7 +95,7 @@ class AllianceFightView final : public View<AllianceFightViewModel> {
         if (now < start || now > end) return;
         const auto clock = overlay_->add(newText("", {.size = 26, .color = gColor::lightWhite}),
                                          {awardPlace.x, awardPlace.y + 68}, anchor::center);
-        gFunc::displayCountdown({.txtObj = clock, .iCountSeconds = gFunc::secondsUntil(end)});
+        gFunc::countDown(clock, end);
     }
 
     void addNoticeStrip() {

@@ -43,8 +43,7 @@ DatePlate::DatePlate(const std::optional<std::vector<int>>& days, std::string la
 }
 
 void DatePlate::countTo(GameTime end, Action onEnd) {
-    gFunc::displayCountdown(
-        {.txtObj = time_, .iCountSeconds = gFunc::secondsUntil(end), .isCallback = true, .onComplete = onEnd});
+    gFunc::countDown({.text = time_, .stages = {{.end = end, .onEnd = std::move(onEnd)}}, .isCallback = true});
 }
 
 void DatePlate::showEnded(const std::string& text) {

@@ -179,8 +179,14 @@ private:
             multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
         if (!countdown_ || !window) return;
         const GameTime now = timelib::getCurTime();
-        countdown_->setText(now < window->aEnd ? "活動倒計時：" + timelib::format(window->aEnd - now)
-                                               : "領獎倒計時：" + timelib::format(window->iEnd - now));
+        const PhaseAt phase = window->phaseAt(now);
+        if (!window->isDecided(now)) {
+            countdown_->setText("活動倒計時：" + timelib::format(phase.secondsLeft(now)));
+            return;
+        }
+        // Decided on its last running second: the claims' countdown is the next phase's.
+        const PhaseAt claims = phase.phase == ActivePhase::running ? window->phaseAt(phase.next) : phase;
+        countdown_->setText("領獎倒計時：" + timelib::format(claims.secondsLeft(now)));
     }
 
     void checkPhase() {
@@ -188,7 +194,7 @@ private:
             multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
         if (!window) return;
         const GameTime now = timelib::getCurTime();
-        if (now > window->iEnd) {
+        if (window->phase(now) == ActivePhase::over) {
             isClosed_ = true;
             phaseTicks_.cancel();
             gUI::showTextOption({.texts = {"跨服衙門活動已結束"},
@@ -196,7 +202,7 @@ private:
                                  .okListener = {*this, [] { gFunc::gotoScene("home.homeView"); }}});
             return;
         }
-        if (now >= window->aEnd) {
+        if (window->isDecided(now)) {
             isOver_ = true;
             model_->isActiveOver = true;
             if (!std::exchange(hasSeenAwards_, true)) {

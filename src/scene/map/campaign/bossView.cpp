@@ -3,14 +3,11 @@
 #include <fmt/format.h>
 
 #include "gamelib/battle/bloodBar.h"
-#include "gamelib/battle/servantPicker.h"
+#include "gamelib/battle/strikeFlow.h"
 #include "gamelib/battle/strikeResult.h"
-#include "gamelib/battle/strikeSlot.h"
 #include "gamelib/battle/tauntBubble.h"
 #include "gamelib/figures/npcFigure.h"
 #include "gamelib/gColor.h"
-#include "gamelib/gMusic.h"
-#include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/taps.h"
 #include "model/userModel.h"
 #include "scene/map/campaign/fightResult.h"
@@ -35,14 +32,23 @@ BossView::BossView(Ref<FightViewModel> model, Action onClosed)
     bloodBar_ = add(make<BloodBar>({.value = BloodBar::shareOf(model_->npc.soldiers, fullBlood_) * 100}),
                     {screen::center.x, 15});
     bloodBar_->showBlood(model_->npc.soldiers, fullBlood_, openingText);
-    slot_ = add(make<StrikeSlot>({.onPick = {*this, [this] { openPicker(); }},
-                                  .onStrike = {*this, [this](int servantID) { strike(servantID); }}}),
-                slotPlace);
+    flow_ = add(
+        make<StrikeFlow>({.host = *this,
+                          .source = *model_,
+                          .enemy = boss_,
+                          .request = {*this,
+                                      [this](int servantID, PlayStrike play) {
+                                          model_->reqBoss(servantID, {*this, [this, play](const FightOutcome& outcome) {
+                                                                          play(strikeOf(outcome));
+                                                                      }});
+                                      }},
+                          .nextServant = {*this, [this] { return model_->roster.nextServantID(model_->upDown()); }}}),
+        slotPlace);
     insertWithTag("btnClose",
                   ui::newButton({.image = "assets/image/button/btn67.png",
                                  .onRelease = gUI::withClick({*this, [this] { close(); }})}),
                   {700, 84});
-    offerNextServant();
+    flow_->offerNext();
     add(createTauntBubble(
             {.lines = model_->getBossChat(), .textWidth = 230, .bubbleXScale = 0.52, .textOffset = {4, 0}}),
         {screen::center.x + 150, 200});
@@ -56,31 +62,17 @@ void BossView::addBoss() {
     add(newText(map ? map->bossName : "", {.size = 30, .color = gColor::yellow3}), {screen::center.x, 84});
 }
 
-void BossView::offerNextServant() {
-    slot_->show(model_->roster.nextServantID(model_->upDown()));
+StrikePlay BossView::strikeOf(const FightOutcome& outcome) {
+    return {.hurtValue = outcome.damage,
+            .onHurt = {*this, [this, outcome] { bloodBar_->showBlood(outcome.bloodLeft, fullBlood_); }},
+            .showResult = {*this, [this, outcome](Action next) { showResult(outcome, next); }}};
 }
 
-void BossView::openPicker() {
-    add(make<ServantPicker>({.source = *model_, .listener = {*this, [this](int id) { slot_->show(id); }}}));
-}
-
-void BossView::strike(int servantID) {
-    gMusic().playEffect("start");
-    model_->reqBoss(servantID, {*this, [this](const FightOutcome& outcome) { playStrike(outcome); }});
-}
-
-void BossView::playStrike(const FightOutcome& outcome) {
-    slot_->hideForStrike();
-    const auto follow = [this, outcome](gUI::StrikePhase phase) {
-        if (phase == gUI::StrikePhase::hurt) return bloodBar_->showBlood(outcome.bloodLeft, fullBlood_);
-        showResult(outcome);
-    };
-    gUI::createFightAnimation(
-        {.myObj = slot_->body(), .enemyObj = boss_, .hurtValue = outcome.damage, .listener = {*this, follow}});
-}
-
-void BossView::showResult(const FightOutcome& outcome) {
-    const Action goOn{*this, [this, outcome] { this->goOn(outcome); }};
+void BossView::showResult(const FightOutcome& outcome, Action next) {
+    const Action goOn{*this, [this, outcome, next] {
+                          next();
+                          this->goOn(outcome);
+                      }};
     if (outcome.isWin()) {
         add(createFightResult(FightKind::boss, outcome, goOn));
         return;
@@ -93,7 +85,6 @@ void BossView::showResult(const FightOutcome& outcome) {
 }
 
 void BossView::goOn(const FightOutcome& outcome) {
-    offerNextServant();
     if (!outcome.isAllGo()) return;
     add(ui::newMaskLayer(0.1));
     createPrisonerShow(*this, {*this, [this] { createMapIntro({*this, [this] { close(); }}); }});

@@ -5,7 +5,8 @@
 
 namespace tavorin {
 class BloodBar;
-class StrikeSlot;
+class StrikeFlow;
+struct StrikePlay;
 }  // namespace tavorin
 
 namespace tavorin::campaign {
@@ -18,12 +19,9 @@ public:
 
 private:
     void addBoss();
-    void offerNextServant();
-    void openPicker();
-
-    void strike(int servantID);
-    void playStrike(const FightOutcome& outcome);
-    void showResult(const FightOutcome& outcome);
+    StrikePlay strikeOf(const FightOutcome& outcome);
+    /// `next` offers the next servant.
+    void showResult(const FightOutcome& outcome, Action next);
     void goOn(const FightOutcome& outcome);
     void close();
 
@@ -32,7 +30,7 @@ private:
     Amount fullBlood_;
     Ref<Node> boss_;
     Ref<BloodBar> bloodBar_;
-    Ref<StrikeSlot> slot_;
+    Ref<StrikeFlow> flow_;
 };
 
 }  // namespace tavorin::campaign

@@ -104,8 +104,7 @@ class CollegeView final : public View<CollegeViewModel> {
         seat.add(newPicture("book"), bookPlace);
         seat.add(gUI::createEffectSprite({.name = "book_effect", .time = 500ms, .loop = endless}), bookPlace);
         const auto clock = addStatus(seat, "", gColor::yellow);
-        grid_->countDown(state.seatID, remaining,
-                         {*clock, [clock](std::int64_t seconds) { clock->setText(timelib::format(seconds)); }});
+        grid_->countDown(state.seatID, clock, state.endTime);
     }
 
     void drawEmptySeat(Group& seat, int seatID) {

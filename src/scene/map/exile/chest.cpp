@@ -88,9 +88,8 @@ void Chest::moveLid(bool isOpen, Milliseconds time) {
     tween::to(*lid_, {.y = isOpen ? -lidLift : 0, .time = time});
 }
 
-void Chest::showRemaining(std::int64_t seconds) {
-    status_->setText("倒計時：" +
-                     (seconds <= timelib::secondsPerDay ? timelib::format(seconds) : timelib::parseToDay(seconds)));
+std::string Chest::remainingText(std::int64_t seconds) {
+    return "倒計時：" + (seconds <= timelib::secondsPerDay ? timelib::format(seconds) : timelib::parseToDay(seconds));
 }
 
 void Chest::showFinished() {

@@ -13,7 +13,9 @@ public:
     Chest(int servantID, Action onTap);
 
     void moveLid(bool isOpen, Milliseconds time);
-    void showRemaining(std::int64_t seconds);
+    /// The status line while a servant's time runs: "倒計時：", then the clock, or days beyond one.
+    static std::string remainingText(std::int64_t seconds);
+    Ref<Text> status() const { return status_; }
     void showFinished();
 
 private:

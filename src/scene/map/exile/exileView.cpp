@@ -97,8 +97,7 @@ class ExileView final : public View<ExileViewModel> {
         if (state.isEmpty()) return;
         const std::int64_t remaining = state.remainingSeconds();
         if (remaining == 0) return chest->showFinished();
-        grid_->countDown(state.seatID, remaining,
-                         {*chest, [chest](std::int64_t seconds) { chest->showRemaining(seconds); }});
+        grid_->countDown(state.seatID, chest->status(), state.endTime, Chest::remainingText);
     }
 
     void expand() {

@@ -35,9 +35,7 @@ ExchangeShop::ExchangeShop(FeastScene& scene) : Popup(0.7), scene_(scene) {
     const auto clockLabel = box->add(newText("自動刷新：", {.size = 24}), {-300, 480}, anchor::left);
     const auto clock =
         box->add(newText("", {.size = 24, .color = gColor::green}), {-300 + clockLabel->width(), 480}, anchor::left);
-    gFunc::displayCountdown({.txtObj = clock,
-                             .iCountSeconds = gFunc::secondsUntil(info.refreshInfo[0] + info.refreshInfo[1]),
-                             .onComplete = {*this, [this] { announceRefresh(); }}});
+    gFunc::countDown(clock, info.refreshInfo[0] + info.refreshInfo[1], {*this, [this] { announceRefresh(); }});
     box->add(
         gUI::createCommonButton(
             {.text = "刷新", .width = 150, .height = 60, .onRelease = gUI::withClick({*this, [this] { refresh(); }})}),

@@ -112,8 +112,7 @@ void FeastHouse::refTop(bool pulse) {
     const bool isOwn = info_.hostID == userModel().data.userID;
     if (isOwn && scene_.model.isResultDue()) return;
     const GameTime end = info_.openTime + (config_ ? config_->expiredSeconds : 0);
-    gFunc::displayCountdown(
-        {.txtObj = clock, .iCountSeconds = gFunc::secondsUntil(end), .onComplete = {*this, [this] { announceEnd(); }}});
+    gFunc::countDown(clock, end, {*this, [this] { announceEnd(); }});
 }
 
 void FeastHouse::refDown() {

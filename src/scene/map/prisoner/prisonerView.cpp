@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "gamelib/battle/bloodBar.h"
 #include "gamelib/gFunc/awardTexts.h"
@@ -87,8 +86,7 @@ class PrisonerView final : public View<PrisonerViewModel> {
 
     void showBlood(double percent) {
         if (!bloodBar_) return;
-        bloodBar_->setValue(percent);
-        bloodBar_->showPercent(std::floor(percent * 100) / 100);
+        bloodBar_->showPercent(percent);
     }
 
     void announceArrival() {

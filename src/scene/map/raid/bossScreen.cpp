@@ -8,7 +8,6 @@
 #include "gamelib/battle/tauntBubble.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
-#include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/textDialog.h"
@@ -41,7 +40,7 @@ public:
         slotGroup_ = add(newGroup());
         if (model_->bossBlood && model_->bossBlood->current > 0) {
             addBoss();
-            addSlot(*slotGroup_, slotPlace, {.isFrameScaled = true, .valueColor = gColor::deepYellow}, servantID);
+            addStrike(servantID);
         } else {
             showEndPlate();
         }
@@ -77,39 +76,49 @@ private:
         board_ = add(createDamageBoard(*model_), boardPlace);
     }
 
-    void strike(int servantID) override {
-        gMusic().playEffect("start");
-        model_->reqBossFight(servantID, {*this, [this](const Awards& awards) { play(awards); }});
+    void addStrike(int servantID) {
+        StrikeFlow::Options flow = flowOptions();
+        flow.slot = {.isFrameScaled = true, .valueColor = gColor::deepYellow};
+        flow.enemy = figure_;
+        flow.request = {*this, [this](int servantID, PlayStrike play) {
+                            model_->reqBossFight(servantID, {*this, [this, servantID, play](const Awards& awards) {
+                                                                 play(strikeOf(servantID, awards));
+                                                             }});
+                        }};
+        flow.onForestalled = {
+            *this, [this] {
+                const Action rebuild{*this, [nav = nav_] { nav.openBoss(0); }};
+                gUI::showTextOption({.texts = {fmt::format("BOSS已被 {} 擊殺！", model_->bossKiller.nickName)},
+                                     .showType = gUI::ShowType::okOnly,
+                                     .okListener = rebuild});
+            }};
+        flow.nextServant = {*this, [this] { return model_->getNotCombat(RaidFight::boss); }};
+        FightScreen::addStrike(*slotGroup_, slotPlace, std::move(flow), servantID);
     }
 
-    void play(const Awards& awards) {
-        if (model_->isBossDead() && !model_->killBoss) {
-            const Action rebuild{*this, [nav = nav_] { nav.openBoss(0); }};
-            gUI::showTextOption({.texts = {fmt::format("BOSS已被 {} 擊殺！", model_->bossKiller.nickName)},
-                                 .showType = gUI::ShowType::okOnly,
-                                 .okListener = rebuild});
-            return;
-        }
-        const ServantModel* servant = userModel().servant(slot_->servantID());
+    StrikePlay strikeOf(int servantID, const Awards& awards) {
+        // What rises from the boss is the servant's fight value.
+        const ServantModel* servant = userModel().servant(servantID);
         const Amount shown = servant ? servant->getFightValue() : 0;
-        slot_->hideForStrike();
-        const auto follow = [this, awards, shown](gUI::StrikePhase phase) {
-            if (phase == gUI::StrikePhase::hurt) {
-                const BossBlood blood = model_->bossBlood.value_or(BossBlood{});
-                return bar_->showBlood(blood.current, blood.full);
-            }
-            add(createResultPage({.index = static_cast<ResultKind>(RaidViewModel::getPage(model_->killBoss)),
-                                  .nPoint = model_->getPoint,
-                                  .tAward = awards,
-                                  .hurtValue = shown,
-                                  .listener = {*this, [this] { afterResult(); }}}));
-        };
-        gUI::createFightAnimation(
-            {.myObj = slot_->body(), .enemyObj = figure_, .hurtValue = shown, .listener = {*this, follow}});
+        return {.isForestalled = model_->isBossDead() && !model_->killBoss,
+                .hurtValue = shown,
+                .onHurt = {*this,
+                           [this] {
+                               const BossBlood blood = model_->bossBlood.value_or(BossBlood{});
+                               bar_->showBlood(blood.current, blood.full);
+                           }},
+                .showResult = {*this, [this, awards, shown](Action next) {
+                                   add(createResultPage(
+                                       {.index = static_cast<ResultKind>(RaidViewModel::getPage(model_->killBoss)),
+                                        .nPoint = model_->getPoint,
+                                        .tAward = awards,
+                                        .hurtValue = shown,
+                                        .listener = {*this, [this, next] { afterResult(next); }}}));
+                               }}};
     }
 
-    void afterResult() {
-        showServant(model_->getNotCombat(RaidFight::boss));
+    void afterResult(const Action& next) {
+        next();
         refreshBottom();
         if (model_->isBossDead()) showEndPlate();
     }
@@ -118,7 +127,7 @@ private:
         const auto clear = [this] {
             boss_->clear();
             slotGroup_->clear();
-            slot_ = nullptr;
+            flow_ = nullptr;
         };
         const auto plate = add(make<EndPlate>({.header = "assets/image/tip/tip68.png", .onPlaced = {*this, clear}}));
         const layout::Nodes lines{

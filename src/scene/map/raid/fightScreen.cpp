@@ -1,6 +1,5 @@
 #include "scene/map/raid/fightScreen.h"
 
-#include "gamelib/battle/servantPicker.h"
 #include "gamelib/gUI/popup.h"
 #include "scene/map/raid/raidPages.h"
 #include "ui/ui.h"
@@ -13,22 +12,18 @@ FightScreen::FightScreen(Ref<RaidViewModel> model, RaidNav nav, RaidFight fight)
     addBattleGround(*this);
 }
 
-void FightScreen::addSlot(Group& parent, Point place, StrikeSlot::Options look, int servantID) {
+void FightScreen::addStrike(Group& parent, Point place, StrikeFlow::Options flow, int servantID) {
+    StrikeSlot::Options& look = flow.slot;
     look.platePath = "assets/image/bg/bg108.png";
     look.platePlace = {0, 160};
     look.strikePlace = {0, -262};
     look.isPlateHiddenInStrike = true;
-    look.onPick = {*this, [this] {
-                       add(make<ServantPicker>({.source = model_->strikesOf(fight_),
-                                                .listener = {*this, [this](int id) { showServant(id); }}}));
-                   }};
-    look.onStrike = {*this, [this](int id) { strike(id); }};
-    slot_ = parent.add(make<StrikeSlot>(std::move(look)), place);
+    flow_ = parent.add(make<StrikeFlow>(std::move(flow)), place);
     showServant(servantID);
 }
 
 void FightScreen::showServant(int servantID) {
-    if (slot_) slot_->show(servantID);
+    if (flow_) flow_->offer(servantID);
 }
 
 void FightScreen::addCloseButton() {

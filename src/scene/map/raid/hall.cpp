@@ -21,8 +21,8 @@
 namespace tavorin::raid {
 namespace {
 
-using gFunc::WindowEnd;
-using gFunc::WindowPhase;
+using timelib::WindowEnd;
+using timelib::WindowPhase;
 
 constexpr Point stripPlace{screen::center.x, 190};
 constexpr Point titlePlace{screen::center.x, 110};

@@ -8,8 +8,6 @@
 #include "gamelib/battle/tauntBubble.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/awardTexts.h"
-#include "gamelib/gMusic.h"
-#include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "model/userModel.h"
@@ -39,7 +37,7 @@ public:
         const LegionRow* row = legionRow(wave_);
         if (row) {
             addWave(*row);
-            addSlot(*this, slotPlace, {.valueStyle = StrikeSlot::ValueStyle::large}, servantID);
+            addStrike(servantID);
         }
         addKillLog();
         addCloseButton();
@@ -89,27 +87,28 @@ private:
             logPlace);
     }
 
-    void strike(int servantID) override {
-        gMusic().playEffect("start");
-        const Amount before = model_->intoCropsData.damage;
-        model_->reqAttackCrops(wave_, servantID, {*this, [this, before] { play(before); }});
+    void addStrike(int servantID) {
+        StrikeFlow::Options flow = flowOptions();
+        flow.slot = {.valueStyle = StrikeSlot::ValueStyle::large};
+        flow.enemy = enemy_;
+        flow.viewID = 1;
+        flow.request = {
+            *this, [this](int servantID, PlayStrike play) {
+                const Amount before = model_->intoCropsData.damage;
+                model_->reqAttackCrops(wave_, servantID, {*this, [this, before, play] { play(strikeOf(before)); }});
+            }};
+        FightScreen::addStrike(*this, slotPlace, std::move(flow), servantID);
     }
 
-    void play(Amount damageBefore) {
-        slot_->hideForStrike();
+    StrikePlay strikeOf(Amount damageBefore) {
         const LegionRow* row = legionRow(wave_);
         const Amount power = row ? row->power : 0;
         const StrikeOnWave hit = model_->adkValue(wave_);
         const Amount damage = hit.damage - damageBefore;
-        const auto follow = [this, hit, power, damage, damageBefore](gUI::StrikePhase phase) {
-            if (phase == gUI::StrikePhase::hurt) return showHit(hit, power, damageBefore);
-            showResult(hit.isKill, damage);
-        };
-        gUI::createFightAnimation({.myObj = slot_->body(),
-                                   .enemyObj = enemy_,
-                                   .hurtValue = damage,
-                                   .listener = {*this, follow},
-                                   .iViewID = 1});
+        return {.hurtValue = damage,
+                .onHurt = {*this, [this, hit, power, damageBefore] { showHit(hit, power, damageBefore); }},
+                // The screen is built again for the next servant.
+                .showResult = {*this, [this, hit, damage] { showResult(hit.isKill, damage); }}};
     }
 
     void showHit(const StrikeOnWave& hit, Amount power, Amount damageBefore) {

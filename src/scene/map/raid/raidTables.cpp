@@ -36,8 +36,8 @@ Amount RaidExchangeRow::priceAfter(int times) const {
 RaidTimes getStartOverTimeTable() {
     const GameTime midnight = timelib::get24Sec();
     return {.midnight = midnight,
-            .legion = gFunc::dayWindow(midnight, windowHour(1, false), windowHour(1, true)),
-            .boss = gFunc::dayWindow(midnight, windowHour(2, false), windowHour(2, true))};
+            .legion = timelib::dayWindow(midnight, windowHour(1, false), windowHour(1, true)),
+            .boss = timelib::dayWindow(midnight, windowHour(2, false), windowHour(2, true))};
 }
 
 int legionCount() {

@@ -5,7 +5,7 @@
 
 #include "data/awardTuple.h"
 #include "engine/core/json.h"
-#include "gamelib/gFunc/dayWindow.h"
+#include "tools/dayWindow.h"
 
 /// The raid's rule tables: the legion's waves, the points exchange and the day's windows.
 namespace tavorin::raid {
@@ -36,8 +36,8 @@ struct RaidExchangeRow {
 /// The day's times: midnight ending it, and the two windows, whose ends are exclusive.
 struct RaidTimes {
     GameTime midnight = 0;
-    gFunc::DayWindow legion;
-    gFunc::DayWindow boss;
+    timelib::DayWindow legion;
+    timelib::DayWindow boss;
 };
 
 /// From the clock and the table of windows alone.

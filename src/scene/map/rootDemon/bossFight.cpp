@@ -4,14 +4,11 @@
 
 #include "gamelib/battle/bloodBar.h"
 #include "gamelib/battle/endPlate.h"
-#include "gamelib/battle/servantPicker.h"
+#include "gamelib/battle/strikeFlow.h"
 #include "gamelib/battle/strikeResult.h"
-#include "gamelib/battle/strikeSlot.h"
 #include "gamelib/battle/tauntBubble.h"
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
-#include "gamelib/gMusic.h"
-#include "gamelib/gUI/fightAnimation.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/skeletalRole.h"
@@ -95,41 +92,37 @@ private:
     void refreshBlood(bool trailGlides = false) {
         if (!bar_) return;
         const auto& enemy = model_->fight.tEnemy;
-        const Amount hp = std::max<Amount>(enemy.hp, 0);
-        if (npcID_ == bossID) {
-            bar_->setValue(percent(), trailGlides);
-            bar_->setLabel("血量：" + hpPercent(percent()) + "%");
-        } else {
-            bar_->showBlood(hp, enemy.fullHP, {.kind = BloodText::Kind::number}, trailGlides);
-        }
+        const BloodText text = npcID_ == bossID ? hpPercent : BloodText{.kind = BloodText::Kind::number};
+        bar_->showBlood(enemy.hp, enemy.fullHP, text, trailGlides);
     }
 
     void addSlot() {
-        slot_ = live_->add(make<StrikeSlot>({.platePath = "assets/image/bg/bg108.png",
-                                             .platePlace = {0, 160},
-                                             .strikePlace = {0, -262},
-                                             .isFrameScaled = true,
-                                             .valueColor = gColor::deepYellow,
-                                             .isPlateHiddenInStrike = true,
-                                             .source = &model_->strikes,
-                                             .onPick = {*this, [this] { openPicker(); }},
-                                             .onStrike = {*this, [this](int id) { strike(id); }}}),
+        flow_ = live_->add(make<StrikeFlow>({.host = *this,
+                                             .source = model_->strikes,
+                                             .slot = {.platePath = "assets/image/bg/bg108.png",
+                                                      .platePlace = {0, 160},
+                                                      .strikePlace = {0, -262},
+                                                      .isFrameScaled = true,
+                                                      .valueColor = gColor::deepYellow,
+                                                      .isPlateHiddenInStrike = true},
+                                             .enemy = figure_,
+                                             .pickerNotice = {*this, [this] { return pickerNotice(); }},
+                                             .pickSound = "button",
+                                             .isOnlyFreeShown = true,
+                                             .request = {*this, [this](int id, PlayStrike play) { strike(id, play); }},
+                                             .onForestalled = {*this,
+                                                               [this] {
+                                                                   refreshBottom();
+                                                                   showKillBoard();
+                                                               }},
+                                             .nextServant = {*this, [this] { return firstServant(); }}}),
                            slotPlace);
-        refreshServant(firstServant());
+        flow_->offerNext();
     }
 
     int firstServant() const { return model_->strikes.roster.nextServantID(model_->strikes.upDown()); }
 
-    /// A servant who may not strike now shows the empty seat.
-    void refreshServant(int servantID) {
-        // The picker may answer after a poll has found the enemy dead and the seat gone.
-        if (!slot_ || !isExist(slot_)) return;
-        const bool isFree = model_->strikes.getServantStatus(servantID) == StrikeStatus::free;
-        slot_->show(isFree ? servantID : 0);
-    }
-
-    void openPicker() {
-        gMusic().playEffect("button");
+    Ref<Node> pickerNotice() const {
         const int bonus = model_->strikes.tokens * model_->strikes.tokenPercent;
         const auto notice = newGroup();
         layout::centerInX(
@@ -137,9 +130,7 @@ private:
             {notice->add(newImage("assets/image/scene/alliance/other/add.png")),
              notice->add(newText(fmt::format("強化符提升{}%戰斗力", bonus), {.size = 24, .color = gColor::green}))},
             6);
-        add(make<ServantPicker>({.source = model_->strikes, .notice = notice, .listener = {*this, [this](int id) {
-                                                                                               refreshServant(id);
-                                                                                           }}}));
+        return notice;
     }
 
     void addShop() {
@@ -167,7 +158,7 @@ private:
         model_->reqActivityShop({*this, [this] {
                                      nav_.parent->add(createShopView(nav_, {*this, [this] {
                                                                                 refreshBonus();
-                                                                                refreshServant(firstServant());
+                                                                                if (flow_) flow_->offerNext();
                                                                             }}));
                                  }});
     }
@@ -215,35 +206,19 @@ private:
 
     // Strikes and polls.
 
-    void strike(int servantID) {
-        gMusic().playEffect("start");
+    void strike(int servantID, const PlayStrike& play) {
         poll_.cancel();
         if (!isRunning()) return;
-        isStriking_ = true;
-        model_->reqStartFight(servantID, {*this, [this, servantID] {
+        model_->reqStartFight(servantID, {*this, [this, play] {
                                               strike_ = model_->fight.tInfo;
-                                              struck(servantID);
+                                              play({.isForestalled = model_->fight.isDead() && !strike_.isKill,
+                                                    .hurtValue = strike_.damage,
+                                                    .onHurt = {*this, [this] { refreshBlood(true); }},
+                                                    .showResult = {*this, [this](Action next) { showResult(next); }}});
                                           }});
     }
 
-    void struck(int servantID) {
-        const Ref<Node> body = slot_ ? slot_->body() : nullptr;
-        if (slot_) slot_->hideForStrike();
-        if (model_->fight.isDead() && !strike_.isKill) {
-            isStriking_ = false;
-            refreshBottom();
-            return showKillBoard();
-        }
-        (void)servantID;
-        const auto follow = [this](gUI::StrikePhase phase) {
-            if (phase == gUI::StrikePhase::hurt) return refreshBlood(true);
-            if (phase == gUI::StrikePhase::ended) showResult();
-        };
-        gUI::createFightAnimation(
-            {.myObj = body, .enemyObj = figure_, .hurtValue = strike_.damage, .listener = {*this, follow}});
-    }
-
-    void showResult() {
+    void showResult(const Action& next) {
         const DemonFight::Strike& info = strike_;
         const bool isKill = model_->fight.isDead() && info.isKill;
         const Amount bonus = isKill && !info.killAward.empty() ? info.killAward.front().amount : 0;
@@ -261,14 +236,13 @@ private:
                                 .awards = prop,
                                 .awardsY = 310,
                                 .lines = {"對【" + name + "】造成了" + std::to_string(info.damage) + "點傷害"},
-                                .onClosed = {*this, [this] { afterResult(); }}}));
+                                .onClosed = {*this, [this, next] { afterResult(next); }}}));
     }
 
-    void afterResult() {
-        isStriking_ = false;
+    void afterResult(const Action& next) {
         refreshBottom();
         if (model_->fight.isDead()) return showKillBoard();
-        refreshServant(firstServant());
+        next();
         refreshTmr();
     }
 
@@ -297,7 +271,7 @@ private:
     void showKillBoard() {
         poll_.cancel();
         live_->clear();
-        slot_ = nullptr;
+        flow_ = nullptr;
         bar_ = nullptr;
         bonus_ = nullptr;
         figure_ = nullptr;
@@ -346,14 +320,12 @@ private:
     Ref<Group> live_;
     Ref<Group> rank_;
     Ref<Group> figure_;
-    Ref<StrikeSlot> slot_;
+    Ref<StrikeFlow> flow_;
     Ref<BloodBar> bar_;
     Ref<Group> shop_;
     Ref<Text> bonus_;
     Timer poll_;
     Timer pin_;
-    /// From a strike until its result has closed; polls answered meanwhile are not drawn.
-    bool isStriking_ = false;
     DemonFight::Strike strike_;
     Amount lastArmedHP_ = 0;
     Milliseconds interval_ = 0ms;

@@ -2,6 +2,7 @@
 
 #include "engine/core/owner.h"
 #include "engine/display/group.h"
+#include "gamelib/battle/bloodBar.h"
 #include "scene/map/rootDemon/rootDemonViewModel.h"
 
 namespace tavorin::rootDemon {
@@ -18,7 +19,7 @@ struct DemonNav {
 bool isEventRunning(const RootDemonViewModel& model, Action onEnded);
 /// The award text of a kill or an opening: a blank, the name, "x" and the amount for every award but the score.
 std::string propPart(const Awards& awards);
-/// The boss's HP in percent as the hall shows it: two decimals cut, and 0.01 for any bit above 0 below that.
-std::string hpPercent(double percent);
+/// How an enemy's percent reads in the hunt: 0.01 for any bit above 0 below that.
+constexpr BloodText hpPercent{.leastPercent = 0.01};
 
 }  // namespace tavorin::rootDemon

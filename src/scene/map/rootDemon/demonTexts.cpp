@@ -3,7 +3,6 @@
 #include "gamelib/gUI/textDialog.h"
 #include "model/userModel.h"
 #include "scene/map/rootDemon/demonNav.h"
-#include "util/numlib.h"
 
 namespace tavorin::rootDemon {
 
@@ -20,11 +19,6 @@ std::string propPart(const Awards& awards) {
         if (award.kind != AwardKind::player)
             text += " " + userModel().getFormatName(award) + "x" + std::to_string(award.amount);
     return text;
-}
-
-std::string hpPercent(double percent) {
-    if (percent > 0 && percent <= 0.01) return "0.01";
-    return fmt::format("{}", numlib::numPointTwo(percent));
 }
 
 }  // namespace tavorin::rootDemon

@@ -4,6 +4,7 @@
 
 #include "data/tables/playerTables.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/itemFrame.h"
@@ -91,7 +92,7 @@ private:
             return static_cast<Amount>(total);
         };
         const bool isDown = hp <= 0;
-        const std::string bossLine = npcName(bossID) + (isDown ? "" : "（" + hpPercent(hp) + "%）");
+        const std::string bossLine = npcName(bossID) + (isDown ? "" : "（" + bloodPercentText(hp, hpPercent) + "%）");
         std::vector<Ref<Text>> lines{
             newText(bossLine, {.size = 24, .color = isDown ? gColor::red : gColor::green}),
             newText("剩余敵軍：" + std::to_string(sum(1, 6)), {.size = 24, .color = gColor::lightWhite}),
@@ -132,21 +133,18 @@ private:
             const auto left =
                 explore_->add(newText("", {.size = 24, .color = gColor::deepYellow}), {0, 110}, anchor::left);
             explore_->add(newText("(官品越高冷卻時間越短)", {.size = 22, .color = gColor::yellow}), {0, 145});
-            const auto tick = [this, left, prompt] {
-                const GameTime remaining = model_->nextExploreTime + coolDown() - timelib::getCurTime();
-                if (remaining > 0) {
-                    left->setText(timelib::format(remaining));
-                    layout::centerInX(0, {prompt, left});
-                    return;
-                }
+            const auto explore = [this] {
                 ++model_->exploreTime;
-                cool_.cancel();
                 refreshBtn();
             };
-            left->setText(
-                timelib::format(std::max<GameTime>(model_->nextExploreTime + coolDown() - timelib::getCurTime(), 0)));
-            layout::centerInX(0, {prompt, left});
-            cool_ = every(1000ms, {*this, tick});
+            cool_ = gFunc::countDown({.text = left,
+                                      .stages = {{.end = model_->nextExploreTime + coolDown(),
+                                                  .onEnd = {*this, explore},
+                                                  .showsZero = false}},
+                                      .isCallback = true,
+                                      .onDraw = {*left, [prompt, left] {
+                                                     layout::centerInX(0, {prompt, left});
+                                                 }}});
             return;
         }
         plate->xScale = plate->yScale = 0.7;
@@ -197,24 +195,23 @@ private:
     }
 
     void explore() {
-        model_->reqExplore({*this, [this] {
-                                refreshRed();
-                                switch (model_->exploreInfo.npcType) {
-                                    case FoundKind::nothing: gUI::toast("本日敵軍已全部擊殺！"); return;
-                                    case FoundKind::enemy:
-                                        refreshBtn();
-                                        createEnemyFoundView(nav_, model_->exploreInfo.npcID,
-                                                             model_->exploreInfo.npcIndex, *this,
-                                                             {*this, [this] { refreshAfterEncounter(); }});
-                                        return;
-                                    case FoundKind::box:
-                                        refreshBtn();
-                                        createBoxFoundView(nav_, model_->exploreInfo.npcID,
-                                                           model_->exploreInfo.npcIndex, *this,
-                                                           {*this, [this] { refreshAfterEncounter(); }});
-                                        return;
-                                }
-                            }});
+        model_->reqExplore(
+            {*this, [this] {
+                 refreshRed();
+                 switch (model_->exploreInfo.npcType) {
+                     case FoundKind::nothing: gUI::toast("本日敵軍已全部擊殺！"); return;
+                     case FoundKind::enemy:
+                         refreshBtn();
+                         createEnemyFoundView(nav_, model_->exploreInfo.npcID, model_->exploreInfo.npcIndex, *this,
+                                              {*this, [this] { refreshAfterEncounter(); }});
+                         return;
+                     case FoundKind::box:
+                         refreshBtn();
+                         createBoxFoundView(nav_, model_->exploreInfo.npcID, model_->exploreInfo.npcIndex, *this,
+                                            {*this, [this] { refreshAfterEncounter(); }});
+                         return;
+                 }
+             }});
     }
 
     /// Leaving an encounter brings the hall's state anew, scores included: all of it is drawn again.

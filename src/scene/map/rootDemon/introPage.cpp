@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
@@ -65,23 +66,12 @@ private:
         const DailyStatus now = nav_.model->getTimeStatus();
         switch (now.state) {
             using enum DailyStatus::State;
-            case waiting:
-                left_ = now.seconds;
-                showCount();
-                // Its own count, which does not read the clock again.
-                count_ = every(1000ms, {*this, [this] {
-                                            if (--left_ > 0) return showCount();
-                                            count_.cancel();
-                                            openEntry();
-                                        }});
-                break;
+            case waiting: gFunc::countToOpening(status_, now, {*this, [this] { openEntry(); }}); break;
             case running: openEntry(); break;
             case over: showEnded("活動已結束"); break;
             case closedForToday: showEnded("今日活動已結束"); break;
         }
     }
-
-    void showCount() { status_->setText("活動開始倒計時：" + timelib::format(left_)); }
 
     void showEnded(const char* text) {
         status_->setText(text);
@@ -119,7 +109,7 @@ private:
             1, {*this, [this] {
                     gMusic().playEffect("button");
                     const ActiveWindow* window = demonWindow();
-                    const bool isOver = !window || window->aEnd < timelib::getCurTime();
+                    const bool isOver = !window || window->isDecided();
                     if (nav_.model->getTimeStatus().state != DailyStatus::State::running || isOver) {
                         gUI::showTextOption({.texts = {"活動時間已結束"}, .showType = gUI::ShowType::okOnly});
                         return;
@@ -132,8 +122,6 @@ private:
     Ref<Node> plate_;
     Ref<Text> status_;
     Ref<Node> enter_;
-    GameTime left_ = 0;
-    Timer count_;
 };
 
 }  // namespace

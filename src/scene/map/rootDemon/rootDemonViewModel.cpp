@@ -125,7 +125,8 @@ bool RootDemonViewModel::getIsOpen() const {
 
 DailyStatus RootDemonViewModel::getTimeStatus() const {
     const ActiveWindow* window = demonWindow();
-    return window ? window->getTimeStatus() : DailyStatus{};
+    // The hunt closes at the day's last hour.
+    return window ? window->getTimeStatus(AfterHours::closed) : DailyStatus{};
 }
 
 int RootDemonViewModel::tokensOf(const Json& info) {

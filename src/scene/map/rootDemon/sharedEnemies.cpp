@@ -106,8 +106,8 @@ private:
                                   {-175, mid - 40}, anchor::left);
         const bool isEnemy = isFought(enemy.npcID);
         if (page == 1 && isEnemy) {
-            const double p = enemy.fullHP > 0 ? static_cast<double>(enemy.hp) / enemy.fullHP * 100 : 0;
-            row.add(newText(" (" + hpPercent(p) + "%)", {.size = 26, .color = gColor::green}),
+            row.add(newText(" (" + bloodPercentText(enemy.hp, enemy.fullHP, hpPercent) + "%)",
+                            {.size = 26, .color = gColor::green}),
                     {name->x + name->width(), mid - 40}, anchor::left);
         }
         row.add(newText("發現者：" + enemy.finder, {.size = 22, .color = gColor::lightWhite}), {-175, mid},

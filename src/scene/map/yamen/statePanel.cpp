@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/taps.h"
 #include "model/userModel.h"
@@ -96,17 +97,11 @@ private:
 
     void showCooldown() {
         line("退堂休息中...", -22);
-        const auto time = line("", 22, gColor::green);
-        const auto write = [this, time] {
-            const GameTime left = screens_.model().data.nextFightTime - timelib::getCurTime();
-            if (left < 0) {
-                refresh();
-                return;
-            }
-            time->setText("冷卻:" + timelib::format(left));
-        };
-        write();
-        timer_ = every(1000ms, {*time, write});
+        timer_ = gFunc::countDown({.text = line("", 22, gColor::green),
+                                   .stages = {{.end = screens_.model().data.nextFightTime,
+                                               .words = gFunc::labelled("冷卻:"),
+                                               .onEnd = {*this, [this] { refresh(); }}}},
+                                   .isCallback = true});
     }
 
     void showExtraCases() {

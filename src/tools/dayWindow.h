@@ -2,14 +2,14 @@
 
 #include "tools/timelib.h"
 
-namespace tavorin::gFunc {
+namespace tavorin::timelib {
 
 /// Whether the last second of a window still belongs to it.
 enum class WindowEnd { exclusive, inclusive };
 
 enum class WindowPhase { before = 1, running = 2, over = 3 };
 
-/// A span of one day, given in whole hours from 0 to 24.
+/// The hours of one day in which something is open, as game-clock seconds.
 struct DayWindow {
     GameTime start = 0;
     GameTime end = 0;
@@ -23,10 +23,17 @@ struct DayWindow {
     bool isStrictlyWithin(GameTime now) const { return now > start && now < end; }
 };
 
-/// Of the day that ends at `midnight`: hour h lies h hours after its start.
-constexpr DayWindow dayWindow(GameTime midnight, int startHour, int endHour) {
-    const auto at = [midnight](int hour) { return midnight - (24 - hour) * timelib::secondsPerHour; };
+/// Of the day that ends at `midnight`: hour h, from 0 to 24 and a fraction where it must, lies h hours after its start.
+constexpr DayWindow dayWindow(GameTime midnight, double startHour, double endHour) {
+    const auto at = [midnight](double hour) {
+        return midnight - static_cast<GameTime>((24 - hour) * static_cast<double>(secondsPerHour));
+    };
     return {.start = at(startHour), .end = at(endHour)};
 }
 
-}  // namespace tavorin::gFunc
+/// Of the day in which `now` falls.
+inline DayWindow todayWindow(GameTime now, double startHour, double endHour) {
+    return dayWindow(nextMidnight(now), startHour, endHour);
+}
+
+}  // namespace tavorin::timelib
