@@ -152,6 +152,11 @@ void upToDisappera(Node& object, RiseOptions options) {
                           {.alpha = 0, .time = 100ms, .onComplete = hide}});
 }
 
+void riseAndFade(Node& object, double rise, Milliseconds time) {
+    tween::to(object,
+              {.y = object.y - rise, .alpha = 0, .time = time, .onComplete = {object, [&object] { object.remove(); }}});
+}
+
 void zoomObject(Node& object, ZoomOptions options) {
     tween::chain(object, {{.scale = options.bigScale, .time = options.time},
                           {.scale = options.littleScale, .time = options.time, .onComplete = options.onComplete}});

@@ -102,6 +102,8 @@ struct RiseOptions {
 
 /// Fades in, rises by `y` and fades out; it is then hidden, not removed.
 void upToDisappera(Node& object, RiseOptions options = {});
+/// Rises by `rise` as it fades out, then is removed: a gain or a mark that has been seen.
+void riseAndFade(Node& object, double rise, Milliseconds time = 1000ms);
 
 struct ZoomOptions {
     Milliseconds time = 250ms;

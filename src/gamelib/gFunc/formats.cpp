@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "data/clientData.h"
@@ -85,6 +86,13 @@ bool isStringMatch(std::string_view text, CharacterSet allowed) {
 bool isCheck(std::string_view text) {
     const double number = Json(text).asNumber();
     return number > 0 && number < numlib::MaxInt;
+}
+
+std::optional<Amount> typedNumber(std::string_view text) {
+    if (!isCheck(text)) return std::nullopt;
+    const double number = Json(text).asNumber();
+    if (number != std::floor(number)) return std::nullopt;
+    return static_cast<Amount>(number);
 }
 
 std::optional<std::string> getSceneUnlockStr(int unlockID) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json.h"
 #include "tools/timelib.h"
 
 /// The small texts and values that many screens show.
@@ -47,6 +48,8 @@ enum class CharacterSet { digits, lettersAndDigits };
 bool isStringMatch(std::string_view text, CharacterSet allowed);
 /// Whether a typed text reads as a number above 0 and below `numlib::MaxInt`.
 bool isCheck(std::string_view text);
+/// The number of a player, an alliance or a room as typed: what `isCheck` accepts, when it is whole.
+std::optional<Amount> typedNumber(std::string_view text);
 
 /// What opens a feature of `sceneUnlockConfig`, such as "解鎖15名門客".
 std::optional<std::string> getSceneUnlockStr(int unlockID);

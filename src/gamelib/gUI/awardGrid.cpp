@@ -8,7 +8,8 @@ namespace tavorin::gUI {
 
 AwardGrid::AwardGrid(const Awards& awards, AwardGridOptions options)
     : options_(options), rows_(rowsFor(static_cast<int>(awards.size()), options.perRow)) {
-    for (int index = 0; index < rows_ * options.perRow; ++index) {
+    const int cells = options.fillsLastRow ? rows_ * options.perRow : static_cast<int>(awards.size());
+    for (int index = 0; index < cells; ++index) {
         const Point place = layout::gridCentre(index, options.perRow, options.pitch);
         const bool isAward = index < std::ssize(awards);
         add(isAward && options.isTappable ? createIconWithNum(awards[index])

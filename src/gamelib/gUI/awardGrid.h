@@ -15,10 +15,12 @@ struct AwardGridOptions {
     double iconScale = 1;
     /// Whether a tap on an award shows its detail.
     bool isTappable = true;
+    /// Makes up the last row with empty frames.
+    bool fillsLastRow = true;
 };
 
-/// The awards of a tier as icons in rows, the last row made up with empty frames. Its origin is the middle of the top
-/// edge of the first row.
+/// The awards of a tier as icons in rows, the last row made up with empty frames unless told. Its origin is the middle
+/// of the top edge of the first row.
 class AwardGrid : public Group {
 public:
     AwardGrid(const Awards& awards, AwardGridOptions options);

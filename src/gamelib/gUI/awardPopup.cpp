@@ -29,29 +29,25 @@ public:
         banner_ = plate_->add(newImage(options.banner, options.bannerSize), {0, -height / 2 + 40});
         const auto title = add(newImage("assets/image/title/title50.png"), titlePlace);
         animations::seal(
-            *title,
-            {.time = 800ms, .onComplete = {*this, [this, height, rows] {
-                                               after(200ms, {*this, [this, height, rows] { showPlate(height, rows); }});
-                                           }}});
+            *title, {.time = 800ms, .onComplete = {*this, [this, height] {
+                                                       after(200ms, {*this, [this, height] { showPlate(height); }});
+                                                   }}});
         gFunc::touchRelease(*shade, {*this, [this] { close(); }});
     }
 
 private:
-    void showPlate(double height, int rows) {
+    void showPlate(double height) {
         plate_->isVisible = true;
         animations::slideIn(
             *banner_, {.time = 300ms,
-                       .onComplete = {*this, [this, height, rows] {
+                       .onComplete = {*this, [this, height] {
                                           plate_->add(newText(options_.line, {.size = 26, .color = options_.lineColor}),
                                                       {0, -height / 2 + 40}, anchor::center);
-                                          const auto grid =
-                                              plate_->add(createAwardGrid(options_.awards, {.pitch = {122, rowHeight},
-                                                                                            .glow = false,
-                                                                                            .iconScale = 0.9,
-                                                                                            .isTappable = false}),
-                                                          {0, -height / 2 + 90});
-                                          (void)grid;
-                                          (void)rows;
+                                          plate_->add(createAwardGrid(options_.awards, {.pitch = {122, rowHeight},
+                                                                                        .glow = false,
+                                                                                        .iconScale = 0.9,
+                                                                                        .isTappable = false}),
+                                                      {0, -height / 2 + 90});
                                           plate_->add(particleLoader::newEmitter("assets/particle/4.json"));
                                           isReady_ = true;
                                       }}});

@@ -4,8 +4,7 @@
 
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
-#include "gamelib/gUI/awardIcon.h"
-#include "tools/grid.h"
+#include "gamelib/gUI/awardGrid.h"
 #include "tools/particleLoader.h"
 #include "ui/ui.h"
 
@@ -34,11 +33,11 @@ AwardsPopup::AwardsPopup(Options options) : Popup(0.7), onClosed_(std::move(opti
     }
 
     // Fewer than a row are centred.
-    const double firstX = screen::center.x - (std::min(count, perRow) - 1) * iconPitch / 2;
-    for (int index = 0; index < count; ++index) {
-        plate.add(createIconWithNum(options.awards[index]),
-                  Point(firstX, top + 205) + layout::gridOffset(index, perRow, {iconPitch, options.rowPitch}));
-    }
+    plate.add(createAwardGrid(options.awards, {.perRow = std::clamp(count, 1, perRow),
+                                               .pitch = {iconPitch, options.rowPitch},
+                                               .glow = false,
+                                               .fillsLastRow = false}),
+              {screen::center.x, top + 205 - options.rowPitch / 2});
     if (options.hasFanfare) fanfare_ = gMusic().playEffect("up_bgm");
     shade().onTap({*this, [this] { close(); }});
     popIn();
@@ -49,6 +48,12 @@ void AwardsPopup::close() {
     gMusic().playEffect("button");
     gMusic().stopChannel(fanfare_);
     popOut(onClosed_);
+}
+
+AwardsPopup::Options rankClaimOptions(Awards awards, std::string_view place) {
+    return {.awards = std::move(awards),
+            .title = "assets/image/title/title50.png",
+            .caption = "恭喜大人奪得排行第" + std::string(place) + "名"};
 }
 
 }  // namespace tavorin::gUI

@@ -49,4 +49,7 @@ private:
     bool isClosing_ = false;
 };
 
+/// What the claim of a rank award paid, under "恭喜大人奪得排行第<place>名".
+AwardsPopup::Options rankClaimOptions(Awards awards, std::string_view place);
+
 }  // namespace tavorin::gUI

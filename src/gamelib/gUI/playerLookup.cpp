@@ -22,6 +22,15 @@ Ref<Node> newButton(std::string text, Action action) {
 
 }  // namespace
 
+Ref<ui::InputField> newPlayerNumberField() {
+    return ui::newInputField({.width = 480,
+                              .height = 55,
+                              .textColor = gColor::lightWhite,
+                              .holder = "請輸入玩家編號",
+                              .size = 30,
+                              .align = Align::center});
+}
+
 PlayerLookup::PlayerLookup(Options options) : Popup(0.7), options_(std::move(options)) {
     const auto box = panel().add(createCommonBox(650, 750));
     box->addTitle(options_.titlePath);
@@ -29,13 +38,7 @@ PlayerLookup::PlayerLookup(Options options) : Popup(0.7), options_(std::move(opt
 
     box->add(newImage(options_.inputCaptionPath), {0, -290});
     box->add(newImage("assets/image/box/box91.png"), {0, -225});
-    field_ = box->add(ui::newInputField({.width = 480,
-                                         .height = 55,
-                                         .textColor = gColor::lightWhite,
-                                         .holder = "請輸入玩家編號",
-                                         .size = 30,
-                                         .align = Align::center}),
-                      {0, -229});
+    field_ = box->add(newPlayerNumberField(), {0, -229});
     box->add(newButton("查詢", {*this, [this] { search(); }}), {0, -140});
 
     box->add(newImage(options_.resultCaptionPath), {0, -45});

@@ -7,6 +7,9 @@
 
 namespace tavorin::gUI {
 
+/// The field in which another player's number is typed.
+Ref<ui::InputField> newPlayerNumberField();
+
 /// Finds another player's gathering, such as a study room or a feast, by that player's number.
 /// A feature derives from it to send its own requests, and answers `inquire` with `showResult` or a toast.
 class PlayerLookup : public Popup {

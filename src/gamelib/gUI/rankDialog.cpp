@@ -55,4 +55,14 @@ void RankDialog::addOwnLine(Group& box, const Options& options) {
         {-285, 440});
 }
 
+RankDialog::Options eventRankOptions(int kind) {
+    const bool isPlayers = kind == 1;
+    return {.titlePath = isPlayers ? "assets/image/title/title125.png" : "assets/image/title/title124.png",
+            .look = {.rowHeight = 70, .headColor = gColor::hex("fffcb2"), .divider = "assets/image/other/line.png"},
+            .boxSize = {700, 1100},
+            .panelPath = "assets/image/image9/image47.png",
+            .nameName = isPlayers ? "玩家昵稱" : "聯盟昵稱",
+            .ownColors = {gColor::hex("fff9d7"), gColor::hex("fffcb2"), gColor::hex("00ff00")}};
+}
+
 }  // namespace tavorin::gUI

@@ -62,4 +62,8 @@ private:
     static void addOwnLine(Group& box, const Options& options);
 };
 
+/// The ranking that an event's rank-award page opens, in the events' look, of its players (kind 1) or its alliances
+/// (kind 2). The caller adds the score's name, the entries and the own line.
+RankDialog::Options eventRankOptions(int kind);
+
 }  // namespace tavorin::gUI

@@ -63,6 +63,14 @@ TEST_F(GFuncTest, ACounterKeepsThePartOfASpanThatHasRun) {
 TEST_F(GFuncTest, TypedInput) {
     for (const char* text : {"12", "0.5", "2147483647"}) EXPECT_TRUE(isCheck(text)) << text;
     for (const char* text : {"", "0", "-3", "abc", "12a", "2147483648"}) EXPECT_FALSE(isCheck(text)) << text;
+    // A number to send is whole as well: "0.5" would go out as 0, which names nobody or everybody.
+    for (const auto& [text, number] : {std::pair<const char*, std::optional<Amount>>{"12", 12},
+                                       {"2147483647", 2147483647},
+                                       {"0.5", std::nullopt},
+                                       {"12.5", std::nullopt},
+                                       {"0", std::nullopt},
+                                       {"12a", std::nullopt}})
+        EXPECT_EQ(typedNumber(text), number) << text;
     EXPECT_TRUE(isStringMatch("", CharacterSet::digits));
     EXPECT_FALSE(isStringMatch("12a", CharacterSet::digits));
     EXPECT_TRUE(isStringMatch("12aZ", CharacterSet::lettersAndDigits));

@@ -112,5 +112,22 @@ TEST_F(Animations, AStrikeHidesTheStrikerAndMakesTheEnemyJump) {
     EXPECT_EQ(enemy->y, 300);
 }
 
+TEST_F(Animations, ARiseAndFadeEndsGoneAndAnEarlierRemovalStaysQuiet) {
+    animations::riseAndFade(*object, 150);
+    wait(500ms);
+    EXPECT_LT(object->y, 400);
+    EXPECT_GT(object->y, 250);
+    EXPECT_GT(object->alpha, 0);
+    EXPECT_TRUE(isExist(object));
+    wait(520ms);
+    EXPECT_FALSE(isExist(object));
+
+    const auto early = root.add(newRect({10, 10}), {100, 100});
+    animations::riseAndFade(*early, 50, 200ms);
+    early->remove();
+    wait(300ms);
+    EXPECT_FALSE(isExist(early));
+}
+
 }  // namespace
 }  // namespace tavorin

@@ -11,6 +11,7 @@
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/navigation.h"
 #include "gamelib/taps.h"
 #include "scene/active/multiActive/exchangePanel.h"
@@ -106,8 +107,7 @@ private:
 
     void addDates(const ActiveWindow& window) {
         const auto line = [this](std::string_view label, const std::string& value, double y) {
-            const auto text = add(newText(label, {.size = 22, .color = labelColor}), {60, y}, anchor::left);
-            add(newText(value, {.size = 22, .color = valueColor}), {60 + text->width(), y}, anchor::left);
+            add(gUI::createLabelledValue(label, value, valueColor, labelColor, 22), {60, y});
         };
         line("活動日期：", timelib::formatDate(window.aStart) + " - " + timelib::formatDate(window.aEnd), 1230);
         line("活動時間：", fmt::format("{}點 - {}點", window.pStart, window.pEnd), 1270);

@@ -1,6 +1,5 @@
 #include "scene/active/multiActive/rankAwardPanel.h"
 
-#include "gamelib/gColor.h"
 #include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/rankAwardPage.h"
 #include "gamelib/gUI/rankDialog.h"
@@ -23,35 +22,23 @@ std::pair<std::string, gUI::RankClaim> ownState(const MultiActiveViewModel& mode
 
 void openRankList(const MultiNav& nav, Group& holder, int rankType, Action closed) {
     nav.model->reqlookRankListDetails(
-        nav.activeID, rankType,
-        {holder, [model = nav.model, &holder, rankType, closed](const Json&) {
-             std::vector<gUI::RankEntry> entries;
-             for (const RankRow& row : model->data.rankList)
-                 entries.push_back({.name = row.name, .score = std::to_string(row.score)});
-             const RankRow& own = model->data.myRankInfo;
-             const auto dialog = holder.add(make<gUI::RankDialog>(gUI::RankDialog::Options{
-                 .titlePath = rankType == 1 ? "assets/image/title/title125.png" : "assets/image/title/title124.png",
-                 .scoreName = "活動分數",
-                 .entries = std::move(entries),
-                 .ownPlace = own.rank.text(),
-                 .ownScore = std::to_string(own.score),
-                 .look = {.rowHeight = 70,
-                          .headColor = gColor::hex("fffcb2"),
-                          .divider = "assets/image/other/line.png"},
-                 .boxSize = {700, 1100},
-                 .panelPath = "assets/image/image9/image47.png",
-                 .nameName = rankType == 1 ? "玩家昵稱" : "聯盟昵稱",
-                 .ownName = own.name,
-                 .ownColors = {gColor::hex("fff9d7"), gColor::hex("fffcb2"), gColor::hex("00ff00")}}));
-             dialog->onRemove(closed);
-         }});
+        nav.activeID, rankType, {holder, [model = nav.model, &holder, rankType, closed](const Json&) {
+                                     std::vector<gUI::RankEntry> entries;
+                                     for (const RankRow& row : model->data.rankList)
+                                         entries.push_back({.name = row.name, .score = std::to_string(row.score)});
+                                     const RankRow& own = model->data.myRankInfo;
+                                     gUI::RankDialog::Options options = gUI::eventRankOptions(rankType);
+                                     options.scoreName = "活動分數";
+                                     options.entries = std::move(entries);
+                                     options.ownPlace = own.rank.text();
+                                     options.ownScore = std::to_string(own.score);
+                                     options.ownName = own.name;
+                                     holder.add(make<gUI::RankDialog>(options))->onRemove(closed);
+                                 }});
 }
 
 void showClaimed(const MultiActiveViewModel& model, Group& holder, int rankType) {
-    holder.add(make<gUI::AwardsPopup>(
-        gUI::AwardsPopup::Options{.awards = model.data.tReward,
-                                  .title = "assets/image/title/title50.png",
-                                  .caption = "恭喜大人奪得排行第" + ownState(model, rankType).first + "名"}));
+    holder.add(make<gUI::AwardsPopup>(gUI::rankClaimOptions(model.data.tReward, ownState(model, rankType).first)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "scene/home/child/adultNotice.h"
 #include "scene/home/child/childPanel.h"
 #include "scene/home/child/seatList.h"
+#include "tools/animations.h"
 #include "ui/ui.h"
 
 namespace tavorin::children {
@@ -200,8 +201,7 @@ class ChildView final : public View<ChildViewModel> {
     void floatGain(int attribute, double gain) {
         const auto tip = add(gUI::createGainTip(fmt::format("assets/image/tip/attr/{}.png", attribute), gain, 5),
                              ChildPanel::infoPlace + Point(0, 140));
-        tween::to(*tip,
-                  {.y = tip->y - 240, .alpha = 0, .time = 1500ms, .onComplete = {*tip, [tip] { tip->remove(); }}});
+        animations::riseAndFade(*tip, 240, 1500ms);
     }
 
     void finishTraining(const Training& training) {

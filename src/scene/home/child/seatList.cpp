@@ -6,6 +6,7 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
+#include "tools/animations.h"
 #include "ui/ui.h"
 
 namespace tavorin::children {
@@ -80,7 +81,7 @@ void SeatList::showTrained(int seat, bool hasRisen) {
     gMusic().playEffect("up_success");
     const auto tip = add(newImage(hasRisen ? "assets/image/tip/tip133.png" : "assets/image/tip/tip134.png"),
                          placeOf(seat) - Point(150, 0));
-    tween::to(*tip, {.y = tip->y - 50, .alpha = 0, .time = 1000ms, .onComplete = {*tip, [tip] { tip->remove(); }}});
+    animations::riseAndFade(*tip, 50);
 }
 
 }  // namespace tavorin::children

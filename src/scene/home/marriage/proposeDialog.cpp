@@ -91,14 +91,12 @@ void ProposeDialog::addOption(MarryType marryType, std::string_view caption, dou
 void ProposeDialog::propose(const MarryCost& cost) {
     keyboard().setFocus();
     const bool isToOne = marryType_ == MarryType::onePlayer;
-    if (isToOne && !gFunc::isCheck(numberField_->text())) {
+    const std::optional<Amount> goal = isToOne ? gFunc::typedNumber(numberField_->text()) : Amount{0};
+    if (!goal) {
         gUI::toast("請輸入正確玩家編號");
         return;
     }
-    model_->reqMarry({.childID = childID_,
-                      .marryType = marryType_,
-                      .goalUserID = isToOne ? Json(numberField_->text()).asAmount() : 0,
-                      .cost = cost},
+    model_->reqMarry({.childID = childID_, .marryType = marryType_, .goalUserID = *goal, .cost = cost},
                      {*this, [this] { finish(); }});
 }
 

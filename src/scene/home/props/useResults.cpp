@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "gamelib/figures/familyFigures.h"
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
-#include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
 #include "tools/grid.h"
@@ -67,11 +69,12 @@ Ref<Group> newAwardBox(const AwardTuple& used, const Awards& awards) {
     addHeading(panel, used, top);
     panel.add(particleLoader::newEmitter("assets/particle/3.json"), {screen::center.x, top});
 
-    const double firstX = screen::center.x - (std::min(count, iconsPerRow) - 1) * iconPitch / 2;
-    for (int index = 0; index < count; ++index) {
-        panel.add(gUI::createIconWithNum(awards[index]),
-                  Point(firstX, top + 205) + layout::gridOffset(index, iconsPerRow, {iconPitch, iconPitch}));
-    }
+    // Fewer than a row are centred.
+    panel.add(gUI::createAwardGrid(awards, {.perRow = std::clamp(count, 1, iconsPerRow),
+                                            .pitch = {iconPitch, iconPitch},
+                                            .glow = false,
+                                            .fillsLastRow = false}),
+              {screen::center.x, top + 205 - iconPitch / 2});
     box->shade().onTap({*box, [box] { box->popOut(); }});
     box->popIn();
     return box;

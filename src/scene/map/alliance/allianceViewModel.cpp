@@ -208,11 +208,12 @@ std::optional<int> AllianceViewModel::isCheck(std::string_view text) {
         gUI::toast("請輸入大于0的數字");
         return std::nullopt;
     }
-    if (!gFunc::isCheck(text.starts_with('+') ? digits : text)) {
+    const std::optional<Amount> id = gFunc::typedNumber(text.starts_with('+') ? digits : text);
+    if (!id) {
         gUI::toast("聯盟不存在");
         return std::nullopt;
     }
-    return static_cast<int>(Json(digits).asAmount());
+    return static_cast<int>(*id);
 }
 
 void AllianceViewModel::keyBoardNil() {

@@ -1,8 +1,6 @@
 #include "scene/map/areaYamen/areaYamenViewModel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 #include "data/runtimeData.h"
 #include "gamelib/gFunc/formats.h"
@@ -140,10 +138,7 @@ std::optional<bool> AreaYamenViewModel::isOwnArea(const Json& areaType) const {
 }
 
 bool AreaYamenViewModel::isCheck(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value > 0 &&
-           value <= std::numeric_limits<std::int32_t>::max();
+    return gFunc::typedNumber(text).has_value();
 }
 
 }  // namespace tavorin::yamen

@@ -30,7 +30,6 @@ public:
     /// Also only a participant, against a player of the other area.
     bool canChallenge(const Json& notice) const override;
     std::optional<bool> isOwnArea(const Json& areaType) const override;
-    bool isPlayerNumber(std::string_view text) const override { return isCheck(text); }
 
     /// Row 1's area when its total is strictly greater, else row 2's.
     int getWinAreaType() const;
@@ -38,7 +37,7 @@ public:
     int getAreaRank() const;
     /// 1: the awards phase; 2: a spectator while the fighting runs.
     std::vector<HintLine> getNoEntryHint(int kind) const;
-    /// A whole number from 1 to the largest 32-bit one.
+    /// A typed player number, read as every screen reads one.
     static bool isCheck(std::string_view text);
 
     std::vector<multiUI::AreaTotal> aeraTotalInfo{{1, 0}, {2, 0}};

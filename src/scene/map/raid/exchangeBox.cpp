@@ -6,6 +6,7 @@
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -67,7 +68,7 @@ private:
         row.add(newText(userModel().getFormatName(offer->rewardFormat), {.size = 26, .color = gColor::orange}),
                 {-150, 38}, anchor::left);
         const auto valueLine = [&row](const std::string& label, const std::string& value, double y) {
-            row.add(ui::newMultiText({.texts = {label, {value, gColor::green}}, .size = 24}), {-150, y}, anchor::left);
+            row.add(gUI::createLabelledValue(label, value, gColor::green, gColor::lightWhite, 24), {-150, y});
         };
         valueLine("需要積分：", std::to_string(price), 80);
         valueLine("可兌換次數：", std::to_string(std::max(left, 0)), 116);
@@ -96,9 +97,7 @@ private:
             layout::centerInX(0, {gain->add(gUI::createAwardIcon(offer->rewardFormat, 60)),
                                   gain->add(newText(fmt::format("+{}", offer->rewardFormat.amount),
                                                     {.size = 28, .color = gColor::green}))});
-            tween::to(
-                *gain,
-                {.y = place.y - 150, .alpha = 0, .time = 1000ms, .onComplete = {*gain, [gain] { gain->remove(); }}});
+            animations::riseAndFade(*gain, 150);
         }
         showPoints();
         std::erase_if(rows_, [](const Ref<Group>& row) { return !isExist(row); });

@@ -52,39 +52,28 @@ std::pair<std::string, gUI::RankClaim> shownClaim(const DemonClaim& claim) {
 }
 
 void openRankList(const Ref<RootDemonViewModel>& model, Group& holder, int rankType, Action closed) {
-    model->reqRankList(
-        rankType,
-        {holder, [model, &holder, rankType, closed] {
-             std::vector<gUI::RankEntry> entries;
-             for (const DemonRankRow& row : model->rankListInfo) {
-                 entries.push_back({.name = row.nickName, .score = std::to_string(row.score)});
-             }
-             const DemonPlace& own = model->myRankListInfo;
-             const auto dialog = holder.add(make<gUI::RankDialog>(gUI::RankDialog::Options{
-                 .titlePath = rankType == 1 ? "assets/image/title/title125.png" : "assets/image/title/title124.png",
-                 .scoreName = "分數",
-                 .entries = std::move(entries),
-                 .ownPlace = gUI::shownPlace(own.place),
-                 .ownScore = std::to_string(own.score),
-                 .look = {.rowHeight = 70,
-                          .badge = {.color = gColor::hex("fffcb2")},
-                          .headColor = gColor::hex("fffcb2"),
-                          .divider = "assets/image/other/line.png"},
-                 .boxSize = {700, 1100},
-                 .panelPath = "assets/image/image9/image47.png",
-                 .nameName = rankType == 1 ? "玩家昵稱" : "聯盟昵稱",
-                 .ownName = own.nickName,
-                 .ownColors = {gColor::hex("fff9d7"), gColor::hex("fffcb2"), gColor::hex("00ff00")}}));
-             dialog->onRemove(closed);
-         }});
+    model->reqRankList(rankType, {holder, [model, &holder, rankType, closed] {
+                                      std::vector<gUI::RankEntry> entries;
+                                      for (const DemonRankRow& row : model->rankListInfo) {
+                                          entries.push_back({.name = row.nickName, .score = std::to_string(row.score)});
+                                      }
+                                      const DemonPlace& own = model->myRankListInfo;
+                                      gUI::RankDialog::Options options = gUI::eventRankOptions(rankType);
+                                      options.scoreName = "分數";
+                                      options.entries = std::move(entries);
+                                      options.ownPlace = gUI::shownPlace(own.place);
+                                      options.ownScore = std::to_string(own.score);
+                                      options.ownName = own.nickName;
+                                      options.look.badge.color = gColor::hex("fffcb2");
+                                      holder.add(make<gUI::RankDialog>(options))->onRemove(closed);
+                                  }});
 }
 
 void showClaimed(const RootDemonViewModel& model, Group& holder, int kind) {
     const int place = (kind == 1 ? model.myRankInfo : model.myAllianceInfo).place;
-    holder.add(make<gUI::AwardsPopup>(gUI::AwardsPopup::Options{.awards = model.tReward,
-                                                                .title = "assets/image/title/title50.png",
-                                                                .caption = fmt::format("恭喜大人奪得排行第{}名", place),
-                                                                .y = screen::center.y - 150}));
+    gUI::AwardsPopup::Options options = gUI::rankClaimOptions(model.tReward, std::to_string(place));
+    options.y = screen::center.y - 150;
+    holder.add(make<gUI::AwardsPopup>(options));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "engine/input/keyboard.h"
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/figures/servantFigure.h"
@@ -9,6 +7,7 @@
 #include "gamelib/gFunc/formats.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/numImg.h"
+#include "gamelib/gUI/playerLookup.h"
 #include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/toast.h"
@@ -23,18 +22,12 @@ namespace {
 constexpr double top = screen::center.y - 340;
 
 Ref<Group> pair(std::string_view label, std::string_view value) {
-    const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 24}), {0, 0}, anchor::left);
-    line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
-    return line;
+    return gUI::createLabelledValue(label, value, gColor::green, gColor::lightWhite, 24);
 }
 
 /// The entry read as a number is the player's own, written with leading zeros or not.
 bool isOwnNumber(const std::string& typed) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
-    return error == std::errc() && end == typed.data() + typed.size() &&
-           value == static_cast<double>(userModel().data.userID);
+    return gFunc::typedNumber(typed) == userModel().data.userID;
 }
 
 class ChaseList final : public Group {
@@ -53,9 +46,7 @@ public:
             gUI::withClick({*this, [this] {
                                 animations::popOut(*box_, {.onComplete = {*this, [this] { remove(); }}});
                             }});
-        const auto target = box_->add(newGroup(), {60, top - 60});
-        const auto label = target->add(newText("追捕對象：", {.size = 24}), {0, 0}, anchor::left);
-        target->add(newText(name, {.size = 24, .color = gColor::orange}), {label->width(), 0}, anchor::left);
+        box_->add(gUI::createLabelledValue("追捕對象：", name, gColor::orange, gColor::lightWhite, 24), {60, top - 60});
         box_->add(
             newText(fmt::format("追捕令：{}", userModel().getPropNumber(YamenViewModel::chaseToken)), {.size = 24}),
             {690, top - 60}, anchor::right);
@@ -125,14 +116,7 @@ public:
     ChaseTab(ArenaScreens& screens, gUI::Popup& visitPanel) : screens_(screens), visitPanel_(visitPanel) {
         add(newImage("assets/image/tip/tip140.png"), {screen::center.x, top});
         add(newImage("assets/image/box/box91.png"), {320, top + 60})->xScale = 0.9;
-        input_ = insertWithTag("chaseNumber",
-                               ui::newInputField({.width = 480,
-                                                  .height = 55,
-                                                  .textColor = gColor::lightWhite,
-                                                  .holder = "請輸入玩家編號",
-                                                  .size = 30,
-                                                  .align = Align::center}),
-                               {320, top + 60});
+        input_ = insertWithTag("chaseNumber", gUI::newPlayerNumberField(), {320, top + 60});
         input_->setAnchor(anchor::center);
         insertWithTag("btnLookUp",
                       ui::newButton({.image = "assets/image/button/btn36.png",
@@ -169,7 +153,7 @@ private:
             remembered_ = 0;
             return;
         }
-        const Amount number = std::stoll(typed);
+        const Amount number = *gFunc::typedNumber(typed);
         if (number == remembered_) return;
         screens_.model().reqEnemy(number, {*this, [this, number] {
                                                remembered_ = number;

@@ -4,6 +4,7 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -14,10 +15,7 @@ namespace tavorin::yamen {
 namespace {
 
 Ref<Group> labelled(std::string_view label, std::string_view value) {
-    const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 26}), {0, 0}, anchor::left);
-    line->add(newText(value, {.size = 26, .color = gColor::green}), {head->width(), 0}, anchor::left);
-    return line;
+    return gUI::createLabelledValue(label, value, gColor::green);
 }
 
 class DispatchList final : public gUI::Popup {

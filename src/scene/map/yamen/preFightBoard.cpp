@@ -8,6 +8,7 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/numImg.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/taps.h"
@@ -42,10 +43,7 @@ std::string scoreLine(std::string_view name, Amount score) {
 }
 
 Ref<Group> valueLine(std::string_view label, std::string_view value) {
-    const auto line = newGroup();
-    const auto head = line->add(newText(label, {.size = 24, .color = gColor::color3}), {0, 0}, anchor::left);
-    line->add(newText(value, {.size = 24, .color = gColor::green}), {head->width(), 0}, anchor::left);
-    return line;
+    return gUI::createLabelledValue(label, value, gColor::green, gColor::color3, 24);
 }
 
 class PreFightBoard final : public Group {

@@ -78,15 +78,11 @@ private:
     void showArrival() {
         // By the table, so that a servant id without a record (0 before the first entry) reads as no name.
         const std::string name = ServantModel::getName(screens_.model().data.myServantID);
-        const auto row = texts_->add(newGroup());
-        const auto first =
-            row->add(newText("大人門下", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
-        const auto who =
-            row->add(newText(name, {.size = 28, .color = gColor::orange}), {first->width(), 0}, anchor::left);
-        const auto last = row->add(newText("前來參見!", {.size = 28, .color = gColor::deepCoffee}),
-                                   {first->width() + who->width(), 0}, anchor::left);
-        const double width = first->width() + who->width() + last->width();
-        row->x = -width / 2;
+        texts_->add(
+            ui::newMultiText(
+                {.texts = {{"大人門下", gColor::deepCoffee}, {name, gColor::orange}, {"前來參見!", gColor::deepCoffee}},
+                 .size = 28}),
+            {0, 0}, anchor::center);
     }
 
     void showBusy() {
@@ -112,13 +108,10 @@ private:
         const YamenData& data = screens_.model().data;
         line("今日審案已達上限", -22);
         const int left = data.propTimes - (data.fightTimes - data.normalTimes);
-        const auto row = texts_->add(newGroup(), {0, 22});
-        const auto ask =
-            row->add(newText("是否增加額外次數?", {.size = 28, .color = gColor::deepCoffee}), {0, 0}, anchor::left);
-        const auto count =
-            row->add(newText(fmt::format("({}/{})", left, data.propTimes), {.size = 28, .color = gColor::green}),
-                     {ask->width(), 0}, anchor::left);
-        row->x = -(ask->width() + count->width()) / 2;
+        texts_->add(ui::newMultiText({.texts = {{"是否增加額外次數?", gColor::deepCoffee},
+                                                {fmt::format("({}/{})", left, data.propTimes), gColor::green}},
+                                      .size = 28}),
+                    {0, 22}, anchor::center);
     }
 
     void onBubble() {

@@ -186,7 +186,7 @@ bool YamenViewModel::canChallenge(const Json& notice) const {
 }
 
 bool YamenViewModel::isPlayerNumber(std::string_view text) const {
-    return gFunc::isCheck(text);
+    return gFunc::typedNumber(text).has_value();
 }
 
 }  // namespace tavorin::yamen

@@ -173,7 +173,7 @@ public:
     /// Whether an area is the player's own; none in an arena without areas.
     virtual std::optional<bool> isOwnArea(const Json& /*areaType*/) const { return std::nullopt; }
     /// Whether a typed player number may be looked up.
-    virtual bool isPlayerNumber(std::string_view text) const;
+    bool isPlayerNumber(std::string_view text) const;
 
     // The replies' mappings.
     virtual void mappingEnter(const Json& reply);
