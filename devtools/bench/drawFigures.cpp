@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "bench/measure.h"
 #include "engine/draw/renderer.h"
 #include "gamelib/navigation.h"
 #include "rig/rig.h"
+#include "rig/sceneWorlds.h"
 
 namespace tavorin::bench {
 namespace {
@@ -54,6 +57,57 @@ void drawing(benchmark::State& state) {
     }
 }
 FIGURES(drawing);
+
+/// Whether every frame changed from the one before over most of the output, as under a sky that scrolls behind all:
+/// drawn whole by the renderer, such frames leave it nothing to save.
+bool changesAllOver(const std::vector<Canvas>& frames, const Bounds& output) {
+    FrameParts before, after;
+    before.read(frames.front());
+    for (std::size_t next = 1; next < frames.size(); ++next) {
+        after.read(frames[next]);
+        if (damageBetween(before, after, output)) return false;
+        std::swap(before, after);
+    }
+    return true;
+}
+
+/// Every scene opened as the tour opens it, and the screens within them that a player leaves open, then left at rest
+/// for two seconds, with no input and nothing under way: the renderer's time drawing where the frames changed, over
+/// its time drawing them whole. A screen that changes all over at rest is named, and left out of the worst.
+void rest(benchmark::State& state) {
+    rig::Rig rig;
+    for ([[maybe_unused]] auto run : state) {
+        double worst = 0;
+        std::string worstScreen;
+        const auto measure = [&](std::string_view screen) {
+            rig.settle();
+            rig.wait(1500ms);
+            rig.settle();
+            const std::vector<Canvas> frames = record(rig, 120);
+            Renderer& renderer = rig.window().renderer();
+            const double ratio = drawnOverWhole(renderer, frames);
+            const bool isAllOver = changesAllOver(frames, Bounds::at({}, renderer.outputSize()));
+            fmt::print(stderr, "# {:32} at rest {:.3f} of a full redraw{}\n", screen, ratio,
+                       isAllOver ? ", changing all over" : "");
+            if (!isAllOver && ratio > worst) worst = ratio, worstScreen = screen;
+        };
+        for (const std::string& scene : gFunc::sceneNames()) {
+            rig::openInItsWorld(rig, scene);
+            measure(scene);
+            rig::leave(rig, scene);
+        }
+        for (const rig::InnerScreen& screen : rig::innerScreens()) {
+            const std::string scene(screen.scene);
+            rig::openInItsWorld(rig, scene);
+            screen.reach(rig);
+            measure(screen.name);
+            rig::leave(rig, scene);
+        }
+        state.counters["scene_rest_draw_vs_full_worst"] = worst;
+        state.SetLabel(fmt::format("scene_rest_draw_vs_full_worst is {}'s", worstScreen));
+    }
+}
+FIGURES(rest);
 
 }  // namespace
 }  // namespace tavorin::bench

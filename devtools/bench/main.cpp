@@ -10,6 +10,8 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             for (const auto& [name, counter] : run.counters) fmt::print("{} {:.4g}\n", name, counter.value);
+            // Which case a worst figure was found in.
+            if (!run.report_label.empty()) fmt::print("# {}\n", run.report_label);
         }
     }
 };

@@ -1,5 +1,8 @@
 #include "rig/sceneWorlds.h"
 
+#include "gamelib/navigation.h"
+#include "rig/rig.h"
+
 namespace tavorin::rig {
 
 const std::vector<SceneWorld>& sceneWorlds() {
@@ -17,6 +20,44 @@ const std::vector<SceneWorld>& sceneWorlds() {
          .undo = R"({"alliance": {"allianceID": 0, "position": 0}})"},
     };
     return worlds;
+}
+
+void openInItsWorld(Rig& rig, const std::string& scene) {
+    rig.start();
+    rig.logIn(Role::veteran);
+    const auto world = std::ranges::find(sceneWorlds(), scene, &SceneWorld::scene);
+    if (world != sceneWorlds().end()) rig.mergeWorld(Json::parse(world->setUp).value());
+    gFunc::gotoScene(scene);
+    rig.settle();
+}
+
+void leave(Rig& rig, const std::string& scene) {
+    const auto world = std::ranges::find(sceneWorlds(), scene, &SceneWorld::scene);
+    if (world != sceneWorlds().end()) rig.mergeWorld(Json::parse(world->undo).value());
+}
+
+const std::vector<InnerScreen>& innerScreens() {
+    static const std::vector<InnerScreen> screens = {
+        // Its boss, which breathes over the event's page.
+        {.name = "the boss event's boss",
+         .scene = "active.multiActiveView",
+         .reach =
+             [](Rig& rig) {
+                 rig.tap({375, 667});
+                 rig.settle();
+             }},
+        // A street feast that guests have come to for two hours and a half.
+        {.name = "a feast house with its guests",
+         .scene = "map.feastView",
+         .reach =
+             [](Rig& rig) {
+                 rig.wait(150min);
+                 rig.tap({620, 600});
+                 rig.settle();
+                 rig.wait(3s);
+             }},
+    };
+    return screens;
 }
 
 }  // namespace tavorin::rig

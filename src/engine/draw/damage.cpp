@@ -104,7 +104,7 @@ Bounds wholePixels(const Bounds& clip) {
     return {left, top, std::max(whole(clip.right), left + 1), std::max(whole(clip.bottom), top + 1)};
 }
 
-void FrameParts::read(const Canvas& canvas) {
+void FrameParts::read(const Canvas& canvas, const ShownPixels& shown) {
     const auto& commands = canvas.commands();
     const Vertex* vertices = canvas.vertices().data();
     parts.clear();
@@ -164,7 +164,11 @@ void FrameParts::read(const Canvas& canvas) {
                 masks.back().all.add(key);
                 masks.back().shell.add(key);
             } else {
-                add({key, quadPixels[quad]}, {static_cast<std::size_t>(index), quad});
+                // A breathing figure changes only the pixels that its picture shows, not its clear margins.
+                const bool mayNarrow = shown && command.operation == Canvas::Operation::draw && command.paint.picture;
+                const Bounds pixels = mayNarrow ? shown(command.paint, &vertices[quad * 4], quadPixels[quad])
+                                                : quadPixels[quad];
+                add({key, pixels}, {static_cast<std::size_t>(index), quad});
             }
         }
         if (isMask) {

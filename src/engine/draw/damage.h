@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,9 +39,14 @@ struct Footprint {
     std::uint32_t firstHeld = 0, endHeld = 0;
 };
 
+/// Of a quad outside masks, with its paint and the pixels that its corners can touch, those outside which its picture
+/// leaves everything as it was; they may be fewer where the picture is clear at its edges.
+using ShownPixels = std::function<Bounds(const Paint& paint, const Vertex* corners, const Bounds& pixels)>;
+
 /// A frame read part by part, so that the next one can be compared with it.
 struct FrameParts {
-    void read(const Canvas& canvas);
+    /// Each part's pixels are those that `shown` leaves of its quad, if it is given.
+    void read(const Canvas& canvas, const ShownPixels& shown = {});
 
     std::vector<Footprint> parts;
     /// The parts that masked groups hold, each group's together, a group within one among them.

@@ -83,6 +83,25 @@ PictureCells PictureCells::counted(int width, int height, const Tint* pixels) {
     return cells;
 }
 
+Bounds PictureCells::shownPartOf(const Bounds& area) const {
+    if (shownWithin(area) == 0) return {};
+    // Each edge moves in as far as what it leaves behind shows nothing: the clear strips along the edges only grow.
+    const auto edge = [&](double from, double to, const auto& strip) {
+        for (int step = 0; step < 16; ++step) {
+            const double middle = (from + to) / 2;
+            (shownWithin(strip(middle)) == 0 ? from : to) = middle;
+        }
+        return from;
+    };
+    Bounds shown = area;
+    shown.left = edge(area.left, area.right, [&](double x) { return Bounds{area.left, area.top, x, area.bottom}; });
+    shown.right = edge(area.right, shown.left, [&](double x) { return Bounds{x, area.top, area.right, area.bottom}; });
+    shown.top = edge(area.top, area.bottom, [&](double y) { return Bounds{shown.left, area.top, shown.right, y}; });
+    shown.bottom =
+        edge(area.bottom, shown.top, [&](double y) { return Bounds{shown.left, y, shown.right, area.bottom}; });
+    return shown;
+}
+
 std::uint32_t PictureCells::within(const Bounds& area, const std::vector<std::uint32_t>& counts) const {
     // Smooth scaling blends each pixel with its neighbours: one texel more on every side.
     const auto texel = [](double place, int size) {

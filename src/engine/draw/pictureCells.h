@@ -23,6 +23,8 @@ public:
     std::uint32_t seeThroughWithin(const Bounds& area) const { return within(area, seeThrough_); }
     /// How many have a pixel that is not wholly clear.
     std::uint32_t shownWithin(const Bounds& area) const { return within(area, shown_); }
+    /// The smallest part of `area` outside which it shows nothing, widened as above; empty where it shows nothing.
+    Bounds shownPartOf(const Bounds& area) const;
 
 private:
     PictureCells(int width, int height) : width_(width), height_(height) {}

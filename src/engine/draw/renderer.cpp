@@ -150,7 +150,9 @@ void Renderer::draw(const Canvas& canvas) {
         drawn(std::nullopt);
         isWindowDrawn_ = true;
     } else {
-        next_.read(canvas);
+        next_.read(canvas, [this](const Paint& paint, const Vertex* corners, const Bounds& pixels) {
+            return shownPixelsOf(paint, corners, pixels);
+        });
         drawChanges(canvas, age);
         std::swap(shown_, next_);
         isShownKnown_ = true;
@@ -208,6 +210,31 @@ void Renderer::drawChanges(const Canvas& canvas, int age) {
     drawn(std::nullopt);
 }
 
+Bounds Renderer::shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels) {
+    // Small ones cost little to draw again, and each asked takes a few looks at its picture's cells. A blurred picture
+    // spreads beyond what it shows.
+    constexpr double leastAsked = 64 * 64;
+    if (paint.blurRadius > 0 || pixels.width() * pixels.height() < leastAsked) return pixels;
+    const Vertex &origin = corners[0], &across = corners[1], &far = corners[2], &down = corners[3];
+    const bool isUpright = origin.y == across.y && origin.v == across.v && origin.x == down.x && origin.u == down.u &&
+                           far.x == across.x && far.u == across.u && far.y == down.y && far.v == down.v;
+    if (!isUpright || origin.x == across.x || origin.y == down.y || origin.u == across.u || origin.v == down.v) {
+        return pixels;
+    }
+    const Bounds texels{std::min(origin.u, across.u), std::min(origin.v, down.v), std::max(origin.u, across.u),
+                        std::max(origin.v, down.v)};
+    const auto shown = textures_.shownPartOf(paint, texels);
+    if (!shown) return pixels;
+    if (shown->isEmpty()) return {};
+    // Back from the picture to the output, where it lies along the quad's sides; a pixel is spared for rounding.
+    const auto x = [&](double u) { return origin.x + (u - origin.u) / (across.u - origin.u) * (across.x - origin.x); };
+    const auto y = [&](double v) { return origin.y + (v - origin.v) / (down.v - origin.v) * (down.y - origin.y); };
+    const double left = std::min(x(shown->left), x(shown->right)), right = std::max(x(shown->left), x(shown->right));
+    const double top = std::min(y(shown->top), y(shown->bottom)), bottom = std::max(y(shown->top), y(shown->bottom));
+    return Bounds{std::floor(left) - 1, std::floor(top) - 1, std::ceil(right) + 1, std::ceil(bottom) + 1}.clippedTo(
+        pixels);
+}
+
 Renderer::Area Renderer::lag(const std::vector<Bounds>& damage, int age) const {
     if (age - 1 > std::ssize(shownAreas_)) return std::nullopt;
     std::vector<Bounds> regions = damage;
@@ -243,6 +270,16 @@ void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions)
             const auto hiddenCover = pieces <= 3 ? coverOf(canvas, *hidden) : std::nullopt;
             if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
                 ++cuts;
+                for (const Bounds& piece : rest) {
+                    if (!piece.isEmpty()) regions.push_back(piece);
+                }
+                continue;
+            }
+            // Where nothing hides the whole region, the part that such a picture hides is drawn from it up, and not
+            // from beneath all: a glow that reaches from a page onto the bar below it drew the screen under the page.
+            if (!cover && hiddenCover) {
+                ++cuts;
+                regions.push_back(*hidden);
                 for (const Bounds& piece : rest) {
                     if (!piece.isEmpty()) regions.push_back(piece);
                 }
@@ -310,32 +347,64 @@ void Renderer::drawRegions(const Canvas& canvas, std::vector<Bounds>& regions, S
         target(0, keep.area);
         drawWithin(canvas, &keep.area, startOf(keep.above));
     }
+    std::vector<Pass> passes;
     for (std::size_t index = 0; index < regions.size(); ++index) {
         if (std::ranges::find(keeps, index, &Keep::region) != keeps.end()) continue;
         const Bounds& region = regions[index];
         // What lies beneath an opaque rectangle over the whole region is not drawn at all.
         const auto known = std::ranges::find(covers_, region, &decltype(covers_)::value_type::first);
         const auto cover = known != covers_.end() ? known->second : coverOf(canvas, region);
+        auto above = into ? std::nullopt : backdrop_.partAbove(region, next_);
+        if (above && cover && static_cast<int>(*above) <= next_.quadParts[cover->quad]) above.reset();
+        passes.push_back({index, cover, above, std::nullopt});
+    }
+    drawGroupsApartAcross(canvas, regions, passes);
+    for (const Pass& pass : passes) {
+        const Bounds& region = regions[pass.region];
+        const auto* apart = pass.apart ? &*pass.apart : nullptr;
         target(0, region);
-        const auto above = into ? std::nullopt : backdrop_.partAbove(region, next_);
-        if (above && (!cover || static_cast<int>(*above) > next_.quadParts[cover->quad])) {
+        if (pass.above) {
             backdrop_.copyInto(region);
-            drawWithin(canvas, &region, startOf(*above));
+            drawWithin(canvas, &region, startOf(*pass.above), toTheEnd, apart);
             continue;
         }
-        drawUpTo(canvas, region, cover, toTheEnd);
+        drawUpTo(canvas, region, pass.cover, toTheEnd, apart);
     }
 }
 
-void Renderer::drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end) {
+void Renderer::drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions,
+                                     std::vector<Pass>& passes) {
+    // A region that overlaps another is left to draw its own: the groups that the other draws one by one, in the
+    // first layers, would draw over those waiting there for it.
+    std::vector<MaskedGroup> all;
+    for (Pass& pass : passes) {
+        const Bounds& region = regions[pass.region];
+        const bool overlaps = std::ranges::any_of(
+            regions, [&](const Bounds& other) { return &other != &region && touches(other, region); });
+        if (overlaps) continue;
+        const Start start = pass.above ? startOf(*pass.above)
+                            : pass.cover ? Start{pass.cover->command, pass.cover->quad + 1}
+                                         : Start{};
+        pass.apart = groupsApart(canvas, &region, start.command, toTheEnd.command);
+        all.insert(all.end(), pass.apart->begin(), pass.apart->end());
+    }
+    if (!isWorthDrawingTogether(all)) {
+        for (Pass& pass : passes) pass.apart.reset();
+        return;
+    }
+    drawTogether(canvas, all);
+}
+
+void Renderer::drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end,
+                        const std::vector<MaskedGroup>* apart) {
     if (!cover) {
         fill({0, 0, 0, 255});
-        return drawWithin(canvas, &region, {}, end);
+        return drawWithin(canvas, &region, {}, end, apart);
     }
     // It hides whatever the region held, so it need not be blended with it.
     const Canvas::Command& command = canvas.commands()[cover->command];
     drawQuads(canvas, command, SDL_BLENDMODE_NONE, &region, cover->quad, cover->quad + 1);
-    drawWithin(canvas, &region, {cover->command, cover->quad + 1}, end);
+    drawWithin(canvas, &region, {cover->command, cover->quad + 1}, end, apart);
 }
 
 Renderer::Start Renderer::startOf(std::size_t part) const {
@@ -490,7 +559,7 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
         for (const MaskedGroup& other : groups) {
             if (overlaps(other.area)) layer = std::max(layer, other.layer + 1);
         }
-        groups.push_back({begin, index, area, layer, coversAll(canvas, commands[index], area)});
+        groups.push_back({begin, index, area, layer, coversAll(canvas, commands[index], area), region});
     }
     return groups;
 }
@@ -502,14 +571,24 @@ bool Renderer::coversAll(const Canvas& canvas, const Canvas::Command& mask, cons
 
 std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canvas, const Bounds* region,
                                                              std::size_t first, std::size_t end) {
+    std::vector<MaskedGroup> groups = groupsApart(canvas, region, first, end);
+    if (!isWorthDrawingTogether(groups)) return {};
+    drawTogether(canvas, groups);
+    std::ranges::sort(groups, {}, &MaskedGroup::begin);
+    return groups;
+}
+
+bool Renderer::isWorthDrawingTogether(std::vector<MaskedGroup>& groups) {
+    std::ranges::stable_sort(groups, {}, &MaskedGroup::layer);
+    // Unless a layer holds several, they switch as often as drawn one by one, and in more layers.
+    return groups.size() > (groups.empty() ? 0 : groups.back().layer);
+}
+
+void Renderer::drawTogether(const Canvas& canvas, const std::vector<MaskedGroup>& groups) {
     // Drawn one by one, a masked group switches between layers four times, and the software driver has its threads
     // finish what they draw at each switch. Groups are drawn together instead, layer by layer: their contents into
     // their layer, each mask that lies over all of its group straight onto it, the others into the layer after the
     // last and from there onto their contents; each is then copied in its turn.
-    std::vector<MaskedGroup> groups = groupsApart(canvas, region, first, end);
-    std::ranges::stable_sort(groups, {}, &MaskedGroup::layer);
-    // Unless a layer holds several, they switch as often as drawn one by one, and in more layers.
-    if (groups.size() <= (groups.empty() ? 0 : groups.back().layer)) return {};
     const std::size_t masks = groups.back().layer + 1;
     const auto& commands = canvas.commands();
     for (auto layer = groups.begin(); layer != groups.end();) {
@@ -521,17 +600,19 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
             target(group.layer, group.area);
             fill({0, 0, 0, 0});
             for (std::size_t index = group.begin + 1; index < group.end; ++index) {
-                drawCommand(canvas, index, region, group.layer, commands[index].firstVertex / 4);
+                drawCommand(canvas, index, group.region, group.layer, commands[index].firstVertex / 4);
             }
             if (group.isMaskOverAll) {
                 target(group.layer, group.area);
-                drawQuads(canvas, commands[group.end], keepWhereOpaque(), region, commands[group.end].firstVertex / 4);
+                drawQuads(canvas, commands[group.end], keepWhereOpaque(), group.region,
+                          commands[group.end].firstVertex / 4);
             }
         }
         for (const MaskedGroup& group : together | std::views::filter(isLayered)) {
             target(masks, group.area);
             fill({0, 0, 0, 0});
-            drawQuads(canvas, commands[group.end], SDL_BLENDMODE_NONE, region, commands[group.end].firstVertex / 4);
+            drawQuads(canvas, commands[group.end], SDL_BLENDMODE_NONE, group.region,
+                      commands[group.end].firstVertex / 4);
         }
         for (const MaskedGroup& group : together | std::views::filter(isLayered)) {
             target(group.layer, group.area);
@@ -539,13 +620,13 @@ std::vector<Renderer::MaskedGroup> Renderer::drawGroupsApart(const Canvas& canva
         }
         layer = next;
     }
-    std::ranges::sort(groups, {}, &MaskedGroup::begin);
-    return groups;
 }
 
-void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start, Start end) {
+void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start, Start end,
+                          const std::vector<MaskedGroup>* apart) {
     const auto& commands = canvas.commands();
-    const std::vector<MaskedGroup> drawnApart = drawGroupsApart(canvas, region, start.command, end.command);
+    const std::vector<MaskedGroup> drawnApart =
+        apart ? *apart : drawGroupsApart(canvas, region, start.command, end.command);
     auto nextApart = drawnApart.begin();
     std::size_t depth = 0;
     for (std::size_t index = start.command; index < commands.size() && index <= end.command; ++index) {

@@ -43,9 +43,22 @@ public:
 private:
     /// Rectangles of whole output pixels; nothing for the whole output.
     using Area = std::optional<std::vector<Bounds>>;
+    /// A masked group outside masks, the whole pixels that it is drawn within, the layer that holds it drawn, and
+    /// whether its mask goes straight onto it (`coversAll`).
+    struct MaskedGroup {
+        std::size_t begin, end;
+        Bounds area;
+        std::size_t layer = 1;
+        bool isMaskOverAll = false;
+        /// The region that it is drawn within, if any.
+        const Bounds* region = nullptr;
+    };
 
     /// Nothing drawn before is known to be anywhere.
     void forget();
+    /// Of a large upright quad whose picture runs along its sides, the pixels outside which its picture is wholly
+    /// clear: a figure's margins, where nothing changes as it breathes. Those that it can touch, of any other.
+    Bounds shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels);
     /// Draws the canvas, read into `next_`, where it changed from the last frame and wherever else the back buffer
     /// lags behind, `age` frames old. A frame that changed all over is drawn whole.
     void drawChanges(const Canvas& canvas, int age);
@@ -75,7 +88,8 @@ private:
     /// The frame's first part within the area that differs from the last frame's, if one does.
     std::optional<std::size_t> firstChangeWithin(const Bounds& area) const;
     /// Draws the frame's parts before `end` within the region, from its cover up, if it has one.
-    void drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end);
+    void drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end,
+                  const std::vector<MaskedGroup>* apart = nullptr);
     /// The topmost quad outside masks that hides the whole region beneath it, if any.
     std::optional<Start> coverOf(const Canvas& canvas, const Bounds& region);
     /// Leaves out the regions that look as they did: where the parts that touch them from their cover up are the same
@@ -91,14 +105,6 @@ private:
     /// touches the region.
     void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,
                      int endQuad = std::numeric_limits<int>::max());
-    /// A masked group outside masks, the whole pixels that it is drawn within, the layer that holds it drawn, and
-    /// whether its mask goes straight onto it (`coversAll`).
-    struct MaskedGroup {
-        std::size_t begin, end;
-        Bounds area;
-        std::size_t layer = 1;
-        bool isMaskOverAll = false;
-    };
     /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
     /// those with no masks within them that overlap no group drawn on its own before them. Each waits in a layer
     /// above those of the groups before it that it overlaps.
@@ -110,9 +116,26 @@ private:
     /// Draws those groups into their layers, masked, when a layer holds several of them.
     std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
                                              std::size_t end);
+    /// Whether drawing the groups together saves switches of layers: whether a layer holds several of them.
+    static bool isWorthDrawingTogether(std::vector<MaskedGroup>& groups);
+    /// Draws groups, sorted by layer, into their layers, masked, each within its own region.
+    void drawTogether(const Canvas& canvas, const std::vector<MaskedGroup>& groups);
+    /// A region to be drawn, from its cover or from a copy of the window beneath its first change, and the groups
+    /// drawn apart for it ahead, if they were.
+    struct Pass {
+        std::size_t region;
+        std::optional<Start> cover;
+        std::optional<std::size_t> above;
+        std::optional<std::vector<MaskedGroup>> apart;
+    };
+    /// Draws ahead the groups apart of all the passes whose regions overlap no other, together: a frame whose few
+    /// small regions each hold a masked group, as the ringed faces of guests, switched layers four times for each.
+    void drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions, std::vector<Pass>& passes);
     /// Draws every part of the canvas from `start`, and before `end`, that touches `region`, within it; everything,
     /// without one.
-    void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {}, Start end = toTheEnd);
+    /// The groups apart within it are those given, drawn already, if they are.
+    void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {}, Start end = toTheEnd,
+                    const std::vector<MaskedGroup>* apart = nullptr);
     static constexpr Start toTheEnd{std::numeric_limits<std::size_t>::max(), 0};
     /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.
     void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,

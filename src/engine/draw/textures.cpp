@@ -356,6 +356,12 @@ bool Textures::isClear(const Paint& paint, const Bounds& area) {
     return countWithin(paint, area, &PictureCells::shownWithin) == 0;
 }
 
+std::optional<Bounds> Textures::shownPartOf(const Paint& paint, const Bounds& area) {
+    const Entry& entry = loaded(paint);
+    if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
+    return entry.cells.shownPartOf(area);
+}
+
 void Textures::uploadAhead() {
     // What is not all up goes up a band of one picture a frame, as a large picture's upload takes a good part of one;
     // what was decoded ahead and not yet drawn becomes a texture first, in a frame that has made none of its own: in

@@ -34,6 +34,9 @@ public:
     /// Whether the picture's texture is at hand and, within `area` of it, has only pixels that are wholly clear, none
     /// of whose channels a tint or a blend could bring out.
     bool isClear(const Paint& paint, const Bounds& area);
+    /// The smallest part of `area` of the picture outside which it is wholly clear, as `isClear` takes it; nothing
+    /// when its texture is not at hand.
+    std::optional<Bounds> shownPartOf(const Paint& paint, const Bounds& area);
     void endFrame();
     void clear();
 

@@ -559,6 +559,84 @@ TEST_F(Pixels, AClearAreaWithinATexelOfWhatMovesIsDrawn) {
     log.take();
 }
 
+TEST_F(Pixels, ABreathingFigureAndFacesRingedApartAreDrawnAsWholeFrames) {
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    // A figure clear but for a band in its middle, which breathes over sprites that move beneath its clear margins,
+    // one of them within a texel of the band, and one flipped and turned.
+    Bitmap framed{100, 100};
+    for (int i = 0; i < 100 * 100; ++i) {
+        const int x = i % 100, y = i / 100;
+        framed.pixels.push_back(x >= 30 && x < 62 && y >= 10 && y < 90 ? Tint{200, 40, 40, 255} : Tint{});
+    }
+    const Path figurePicture = documents.path() / "framed.png";
+    framed.savePng(figurePicture);
+    std::vector<Ref<Shape>> underMargins;
+    for (const Point at : {Point{150, 300}, Point{286, 300}, Point{250, 160}, Point{520, 700}}) {
+        underMargins.push_back(root.add(newRect({12, 12}, green), at));
+    }
+    const auto figure = root.add(newImage(figurePicture.string()), {250, 300});
+    const auto flipped = root.add(newImage(figurePicture.string()), {520, 700});
+    flipped->xScale = -2.5;
+    flipped->yScale = 2.5;
+    const auto turned = root.add(newImage(figurePicture.string()), {250, 1000});
+    turned->rotation = 30;
+    // Faces in rings apart from each other, each masked as a guest's is, and two rings that overlap.
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    std::vector<Ref<Shape>> faces;
+    for (const Point at : {Point{100, 600}, Point{650, 600}, Point{100, 850}, Point{650, 850}, Point{400, 1200},
+                           Point{600, 1100}, Point{630, 1120}}) {
+        root.add(newCircle(44, {0.9, 0.8, 0.2}), at);
+        faces.push_back(root.add(newRect({70, 70}, {0.2, 0.4, 0.9}), at));
+        faces.back()->setMask(leftHalf).rotation = 45;
+    }
+    // Two long strips that cross change two rectangles that overlap, over a masked group and a group with a masked
+    // group within it, which is drawn on its own, both where they cross.
+    const auto across = root.add(newRect({400, 8}, red), {400, 470});
+    const auto down = root.add(newRect({8, 400}, red), {400, 470});
+    const auto under = root.add(newRect({60, 60}, green), {400, 470});
+    under->setMask(leftHalf).rotation = 45;
+    const auto nested = root.add(newGroup(), {440, 470});
+    nested->add(newRect({40, 40}, {0.9, 0.2, 0.9}))->setMask(leftHalf).rotation = 20;
+    nested->setMask(leftHalf).rotation = 60;
+    across->toFront();
+    down->toFront();
+    across->alpha = down->alpha = 0.5;
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto step = [&](int frame) {
+        wait(30ms);
+        across->y = 470 + frame % 3;
+        down->x = 400 + frame % 3;
+        figure->setScale(2 + 0.1 * std::sin(frame / 2.0));
+        flipped->yScale = 2.5 + 0.1 * std::cos(frame / 3.0);
+        turned->setScale(1.5 + 0.1 * std::sin(frame / 4.0));
+        for (std::size_t i = 0; i < underMargins.size(); ++i) underMargins[i]->y += frame % 8 < 4 ? 3 : -3;
+        for (std::size_t i = 0; i < faces.size(); ++i) faces[i]->setScale(1 + 0.05 * ((frame + i) % 3));
+    };
+    expectLikeWholeFrames(*window, 40, step);
+    expectLikeWholeFrames(
+        *window, 20, [&](int frame) { step(40 + frame); }, true);
+    log.take();
+}
+
+TEST_F(Pixels, AGlowFromAnOpaquePageOntoWhatNothingHidesIsDrawnAsWholeFrames) {
+    // Nothing hides the whole of what the glow changes, but the page hides a good part of it, and a sprite moves
+    // beneath the page.
+    root.add(newRect({750, 300}, Color::grey(0.3)), {375, 800});
+    const auto beneath = root.add(newRect({20, 20}, green), {375, 300});
+    root.add(newImage(writePicture({30, 60, 200, 255}, {30, 60, 200, 255})), {375, 300})->setScale(3);
+    const auto glow = root.add(newRect({60, 300}, {1, 1, 0.6}), {375, 420});
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto step = [&](int frame) {
+        wait(30ms);
+        beneath->x = 365 + frame % 4 * 5;
+        glow->alpha = 0.3 + 0.1 * (frame % 4);
+    };
+    expectLikeWholeFrames(*window, 20, step);
+    expectLikeWholeFrames(
+        *window, 10, [&](int frame) { step(20 + frame); }, true);
+    log.take();
+}
+
 TEST_F(Pixels, WhatLiesBeneathWhatMovesIsCopiedOnlyWhileItStaysAsItWas) {
     // Slow sprites over layers that stay as they are for a while, so that what lies beneath them is copied and the
     // copies stand for the layers; then, one after another, the layers change under them.
