@@ -29,7 +29,7 @@ void releaseWhenIdle(Node& owner, const std::shared_ptr<bool>& isHeld) {
 
 void setTap(Node& object, Action action, TapOptions options) {
     if (object.listensToTouches()) return;
-    const double normal = options.normalScale.value_or(object.xScale);
+    const double normal = object.xScale;
     const double pressed = options.pressedScale.value_or(normal - 0.2);
     const auto pending = std::make_shared<Timer>();
     const Action act{object, [action = std::move(action)] { action(); }};

@@ -10,8 +10,6 @@ namespace tavorin::gFunc {
 struct TapOptions {
     /// By default 0.2 below the normal scale.
     std::optional<double> pressedScale;
-    /// By default the object's scale now.
-    std::optional<double> normalScale;
     /// While it gives false, touches pass to what lies beneath.
     Callback<bool()> isEnabled;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/ref.h"
 #include "gamelib/gNet.h"
 
@@ -17,12 +20,37 @@ public:
     virtual bool getIsOpen() const { return true; }
 
 protected:
+    using Apply = std::function<void(const Json& reply)>;
+
+    /// Sends a request, applies a successful reply to the state, then runs the completion. The reply is applied even
+    /// after the screen has closed; the completion, owned by the view, runs only while its owner lives. A reply that
+    /// is read as what it is not still runs both, and the request layer reports it once they are done.
+    void request(NetCall sent, Apply apply, Action done = {}) {
+        sent.ackFunc = {*this, [apply = std::move(apply), done](const Json& reply) {
+                            apply(reply);
+                            done();
+                        }};
+        sendRequest(std::move(sent));
+    }
+    /// The same, for a completion that reads the reply too.
+    void request(NetCall sent, Apply apply, ReplyCallback done) {
+        sent.ackFunc = {*this, [apply = std::move(apply), done](const Json& reply) {
+                            apply(reply);
+                            done(reply);
+                        }};
+        sendRequest(std::move(sent));
+    }
+
     /// Sends a request that keeps this view-model alive, so that its reply reaches the player's state even after the
     /// screen has closed.
     void call(NetCall request) {
         request.keepAlive = this;
         gNet().call(std::move(request));
     }
+
+private:
+    /// How `request` sends. A feature whose every reply carries something of its own reads it first by overriding this.
+    virtual void sendRequest(NetCall sent) { call(std::move(sent)); }
 };
 
 }  // namespace tavorin

@@ -167,7 +167,6 @@ void fightAminitions(Node& myObj, Node& enemyObj, StrikeOptions options) {
     const Action hit{myObj, [&myObj, enemy = Ref(&enemyObj), options] {
                          myObj.isVisible = false;
                          options.listener();
-                         if (!options.isJump) return;
                          tween::chain(*enemy, {{.y = enemy->y - 50, .time = 100ms}, {.y = enemy->y, .time = 100ms}});
                      }};
     tween::chain(myObj, {{.xScale = myObj.xScale + 0.1, .yScale = myObj.yScale + 0.1, .time = 500ms},

@@ -121,8 +121,6 @@ void imageBlur(Image& image, BlurOptions options = {});
 
 struct StrikeOptions {
     int iViewID = 0;
-    /// Whether the enemy jumps when hit.
-    bool isJump = true;
     /// At the moment of the hit.
     Action listener;
 };

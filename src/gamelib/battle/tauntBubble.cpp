@@ -11,7 +11,7 @@ Ref<Group> createTauntBubble(const TauntBubbleOptions& options) {
     const auto chat = newGroup();
     const auto bubble = chat->add(newImage("assets/image/chat/chat4.png"));
     bubble->xScale = options.bubbleXScale;
-    bubble->yScale = options.bubbleYScale;
+    bubble->yScale = 0.5;
     const std::string line = options.lines.empty() ? std::string() : rng().pick(options.lines);
     chat->add(newText(line, {.size = 22, .color = gColor::yellow, .width = options.textWidth}), options.textOffset);
     const TweenOptions fade{

@@ -12,7 +12,6 @@ struct TauntBubbleOptions {
     std::vector<std::string> lines;
     double textWidth = 200;
     double bubbleXScale = 0.5;
-    double bubbleYScale = 0.5;
     Point textOffset{};
 };
 

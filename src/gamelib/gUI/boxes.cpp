@@ -63,7 +63,8 @@ Ref<CommonBox> createCommonBox(double width, double height) {
 Ref<Group> createRedCommonBox(const RedBoxOptions& options) {
     const Bounds edge = Bounds::around(screen::center, {options.width, options.height});
     auto box = newGroup();
-    box->add(ui::newSprite9Image(options.bgPath, {options.width, options.height}, 20), screen::center);
+    box->add(ui::newSprite9Image("assets/image/image9/image77.png", {options.width, options.height}, 20),
+             screen::center);
     box->add(ui::newSprite9Image("assets/image/image9/image73.png", {options.height, options.width}, 40),
              screen::center)
         ->rotation = 90;
@@ -81,7 +82,7 @@ Ref<Group> createAlphaBox(const AlphaBoxOptions& options) {
     const auto backing = box->add(newRect(size, gColor::black), screen::center);
     backing->alpha = 0.8;
     backing->blockTouches();
-    box->add(ui::newSprite9Image("assets/image/image9/image83.png", size, options.edge), screen::center)->xScale = -1;
+    box->add(ui::newSprite9Image("assets/image/image9/image83.png", size, 20), screen::center)->xScale = -1;
     addTitlePlate(*box, options.titlePath, edge.top + 7);
     box->insertWithTag("btnClose",
                        ui::newButton({.image = "assets/image/button/btn15.png", .onRelease = options.closeFunc}),

@@ -32,7 +32,6 @@ struct RedBoxOptions {
     double width = 655;
     double height = 500;
     std::string titlePath;
-    std::string bgPath = "assets/image/image9/image77.png";
     /// Runs after the click.
     Action btnClose;
 };
@@ -44,7 +43,6 @@ struct AlphaBoxOptions {
     double width;
     double height;
     std::string titlePath;
-    ui::Edges edge = 20;
     /// Plays its own sound.
     Action closeFunc;
 };

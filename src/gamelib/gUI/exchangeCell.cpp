@@ -20,20 +20,13 @@ std::string nameOf(const AwardTuple& item) {
     return item.kind == AwardKind::prop ? PropModel::getPropName(item.id) : userModel().getFormatName(item);
 }
 
-/// The price and its unit, or its picture, centred about the origin.
+/// The price and its unit, centred about the origin.
 Ref<Group> newPrice(const ExchangeCell::Options& options) {
     auto line = newGroup();
-    double x = 0;
-    if (!options.priceImage.empty()) {
-        const auto picture = line->add(newImage(options.priceImage), {0, 0}, anchor::left);
-        picture->setScale(28 / std::max(picture->height(), 1.0));
-        x += picture->width() * picture->xScale + 4;
-    }
     const auto price = line->add(
         newText(options.price + options.priceUnit, {.size = options.look.priceSize, .color = options.look.priceColor}),
-        {x, 0}, anchor::left);
-    x += price->width();
-    for (const auto& child : line->children()) child->x -= x / 2;
+        {0, 0}, anchor::left);
+    price->x -= price->width() / 2;
     return line;
 }
 
@@ -50,7 +43,6 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
     add(newText(nameOf(options.item),
                 {.size = look.nameSize, .color = look.nameColor, .width = 176, .align = Align::center}),
         {0, -112});
-    add(newText(options.limitText, {.size = 18, .color = gColor::yellow}), {0, 30});
 
     const auto icon = createIconWithNum(options.item);
     if (icon->txtNum) icon->txtNum->isVisible = false;

@@ -30,16 +30,12 @@ public:
         AwardTuple item;
         /// As it is shown: "10.5".
         std::string price;
-        /// Follows the price: "積分". Empty where a picture stands before the price instead.
+        /// Follows the price: "積分".
         std::string priceUnit = "積分";
-        /// Stands before the price, such as the gold "assets/image/res/4.png"; none by default.
-        std::string priceImage;
         /// In tenths of the full price; from 10 on no badge is shown.
         int discount = 10;
         /// The purchases left, on the icon's upper right; 0 shows no badge.
         Amount badgeCount = 1;
-        /// A line under the name, such as "限購：3"; none when empty.
-        std::string limitText;
         bool isBought = false;
         std::string buttonText = "兌換";
         Action onExchange;

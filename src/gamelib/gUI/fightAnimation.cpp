@@ -17,9 +17,8 @@ class Strike final : public Group {
 public:
     explicit Strike(const FightAnimationOptions& options) : options_(options) {
         add(ui::newMaskLayer());
-        animations::fightAminitions(
-            *options.myObj, *options.enemyObj,
-            {.iViewID = options.iViewID, .isJump = options.isJump, .listener = {*this, [this] { hit(); }}});
+        animations::fightAminitions(*options.myObj, *options.enemyObj,
+                                    {.iViewID = options.iViewID, .listener = {*this, [this] { hit(); }}});
         // An attacker that goes with its screen never hits, and the layer must not outlast it.
         options.myObj->onRemove({*this, [this] {
                                      if (!hasHit_) remove();

@@ -20,8 +20,6 @@ struct FightAnimationOptions {
     Callback<void(StrikePhase)> listener;
     /// 0 flies to (0, -450) of the figure's parent, any other to (375, 550).
     int iViewID = 0;
-    /// Whether the enemy jolts.
-    bool isJump = true;
 };
 
 /// Plays a servant's strike on top of the display, which takes no touch until it has ended.

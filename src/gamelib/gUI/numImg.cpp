@@ -38,7 +38,7 @@ void NumImg::setNum(std::string_view num) {
         if (options_.diret == Orientation::horizontal) {
             next.x += picture.size.width + options_.xSpan;
         } else {
-            next.y += picture.size.height + options_.ySpan;
+            next.y += picture.size.height;
         }
     }
 }

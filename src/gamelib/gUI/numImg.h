@@ -9,9 +9,8 @@ enum class Orientation { horizontal, vertical };
 struct NumImgOptions {
     /// The family of pictures, a folder of "assets/image/num".
     int imgType = 1;
-    /// The gap after each picture, in a row and in a column.
+    /// The gap after each picture in a row; a column has none.
     double xSpan = 0;
-    double ySpan = 0;
     Orientation diret = Orientation::horizontal;
 };
 

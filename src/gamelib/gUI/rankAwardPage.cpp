@@ -108,18 +108,17 @@ void RankAwardPage::showKind(int kind) {
 }
 
 Ref<Group> RankAwardPage::newTier(const RankAwardTier& tier, const RankAwardKind& kind) const {
-    const bool isAlliance = std::ranges::any_of(kind.tiers, [](const auto& each) { return each.lists.size() > 1; });
     const auto plate = newGroup();
     const auto count = [&tier](std::size_t list) {
         return list < tier.lists.size() ? static_cast<int>(tier.lists[list].size()) : 0;
     };
-    const double height = isAlliance ? alliancePlateHeight(count(0), count(1)) : personalPlateHeight(count(0));
+    const double height = kind.paysTwoLists ? alliancePlateHeight(count(0), count(1)) : personalPlateHeight(count(0));
     plate->add(ui::newSprite9Image(options_.cardImage, {plateWidth, height}, options_.cardEdge), {0, height / 2});
     plate->add(newImage("assets/image/box/box93.png"), {0, 45});
     plate->add(
         tier.headImage.empty() ? createTierBadge(tier.minRank, tier.minRank, tier.maxRank) : newImage(tier.headImage),
         {0, 45});
-    if (!isAlliance) {
+    if (!kind.paysTwoLists) {
         plate->add(createAwardGrid(count(0) ? tier.lists[0] : Awards{}, gridLook), {0, 120});
         return plate;
     }

@@ -15,7 +15,7 @@ namespace tavorin::gUI {
 
 class CommonButton;
 
-/// The places from `minRank` to `maxRank` and what they pay: one list, or two for an alliance's tier.
+/// The places from `minRank` to `maxRank` and what they pay: one list, or two where the kind pays two.
 struct RankAwardTier {
     int minRank = 0;
     int maxRank = 0;
@@ -31,6 +31,8 @@ struct RankAwardKind {
     std::vector<RankAwardTier> tiers;
     /// Without it the tab shows only its cards, on a longer list, with no own rank and no claim.
     bool hasBar = true;
+    /// Whether each tier pays two lists, each under its head, as an alliance's places do.
+    bool paysTwoLists = false;
     /// Head the two lists of a tier that pays two.
     std::array<std::string, 2> groupHeads{"assets/image/tip/tip131.png", "assets/image/tip/tip132.png"};
     /// Whether a list without awards is left out, the next one taking its place.

@@ -13,8 +13,6 @@
 namespace tavorin::gUI {
 namespace {
 
-constexpr Amount childRenamePrice = 20;
-
 class RenameDialog final : public Popup {
 public:
     explicit RenameDialog(const RenameOptions& options);
@@ -22,7 +20,7 @@ public:
 private:
     bool isFree() const { return options_.birth == Naming::newborn; }
     bool isAlliance() const { return options_.birth == Naming::alliance; }
-    Amount price() const { return isAlliance() ? options_.childID : childRenamePrice; }
+    Amount price() const { return options_.price; }
 
     void addFrame();
     void addInputRow();

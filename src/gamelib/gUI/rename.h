@@ -9,8 +9,10 @@ enum class Naming { newborn = 1, child = 2, alliance = 3 };
 
 struct RenameOptions {
     Naming birth = Naming::newborn;
-    /// For the alliance, the price in gold.
+    /// The child that is named.
     int childID = 0;
+    /// What a rename costs in gold; the alliance passes its own. A newborn's first name is free.
+    Amount price = 20;
     /// By default a random name.
     std::string defaultName;
     /// For a child, once the server has accepted the name; for the alliance, once it has passed the checks. The dialog

@@ -53,7 +53,6 @@ Ref<ScrollView> newList(const RowViewOptions& options) {
 
 Ref<ScrollView> createRowView(const RowViewOptions& options) {
     auto view = options.isTableView ? newTable(options) : newList(options);
-    if (!options.hideBackground) view->insert(newRect(view->size()), 0);
     if (options.rowNum == 0 && !options.emptyText.empty())
         view->add(newText(options.emptyText, {.size = 26}), {options.width / 2, options.height / 2});
     return view;
@@ -67,7 +66,8 @@ bool isRowVisible(const ScrollView& list, int index, double rowHeight) {
 }
 
 Timer pinOwnLine(const Ref<ScrollView>& list, const Ref<Node>& own, int index, double rowHeight) {
-    return everyFrame({*own, [list, own, index, rowHeight] { own->isVisible = !isRowVisible(*list, index, rowHeight); }});
+    return everyFrame(
+        {*own, [list, own, index, rowHeight] { own->isVisible = !isRowVisible(*list, index, rowHeight); }});
 }
 
 }  // namespace tavorin::gUI

@@ -18,7 +18,6 @@ struct RowViewOptions {
     int delayRow = 0;
     double topPadding = 0;
     double bottomPadding = 0;
-    bool hideBackground = true;
     /// Where what a row holds sits within its slot. A table view keeps to the top.
     Anchor rowAnchor = anchor::top;
     /// Rows of differing heights, in a list that is not a table view; `rowHeight` is then unused.

@@ -10,7 +10,6 @@ struct SkeletalRoleOptions {
     double x = 0;
     double y = 0;
     double scale = 1;
-    std::string skin;
 };
 
 /// A skeletal figure that loops its animation "idle". One that cannot be loaded throws.

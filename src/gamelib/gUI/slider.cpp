@@ -6,9 +6,9 @@ namespace tavorin::gUI {
 
 Slider::Slider(const SliderOptions& options) : listener_(options.listener), travel_(options.width - 40) {
     setPosition(screen::center);
-    add(ui::newSprite9Image(options.progressBgPath, {options.width, 0}));
-    fill_ = pakProgress(add(ui::newSprite9Image(options.progressPath, {options.width - 10, 0})));
-    knob_ = insertWithTag("knob", newImage(options.circlePath));
+    add(ui::newSprite9Image("assets/image/progress/progress2_bg1.png", {options.width, 0}));
+    fill_ = pakProgress(add(ui::newSprite9Image("assets/image/progress/progress2.png", {options.width - 10, 0})));
+    knob_ = insertWithTag("knob", newImage("assets/image/other/whitePoint.png"));
     knob_->onTouch({*this, [this](const Touch& touch) {
                         follow(touch);
                         return true;

@@ -6,9 +6,6 @@
 namespace tavorin::gUI {
 
 struct SliderOptions {
-    std::string progressBgPath = "assets/image/progress/progress2_bg1.png";
-    std::string progressPath = "assets/image/progress/progress2.png";
-    std::string circlePath = "assets/image/other/whitePoint.png";
     double width = 480;
     double value = 0;
     /// At every move of the finger on the knob.

@@ -19,7 +19,6 @@ void Tab::setChecked(bool isChecked) {
     button_->setEnabled(!isChecked);
     button_->setStatus(isChecked ? ui::Status::over : ui::Status::normal);
     putOnLook(isChecked);
-    if (!isChecked) options_.onLoseCheck();
 }
 
 void Tab::check() {

@@ -15,8 +15,6 @@ struct TabOptions {
     double overNameY = 2;
     /// When the player chooses the tab, or `check` does.
     Action listener;
-    /// Whenever it is set unchecked, whatever it was before.
-    Action onLoseCheck;
     /// Whenever the selected look is put on, and the normal one.
     Action onHover;
     Action outHover;

@@ -98,10 +98,8 @@ const std::map<int, VipUnlock> ActiveViewModel::vipUnlockFormat = {{2, {VipUnloc
                                                                    {10, {VipUnlock::servantAndWife, 49, 26}}};
 
 void ActiveViewModel::reqEnter(Action done) {
-    call({.cmd = "090000", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "090000"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void ActiveViewModel::mappingEnter(const Json& reply) {
@@ -190,24 +188,27 @@ ActiveViewModel::UnlockTable ActiveViewModel::getUnlockTable() const {
 }
 
 void ActiveViewModel::reqSignInfo(Action done) {
-    call({.cmd = "090201", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           const Json& info = reply["info"];
-                                           data.isSign = 1;
-                                           data.curDay = dayOf(info.integer(1));
-                                           userModel().award(parseAwards(info.list(2)));
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "090201"},
+        [this](const Json& reply) {
+            const Json& info = reply["info"];
+            data.isSign = 1;
+            data.curDay = dayOf(info.integer(1));
+            userModel().award(parseAwards(info.list(2)));
+        },
+        done);
 }
 
 void ActiveViewModel::reqFirstChargeInfo(Action done) {
-    call({.cmd = "090300", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           data.activeInfo.edit(1).set(2, 1);
-                                           userModel().unLockServant(24);
-                                           userModel().award(parseAwards(reply.list("info")));
-                                           userModel().sceneData.firstFlush = {.hasRecharged = true,
-                                                                               .isAwardTaken = true};
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "090300"},
+        [this](const Json& reply) {
+            data.activeInfo.edit(1).set(2, 1);
+            userModel().unLockServant(24);
+            userModel().award(parseAwards(reply.list("info")));
+            userModel().sceneData.firstFlush = {.hasRecharged = true, .isAwardTaken = true};
+        },
+        done);
 }
 
 void ActiveViewModel::reqVIP3(int vipLV, const Awards& award, Callback<void(const VipClaim&)> done) {

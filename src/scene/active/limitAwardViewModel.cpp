@@ -56,22 +56,20 @@ std::vector<ActiveWindow> LimitAwardViewModel::getOpenAcctive() {
 }
 
 void LimitAwardViewModel::reqEnter(Action done) {
-    call({.cmd = "090500", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "090500"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void LimitAwardViewModel::reqGetLimitRank(int type, Action done) {
-    call({.cmd = "090501",
-          .data = {{"limitType", type}},
-          .ackFunc = {*this, [this, done](const Json& reply) {
-                          data.limitRank = reply.each("rank", [](const Json& row) {
-                              return RankRow{.name = row.text(1), .progress = NumberOrText::from(row[3])};
-                          });
-                          data.limitInfo = NumberOrText::from(reply["info"][1]);
-                          done();
-                      }}});
+    request(
+        {.cmd = "090501", .data = {{"limitType", type}}},
+        [this](const Json& reply) {
+            data.limitRank = reply.each("rank", [](const Json& row) {
+                return RankRow{.name = row.text(1), .progress = NumberOrText::from(row[3])};
+            });
+            data.limitInfo = NumberOrText::from(reply["info"][1]);
+        },
+        done);
 }
 
 void LimitAwardViewModel::reqGetLimitAward(Claim claim, Callback<void(const Awards&)> done) {

@@ -45,10 +45,8 @@ AccumulatedRow AccumulatedRow::parse(const Json& record) {
 }
 
 void RechargeAwardViewModel::reqEnter(Action done) {
-    call({.cmd = "090001", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "090001"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void RechargeAwardViewModel::mappingEnter(const Json& reply) {
@@ -60,27 +58,33 @@ void RechargeAwardViewModel::mappingEnter(const Json& reply) {
 }
 
 void RechargeAwardViewModel::reqRechargeAward(Amount rmb, Action done) {
-    call({.cmd = "090801", .data = {{"rmb", rmb}}, .ackFunc = {*this, [this, rmb, done](const Json& reply) {
-                                                                   data.rechargeLevel.push_back(rmb);
-                                                                   userModel().award(parseAwards(reply.list("reward")));
-                                                                   done();
-                                                               }}});
+    request(
+        {.cmd = "090801", .data = {{"rmb", rmb}}},
+        [this, rmb](const Json& reply) {
+            data.rechargeLevel.push_back(rmb);
+            userModel().award(parseAwards(reply.list("reward")));
+        },
+        done);
 }
 
 void RechargeAwardViewModel::reqRechargeRebateGetAward(Amount rmb, Action done) {
-    call({.cmd = "090901", .data = {{"rmb", rmb}}, .ackFunc = {*this, [this, rmb, done](const Json& reply) {
-                                                                   data.rechargeRebateData.second.push_back(rmb);
-                                                                   userModel().award(parseAwards({reply["reward"]}));
-                                                                   done();
-                                                               }}});
+    request(
+        {.cmd = "090901", .data = {{"rmb", rmb}}},
+        [this, rmb](const Json& reply) {
+            data.rechargeRebateData.second.push_back(rmb);
+            userModel().award(parseAwards({reply["reward"]}));
+        },
+        done);
 }
 
 void RechargeAwardViewModel::reqAccumulativeRechargeAward(int day, Action done) {
-    call({.cmd = "091400", .data = {{"day", day}}, .ackFunc = {*this, [this, day, done](const Json& reply) {
-                                                                   data.totalCharge.second.push_back(day);
-                                                                   userModel().award(parseAwards(reply.list("reward")));
-                                                                   done();
-                                                               }}});
+    request(
+        {.cmd = "091400", .data = {{"day", day}}},
+        [this, day](const Json& reply) {
+            data.totalCharge.second.push_back(day);
+            userModel().award(parseAwards(reply.list("reward")));
+        },
+        done);
 }
 
 bool RechargeAwardViewModel::checkRechargeRebateOpen() {

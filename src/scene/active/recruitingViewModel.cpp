@@ -40,16 +40,15 @@ bool RecruitingViewModel::getIsAddRed(ActiveFamily kind) const {
 }
 
 void RecruitingViewModel::reqRecruit(int servantID, ActiveFamily recruitType, Action done, Action failed) {
-    const auto recruited = [servantID, done] {
+    const auto recruited = [servantID](const Json&) {
         const ServantRow* row = serverData().table<ServantRow>().find(servantID);
         if (row) userModel().reduce(row->unLockFormat);
         userModel().unLockServant(servantID);
-        done();
     };
-    call({.cmd = "090600",
-          .data = {{"servantID", servantID}, {"recruitType", static_cast<int>(recruitType)}},
-          .ackFunc = {*this, recruited},
-          .onFailure = failed});
+    request({.cmd = "090600",
+             .data = {{"servantID", servantID}, {"recruitType", static_cast<int>(recruitType)}},
+             .onFailure = failed},
+            recruited, done);
 }
 
 }  // namespace tavorin::active

@@ -9,10 +9,8 @@
 namespace tavorin::active {
 
 void SpecialFundsViewModel::reqEnter(Action done) {
-    call({.cmd = "091500", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "091500"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void SpecialFundsViewModel::mappingEnter(const Json& reply) {
@@ -23,12 +21,13 @@ void SpecialFundsViewModel::mappingEnter(const Json& reply) {
 }
 
 void SpecialFundsViewModel::reqBuy(int founID, Action done) {
-    call({.cmd = "091501", .data = {{"founID", founID}}, .ackFunc = {*this, [this, founID, done](const Json& reply) {
-                                                                         data.tBuy.push_back(founID);
-                                                                         userModel().data.gold = reply.amount(
-                                                                             "info", userModel().data.gold);
-                                                                         done();
-                                                                     }}});
+    request(
+        {.cmd = "091501", .data = {{"founID", founID}}},
+        [this, founID](const Json& reply) {
+            data.tBuy.push_back(founID);
+            userModel().data.gold = reply.amount("info", userModel().data.gold);
+        },
+        done);
 }
 
 std::vector<ActiveWindow> SpecialFundsViewModel::getOpenAcctive() {

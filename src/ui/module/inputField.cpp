@@ -45,7 +45,6 @@ void InputField::open() {
                                    .align = options_.align,
                                    .isSecure = options_.isSecure,
                                    .isMultiLine = options_.isMultiText,
-                                   .hasBackground = options_.hasBackground,
                                    .listener = {*this, [this](EditPhase phase) { handle(phase); }}}),
                   {0, inset / 2});
     show();

@@ -16,7 +16,6 @@ struct InputFieldOptions {
     Align align = Align::left;
     bool isSecure = false;
     bool isMultiText = false;
-    bool hasBackground = false;
     /// The most characters that the field takes, or 0 for no limit; what is typed beyond them is dropped.
     int maxLetters = 0;
     /// Hears of each step of the editing first: `text` is still the text before it, `editedText` the text after it.

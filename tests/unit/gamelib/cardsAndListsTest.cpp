@@ -149,9 +149,6 @@ TEST_F(CardsAndListsTest, AnEventsRankDialogNamesItsColumnAndAnEmptyOwnName) {
 }
 
 TEST_F(CardsAndListsTest, TheAwardsPopupGrowsByTheRowAndClosesOnceOnATap) {
-    EXPECT_EQ(AwardsPopup::plateHeight(5, 150), 470);
-    EXPECT_EQ(AwardsPopup::plateHeight(4, 160), 320);
-    EXPECT_EQ(AwardsPopup::plateHeight(0, 150), 320);
     int closed = 0;
     const Awards awards(5, AwardTuple::of(PlayerValue::gold, 100));
     openEmptyScreen().add(make<AwardsPopup>({.awards = awards,
@@ -190,7 +187,10 @@ protected:
         return openEmptyScreen().add(
             make<RankAwardPage>({.isTallyTimeGrey = isTallyTimeGrey,
                                  .kinds = {{"個人排名", "個人榜單", {{1, 1, {five}}, {4, 10, {one}}}},
-                                           {"聯盟排名", "聯盟榜單", {{2, 3, {five, one}}}}},
+                                           {.tabName = "聯盟排名",
+                                            .listName = "聯盟榜單",
+                                            .tiers = {{2, 3, {five, one}}},
+                                            .paysTwoLists = true}},
                                  .window = {.family = ActiveFamily::multiActive,
                                             .aEnd = now + aEnd,
                                             .iEnd = now + aEnd + computeTime + 100,
@@ -275,6 +275,7 @@ TEST_F(RankAwardPageTest, AKillTabHasNoBarAndLeavesOutAnEmptyList) {
                    {.tabName = "擊殺獎勵",
                     .tiers = {{.lists = {{}, one}, .headImage = "assets/image/scene/rootDemon/bosstitle/1.png"}},
                     .hasBar = false,
+                    .paysTwoLists = true,
                     .groupHeads = {"assets/image/scene/rootDemon/tip/award1.png",
                                    "assets/image/scene/rootDemon/tip/award2.png"},
                     .dropsEmptyLists = true}},

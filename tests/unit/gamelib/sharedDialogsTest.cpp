@@ -44,9 +44,12 @@ protected:
         player.childs[902].nickName = "阿二";
     }
 
-    void open(gUI::Naming kind, int childID, const std::string& defaultName) {
-        dialog_ = gUI::rename(
-            {kind, childID, defaultName, {*this, [this](const std::string& name) { names_.push_back(name); }}});
+    void open(gUI::Naming kind, int childID, const std::string& defaultName, Amount price = 20) {
+        dialog_ = gUI::rename({.birth = kind,
+                               .childID = childID,
+                               .price = price,
+                               .defaultName = defaultName,
+                               .onComplete = {*this, [this](const std::string& name) { names_.push_back(name); }}});
         client.settle();
     }
     void submit(std::string_view name) {
@@ -101,7 +104,7 @@ TEST_F(Rename, ANewbornIsNamedForFreeAndARefusalChangesNothing) {
 
 TEST_F(Rename, AnAlliancesNameGoesToTheCallerAtItsOwnPrice) {
     player.gold = 500;
-    open(gUI::Naming::alliance, 500, "青雲社");
+    open(gUI::Naming::alliance, 0, "青雲社", 500);
     shot("renameAlliance");
     EXPECT_FALSE(named("btnDice"));
     submit("凌煙閣");

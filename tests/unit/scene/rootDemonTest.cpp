@@ -267,21 +267,6 @@ TEST_F(Demon, TheFullRankingHasRowsOf70UnderFaintYellowHeadsAndPlainLines) {
     shot("demonRankList");
 }
 
-TEST_F(Demon, TheRankAwardsTabsStand180Apart) {
-    const auto model = make<RootDemonViewModel>();
-    Scene& screen = openEmptyScreen();
-    screen.add(createRankAwardView({.model = model, .parent = Ref<Group>(&screen)}));
-    wait(300ms);
-    std::vector<double> xs;
-    for (const char* tab : {"個人排名", "聯盟排名", "擊殺獎勵"}) {
-        const auto seen = rig::find({rig::Target::Kind::text, tab});
-        ASSERT_TRUE(seen) << tab;
-        xs.push_back(seen->bounds.centre().x);
-    }
-    EXPECT_NEAR(xs[1] - xs[0], 180, 1);
-    EXPECT_NEAR(xs[2] - xs[1], 180, 1);
-}
-
 TEST_F(Demon, TheFullRankingWritesPlacesAfterTheThirdInFaintYellow) {
     const auto model = make<RootDemonViewModel>();
     Scene& screen = openEmptyScreen();

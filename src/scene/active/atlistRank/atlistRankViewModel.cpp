@@ -90,25 +90,14 @@ std::vector<ActiveWindow> AtlistRankViewModel::shownSprints() const {
     return shown;
 }
 
-void AtlistRankViewModel::send(std::string cmd, std::optional<int> rankType, std::function<void(const Json&)> apply,
-                               ReplyCallback done) {
-    Json::Members fields;
-    if (rankType) fields.emplace("rankType", *rankType);
-    call({.cmd = std::move(cmd),
-          .data = std::move(fields),
-          .ackFunc = {*this, [apply = std::move(apply), done](const Json& reply) {
-                          apply(reply);
-                          done(reply);
-                      }}});
-}
-
 void AtlistRankViewModel::reqEnter(Action done) {
-    send("090700", std::nullopt,
-         [this](const Json& reply) {
-             enterData_ = reply;
-             mappingEnter(reply);
-         },
-         {*this, [done](const Json&) { done(); }});
+    request(
+        {.cmd = "090700"},
+        [this](const Json& reply) {
+            enterData_ = reply;
+            mappingEnter(reply);
+        },
+        done);
 }
 
 void AtlistRankViewModel::readList(int rankType, const Json& reply) {
@@ -129,24 +118,27 @@ void AtlistRankViewModel::claim(int rankType, int state, const Json& reply) {
 }
 
 void AtlistRankViewModel::reqPlayerData(int rankType, ReplyCallback done) {
-    send(
-        "090701", rankType, [this, rankType](const Json& reply) { readList(rankType, reply); }, std::move(done));
+    request(
+        {.cmd = "090701", .data = {{"rankType", rankType}}},
+        [this, rankType](const Json& reply) { readList(rankType, reply); }, done);
 }
 
 void AtlistRankViewModel::reqAllianceRank(int rankType, ReplyCallback done) {
-    send(
-        "090703", rankType, [this, rankType](const Json& reply) { readList(rankType, reply); }, std::move(done));
+    request(
+        {.cmd = "090703", .data = {{"rankType", rankType}}},
+        [this, rankType](const Json& reply) { readList(rankType, reply); }, done);
 }
 
 void AtlistRankViewModel::reqGetAtListAward(int rankType, ReplyCallback done) {
-    send(
-        "090702", rankType, [this, rankType](const Json& reply) { claim(rankType, claimed, reply); }, std::move(done));
+    request(
+        {.cmd = "090702", .data = {{"rankType", rankType}}},
+        [this, rankType](const Json& reply) { claim(rankType, claimed, reply); }, done);
 }
 
 void AtlistRankViewModel::reqAllianceAward(int rankType, ReplyCallback done) {
-    send(
-        "090704", rankType, [this, rankType](const Json& reply) { claim(rankType, allianceClaimed, reply); },
-        std::move(done));
+    request(
+        {.cmd = "090704", .data = {{"rankType", rankType}}},
+        [this, rankType](const Json& reply) { claim(rankType, allianceClaimed, reply); }, done);
 }
 
 }  // namespace tavorin::atlistRank

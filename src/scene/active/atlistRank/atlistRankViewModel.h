@@ -85,7 +85,6 @@ public:
     const Json& enterData() const { return enterData_; }
 
 private:
-    void send(std::string cmd, std::optional<int> rankType, std::function<void(const Json&)> apply, ReplyCallback done);
     void readList(int rankType, const Json& reply);
     void claim(int rankType, int state, const Json& reply);
 

@@ -163,17 +163,6 @@ void MultiActiveViewModel::mappingEnter(const Json& reply) {
     data.buy = parseCounts(reply["buy"]);
 }
 
-void MultiActiveViewModel::send(std::string cmd, int activityID, Json::Members fields,
-                                std::function<void(const Json&)> apply, ReplyCallback done) {
-    fields.emplace("activityID", activityID);
-    call({.cmd = std::move(cmd),
-          .data = std::move(fields),
-          .ackFunc = {*this, [apply = std::move(apply), done](const Json& reply) {
-                          apply(reply);
-                          done(reply);
-                      }}});
-}
-
 void MultiActiveViewModel::readBoard(const Json& reply) {
     const Json& info = reply["info"];
     data.txtBloodValue = info.amount(1);
@@ -197,22 +186,23 @@ void MultiActiveViewModel::claimRank(int rankType, const Json& reply) {
 }
 
 void MultiActiveViewModel::reqPowerfulEnter(int activityID, Action done) {
-    send("091300", activityID, {},
-         [this](const Json& reply) {
-             enterData_ = reply;
-             mappingEnter(reply);
-         },
-         {*this, [done] { done(); }});
+    request(
+        {.cmd = "091300", .data = {{"activityID", activityID}}},
+        [this](const Json& reply) {
+            enterData_ = reply;
+            mappingEnter(reply);
+        },
+        done);
 }
 
 void MultiActiveViewModel::reqIntoActive(int activityID, ReplyCallback done) {
-    send(
-        "091301", activityID, {}, [this](const Json& reply) { readBoard(reply); }, std::move(done));
+    request(
+        {.cmd = "091301", .data = {{"activityID", activityID}}}, [this](const Json& reply) { readBoard(reply); }, done);
 }
 
 void MultiActiveViewModel::reqPropAck(int activityID, int propID, ReplyCallback done) {
-    send(
-        "091302", activityID, {{"propID", propID}},
+    request(
+        {.cmd = "091302", .data = {{"activityID", activityID}, {"propID", propID}}},
         [this, propID](const Json& reply) {
             readBoard(reply);
             const Json& info = reply["info"];
@@ -223,12 +213,12 @@ void MultiActiveViewModel::reqPropAck(int activityID, int propID, ReplyCallback 
             userModel().award(data.tReward);
             userModel().reduce(AwardTuple::prop(propID));
         },
-        std::move(done));
+        done);
 }
 
 void MultiActiveViewModel::reqMyInfo(int activityID, ReplyCallback done) {
-    send(
-        "091303", activityID, {},
+    request(
+        {.cmd = "091303", .data = {{"activityID", activityID}}},
         [this](const Json& reply) {
             data.myInfo.clear();
             int rankType = 0;
@@ -236,63 +226,65 @@ void MultiActiveViewModel::reqMyInfo(int activityID, ReplyCallback done) {
                 data.myInfo[++rankType] = {NumberOrText::from(pair[1]), static_cast<ClaimState>(pair.integer(2))};
             }
         },
-        std::move(done));
+        done);
 }
 
 void MultiActiveViewModel::reqlookRankListDetails(int activityID, int rankType, ReplyCallback done) {
-    send(
-        "091304", activityID, {{"rankType", rankType}},
+    request(
+        {.cmd = "091304", .data = {{"activityID", activityID}, {"rankType", rankType}}},
         [this, rankType](const Json& reply) {
             const Json& my = reply["my"];
             data.myRankInfo = {.rank = NumberOrText::from(my[1]), .name = my.text(3), .score = my.amount(2)};
             data.myInfo[rankType].first = data.myRankInfo.rank;
             data.rankList = parseRanks(reply["rank"]);
         },
-        std::move(done));
+        done);
 }
 
 void MultiActiveViewModel::reqOnceAward(int activityID, ReplyCallback done) {
-    send(
-        "091305", activityID, {}, [this](const Json& reply) { claimRank(1, reply); }, std::move(done));
+    request(
+        {.cmd = "091305", .data = {{"activityID", activityID}}}, [this](const Json& reply) { claimRank(1, reply); },
+        done);
 }
 
 void MultiActiveViewModel::reqAllianceAward(int activityID, ReplyCallback done) {
-    send(
-        "091306", activityID, {}, [this](const Json& reply) { claimRank(2, reply); }, std::move(done));
+    request(
+        {.cmd = "091306", .data = {{"activityID", activityID}}}, [this](const Json& reply) { claimRank(2, reply); },
+        done);
 }
 
 void MultiActiveViewModel::reqAllclothingAward(int activityID, ReplyCallback done) {
-    send(
-        "091307", activityID, {},
+    request(
+        {.cmd = "091307", .data = {{"activityID", activityID}}},
         [this](const Json& reply) {
             data.tReward = parseAwards(reply.list("reward"));
             data.isPrize = true;
             userModel().award(data.tReward);
         },
-        std::move(done));
+        done);
 }
 
 void MultiActiveViewModel::reqBuyItem(int activityID, const ShopEntry& entry, ReplyCallback done) {
-    send(
-        "091308", activityID, {{"propID", entry.propID}},
+    request(
+        {.cmd = "091308", .data = {{"activityID", activityID}, {"propID", entry.propID}}},
         [this, entry](const Json&) {
             countOne(data.buy, entry.propID);
             if (entry.costFormat) userModel().reduce(*entry.costFormat);
             userModel().award(AwardTuple::prop(entry.propID));
         },
-        std::move(done));
+        done);
 }
 
 void MultiActiveViewModel::reqExchangeItem(int activityID, int exchangeID, ReplyCallback done) {
-    send(
-        "091309", activityID, {{"exchangeID", exchangeID}},
+    request(
+        {.cmd = "091309", .data = {{"activityID", activityID}, {"exchangeID", exchangeID}}},
         [this, exchangeID](const Json& reply) {
             const Json& info = reply["info"];
             data.surIntegral = info.amount(1, data.surIntegral);
             countOne(data.exchange, exchangeID);
             if (info[2].isArray()) userModel().award(parseAward(info[2]));
         },
-        std::move(done));
+        done);
 }
 
 }  // namespace tavorin::multiActive

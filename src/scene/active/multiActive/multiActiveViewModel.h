@@ -120,8 +120,6 @@ public:
     const Json& enterData() const { return enterData_; }
 
 private:
-    void send(std::string cmd, int activityID, Json::Members fields, std::function<void(const Json&)> apply,
-              ReplyCallback done);
     void readBoard(const Json& reply);
     void claimRank(int rankType, const Json& reply);
 

@@ -65,7 +65,7 @@ Ref<Group> showRankAwardPanel(const MultiNav& nav) {
     Group& own = *holder;
     const auto page = holder->add(make<gUI::RankAwardPage>(gUI::RankAwardPage::Options{
         .kinds = {{.tabName = "個人排名", .listName = "個人榜單", .tiers = tiersOf(nav, 1)},
-                  {.tabName = "聯盟排名", .listName = "聯盟榜單", .tiers = tiersOf(nav, 2)}},
+                  {.tabName = "聯盟排名", .listName = "聯盟榜單", .tiers = tiersOf(nav, 2), .paysTwoLists = true}},
         .window = window ? *window : ActiveWindow{},
         .ownState = {own, [model](int kind) { return ownState(*model, kind); }},
         .claim = {own,

@@ -71,10 +71,8 @@ int MultiListRankViewModel::areaType() {
 }
 
 void MultiListRankViewModel::reqEnter(Action done) {
-    call({.cmd = "200200", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "200200"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void MultiListRankViewModel::mappingEnter(const Json& reply) {
@@ -169,28 +167,25 @@ void MultiListRankViewModel::getIsCanJoin(int type) const {
 }
 
 void MultiListRankViewModel::reqAwardList(int activeType, Action done) {
-    call({.cmd = "010111_RC",
-          .data = {{"areaType", areaType()}, {"rankType", activeType}},
-          .ackFunc = {*this, [this, done](const Json& reply) {
-                          mappingAwardList(reply);
-                          done();
-                      }}});
+    request(
+        {.cmd = "010111_RC", .data = {{"areaType", areaType()}, {"rankType", activeType}}},
+        [this](const Json& reply) { mappingAwardList(reply); }, done);
 }
 
 void MultiListRankViewModel::reqRankList(int activeType, Action done) {
-    call({.cmd = "010113_RC",
-          .data = {{"areaType", areaType()}, {"rankType", activeType}},
-          .ackFunc = {*this, [this, done](const Json& reply) {
-                          tMyData.place = Place::parse(reply["info"][1]);
-                          tMyData.growth = reply["info"].amount(2);
-                          tPlayerData = reply.each("rank", [](const Json& row) {
-                              return RankRow{.areaType = row.integer(1),
-                                             .nickName = row.text(2),
-                                             .growth = row.amount(4),
-                                             .userID = row.amount(5)};
-                          });
-                          done();
-                      }}});
+    request(
+        {.cmd = "010113_RC", .data = {{"areaType", areaType()}, {"rankType", activeType}}},
+        [this](const Json& reply) {
+            tMyData.place = Place::parse(reply["info"][1]);
+            tMyData.growth = reply["info"].amount(2);
+            tPlayerData = reply.each("rank", [](const Json& row) {
+                return RankRow{.areaType = row.integer(1),
+                               .nickName = row.text(2),
+                               .growth = row.amount(4),
+                               .userID = row.amount(5)};
+            });
+        },
+        done);
 }
 
 void MultiListRankViewModel::reqGetAtListAward(int rankType, AwardKind awardType, Callback<void(const Awards&)> done) {

@@ -38,10 +38,8 @@ Amount baseAmount(int affairsID) {
 }  // namespace
 
 void AffairsViewModel::reqEnter(Action done) {
-    call({.cmd = "030300", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "030300"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void AffairsViewModel::mappingEnter(const Json& reply) {

@@ -67,34 +67,31 @@ void ChildViewModel::reqCultivate(const ChildModel& child, Callback<void(const T
 }
 
 void ChildViewModel::reqAdult(int childID, Action done) {
-    const auto receive = [childID, done] {
+    const auto receive = [childID](const Json&) {
         if (ChildModel* child = userModel().child(childID)) {
             child->isAdult = true;
             child->calIdentityID();
         }
         userModel().data.isHadAdultChild = true;
-        done();
     };
-    call({.cmd = "150103", .data = {{"childID", childID}, {"imageID", 1}}, .ackFunc = {*this, receive}});
+    request({.cmd = "150103", .data = {{"childID", childID}, {"imageID", 1}}}, receive, done);
 }
 
 void ChildViewModel::reqExtension(Action done) {
-    const auto receive = [done](const Json& reply) {
+    const auto receive = [](const Json& reply) {
         PlayerData& player = userModel().data;
         player.childSeat = getSeatCount() + 1;
         player.gold = reply["info"].amount(1, player.gold);
-        done();
     };
-    call({.cmd = "150104", .ackFunc = {*this, receive}});
+    request({.cmd = "150104"}, receive, done);
 }
 
 void ChildViewModel::reqRecoverVitality(int childID, int propID, Action done) {
-    const auto receive = [childID, propID, done](const Json& reply) {
+    const auto receive = [childID, propID](const Json& reply) {
         if (ChildModel* child = userModel().child(childID)) takeVitality(*child, reply["child"], 1);
         userModel().reduce(AwardTuple::prop(propID));
-        done();
     };
-    call({.cmd = "150105", .data = {{"childID", childID}, {"propID", propID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "150105", .data = {{"childID", childID}, {"propID", propID}}}, receive, done);
 }
 
 void ChildViewModel::reqOneKey(Callback<void(const Training&)> done) {
@@ -123,14 +120,13 @@ void ChildViewModel::reqOneRestore(int propID, int needValue, Action done) {
         gUI::toast("道具不足！");
         return;
     }
-    const auto receive = [propID, done](const Json& reply) {
+    const auto receive = [propID](const Json& reply) {
         for (const Row& row : reply.list("child")) {
             if (ChildModel* child = userModel().child(row.integer(1))) takeVitality(*child, row, 2);
         }
         if (PropModel* prop = userModel().prop(propID)) prop->number = reply["props"].amount(1, prop->number);
-        done();
     };
-    call({.cmd = "150107", .data = {{"propID", propID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "150107", .data = {{"propID", propID}}}, receive, done);
 }
 
 ChildViewModel::Minors ChildViewModel::getMinorList() {

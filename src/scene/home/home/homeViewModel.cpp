@@ -34,10 +34,8 @@ std::map<int, int> parseFlags(const Row& info) {
 }  // namespace
 
 void HomeViewModel::reqEnter(Action done) {
-    call({.cmd = "030100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "030100"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void HomeViewModel::mappingEnter(const Json& reply) {

@@ -35,21 +35,18 @@ std::string Mail::shownBody() const {
 }
 
 void MailViewModel::reqEnter(Action done) {
-    call({.cmd = "080100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mails_ = reply.each("mail", parseMail);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "080100"}, [this](const Json& reply) { mails_ = reply.each("mail", parseMail); }, done);
 }
 
 void MailViewModel::reqReadMail(Amount mailID, Action done) {
-    call({.cmd = "080101", .data = {{"mailID", mailID}}, .ackFunc = {*this, [this, mailID, done] {
-                                                                         const auto mail = std::ranges::find(
-                                                                             mails_, mailID, &Mail::id);
-                                                                         if (mail != mails_.end() &&
-                                                                             !std::exchange(mail->isRead, true))
-                                                                             userModel().award(mail->attachments);
-                                                                         done();
-                                                                     }}});
+    request(
+        {.cmd = "080101", .data = {{"mailID", mailID}}},
+        [this, mailID](const Json&) {
+            const auto mail = std::ranges::find(mails_, mailID, &Mail::id);
+            if (mail != mails_.end() && !std::exchange(mail->isRead, true)) userModel().award(mail->attachments);
+        },
+        done);
 }
 
 std::vector<const Mail*> MailViewModel::getMail() const {

@@ -64,15 +64,8 @@ bool isOutstanding(const ChildModel& child) {
 }
 
 void MarriageViewModel::reqEnter(Action done) {
-    const auto receive = [this, done](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    gReq().reqChild({*this,
-                     [this, receive] {
-                         call({.cmd = "150200", .ackFunc = {*this, receive}});
-                     }},
-                    {.keepAlive = this});
+    const auto receive = [this](const Json& reply) { mappingEnter(reply); };
+    gReq().reqChild({*this, [this, receive, done] { request({.cmd = "150200"}, receive, done); }}, {.keepAlive = this});
 }
 
 void MarriageViewModel::mappingEnter(const Json& reply) {
@@ -142,17 +135,16 @@ void MarriageViewModel::reqMarry(const Proposal& proposal, Action done) {
         return;
     }
     if (!checkCost(proposal.cost)) return;
-    const auto receive = [proposal, done](const Json& reply) {
+    const auto receive = [proposal](const Json& reply) {
         userModel().reduce(proposal.cost.costFormat);
         refill(proposal.childID, reply["child"]);
-        done();
     };
-    call({.cmd = "150201",
-          .data = {{"childID", proposal.childID},
-                   {"useType", static_cast<int>(proposal.cost.useType)},
-                   {"marryType", static_cast<int>(proposal.marryType)},
-                   {"goalUserID", proposal.goalUserID}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "150201",
+             .data = {{"childID", proposal.childID},
+                      {"useType", static_cast<int>(proposal.cost.useType)},
+                      {"marryType", static_cast<int>(proposal.marryType)},
+                      {"goalUserID", proposal.goalUserID}}},
+            receive, done);
 }
 
 void MarriageViewModel::mappingCandidates(const Row& info) {
@@ -160,20 +152,16 @@ void MarriageViewModel::mappingCandidates(const Row& info) {
 }
 
 void MarriageViewModel::reqLookMarryObject(int childID, Action done) {
-    const auto receive = [this, done](const Json& reply) {
-        mappingCandidates(reply["info"]);
-        done();
-    };
-    call({.cmd = "150202", .data = {{"childID", childID}}, .ackFunc = {*this, receive}});
+    const auto receive = [this](const Json& reply) { mappingCandidates(reply["info"]); };
+    request({.cmd = "150202", .data = {{"childID", childID}}}, receive, done);
 }
 
 void MarriageViewModel::reqRefreshMarryObject(int childID, Action done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         userModel().reduce(AwardTuple::of(PlayerValue::gold, refreshGold));
         mappingCandidates(reply["info"]);
-        done();
     };
-    call({.cmd = "150203", .data = {{"childID", childID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "150203", .data = {{"childID", childID}}}, receive, done);
 }
 
 void MarriageViewModel::reqConsentMarry(const Consent& consent, const MarryCost& cost,
@@ -216,22 +204,20 @@ void MarriageViewModel::reqStopMarry(int childID, Callback<void(StopResult, cons
 }
 
 void MarriageViewModel::reqTurnDownMarry(Amount requestID, Action done) {
-    const auto receive = [this, requestID, done] {
+    const auto receive = [this, requestID](const Json&) {
         const bool isAll = requestID == allProposals;
         std::erase_if(tMarryInfo, [&](const MarriageOffer& offer) { return isAll || offer.requestID == requestID; });
         tMarryNum.openProposals = isAll ? 0 : tMarryNum.openProposals - 1;
-        done();
     };
-    call({.cmd = "150206", .data = {{"requestID", requestID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "150206", .data = {{"requestID", requestID}}}, receive, done);
 }
 
 void MarriageViewModel::reqLookMarry(Action done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         tMarryInfo = reply.each("info", parseOffer);
         tMarryNum.openProposals = std::ssize(tMarryInfo);
-        done();
     };
-    call({.cmd = "150207", .ackFunc = {*this, receive}});
+    request({.cmd = "150207"}, receive, done);
 }
 
 }  // namespace tavorin::marriage

@@ -31,11 +31,8 @@ ActivityBoxRow ActivityBoxRow::parse(const Json& record) {
 }
 
 void MissionViewModel::reqEnter(Action done) {
-    const auto receive = [this, done](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    call({.cmd = "070100", .ackFunc = {*this, receive}});
+    const auto receive = [this](const Json& reply) { mappingEnter(reply); };
+    request({.cmd = "070100"}, receive, done);
 }
 
 void MissionViewModel::mappingEnter(const Json& reply) {
@@ -60,14 +57,13 @@ void MissionViewModel::mappingEnter(const Json& reply) {
 }
 
 void MissionViewModel::reqGetMissionAward(int missionID, Action done) {
-    const auto receive = [this, missionID, done](const Json& reply) {
+    const auto receive = [this, missionID](const Json& reply) {
         curActive_ += reply["info"].integer(1);
         userModel().award(parseAwards(reply["info"].list(2)));
         if (Mission* mission = findByID(missions_, missionID, &Mission::missionID)) mission->isClaimed = true;
         refreshRedDot();
-        done();
     };
-    call({.cmd = "070101", .data = {{"missionID", missionID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "070101", .data = {{"missionID", missionID}}}, receive, done);
 }
 
 void MissionViewModel::reqGetActiveAward(int goal, Callback<void(const Awards&)> done) {
@@ -82,12 +78,11 @@ void MissionViewModel::reqGetActiveAward(int goal, Callback<void(const Awards&)>
 }
 
 void MissionViewModel::reqGetFoundAward(int founID, Action done) {
-    const auto receive = [this, founID, done](const Json& reply) {
+    const auto receive = [this, founID](const Json& reply) {
         userModel().award(parseAwards(reply.list("info")));
         if (Fund* fund = findByID(funds_, founID, &Fund::founID)) fund->isClaimed = true;
-        done();
     };
-    call({.cmd = "091502", .data = {{"founID", founID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "091502", .data = {{"founID", founID}}}, receive, done);
 }
 
 void MissionViewModel::refreshRedDot() const {

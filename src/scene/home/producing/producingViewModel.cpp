@@ -55,11 +55,12 @@ bool Item::recover() {
 }
 
 void ProducingViewModel::reqEnter(Action done) {
-    call({.cmd = "030200", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           for (Item& item : items)
-                                               mapEntry(item, reply["info"][static_cast<int>(item.slot)]);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "030200"},
+        [this](const Json& reply) {
+            for (Item& item : items) mapEntry(item, reply["info"][static_cast<int>(item.slot)]);
+        },
+        done);
 }
 
 void ProducingViewModel::reqProgress(Item& item, Callback<void(const Harvest&)> done) {

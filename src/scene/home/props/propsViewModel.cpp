@@ -50,11 +50,8 @@ void toast(std::string_view text) {
 
 void PropsViewModel::reqEnter(Action done) {
     if (cache()) return done();
-    const auto receive = [done](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    call({.cmd = "050102", .ackFunc = {*this, receive}});
+    const auto receive = [](const Json& reply) { mappingEnter(reply); };
+    request({.cmd = "050102"}, receive, done);
 }
 
 void PropsViewModel::reqUse(const Requests::UseProp& use, Callback<void(const Requests::PropUse&)> done) {
@@ -68,27 +65,24 @@ void PropsViewModel::reqUse(const Requests::UseProp& use, Callback<void(const Re
 void PropsViewModel::reqCompound(const Recipe& recipe, Action done) {
     if (recipe.canTimeout && !recipe.isOpenLimit()) return toast("限時合成時間已過");
     if (!recipe.isMaterialEnough()) return toast("材料不足！");
-    const auto receive = [recipe, done](const Json& reply) {
+    const auto receive = [recipe](const Json& reply) {
         userModel().award(parseAward(reply["info"]));
         for (const AwardTuple& material : recipe.materialFormat) {
             userModel().award(material.withAmount(-material.amount));
         }
         if (recipe.isLimited() && cache()) ++cache()->mix[recipe.mixID];
-        done();
     };
-    call({.cmd = "050101",
-          .data = {{"mixID", recipe.mixID}, {"mixType", recipe.configType}, {"mixTimes", 1}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "050101", .data = {{"mixID", recipe.mixID}, {"mixType", recipe.configType}, {"mixTimes", 1}}},
+            receive, done);
 }
 
 void PropsViewModel::reqEditDeclare(int propID, const std::string& text, Action done) {
     if (const auto fault = checkContent(text)) return toast("宣言" + *fault);
     if (common::ulen(text) > longestDeclaration) return toast("宣言超過40個字符！");
-    const auto receive = [propID, text, done] {
+    const auto receive = [propID, text](const Json&) {
         if (cache()) cache()->decl[propID] = text;
-        done();
     };
-    call({.cmd = "050103", .data = {{"attach", text}, {"propID", propID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "050103", .data = {{"attach", text}, {"propID", propID}}}, receive, done);
 }
 
 GameTime isPast(const PropModel& prop) {

@@ -9,13 +9,9 @@
 namespace tavorin::recharge {
 
 void RechargeViewModel::reqEnter(Action done) {
-    const auto receive = [this, done](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    call({.cmd = "000001_R",
-          .data = {{"channelID", sdk().getChannel()}, {"areaType", runtimeData().areaType}},
-          .ackFunc = {*this, receive}});
+    const auto receive = [this](const Json& reply) { mappingEnter(reply); };
+    request({.cmd = "000001_R", .data = {{"channelID", sdk().getChannel()}, {"areaType", runtimeData().areaType}}},
+            receive, done);
 }
 
 void RechargeViewModel::mappingEnter(const Json& reply) {

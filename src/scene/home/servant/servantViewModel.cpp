@@ -31,11 +31,13 @@ int skillLevel(const ServantModel& servant, int skillID) {
 
 void ServantViewModel::reqEnter(Action done) {
     if (userModel().data.isServantCallPort) return done();
-    call({.cmd = "040100", .ackFunc = {*this, [done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           userModel().data.isServantCallPort = true;
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "040100"},
+        [](const Json& reply) {
+            mappingEnter(reply);
+            userModel().data.isServantCallPort = true;
+        },
+        done);
 }
 
 void ServantViewModel::reqUpServantLV(int servantID, Action done) {

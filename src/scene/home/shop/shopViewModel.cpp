@@ -42,11 +42,8 @@ void takeGoods(const Awards& goods, const Row& info) {
 }  // namespace
 
 void ShopViewModel::reqEnter(Action done) {
-    const auto receive = [this, done](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    call({.cmd = "090100", .ackFunc = {*this, receive}});
+    const auto receive = [this](const Json& reply) { mappingEnter(reply); };
+    request({.cmd = "090100"}, receive, done);
 }
 
 void ShopViewModel::mappingEnter(const Json& reply) {
@@ -57,22 +54,20 @@ void ShopViewModel::mappingEnter(const Json& reply) {
 }
 
 void ShopViewModel::reqBuySingle(const GiftRow& item, Action done) {
-    const auto receive = [this, item, done](const Json& reply) {
+    const auto receive = [this, item](const Json& reply) {
         takeGoods({item.propFormat}, reply["info"]);
         single_[item.giftID] = reply["info"].integer(2, getSingleNum(item.giftID));
-        done();
     };
-    call({.cmd = "090101", .data = {{"giftID", item.giftID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "090101", .data = {{"giftID", item.giftID}}}, receive, done);
 }
 
 void ShopViewModel::reqBuyPackage(const FavourableRow& package, Action done) {
-    const auto receive = [this, package, done](const Json& reply) {
+    const auto receive = [this, package](const Json& reply) {
         takeGoods(package.giftFormat, reply["info"]);
         packageBuyTimes_ = reply["info"].integer(2, packageBuyTimes_);
         ++favour_[package.giftID];
-        done();
     };
-    call({.cmd = "090102", .data = {{"giftID", package.giftID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "090102", .data = {{"giftID", package.giftID}}}, receive, done);
 }
 
 std::vector<GiftRow> ShopViewModel::items() {

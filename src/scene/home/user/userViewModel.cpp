@@ -21,10 +21,8 @@ void takeOffice(const Row& info) {
 }  // namespace
 
 void UserViewModel::reqOfficeUp(Action done) {
-    call({.cmd = "030400", .ackFunc = {*this, [done](const Json& reply) {
-                                           takeOffice(reply["info"]);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "030400"}, [](const Json& reply) { takeOffice(reply["info"]); }, done);
 }
 
 std::vector<Benefit> benefitsOf(const OfficeRow& office, BenefitList list) {

@@ -67,11 +67,8 @@ SummonsShare parseShare(const Row& row) {
 }  // namespace
 
 void WifeViewModel::reqEnter(Action done) {
-    const auto receive = [this, done](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    call({.cmd = "060100", .ackFunc = {*this, receive}});
+    const auto receive = [this](const Json& reply) { mappingEnter(reply); };
+    request({.cmd = "060100"}, receive, done);
 }
 
 void WifeViewModel::mappingEnter(const Json& enterData) {
@@ -126,12 +123,11 @@ void WifeViewModel::reqRandomSubpoena(Callback<void(const Encounter&)> done) {
 }
 
 void WifeViewModel::reqRecoverEnergy(int propID, Action done) {
-    const auto receive = [this, propID, done](const Json& reply) {
+    const auto receive = [this, propID](const Json& reply) {
         userModel().award(AwardTuple::prop(propID, -1));
         takeEnergy(reply["energy"]);
-        done();
     };
-    call({.cmd = "060104", .data = {{"propID", propID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "060104", .data = {{"propID", propID}}}, receive, done);
 }
 
 void WifeViewModel::reqUpSkill(int wifeID, int index, Amount needExp, Action done) {

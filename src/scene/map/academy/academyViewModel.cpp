@@ -24,20 +24,16 @@ bool AcademyViewModel::getIsOpen() const {
 }
 
 void AcademyViewModel::reqEnter(Action done) {
-    const auto receive = [=, this](const Json& reply) {
-        mappingEnter(reply);
-        done();
-    };
-    call({.cmd = "210100", .ackFunc = {*this, receive}});
+    const auto receive = [=, this](const Json& reply) { mappingEnter(reply); };
+    request({.cmd = "210100"}, receive, done);
 }
 
 void AcademyViewModel::reqEnterRoom(Amount teamID, Action done) {
     const auto receive = [=, this](const Json& reply) {
         data_.roomTime = reply["info"].amount(1);
         mappingRoom(reply);
-        done();
     };
-    call({.cmd = "210101", .data = {{"teamID", teamID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "210101", .data = {{"teamID", teamID}}}, receive, done);
 }
 
 void AcademyViewModel::reqSitDown(Amount teamID, int deskIndex, Callback<void(SitState)> done) {
@@ -72,9 +68,8 @@ void AcademyViewModel::reqCreateRoom(int costPropID, Action done) {
         data_.isInRoom = true;
         mappingRoom(reply);
         userModel().reduce(AwardTuple::prop(costPropID));
-        done();
     };
-    call({.cmd = "210104", .ackFunc = {*this, receive}});
+    request({.cmd = "210104"}, receive, done);
 }
 
 void AcademyViewModel::reqReserch(Action done) {
@@ -82,9 +77,8 @@ void AcademyViewModel::reqReserch(Action done) {
         data_.academyLevel = reply["info"].integer(1, data_.academyLevel);
         data_.academyExp = reply["info"].amount(2, data_.academyExp);
         userModel().initHanlinAdd(data_.academyLevel);
-        done();
     };
-    call({.cmd = "210105", .ackFunc = {*this, receive}});
+    request({.cmd = "210105"}, receive, done);
 }
 
 void AcademyViewModel::reqInquire(const std::string& userID, Callback<void(const std::optional<RoomInquiry>&)> done) {

@@ -14,16 +14,15 @@ bool anyOpen(const std::vector<BossEntry>& bosses) {
 }  // namespace
 
 void AllianceViewModel::reqRaid(Action done, Action onFailure) {
-    baseCall({.cmd = "180500",
-              .ackFunc = {*this,
-                          [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              bossList = reply.each("boss", parseBossEntry);
-                              roster = StrikeRoster(reply.list("servant"));
-                              allianceInfo.isOpenBoss = anyOpen(bossList);
-                              done();
-                          }},
-              .onFailure = onFailure});
+    request(
+        {.cmd = "180500", .onFailure = onFailure},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            bossList = reply.each("boss", parseBossEntry);
+            roster = StrikeRoster(reply.list("servant"));
+            allianceInfo.isOpenBoss = anyOpen(bossList);
+        },
+        done);
 }
 
 void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Action done) {
@@ -34,30 +33,28 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Action done) {
                                       : AwardTuple::of(PlayerValue::gold, row->gold);
     const Amount held = isWealth ? userModel().data.alliance.wealth : userModel().data.gold;
     if (price.amount > held) return void(gUI::toast("費用不足"));
-    baseCall({.cmd = "180501",
-              .data = {{"bossLV", row->bossLV}, {"openType", openType}},
-              .ackFunc = {*this, [this, bossLV, price, done](const Json& reply) {
-                              if (bossLV >= 1 && bossLV <= static_cast<int>(bossList.size()))
-                                  bossList[bossLV - 1].state = BossState::open;
-                              userModel().reduce(price);
-                              allianceInfo.isOpenBoss = true;
-                              readLog(reply);
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              done();
-                          }}});
+    request(
+        {.cmd = "180501", .data = {{"bossLV", row->bossLV}, {"openType", openType}}},
+        [this, bossLV, price](const Json& reply) {
+            if (bossLV >= 1 && bossLV <= static_cast<int>(bossList.size()))
+                bossList[bossLV - 1].state = BossState::open;
+            userModel().reduce(price);
+            allianceInfo.isOpenBoss = true;
+            readLog(reply);
+            mappintAllianceBaseInfo(reply["aBase"]);
+        },
+        done);
 }
 
 void AllianceViewModel::reqEnterRaid(int bossLV, Action done, Action onFailure) {
-    baseCall({.cmd = "180502",
-              .data = {{"bossLV", bossLV}},
-              .ackFunc = {*this,
-                          [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              boss = parseBossEntry(reply["boss"]);
-                              tBossRecord = reply.each("firstNotice", parseBossRecord);
-                              done();
-                          }},
-              .onFailure = onFailure});
+    request(
+        {.cmd = "180502", .data = {{"bossLV", bossLV}}, .onFailure = onFailure},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            boss = parseBossEntry(reply["boss"]);
+            tBossRecord = reply.each("firstNotice", parseBossRecord);
+        },
+        done);
 }
 
 void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const Strike&)> done, Action onFailure) {
@@ -102,11 +99,9 @@ void AllianceViewModel::reqBossRank(int bossLV, Callback<void(std::vector<Damage
 }
 
 void AllianceViewModel::reqTranNotice(int bossLV, Action done) {
-    baseCall({.cmd = "180504", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                             tBossRecord = reply.each("bossNotice",
-                                                                                                      parseBossRecord);
-                                                                             done();
-                                                                         }}});
+    request(
+        {.cmd = "180504", .data = {{"bossLV", bossLV}}},
+        [this](const Json& reply) { tBossRecord = reply.each("bossNotice", parseBossRecord); }, done);
 }
 
 void AllianceViewModel::reqIntoAllianceRecharge(Action done, Action onFailure) {

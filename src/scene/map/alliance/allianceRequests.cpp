@@ -16,10 +16,8 @@ constexpr GameTime randomJoinPause = 10;
 }  // namespace
 
 void AllianceViewModel::reqEnter(Action done) {
-    baseCall({.cmd = "180000", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappingEnter(reply);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180000"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void AllianceViewModel::reqNotice(Callback<void(const std::vector<LogEntry>&)> done) {
@@ -31,18 +29,19 @@ void AllianceViewModel::reqNotice(Callback<void(const std::vector<LogEntry>&)> d
 }
 
 void AllianceViewModel::reqCreateAlliance(const FoundingForm& form, Action done) {
-    baseCall({.cmd = "180100",
-              .data = {{"name", form.name},
-                       {"weiXin", form.weiXin},
-                       {"qq", form.qq},
-                       {"pwd", form.pwd},
-                       {"declaration", form.declaration},
-                       {"isRandom", form.isRandom ? 1 : 0}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              mappingEnter(reply);
-                              if (allianceInfo.allianceID > 0) userModel().data.gold -= createCost;
-                              done();
-                          }}});
+    request(
+        {.cmd = "180100",
+         .data = {{"name", form.name},
+                  {"weiXin", form.weiXin},
+                  {"qq", form.qq},
+                  {"pwd", form.pwd},
+                  {"declaration", form.declaration},
+                  {"isRandom", form.isRandom ? 1 : 0}}},
+        [this](const Json& reply) {
+            mappingEnter(reply);
+            if (allianceInfo.allianceID > 0) userModel().data.gold -= createCost;
+        },
+        done);
 }
 
 void AllianceViewModel::reqAllianceApply(Action done) {
@@ -98,19 +97,19 @@ void AllianceViewModel::reqBuild(int buildID, Action done) {
     const BuildRow* row = serverData().table<BuildRow>().at(buildID);
     if (!row) return;
     if (!userModel().canAfford(row->costFormat)) return void(gUI::toast("費用不足！"));
-    baseCall({.cmd = "180104",
-              .data = {{"buildID", buildID}},
-              .ackFunc = {*this, [this, buildID, done](const Json& reply) {
-                              const BuildRow* built = serverData().table<BuildRow>().at(buildID);
-                              allianceInfo.buildID = buildID;
-                              if (built) {
-                                  userModel().reduce(built->costFormat);
-                                  userModel().award(built->rewardFormat);
-                              }
-                              readLog(reply);
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              done();
-                          }}});
+    request(
+        {.cmd = "180104", .data = {{"buildID", buildID}}},
+        [this, buildID](const Json& reply) {
+            const BuildRow* built = serverData().table<BuildRow>().at(buildID);
+            allianceInfo.buildID = buildID;
+            if (built) {
+                userModel().reduce(built->costFormat);
+                userModel().award(built->rewardFormat);
+            }
+            readLog(reply);
+            mappintAllianceBaseInfo(reply["aBase"]);
+        },
+        done);
 }
 
 void AllianceViewModel::reqCheckApply(Callback<void(std::vector<PersonRow>)> done) {
@@ -121,66 +120,67 @@ void AllianceViewModel::reqCheckApply(Callback<void(std::vector<PersonRow>)> don
 }
 
 void AllianceViewModel::reqApplyOption(Amount requestUserID, ApplyOption option, Action done, Action onFailure) {
-    baseCall({.cmd = "180201",
-              .data = {{"requestUserID", requestUserID}, {"opType", static_cast<int>(option)}},
-              .ackFunc = {*this,
-                          [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              readLog(reply);
-                              done();
-                          }},
-              .onFailure = onFailure});
+    request(
+        {.cmd = "180201",
+         .data = {{"requestUserID", requestUserID}, {"opType", static_cast<int>(option)}},
+         .onFailure = onFailure},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            readLog(reply);
+        },
+        done);
 }
 
 void AllianceViewModel::reqIsON(Action done, Action onFailure) {
-    baseCall({.cmd = "180202",
-              .ackFunc = {*this,
-                          [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              readLog(reply);
-                              allianceInfo.isRandom = !allianceInfo.isRandom;
-                              done();
-                          }},
-              .onFailure = onFailure});
+    request(
+        {.cmd = "180202", .onFailure = onFailure},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            readLog(reply);
+            allianceInfo.isRandom = !allianceInfo.isRandom;
+        },
+        done);
 }
 
 void AllianceViewModel::reqChangeInfo(const std::array<std::string, 4>& texts, Action done) {
     if (!isChange(texts)) return;
-    baseCall({.cmd = "180203",
-              .data = {{"weiXin", texts[0]}, {"qq", texts[1]}, {"notice", texts[2]}, {"declaration", texts[3]}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              readLog(reply);
-                              done();
-                          }}});
+    request(
+        {.cmd = "180203",
+         .data = {{"weiXin", texts[0]}, {"qq", texts[1]}, {"notice", texts[2]}, {"declaration", texts[3]}}},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            readLog(reply);
+        },
+        done);
 }
 
 void AllianceViewModel::reqChangeName(const std::string& name, Action done) {
     if (name == allianceInfo.name) return void(gUI::toast("請輸入不同的聯盟名"));
     if (const auto fault = checkNickName(name)) return void(gUI::toast(*fault));
-    baseCall({.cmd = "180204", .data = {{"name", name}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                         userModel().data.gold -= renameCost;
-                                                                         readLog(reply);
-                                                                         mappintAllianceBaseInfo(reply["aBase"]);
-                                                                         done();
-                                                                     }}});
+    request(
+        {.cmd = "180204", .data = {{"name", name}}},
+        [this](const Json& reply) {
+            userModel().data.gold -= renameCost;
+            readLog(reply);
+            mappintAllianceBaseInfo(reply["aBase"]);
+        },
+        done);
 }
 
 void AllianceViewModel::reqClose(const std::string& pwd, Action done) {
     if (!checkField(pwd, FieldType::password)) return;
-    baseCall({.cmd = "180205", .data = {{"pwd", pwd}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                       takeLeaving(reply);
-                                                                       done();
-                                                                   }}});
+    request(
+        {.cmd = "180205", .data = {{"pwd", pwd}}}, [this](const Json& reply) { takeLeaving(reply); }, done);
 }
 
 void AllianceViewModel::reqTransferList(Action done) {
-    baseCall({.cmd = "180206", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               transferList = reply.each("admins", parseCandidate);
-                                               transferAttach = {.price = reply["attach"].amount(1),
-                                                                 .days = reply["attach"].integer(2)};
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180206"},
+        [this](const Json& reply) {
+            transferList = reply.each("admins", parseCandidate);
+            transferAttach = {.price = reply["attach"].amount(1), .days = reply["attach"].integer(2)};
+        },
+        done);
 }
 
 void AllianceViewModel::reqAllianceTransfer(Amount goalUserID, const std::string& pwd,
@@ -222,43 +222,41 @@ void AllianceViewModel::reqMember(Callback<void(std::vector<PersonRow>)> done) {
 }
 
 void AllianceViewModel::reqPosition(Amount goalUserID, AlliancePosition position, Action done) {
-    baseCall({.cmd = "180301",
-              .data = {{"goalUserID", goalUserID}, {"position", static_cast<int>(position)}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              mappintAllianceBaseInfo(reply["aBase"]);
-                              readLog(reply);
-                              done();
-                          }}});
+    request(
+        {.cmd = "180301", .data = {{"goalUserID", goalUserID}, {"position", static_cast<int>(position)}}},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            readLog(reply);
+        },
+        done);
 }
 
 void AllianceViewModel::reqOut(Amount goalUserID, Action done) {
-    baseCall(
-        {.cmd = "180302", .data = {{"goalUserID", goalUserID}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                                mappintAllianceBaseInfo(reply["aBase"]);
-                                                                                readLog(reply);
-                                                                                done();
-                                                                            }}});
+    request(
+        {.cmd = "180302", .data = {{"goalUserID", goalUserID}}},
+        [this](const Json& reply) {
+            mappintAllianceBaseInfo(reply["aBase"]);
+            readLog(reply);
+        },
+        done);
 }
 
 void AllianceViewModel::reqQuit(Action done) {
-    baseCall({.cmd = "180303", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               takeLeaving(reply);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180303"}, [this](const Json& reply) { takeLeaving(reply); }, done);
 }
 
 void AllianceViewModel::reqExchange(const ExchangeRow& row, Action done) {
     if (row.contribution > userModel().data.alliance.contribution) return void(gUI::toast("貢獻值不足"));
-    baseCall(
-        {.cmd = "180400",
-         .data = {{"exchangeID", row.exchangeID}},
-         .ackFunc = {*this, [this, row, done](const Json&) {
-                         const auto held = std::ranges::find(exchange, row.exchangeID, &std::pair<int, int>::first);
-                         held != exchange.end() ? void(++held->second) : void(exchange.emplace_back(row.exchangeID, 1));
-                         userModel().award(row.rewardFormat);
-                         userModel().data.alliance.contribution -= row.contribution;
-                         done();
-                     }}});
+    request(
+        {.cmd = "180400", .data = {{"exchangeID", row.exchangeID}}},
+        [this, row](const Json&) {
+            const auto held = std::ranges::find(exchange, row.exchangeID, &std::pair<int, int>::first);
+            held != exchange.end() ? void(++held->second) : void(exchange.emplace_back(row.exchangeID, 1));
+            userModel().award(row.rewardFormat);
+            userModel().data.alliance.contribution -= row.contribution;
+        },
+        done);
 }
 
 void AllianceViewModel::reqAllianceRank(Callback<void(const RankReply&)> done) {

@@ -161,6 +161,7 @@ public:
     static AllianceRights rightsOf(AlliancePosition position);
 
 private:
+    void sendRequest(NetCall sent) override { baseCall(std::move(sent)); }
     void takeLeaving(const Json& reply);
     void readLog(const Json& reply, std::string_view field = "notice");
     void answerQuery(int allianceID, const Json& reply, Callback<void(const AllianceRecord&, bool)> done);

@@ -128,7 +128,7 @@ private:
     void rename() {
         AllianceViewModel& model = stage_.model();
         dialog_ = stage_.content().add(gUI::rename({.birth = gUI::Naming::alliance,
-                                                    .childID = static_cast<int>(model.renameCost),
+                                                    .price = model.renameCost,
                                                     .defaultName = model.allianceInfo.name,
                                                     .onComplete = {*this, [this](const std::string& name) {
                                                                        stage_.model().reqChangeName(

@@ -18,16 +18,18 @@ bool isAllianceOnly(const AwardTuple& tuple) {
 }  // namespace
 
 void AllianceFightViewModel::reqPersonAward(Action done) {
-    baseCall({.cmd = "180901", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               awardGetInfo = AwardStatus::parse(reply["status"]);
-                                               const Json& reward = reply["reward"];
-                                               aAwardList = {parseAwards(reward.list(1)), parseAwards(reward.list(2))};
-                                               const Json& enemy = reply["enemy"];
-                                               mapEnemy(enemy);
-                                               enemyAllianceName = enemy.text(3);
-                                               enemyAllianceLV = enemy.integer(4);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180901"},
+        [this](const Json& reply) {
+            awardGetInfo = AwardStatus::parse(reply["status"]);
+            const Json& reward = reply["reward"];
+            aAwardList = {parseAwards(reward.list(1)), parseAwards(reward.list(2))};
+            const Json& enemy = reply["enemy"];
+            mapEnemy(enemy);
+            enemyAllianceName = enemy.text(3);
+            enemyAllianceLV = enemy.integer(4);
+        },
+        done);
 }
 
 void AllianceFightViewModel::reqGetAward(int receiveType, Callback<void(const Awards&)> done) {
@@ -58,40 +60,42 @@ void AllianceFightViewModel::readJoinList(const Json& send) {
 }
 
 void AllianceFightViewModel::reqCheckJoin(Action done) {
-    baseCall({.cmd = "180903", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               readJoinList(reply["send"]);
-                                               servantList = reply.integers("servant");
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180903"},
+        [this](const Json& reply) {
+            readJoinList(reply["send"]);
+            servantList = reply.integers("servant");
+        },
+        done);
 }
 
 void AllianceFightViewModel::reqCheckServant(int servantID, Action done) {
-    baseCall({.cmd = "180904",
-              .data = {{"servantID", servantID}},
-              .ackFunc = {*this, [this, servantID, done](const Json& reply) {
-                              readJoinList(reply["send"]);
-                              const bool dispatched = servantID > 0;
-                              const ServantModel* servant = userModel().servant(servantID);
-                              myJoinServantID = dispatched ? servantID : 0;
-                              myJoinServantFightValue = dispatched && servant ? servant->getFightValue() : 0;
-                              if (!dispatched) myJoinIndex = 0;
-                              allianceModel->allianceInfo.isHintAllianceFight = dispatched;
-                              myAllianceJoinNum = static_cast<int>(joinList.size());
-                              myAllianceTotalFightValue = totalFightValue;
-                              done();
-                          }}});
+    request(
+        {.cmd = "180904", .data = {{"servantID", servantID}}},
+        [this, servantID](const Json& reply) {
+            readJoinList(reply["send"]);
+            const bool dispatched = servantID > 0;
+            const ServantModel* servant = userModel().servant(servantID);
+            myJoinServantID = dispatched ? servantID : 0;
+            myJoinServantFightValue = dispatched && servant ? servant->getFightValue() : 0;
+            if (!dispatched) myJoinIndex = 0;
+            allianceModel->allianceInfo.isHintAllianceFight = dispatched;
+            myAllianceJoinNum = static_cast<int>(joinList.size());
+            myAllianceTotalFightValue = totalFightValue;
+        },
+        done);
 }
 
 void AllianceFightViewModel::reqUsePlan(int planID, int servantID, PropModel* pModel, Action done) {
-    baseCall({.cmd = "180905",
-              .data = {{"planID", planID}, {"servantID", servantID}},
-              .ackFunc = {*this, [this, pModel, done](const Json& reply) {
-                              if (myJoinIndex >= 1 && myJoinIndex <= static_cast<int>(joinList.size())) {
-                                  joinList[myJoinIndex - 1].plan = PlanSlot::parse(reply["plan"]);
-                              }
-                              if (pModel) pModel->number -= 1;
-                              done();
-                          }}});
+    request(
+        {.cmd = "180905", .data = {{"planID", planID}, {"servantID", servantID}}},
+        [this, pModel](const Json& reply) {
+            if (myJoinIndex >= 1 && myJoinIndex <= static_cast<int>(joinList.size())) {
+                joinList[myJoinIndex - 1].plan = PlanSlot::parse(reply["plan"]);
+            }
+            if (pModel) pModel->number -= 1;
+        },
+        done);
 }
 
 void AllianceFightViewModel::simulate() {
@@ -102,37 +106,37 @@ void AllianceFightViewModel::simulate() {
 }
 
 void AllianceFightViewModel::reqEnterFight(Action done) {
-    baseCall({.cmd = "180906", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               tFightInfo = reply["info"];
-                                               tFightList = parseTeams(reply["team"]);
-                                               if (tFightList[0].fighters.empty() || tFightList[1].fighters.empty()) {
-                                                   isLeftWin =
-                                                       static_cast<int>(tFightList[0].fighters.size()) >= minJoinPerNum;
-                                               } else {
-                                                   simulate();
-                                               }
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180906"},
+        [this](const Json& reply) {
+            tFightInfo = reply["info"];
+            tFightList = parseTeams(reply["team"]);
+            if (tFightList[0].fighters.empty() || tFightList[1].fighters.empty()) {
+                isLeftWin = static_cast<int>(tFightList[0].fighters.size()) >= minJoinPerNum;
+            } else {
+                simulate();
+            }
+        },
+        done);
 }
 
 void AllianceFightViewModel::reqGetNotice(Action done) {
-    baseCall({.cmd = "180907", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mapNotices(reply["notice"]);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180907"}, [this](const Json& reply) { mapNotices(reply["notice"]); }, done);
 }
 
 void AllianceFightViewModel::reqFightPlayback(const NoticeRow& notice, Action done) {
-    baseCall({.cmd = "180908",
-              .data = {{"winAllianceID", notice.winAllianceID},
-                       {"winAreaType", notice.winAreaType},
-                       {"failAllianceID", notice.failAllianceID},
-                       {"failAreaType", notice.failAreaType}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              tFightList = parseTeams(reply["send"]);
-                              if (!tFightList[0].fighters.empty() && !tFightList[1].fighters.empty()) simulate();
-                              done();
-                          }}});
+    request(
+        {.cmd = "180908",
+         .data = {{"winAllianceID", notice.winAllianceID},
+                  {"winAreaType", notice.winAreaType},
+                  {"failAllianceID", notice.failAllianceID},
+                  {"failAreaType", notice.failAreaType}}},
+        [this](const Json& reply) {
+            tFightList = parseTeams(reply["send"]);
+            if (!tFightList[0].fighters.empty() && !tFightList[1].fighters.empty()) simulate();
+        },
+        done);
 }
 
 }  // namespace tavorin::allianceFight

@@ -53,10 +53,8 @@ void AllianceFightViewModel::baseCall(NetCall request) {
 void AllianceFightViewModel::reqEnter(Action done) {
     // The hall's instance is not handed over yet: a fresh one carries the entry.
     if (!allianceModel) allianceModel = make<alliance::AllianceViewModel>();
-    baseCall({.cmd = "180900", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               enterData = reply;
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "180900"}, [this](const Json& reply) { enterData = reply; }, done);
 }
 
 void AllianceFightViewModel::create(const alliance::AllianceFightParams& params) {

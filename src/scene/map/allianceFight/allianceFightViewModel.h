@@ -122,6 +122,7 @@ public:
 
 private:
     void baseCall(NetCall request);
+    void sendRequest(NetCall sent) override { baseCall(std::move(sent)); }
     void readJoinList(const Json& send);
     void mapNotices(const Json& notice);
     /// What both replies that describe the opponent say alike; its name and level go to fields of their own.

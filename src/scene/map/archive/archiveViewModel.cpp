@@ -43,10 +43,8 @@ std::string Achievement::progressText(int number) const {
 }
 
 void ArchiveViewModel::reqEnter(Action done) {
-    call({.cmd = "110100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "110100"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void ArchiveViewModel::mappingEnter(const Json& reply) {

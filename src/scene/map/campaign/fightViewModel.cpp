@@ -58,10 +58,8 @@ FightOutcome applyFight(const Json& reply) {
 
 void FightViewModel::reqEnter(Action done) {
     if (isAllCleared()) return done();
-    call({.cmd = "100100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "100100"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void FightViewModel::mappingEnter(const Json& reply) {
@@ -92,10 +90,9 @@ void FightViewModel::reqBoss(int servantID, OnOutcome done) {
 }
 
 void FightViewModel::reqPassDrama(Action done) {
-    call({.cmd = "100103", .ackFunc = {*this, [this, done] {
-                                           npc.passageMark = getCurMap().detailID.substr(0, passageMarkLength);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "100103"}, [this](const Json&) { npc.passageMark = getCurMap().detailID.substr(0, passageMarkLength); },
+        done);
 }
 
 const MapPosition& FightViewModel::getCurMap() {

@@ -28,26 +28,25 @@ CollegeSeatRow CollegeSeatRow::parse(const Json& record) {
 }
 
 void CollegeViewModel::reqEnter(Action done) {
-    call({.cmd = "040200", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           seatStatus_ = TimedSeats(reply.list("info"));
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "040200"}, [this](const Json& reply) { seatStatus_ = TimedSeats(reply.list("info")); }, done);
 }
 
 void CollegeViewModel::reqSetServant(int seatID, int servantID, Action done) {
-    const auto seat = [=, this] {
+    const auto seat = [=, this](const Json&) {
         seatStatus_.set({seatID, servantID, timelib::getCurTime() + getSeatConfig(seatID).seconds});
-        done();
     };
-    call({.cmd = "040201", .data = {{"servantID", servantID}, {"seatID", seatID}}, .ackFunc = {*this, seat}});
+    request({.cmd = "040201", .data = {{"servantID", servantID}, {"seatID", seatID}}}, seat, done);
 }
 
 void CollegeViewModel::reqAddSeat(Action done) {
-    call({.cmd = "040202", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           seatStatus_.addEmptySeat();
-                                           userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "040202"},
+        [this](const Json& reply) {
+            seatStatus_.addEmptySeat();
+            userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
+        },
+        done);
 }
 
 void CollegeViewModel::reqGetReward(int seatID, Callback<void(const Claim&)> done) {

@@ -35,11 +35,13 @@ bool ExileViewModel::getIsOpen() const {
 }
 
 void ExileViewModel::reqEnter(Action done) {
-    call({.cmd = "040300", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           exileConfig_ = parseExileConfig(reply["exileConfig"]);
-                                           tExileList_ = TimedSeats(reply.list("exileMessage"));
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "040300"},
+        [this](const Json& reply) {
+            exileConfig_ = parseExileConfig(reply["exileConfig"]);
+            tExileList_ = TimedSeats(reply.list("exileMessage"));
+        },
+        done);
 }
 
 void ExileViewModel::reqExileServant(int seatID, int servantID, Action done) {
@@ -50,27 +52,27 @@ void ExileViewModel::reqExileServant(int seatID, int servantID, Action done) {
     const auto receive = [=, this](const Json& reply) {
         userModel().initExileServant({servantID});
         if (reply["exileMessage"].isArray()) tExileList_ = TimedSeats(reply.list("exileMessage"));
-        done();
     };
-    call({.cmd = "040301", .data = {{"seatID", seatID}, {"servantID", servantID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "040301", .data = {{"seatID", seatID}, {"servantID", servantID}}}, receive, done);
 }
 
 void ExileViewModel::reqAddSeat(Action done) {
-    call({.cmd = "040302", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           tExileList_.addEmptySeat();
-                                           userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "040302"},
+        [this](const Json& reply) {
+            tExileList_.addEmptySeat();
+            userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
+        },
+        done);
 }
 
 void ExileViewModel::reqRecallServant(int seatID, Action done) {
-    const auto receive = [this, seat = tExileList_[seatID], done](const Json& reply) {
+    const auto receive = [this, seat = tExileList_[seatID]](const Json& reply) {
         tExileList_.set({.seatID = seat.seatID, .endTime = seat.endTime});
         userModel().recallServant(seat.servantID);
         userModel().data.gold = reply.amount("restGold", userModel().data.gold);
-        done();
     };
-    call({.cmd = "040303", .data = {{"seatID", seatID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "040303", .data = {{"seatID", seatID}}}, receive, done);
 }
 
 std::optional<Amount> ExileViewModel::getNextSeatPrice() const {

@@ -99,10 +99,8 @@ bool FeastViewModel::getIsOpen() const {
 }
 
 void FeastViewModel::reqEnter(Action done) {
-    call({.cmd = "190100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "190100"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void FeastViewModel::mappingEnter(const Json& reply) {
@@ -128,17 +126,13 @@ void FeastViewModel::mappingExchange(const Json& reply) {
 }
 
 void FeastViewModel::reqIntoExchange(Action done) {
-    call({.cmd = "190101", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingExchange(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "190101"}, [this](const Json& reply) { mappingExchange(reply); }, done);
 }
 
 void FeastViewModel::reqRefExchange(int iType, Action done) {
-    call({.cmd = "190102", .data = {{"iType", iType}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                       mappingExchange(reply);
-                                                                       done();
-                                                                   }}});
+    request(
+        {.cmd = "190102", .data = {{"iType", iType}}}, [this](const Json& reply) { mappingExchange(reply); }, done);
 }
 
 void FeastViewModel::reqExchange(int exchangeID, int exchangeIndex, Callback<void(const Awards&)> done) {
@@ -154,15 +148,17 @@ void FeastViewModel::reqExchange(int exchangeID, int exchangeIndex, Callback<voi
 }
 
 void FeastViewModel::reqVisitMessage(Action done) {
-    call({.cmd = "190104", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           data_.myFeastListInfo = reply.each("my", parsePastFeast);
-                                           data_.myEnemyListInfo = reply.each("enemy", parseEnemy);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "190104"},
+        [this](const Json& reply) {
+            data_.myFeastListInfo = reply.each("my", parsePastFeast);
+            data_.myEnemyListInfo = reply.each("enemy", parseEnemy);
+        },
+        done);
 }
 
 void FeastViewModel::reqInquire(const std::string& number, Action done) {
-    const auto receive = [this, number, done](const Json& reply) {
+    const auto receive = [this, number](const Json& reply) {
         const Row& info = reply["info"];
         data_.inquireInfo.userID = number;
         data_.inquireInfo.info.reset();
@@ -172,37 +168,35 @@ void FeastViewModel::reqInquire(const std::string& number, Action done) {
                                                    .seatsTaken = info.integer(3),
                                                    .openTime = info.amount(4)};
         }
-        done();
     };
-    call({.cmd = "190105", .data = {{"userID", number}}, .ackFunc = {*this, receive}});
+    request({.cmd = "190105", .data = {{"userID", number}}}, receive, done);
 }
 
-void FeastViewModel::reqOpenFeast(const OpenRequest& request, Action done) {
-    const auto receive = [this, request, done](const Json& reply) {
-        userModel().data.gold -= request.costGold;
-        userModel().reduce(request.costProp);
+void FeastViewModel::reqOpenFeast(const OpenRequest& opening, Action done) {
+    const auto receive = [this, opening](const Json& reply) {
+        userModel().data.gold -= opening.costGold;
+        userModel().reduce(opening.costProp);
         data_.feastInfo = parseFeastInfo(reply["info"]);
         data_.tNotice.clear();
         data_.leave.clear();
         data_.result = {0};
         data_.joinFeastInfo.isOpenFeast = 1;
         data_.joinFeastInfo.openFeastTime = data_.feastInfo.openTime;
-        done();
     };
-    call({.cmd = "190108",
-          .data = {{"partyType", request.feastType}, {"isOpen", request.isOpen}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "190108", .data = {{"partyType", opening.feastType}, {"isOpen", opening.isOpen}}}, receive, done);
 }
 
 void FeastViewModel::reqIntoFeast(const Json& hostID, GameTime openTime, std::optional<int> deskID, Action done) {
     Json::Members fields{{"userID", hostID}, {"holdTime", openTime}};
     if (deskID) fields.emplace("seatID", *deskID);
-    call({.cmd = "190106", .data = std::move(fields), .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                      data_.feastInfo = parseFeastInfo(reply["info"]);
-                                                                      data_.tNotice = reply.each("notice", parseGuest);
-                                                                      data_.feastList = reply.each("list", parsePlace);
-                                                                      done();
-                                                                  }}});
+    request(
+        {.cmd = "190106", .data = std::move(fields)},
+        [this](const Json& reply) {
+            data_.feastInfo = parseFeastInfo(reply["info"]);
+            data_.tNotice = reply.each("notice", parseGuest);
+            data_.feastList = reply.each("list", parsePlace);
+        },
+        done);
 }
 
 void FeastViewModel::reqJoinFeast(const JoinRequest& request, Callback<void(bool, const Awards&)> done) {
@@ -228,27 +222,30 @@ void FeastViewModel::reqJoinFeast(const JoinRequest& request, Callback<void(bool
 }
 
 void FeastViewModel::reqRankList(Action done) {
-    call({.cmd = "190109", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           data_.myRankInfo = texts(reply["rank"]);
-                                           data_.myRankInfo.resize(2);
-                                           data_.feastScoreRank = reply.each("partyScore", gUI::parseRankEntry);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "190109"},
+        [this](const Json& reply) {
+            data_.myRankInfo = texts(reply["rank"]);
+            data_.myRankInfo.resize(2);
+            data_.feastScoreRank = reply.each("partyScore", gUI::parseRankEntry);
+        },
+        done);
 }
 
 void FeastViewModel::reqGoMyFeast(Action done) {
-    call({.cmd = "190110", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           data_.feastInfo = parseFeastInfo(reply["info"]);
-                                           data_.tNotice = reply.each("notice", parseGuest);
-                                           data_.leave = reply.each("leave", parseAbsentGuest);
-                                           data_.result = reply["result"].isArray() ? reply.integers("result")
-                                                                                    : std::vector<int>{};
-                                           if (isResultDue()) {
-                                               data_.joinFeastInfo.isOpenFeast = 0;
-                                               data_.joinFeastInfo.openFeastTime = 0;
-                                           }
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "190110"},
+        [this](const Json& reply) {
+            data_.feastInfo = parseFeastInfo(reply["info"]);
+            data_.tNotice = reply.each("notice", parseGuest);
+            data_.leave = reply.each("leave", parseAbsentGuest);
+            data_.result = reply["result"].isArray() ? reply.integers("result") : std::vector<int>{};
+            if (isResultDue()) {
+                data_.joinFeastInfo.isOpenFeast = 0;
+                data_.joinFeastInfo.openFeastTime = 0;
+            }
+        },
+        done);
 }
 
 std::optional<FeastJoinRow> FeastViewModel::getFeastTotal(int joinType) const {

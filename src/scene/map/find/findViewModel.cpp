@@ -77,10 +77,8 @@ bool FindViewModel::getIsOpen() const {
 }
 
 void FindViewModel::reqEnter(Action done) {
-    call({.cmd = "160100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "160100"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void FindViewModel::mappingEnter(const Json& reply) {
@@ -221,12 +219,11 @@ void FindViewModel::reqProp(Action done) {
         gUI::toast("體力丹不足");
         return;
     }
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         if (PropModel* pill = userModel().prop(staminaPill)) pill->number = reply["prop"].amount(1, pill->number);
         power.count = reply["info"][2].integer(1, power.count);
-        done();
     };
-    call({.cmd = "160102", .data = {{"propID", staminaPill}}, .ackFunc = {*this, receive}});
+    request({.cmd = "160102", .data = {{"propID", staminaPill}}}, receive, done);
 }
 
 FindEvent FindViewModel::getFindbuild(const FindResult& result) {

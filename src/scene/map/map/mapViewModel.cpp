@@ -42,13 +42,8 @@ void mappingRed(const Row& info) {
 }  // namespace
 
 void MapViewModel::reqRed(Action done) {
-    call({.cmd = "030102",
-          .ackFunc = {*this,
-                      [done](const Json& reply) {
-                          mappingRed(reply["info"]);
-                          done();
-                      }},
-          .isAsyn = true});
+    request(
+        {.cmd = "030102", .isAsyn = true}, [](const Json& reply) { mappingRed(reply["info"]); }, done);
 }
 
 void MapViewModel::reqCDKey(const std::string& code, Callback<void(const Gift&)> done) {

@@ -17,10 +17,8 @@ Holder parseHolder(const Row& row) {
 }  // namespace
 
 void PalaceViewModel::reqEnter(Action done) {
-    call({.cmd = "091200_N", .ackFunc = {*this, [this, done](const Json& reply) {
-                                             mappingEnter(reply);
-                                             done();
-                                         }}});
+    request(
+        {.cmd = "091200_N"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void PalaceViewModel::mappingEnter(const Json& reply) {
@@ -34,11 +32,13 @@ void PalaceViewModel::mappingEnter(const Json& reply) {
 }
 
 void PalaceViewModel::reqGetSalary(Action done) {
-    call({.cmd = "030101", .ackFunc = {*this, [this, done] {
-                                           userModel().sceneData.isGetSalary = false;
-                                           userModel().award(palaceSly_);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "030101"},
+        [this](const Json&) {
+            userModel().sceneData.isGetSalary = false;
+            userModel().award(palaceSly_);
+        },
+        done);
 }
 
 std::vector<Seat> PalaceViewModel::getMultiHonor() const {

@@ -38,11 +38,13 @@ bool PrisonerViewModel::getIsOpen() const {
 }
 
 void PrisonerViewModel::reqEnter(Action done) {
-    call({.cmd = "100200", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           progressHadPrisonerConfig();
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "100200"},
+        [this](const Json& reply) {
+            mappingEnter(reply);
+            progressHadPrisonerConfig();
+        },
+        done);
 }
 
 void PrisonerViewModel::mappingEnter(const Json& reply) {

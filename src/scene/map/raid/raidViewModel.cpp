@@ -73,10 +73,8 @@ void RaidStrikes::setUpDown(StrikeOrder order) {
 }
 
 void RaidViewModel::reqEnter(Action done) {
-    call({.cmd = "140000", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingEnter(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "140000"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void RaidViewModel::mappingEnter(const Json& reply) {
@@ -91,23 +89,21 @@ void RaidViewModel::mappingEnter(const Json& reply) {
 }
 
 void RaidViewModel::reqIntoCrops(Action done) {
-    call({.cmd = "140100", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           intoCropsData = parseLegion(reply["info"], legionStrikes.roster);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "140100"},
+        [this](const Json& reply) { intoCropsData = parseLegion(reply["info"], legionStrikes.roster); }, done);
 }
 
 void RaidViewModel::reqAttackCrops(int legionID, int servantID, Action done) {
-    const auto ack = [this, done](const Json& reply) {
+    const auto ack = [this](const Json& reply) {
         const Json& result = reply["result"];
         attackCropsData.attackResult = {
             .isKill = result.integer(1) != 0, .points = result.amount(2), .awards = parseAwards(result.list(3))};
         attackCropsData.attackInfo = intoCropsData = parseLegion(reply["info"], legionStrikes.roster);
         myPoint += attackCropsData.attackResult.points;
         userModel().award(attackCropsData.attackResult.awards);
-        done();
     };
-    call({.cmd = "140101", .data = {{"legionID", legionID}, {"servantID", servantID}}, .ackFunc = {*this, ack}});
+    request({.cmd = "140101", .data = {{"legionID", legionID}, {"servantID", servantID}}}, ack, done);
 }
 
 void RaidViewModel::mappingBoss(const Json& reply) {
@@ -124,10 +120,8 @@ void RaidViewModel::mappingBoss(const Json& reply) {
 
 void RaidViewModel::reqBoss(Action done) {
     if (isBossDead()) return done();
-    call({.cmd = "140200", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           mappingBoss(reply);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "140200"}, [this](const Json& reply) { mappingBoss(reply); }, done);
 }
 
 void RaidViewModel::reqBossFight(int servantID, Callback<void(const Awards&)> done) {
@@ -149,7 +143,7 @@ void RaidViewModel::reqBossFight(int servantID, Callback<void(const Awards&)> do
 
 void RaidViewModel::reqDamage(Action done) {
     if (hadCall140202) return done();
-    const auto ack = [this, done](const Json& reply) {
+    const auto ack = [this](const Json& reply) {
         const Json& info = reply["info"];
         myDamageRank = bossRank = info.integer(1);
         myDamage = info.amount(2);
@@ -160,23 +154,24 @@ void RaidViewModel::reqDamage(Action done) {
         userModel().award(parts.rest);
         damageRank = parseRanks(reply["rank"]);
         hadCall140202 = true;
-        done();
     };
-    call({.cmd = "140202", .ackFunc = {*this, ack}});
+    request({.cmd = "140202"}, ack, done);
 }
 
 void RaidViewModel::reqRank(Action done) {
-    call({.cmd = "140001", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           myRank = reply["info"].integer(1);
-                                           myScore = reply["info"].amount(2);
-                                           scoreRank = parseRanks(reply["score"]);
-                                           killRank = parseRanks(reply["kill"]);
-                                           done();
-                                       }}});
+    request(
+        {.cmd = "140001"},
+        [this](const Json& reply) {
+            myRank = reply["info"].integer(1);
+            myScore = reply["info"].amount(2);
+            scoreRank = parseRanks(reply["score"]);
+            killRank = parseRanks(reply["kill"]);
+        },
+        done);
 }
 
 void RaidViewModel::reqExchange(int sort, Action done) {
-    const auto ack = [this, sort, done](const Json& reply) {
+    const auto ack = [this, sort](const Json& reply) {
         myPoint = reply["info"].amount(1);
         const auto found = std::ranges::find(exchange, sort, &std::pair<int, int>::first);
         if (found != exchange.end()) {
@@ -186,9 +181,8 @@ void RaidViewModel::reqExchange(int sort, Action done) {
         }
         if (const RaidExchangeRow* row = serverData().table<RaidExchangeRow>().at(sort))
             userModel().award(row->rewardFormat);
-        done();
     };
-    call({.cmd = "140002", .data = {{"sort", sort}}, .ackFunc = {*this, ack}});
+    request({.cmd = "140002", .data = {{"sort", sort}}}, ack, done);
 }
 
 int RaidViewModel::getNotCombat(RaidFight fight, std::optional<int> iCurCustoms) {

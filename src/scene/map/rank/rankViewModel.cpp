@@ -41,26 +41,24 @@ CrossRank parseCrossRank(const Json& reply) {
 }  // namespace
 
 void RankViewModel::reqLocalRank(Action done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         for (const auto& [board, field] :
              {std::pair{Board::influence, "influence"}, {Board::point, "point"}, {Board::favor, "favor"}}) {
             const int position = static_cast<int>(board);
             local_[board] = {.rows = reply.each(field, parseLocalRow), .ownPlace = reply["rank"].integer(position)};
             hasWorshipped_[board] = reply["worship"].flag(position);
         }
-        done();
     };
-    call({.cmd = "120100", .ackFunc = {*this, receive}});
+    request({.cmd = "120100"}, receive, done);
 }
 
 void RankViewModel::reqCrossRank(Action done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         crossRank_ = parseCrossRank(reply);
         hasWorshipped_[Board::crossPlayers] = reply["worship"].flag(1);
         hasWorshipped_[Board::crossAlliances] = reply["worship"].flag(2);
-        done();
     };
-    call({.cmd = "200100", .ackFunc = {*this, receive}});
+    request({.cmd = "200100"}, receive, done);
 }
 
 const LocalRow* RankViewModel::getWorship(Board board) {

@@ -129,20 +129,14 @@ DailyStatus RootDemonViewModel::getTimeStatus() const {
     return window ? window->getTimeStatus(AfterHours::closed) : DailyStatus{};
 }
 
-void RootDemonViewModel::baseCall(NetCall request) {
-    call(std::move(request));
-}
-
 int RootDemonViewModel::tokensOf(const Json& info) {
     // Held within what can be bought, as a token's price is the base times one more than the count.
     return std::clamp(info.integer(3), 0, mostTokens);
 }
 
 void RootDemonViewModel::reqEnter(Action done) {
-    baseCall({.cmd = "091600", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappingEnter(reply);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "091600"}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void RootDemonViewModel::mappingEnter(const Json& reply) {
@@ -156,29 +150,30 @@ void RootDemonViewModel::mappingEnter(const Json& reply) {
 }
 
 void RootDemonViewModel::reqActivityShop(Action done) {
-    baseCall({.cmd = "091601", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               const Json& info = reply["info"];
-                                               surplusIntegral = info.amount(1, surplusIntegral);
-                                               setGold(info[2]);
-                                               strikes.tokens = qiangHuaTimes = tokensOf(info);
-                                               buy = parseCounts(reply["buy"]);
-                                               exchange = parseCounts(reply["exchange"]);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "091601"},
+        [this](const Json& reply) {
+            const Json& info = reply["info"];
+            surplusIntegral = info.amount(1, surplusIntegral);
+            setGold(info[2]);
+            strikes.tokens = qiangHuaTimes = tokensOf(info);
+            buy = parseCounts(reply["buy"]);
+            exchange = parseCounts(reply["exchange"]);
+        },
+        done);
 }
 
 void RootDemonViewModel::reqShopOfExchange(int exchangeID, Action done) {
-    const auto ack = [this, exchangeID, done](const Json& reply) {
+    const auto ack = [this, exchangeID](const Json& reply) {
         surplusIntegral = reply["info"].amount(1, surplusIntegral);
         userModel().award(parseAwards(reply["info"].list(2)));
         countOne(exchange, exchangeID);
-        done();
     };
-    baseCall({.cmd = "091602", .data = {{"exchangeID", exchangeID}}, .ackFunc = {*this, ack}});
+    request({.cmd = "091602", .data = {{"exchangeID", exchangeID}}}, ack, done);
 }
 
 void RootDemonViewModel::reqShopBuy(int buyID, Action done) {
-    const auto ack = [this, buyID, done](const Json& reply) {
+    const auto ack = [this, buyID](const Json& reply) {
         const Json& info = reply["info"];
         setGold(info[1]);
         if (buyID == tokenBuyID) {
@@ -188,9 +183,8 @@ void RootDemonViewModel::reqShopBuy(int buyID, Action done) {
         }
         // Every purchase is counted, so that a limit shown after a change of tab agrees with the server.
         countOne(buy, buyID);
-        done();
     };
-    baseCall({.cmd = "091603", .data = {{"buyID", buyID}}, .ackFunc = {*this, ack}});
+    request({.cmd = "091603", .data = {{"buyID", buyID}}}, ack, done);
 }
 
 void RootDemonViewModel::mappingExplores(const Json& info, int fields) {
@@ -209,7 +203,7 @@ void RootDemonViewModel::mappingNpc(const Json& reply) {
 }
 
 void RootDemonViewModel::reqEnterFight(int intoType, Action done) {
-    const auto ack = [this, done](const Json& reply) {
+    const auto ack = [this](const Json& reply) {
         const Json& info = reply["info"];
         mappingExplores(info, 5);
         lastNpcIndex = info.integer(6);
@@ -218,37 +212,40 @@ void RootDemonViewModel::reqEnterFight(int intoType, Action done) {
         mappingNpc(reply);
         my = parsePlace(reply["my"]);
         rank = parseRanks(reply["rank"]);
-        done();
     };
-    baseCall({.cmd = "091604", .data = {{"intoType", intoType}}, .ackFunc = {*this, ack}});
+    request({.cmd = "091604", .data = {{"intoType", intoType}}}, ack, done);
 }
 
 void RootDemonViewModel::reqExplore(Action done) {
-    baseCall({.cmd = "091605", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               const Json& npc = reply["npc"];
-                                               const int kind = npc.integer(1);
-                                               exploreInfo = {.npcType = kind == 1   ? FoundKind::enemy
-                                                                         : kind == 2 ? FoundKind::box
-                                                                                     : FoundKind::nothing,
-                                                              .npcID = pictureID(npc[2]),
-                                                              .npcIndex = npc.integer(3)};
-                                               mappingExplores(reply["info"], 5);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "091605"},
+        [this](const Json& reply) {
+            const Json& npc = reply["npc"];
+            const int kind = npc.integer(1);
+            exploreInfo = {.npcType = kind == 1   ? FoundKind::enemy
+                                      : kind == 2 ? FoundKind::box
+                                                  : FoundKind::nothing,
+                           .npcID = pictureID(npc[2]),
+                           .npcIndex = npc.integer(3)};
+            mappingExplores(reply["info"], 5);
+        },
+        done);
 }
 
 void RootDemonViewModel::reqBuyExploreTimes(Action done) {
-    baseCall({.cmd = "091606", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               setGold(reply["info"][9]);
-                                               mappingExplores(reply["info"], 4);
-                                               buyExploreTimes = reply["info"].integer(3);
-                                               mappingNpc(reply);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "091606"},
+        [this](const Json& reply) {
+            setGold(reply["info"][9]);
+            mappingExplores(reply["info"], 4);
+            buyExploreTimes = reply["info"].integer(3);
+            mappingNpc(reply);
+        },
+        done);
 }
 
 void RootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Action done) {
-    const auto ack = [this, propID, done](const Json& reply) {
+    const auto ack = [this, propID](const Json& reply) {
         cowryAward = parseAwards(reply.list("reward"));
         openerText = reply["open"].text(1);
         if (openerText.empty()) {
@@ -260,9 +257,8 @@ void RootDemonViewModel::reqOpenCowry(int npcIndex, int propID, Action done) {
         nextExploreTime = info.amount(2);
         allianceCurNum = info.integer(4);
         mappingNpc(reply);
-        done();
     };
-    baseCall({.cmd = "091607", .data = {{"npcIndex", npcIndex}}, .ackFunc = {*this, ack}});
+    request({.cmd = "091607", .data = {{"npcIndex", npcIndex}}}, ack, done);
 }
 
 void RootDemonViewModel::mappingFight(const Json& reply) {
@@ -286,76 +282,72 @@ void RootDemonViewModel::mappingFight(const Json& reply) {
 }
 
 void RootDemonViewModel::reqJoinFight(int npcIndex, Action done) {
-    const auto ack = [this, done](const Json& reply) {
-        mappingFight(reply);
-        done();
-    };
-    baseCall({.cmd = "091608",
-              .data = {{"npcIndex", npcIndex}, {"fresh", timelib::formatDebugDate(timelib::getCurTime())}},
-              .ackFunc = {*this, ack}});
+    const auto ack = [this](const Json& reply) { mappingFight(reply); };
+    request(
+        {.cmd = "091608", .data = {{"npcIndex", npcIndex}, {"fresh", timelib::formatDebugDate(timelib::getCurTime())}}},
+        ack, done);
 }
 
 void RootDemonViewModel::reqStartFight(int servantID, Action done) {
-    const auto ack = [this, done](const Json& reply) {
+    const auto ack = [this](const Json& reply) {
         mappingFight(reply);
         allianceCurNum = fight.tInfo.allianceCurNum;
         if (fight.tInfo.isKill) userModel().award(fight.tInfo.killAward);
-        done();
     };
-    baseCall({.cmd = "091609", .data = {{"servantID", servantID}}, .ackFunc = {*this, ack}});
+    request({.cmd = "091609", .data = {{"servantID", servantID}}}, ack, done);
 }
 
 void RootDemonViewModel::reqEnterAwardList(Action done) {
-    baseCall({.cmd = "091610", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               myRankInfo = parseClaim(reply["info"][1]);
-                                               myAllianceInfo = parseClaim(reply["info"][2]);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "091610"},
+        [this](const Json& reply) {
+            myRankInfo = parseClaim(reply["info"][1]);
+            myAllianceInfo = parseClaim(reply["info"][2]);
+        },
+        done);
 }
 
 void RootDemonViewModel::reqRankList(int rankType, Action done) {
-    baseCall({.cmd = "091611", .data = {{"rankType", rankType}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                                 myRankListInfo =
-                                                                                     parsePlace(reply["my"]);
-                                                                                 rankListInfo =
-                                                                                     parseRanks(reply["rank"]);
-                                                                                 done();
-                                                                             }}});
+    request(
+        {.cmd = "091611", .data = {{"rankType", rankType}}},
+        [this](const Json& reply) {
+            myRankListInfo = parsePlace(reply["my"]);
+            rankListInfo = parseRanks(reply["rank"]);
+        },
+        done);
 }
 
 void RootDemonViewModel::reqOnceAward(Action done) {
-    baseCall({.cmd = "091612", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               tReward = parseAwards(reply.list("reward"));
-                                               myRankInfo.state = DemonClaim::State::claimed;
-                                               userModel().award(tReward);
-                                               done();
-                                           }}});
+    claimAward("091612", myRankInfo, done);
 }
 
 void RootDemonViewModel::reqAllianceAward(Action done) {
-    baseCall({.cmd = "091613", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               tReward = parseAwards(reply.list("reward"));
-                                               myAllianceInfo.state = DemonClaim::State::claimed;
-                                               userModel().award(tReward);
-                                               done();
-                                           }}});
+    claimAward("091613", myAllianceInfo, done);
+}
+
+void RootDemonViewModel::claimAward(std::string cmd, DemonClaim& claim, Action done) {
+    request(
+        {.cmd = std::move(cmd)},
+        [this, &claim](const Json& reply) {
+            tReward = parseAwards(reply.list("reward"));
+            claim.state = DemonClaim::State::claimed;
+            userModel().award(tReward);
+        },
+        done);
 }
 
 void RootDemonViewModel::reqKillRank(Action done) {
-    baseCall({.cmd = "091614", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               tNoticeInfo = parseNotices(reply["tNotice"]);
-                                               done();
-                                           }}});
+    request(
+        {.cmd = "091614"}, [this](const Json& reply) { tNoticeInfo = parseNotices(reply["tNotice"]); }, done);
 }
 
 void RootDemonViewModel::reqAllianceEnemy(int scanType, Action done) {
-    const auto ack = [this, done](const Json& reply) {
+    const auto ack = [this](const Json& reply) {
         allianceEnemy.clear();
         for (const Row& row : reply.list("info")) allianceEnemy.push_back(parseShared(row));
         allianceID = reply["other"].integer(1);
-        done();
     };
-    baseCall({.cmd = "091615", .data = {{"scanType", scanType}}, .ackFunc = {*this, ack}});
+    request({.cmd = "091615", .data = {{"scanType", scanType}}}, ack, done);
 }
 
 }  // namespace tavorin::rootDemon

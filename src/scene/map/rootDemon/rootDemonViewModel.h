@@ -196,7 +196,8 @@ public:
 private:
     /// The count of tokens bought that a reply's info carries third.
     static int tokensOf(const Json& info);
-    void baseCall(NetCall request);
+    /// A claim of a rank's awards, which pays `tReward`.
+    void claimAward(std::string cmd, DemonClaim& claim, Action done);
     void mappingFight(const Json& reply);
     void mappingExplores(const Json& info, int fields);
     void mappingNpc(const Json& reply);

@@ -62,21 +62,25 @@ bool choosesServant(FightType type) {
 
 void YamenViewModel::send(int number, Json::Members fields, Callback<void(const Json&)> ack, Action onFailure) {
     extendRequest(number, fields);
-    call({.cmd = variant.cmd(number),
-          .data = variant.fields(std::move(fields)),
-          .ackFunc = {*this,
-                      [this, number, ack = std::move(ack)](const Json& reply) {
-                          onReply(number, reply);
-                          ack(reply);
-                      }},
-          .onFailure = std::move(onFailure)});
+    request(
+        {.cmd = variant.cmd(number), .data = variant.fields(std::move(fields)), .onFailure = std::move(onFailure)},
+        [this, number](const Json& reply) { onReply(number, reply); }, std::move(ack));
+}
+
+void YamenViewModel::send(int number, Json::Members fields, Apply apply, Action done, Action onFailure) {
+    extendRequest(number, fields);
+    request(
+        {.cmd = variant.cmd(number), .data = variant.fields(std::move(fields)), .onFailure = std::move(onFailure)},
+        [this, number, apply = std::move(apply)](const Json& reply) {
+            onReply(number, reply);
+            apply(reply);
+        },
+        done);
 }
 
 void YamenViewModel::reqEnter(Action done) {
-    send(0, {}, {*this, [this, done](const Json& reply) {
-                     mappingEnter(reply);
-                     done();
-                 }});
+    send(
+        0, {}, [this](const Json& reply) { mappingEnter(reply); }, done);
 }
 
 void YamenViewModel::mappingEnter(const Json& reply) {
@@ -237,12 +241,14 @@ void YamenViewModel::reqRival(Callback<void(const Json&)> done) {
 
 void YamenViewModel::reqEnterPreFight(Action done) {
     if (data.isCallPreparations == 1) return done();
-    send(2, {}, {*this, [this, done](const Json& reply) {
-                     mappingMyServantModel(reply["servant"]);
-                     mappingPreFightData(reply);
-                     data.isCallPreparations = 1;
-                     done();
-                 }});
+    send(
+        2, {},
+        [this](const Json& reply) {
+            mappingMyServantModel(reply["servant"]);
+            mappingPreFightData(reply);
+            data.isCallPreparations = 1;
+        },
+        done);
 }
 
 void YamenViewModel::reqReady(const ReadyOrder& order, Action done) {
@@ -271,19 +277,20 @@ void YamenViewModel::sendReady(const ReadyOrder& order, Action done) {
         const Json& notice = order.index ? data.noticeInfo[*order.index] : Json();
         fields.emplace("noticeDate", notice.text(7));
     }
-    send(3, std::move(fields), {*this, [this, order, done](const Json& reply) {
-                                    data.myServantID = order.servantID;
-                                    mappingMyServantModel(reply["servant"]);
-                                    data.haveAccept = 1;
-                                    data.fightType = order.fightType;
-                                    data.isCallData.reset();
-                                    if (choosesServant(order.fightType)) data.hadFightList.push_back(order.servantID);
-                                    if (const auto token = tokenOf(order.fightType))
-                                        userModel().reduce(AwardTuple::prop(token->propID));
-                                    data.isCallPreparations = 1;
-                                    mappingPreFightData(reply);
-                                    done();
-                                }});
+    send(
+        3, std::move(fields),
+        [this, order](const Json& reply) {
+            data.myServantID = order.servantID;
+            mappingMyServantModel(reply["servant"]);
+            data.haveAccept = 1;
+            data.fightType = order.fightType;
+            data.isCallData.reset();
+            if (choosesServant(order.fightType)) data.hadFightList.push_back(order.servantID);
+            if (const auto token = tokenOf(order.fightType)) userModel().reduce(AwardTuple::prop(token->propID));
+            data.isCallPreparations = 1;
+            mappingPreFightData(reply);
+        },
+        done);
 }
 
 void YamenViewModel::reqFight(int index, Callback<void(bool isOver)> done) {
@@ -295,73 +302,73 @@ void YamenViewModel::reqFight(int index, Callback<void(bool isOver)> done) {
 }
 
 void YamenViewModel::reqBuff(int level, Action done) {
-    send(5, {{"index", level}}, {*this, [this, level, done](const Json& reply) {
-                                     const Json& info = reply["info"];
-                                     OwnSide& own = data.fightInfo.myInfo;
-                                     own.buyLevel = level;
-                                     own.curHP = info.amount(1, own.curHP);
-                                     own.fightAdd = info.number(2, own.fightAdd);
-                                     own.skillAdd = info.number(3, own.skillAdd);
-                                     own.star = info.amount(4, own.star);
-                                     userModel().data.gold = info.amount(5, userModel().data.gold);
-                                     done();
-                                 }});
+    send(
+        5, {{"index", level}},
+        [this, level](const Json& reply) {
+            const Json& info = reply["info"];
+            OwnSide& own = data.fightInfo.myInfo;
+            own.buyLevel = level;
+            own.curHP = info.amount(1, own.curHP);
+            own.fightAdd = info.number(2, own.fightAdd);
+            own.skillAdd = info.number(3, own.skillAdd);
+            own.star = info.amount(4, own.star);
+            userModel().data.gold = info.amount(5, userModel().data.gold);
+        },
+        done);
 }
 
 void YamenViewModel::reqAward(Action done, Action onFailure) {
-    send(6, {},
-         {*this,
-          [this, done](const Json& reply) {
-              // The reply's `reward` is one tuple.
-              data.tAward = parseAward(reply["reward"]);
-              userModel().award(data.tAward);
-              done();
-          }},
-         std::move(onFailure));
+    send(
+        6, {},
+        [this](const Json& reply) {
+            // The reply's `reward` is one tuple.
+            data.tAward = parseAward(reply["reward"]);
+            userModel().award(data.tAward);
+        },
+        done, std::move(onFailure));
 }
 
 void YamenViewModel::reqVisit(Action done) {
-    send(7, {}, {*this, [this, done](const Json& reply) {
-                     data.noReadVisitNum = 0;
-                     data.enemyInfo = reversed(reply["enemy"]);
-                     data.defendInfo = reversed(reply["defend"]);
-                     done();
-                 }});
+    send(
+        7, {},
+        [this](const Json& reply) {
+            data.noReadVisitNum = 0;
+            data.enemyInfo = reversed(reply["enemy"]);
+            data.defendInfo = reversed(reply["defend"]);
+        },
+        done);
 }
 
 void YamenViewModel::reqNotice(Action done, Action onEnd) {
-    send(8, {},
-         {*this,
-          [this, done](const Json& reply) {
-              data.noticeInfo = listOr(reply["info"]);
-              data.killInfo = listOr(reply["canRankList"]);
-              if (variant.hasLastChallenge) data.lastChallenge = listOr(reply["lastChallenge"]);
-              done();
-          }},
-         std::move(onEnd));
+    send(
+        8, {},
+        [this](const Json& reply) {
+            data.noticeInfo = listOr(reply["info"]);
+            data.killInfo = listOr(reply["canRankList"]);
+            if (variant.hasLastChallenge) data.lastChallenge = listOr(reply["lastChallenge"]);
+        },
+        done, std::move(onEnd));
 }
 
 void YamenViewModel::reqRank(Action done) {
-    send(9, {}, {*this, [this, done](const Json& reply) {
-                     data.myRank = reply["rank"].integer(1);
-                     data.myScore = reply["rank"].amount(2);
-                     data.playerRank = listOr(reply["school"]);
-                     done();
-                 }});
+    send(
+        9, {},
+        [this](const Json& reply) {
+            data.myRank = reply["rank"].integer(1);
+            data.myScore = reply["rank"].amount(2);
+            data.playerRank = listOr(reply["school"]);
+        },
+        done);
 }
 
 void YamenViewModel::reqEnemy(Amount goalUserID, Action done) {
-    send(10, {{"goalUserID", goalUserID}}, {*this, [this, done](const Json& reply) {
-                                                data.chaseInfo = listOr(reply["enemy"]);
-                                                done();
-                                            }});
+    send(
+        10, {{"goalUserID", goalUserID}}, [this](const Json& reply) { data.chaseInfo = listOr(reply["enemy"]); }, done);
 }
 
 void YamenViewModel::reqOneKeyFight(int servantID, Action done) {
-    send(11, {}, {*this, [this, servantID, done](const Json& reply) {
-                      mappingOneKeyFight(reply, servantID);
-                      done();
-                  }});
+    send(
+        11, {}, [this, servantID](const Json& reply) { mappingOneKeyFight(reply, servantID); }, done);
 }
 
 void YamenViewModel::mappingOneKeyFight(const Json& reply, int servantID) {

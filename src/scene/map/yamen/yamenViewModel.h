@@ -209,7 +209,10 @@ protected:
     virtual void onRival(const Json& /*enemy*/) {}
 
 private:
+    /// Sends the variant's request of that number; its completion reads the reply.
     void send(int number, Json::Members fields, Callback<void(const Json&)> ack, Action onFailure = {});
+    /// The same, applying the reply before the completion.
+    void send(int number, Json::Members fields, Apply apply, Action done, Action onFailure = {});
     void acceptRival(const Json& reply);
     void sendReady(const ReadyOrder& order, Action done);
 

@@ -181,13 +181,9 @@ TEST_F(AwardWidgets, AnExchangeCellShowsItsDiscountAndLosesItsBadgeOnceBought) {
         root.add(make<gUI::ExchangeCell>(
                      {.item = AwardTuple::prop(1, 2), .price = "10.5", .discount = 7, .onExchange = tell("exchange")}),
                  {200, 300});
-    const auto gold = root.add(make<gUI::ExchangeCell>({.item = AwardTuple::prop(1),
-                                                        .price = "80",
-                                                        .priceUnit = "",
-                                                        .priceImage = "assets/image/res/4.png",
-                                                        .badgeCount = 3,
-                                                        .limitText = "限購：3"}),
-                               {420, 300});
+    const auto counted = root.add(
+        make<gUI::ExchangeCell>({.item = AwardTuple::prop(1), .price = "80", .priceUnit = "", .badgeCount = 3}),
+        {420, 300});
     shot("exchangeCells");
     // The price stands clear of the button's frame, which would cut the feet of its characters.
     Ref<Text> price;
@@ -206,7 +202,6 @@ TEST_F(AwardWidgets, AnExchangeCellShowsItsDiscountAndLosesItsBadgeOnceBought) {
     EXPECT_TRUE(shows("精力丹"));
     EXPECT_TRUE(shows("10.5積分"));
     EXPECT_TRUE(shows("80"));
-    EXPECT_TRUE(shows("限購：3"));
     EXPECT_TRUE(shows("1"));
     EXPECT_TRUE(shows("3"));
     tap(Point(200, 404));

@@ -35,7 +35,7 @@ TEST_F(Controls, ASwitchFlipsOnATapAndSettlesAtTheNearerEnd) {
 
 TEST_F(Controls, ATabBarKeepsOneTabChecked) {
     const auto bar = root.add(make<gUI::TabBar>({.listener = noting<int>()}));
-    bar->addTab("道具", {100, 100}, {.onLoseCheck = tell("lost")});
+    const auto first = bar->addTab("道具", {100, 100})->f<Text>("btnName");
     const auto label = bar->addTab("合成", {300, 100})->f<Text>("btnName");
     bar->check(1);
     tap("道具");
@@ -46,8 +46,9 @@ TEST_F(Controls, ATabBarKeepsOneTabChecked) {
     release({300, 400});
     EXPECT_EQ(label->color(), gColor::color1);
     tap("合成");
-    EXPECT_EQ(told(), "lost 2");
+    EXPECT_EQ(told(), "2");
     EXPECT_EQ(label->y, 2);
+    EXPECT_EQ(first->y, 6);
     tap("道具");
     EXPECT_EQ(label->y, 6);
     EXPECT_EQ(timesPlayed("button"), 2);
