@@ -12,8 +12,9 @@ namespace tavorin::gUI {
 
 ShopRow::ShopRow(const Options& options) : options_(options) {
     add(ui::newSprite9Image("assets/image/image9/image21.png", options.plateSize, 20));
-    const auto icon = add(options.isIconTappable ? createIconWithNum(options.item) : createIconWithNumNotTap(options.item),
-                          options.iconPlace);
+    const auto icon =
+        add(options.isIconTappable ? createIconWithNum(options.item) : createIconWithNumNotTap(options.item),
+            options.iconPlace);
     if (!options.showsAmount && icon->txtNum) icon->txtNum->isVisible = false;
     icon_ = icon;
     const double left = options.textLeft;
@@ -22,7 +23,10 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
     const bool isCrowded = hasScore && options.hasPrice;
     const bool hasValues = !options.valueLines.empty();
     add(newText(options.name, {.size = 26, .color = options.nameColor}),
-        {left, hasValues ? -37.0 : isCrowded ? -52.0 : -42.0}, anchor::left);
+        {left, hasValues   ? -37.0
+               : isCrowded ? -52.0
+                           : -42.0},
+        anchor::left);
     price_ = add(newGroup(), {left, isCrowded ? -20.0 : -4.0});
     if (hasScore) {
         add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {left + 6, isCrowded ? 8.0 : -4.0},
@@ -35,12 +39,12 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
     add(newText(options.effect, {.size = 20, .color = gColor::lightWhite, .width = 330}),
         {left, isCrowded ? 26.0 : 20.0}, anchor::topLeft);
     button_ = add(createCommonButton({.text = options.buttonText,
-                            .width = options.buttonSize.width,
-                            .height = options.buttonSize.height,
-                            .btnType = options.buttonType,
-                            .colorHex = options.buttonColor,
-                            .onRelease = withClick(options.onBuy),
-                            .isPurchase = true}),
+                                      .width = options.buttonSize.width,
+                                      .height = options.buttonSize.height,
+                                      .btnType = options.buttonType,
+                                      .colorHex = options.buttonColor,
+                                      .onRelease = withClick(options.onBuy),
+                                      .isPurchase = true}),
                   options.buttonPlace);
     if (!options.usedUpNote.empty())
         usedUp_ = add(newText(options.usedUpNote, {.size = 24, .color = gColor::red}), options.buttonPlace);

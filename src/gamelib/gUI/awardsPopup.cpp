@@ -33,11 +33,11 @@ AwardsPopup::AwardsPopup(Options options) : Popup(0.7), onClosed_(std::move(opti
     if (options.line) plate.add(options.line, {screen::center.x, y});
 
     // Fewer than a row are centred.
-    plate.add(createAwardGrid(options.awards, {.perRow = std::clamp(count, 1, perRow),
-                                               .pitch = {count <= perRow ? options.singleRowPitch : iconPitch,
-                                                         options.rowPitch},
-                                               .glow = false,
-                                               .fillsLastRow = false}),
+    plate.add(createAwardGrid(options.awards,
+                              {.perRow = std::clamp(count, 1, perRow),
+                               .pitch = {count <= perRow ? options.singleRowPitch : iconPitch, options.rowPitch},
+                               .glow = false,
+                               .fillsLastRow = false}),
               {screen::center.x, top + options.firstRowDrop - options.rowPitch / 2});
     if (options.hasFanfare) fanfare_ = gMusic().playEffect("up_bgm");
     shade().onTap({*this, [this] { close(); }});

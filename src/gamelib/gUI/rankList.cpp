@@ -31,8 +31,9 @@ Ref<Group> createPlaceBadge(int place, const PlaceBadgeOptions& options) {
     const auto plate = badge->add(newImage(options.plate));
     const std::string digits = std::to_string(place);
     const Ref<Node> number =
-        options.imgType ? Ref<Node>(createNumImg(digits, {.imgType = *options.imgType}))
-                        : ui::newStrokeText(digits, {.size = 32, .color = options.color, .strokeColor = options.strokeColor});
+        options.imgType
+            ? Ref<Node>(createNumImg(digits, {.imgType = *options.imgType}))
+            : ui::newStrokeText(digits, {.size = 32, .color = options.color, .strokeColor = options.strokeColor});
     badge->add(number, {}, anchor::center);
     if (number->width() > plate->width()) number->setScale(plate->width() / number->width());
     return badge;

@@ -28,7 +28,8 @@ Ref<Text> ServantListRow::addLine(std::string_view label, std::string_view value
     const double below = look_.nameGap + look_.linePitch * lineCount_++;
     if (!look_.nameY) lines_->y = -below / 2;
     const auto line = lines_->add(newGroup(), {0, below});
-    const auto labelText = line->add(newText(label, {.size = look_.textSize, .color = look_.labelColor}), {}, anchor::left);
+    const auto labelText =
+        line->add(newText(label, {.size = look_.textSize, .color = look_.labelColor}), {}, anchor::left);
     return line->add(newText(value, {.size = look_.textSize, .color = valueColor}), {labelText->width(), 0},
                      anchor::left);
 }

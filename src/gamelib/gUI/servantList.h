@@ -49,7 +49,8 @@ public:
     /// A button of the list's own, in the button's place.
     Ref<Node> addButton(Ref<Node> button);
     /// A word in the button's place.
-    void addNote(std::string_view text, const TextStyle& style = {.size = 28, .color = gColor::red, .font = Font::bold});
+    void addNote(std::string_view text,
+                 const TextStyle& style = {.size = 28, .color = gColor::red, .font = Font::bold});
 
 private:
     ServantRowLook look_;

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "data/serverData.h"
-#include "gamelib/gColor.h"
 #include "gamelib/eventShop/shopRow.h"
+#include "gamelib/gColor.h"
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"

@@ -26,6 +26,18 @@ Ref<Group> pair(std::string_view label, std::string_view value) {
     return gUI::createLabelledValue(label, value, gColor::green, gColor::lightWhite, 24);
 }
 
+/// The chase's rows; each shows its servant's card in place of the head.
+const gUI::ServantRowLook rowLook{.plateSize = Size{640, 185},
+                                  .plateEdges = std::nullopt,
+                                  .figurePlace = Point{-220, 0},
+                                  .figureScale = 0.7,
+                                  .textLeft = -120,
+                                  .name = {.size = 26, .color = gColor::yellow},
+                                  .labelColor = gColor::lightWhite,
+                                  .nameGap = 40,
+                                  .linePitch = 35,
+                                  .buttonX = 230};
+
 /// The entry read as a number is the player's own, written with leading zeros or not.
 bool isOwnNumber(const std::string& typed) {
     return gFunc::typedNumber(typed) == userModel().data.userID;
@@ -72,19 +84,9 @@ private:
         for (const Ref<Node>& hidden : {card->imgName, card->nameBacking, card->imgLvBg, Ref<Node>(card->txtLv)}) {
             if (hidden) hidden->isVisible = false;
         }
-        const auto plate = row.add(make<gUI::ServantListRow>(servant, 640,
-                                                             gUI::ServantRowLook{.plateSize = Size{640, 185},
-                                                                                 .plateEdges = std::nullopt,
-                                                                                 .figure = card,
-                                                                                 .figurePlace = Point{-220, 0},
-                                                                                 .figureScale = 0.7,
-                                                                                 .textLeft = -120,
-                                                                                 .name = {.size = 26, .color = gColor::yellow},
-                                                                                 .labelColor = gColor::lightWhite,
-                                                                                 .nameGap = 40,
-                                                                                 .linePitch = 35,
-                                                                                 .buttonX = 230}),
-                                   {0, 100});
+        gUI::ServantRowLook look = rowLook;
+        look.figure = card;
+        const auto plate = row.add(make<gUI::ServantListRow>(servant, 640, look), {0, 100});
         plate->addLine("等級：", std::to_string(servant.lv));
         plate->addLine("資質：", std::to_string(servant.getBookTotalAttr()));
         plate->addLine("屬性：", std::to_string(servant.getTotalAttr()));

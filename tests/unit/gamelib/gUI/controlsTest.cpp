@@ -166,13 +166,13 @@ TEST_F(Controls, AnEmptyStockCountsDownAndOffersTheRestoreButton) {
 
 TEST_F(Controls, AShopRowWithNoneLeftShowsItsNoteInPlaceOfTheButtonUntilMoreAre) {
     const auto row = root.add(make<gUI::ShopRow>({.left = 0,
-                                                   .isLimited = false,
-                                                   .onBuy = tell("exchanged"),
-                                                   .hasPrice = false,
-                                                   .buttonText = "兌換",
-                                                   .valueLines = {{"需要積分：", "110"}},
-                                                   .usedUpNote = "兌換次數用完",
-                                                   .buttonPlace = {220, 0}}),
+                                                  .isLimited = false,
+                                                  .onBuy = tell("exchanged"),
+                                                  .hasPrice = false,
+                                                  .buttonText = "兌換",
+                                                  .valueLines = {{"需要積分：", "110"}},
+                                                  .usedUpNote = "兌換次數用完",
+                                                  .buttonPlace = {220, 0}}),
                               {375, 300});
     EXPECT_TRUE(shows("兌換次數用完"));
     EXPECT_FALSE(shows("兌換"));
