@@ -43,7 +43,11 @@ void fillRow(const Shared& options, Group& row, const ActiveWindow& window) {
     std::vector<gFunc::PhaseWords> phases;
     for (const PhaseLook& look : options->phases)
         phases.push_back({.phase = look.phase, .words = look.words, .onEnd = {*status, next}});
-    phases.back().onEnd = {*enter, [enter] { enter->setAvailable(false); }};
+    // Past its end a row reads as on its last second, its entry greyed.
+    phases.back().onEnd = {*enter, [enter, status, words = phases.back().words] {
+                               if (words) status->setText(words(1));
+                               enter->setAvailable(false);
+                           }};
     phases.back().alarm = {.secondsLeft = 1, .action = options->onLastSecond};
     next();
     gFunc::countDown({.text = status, .stages = gFunc::phaseStages(window, phases), .onDraw = {*status, follow}});
