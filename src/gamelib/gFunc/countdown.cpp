@@ -21,6 +21,7 @@ public:
             return false;
         }
         draw();
+        ring();
         return true;
     }
 
@@ -28,14 +29,17 @@ public:
     bool tick() {
         const GameTime now = timelib::getCurTime();
         while (current_ < stages().size() && isOver(stages()[current_], now)) {
+            ring();
             // The last stage leaves its words for zero behind; a completion may write over them.
             if (current_ + 1 == stages().size()) write(stages().back(), 0);
             // A copy, as the completion may end the text and these stages with it.
             const Action onEnd = stages()[current_++].onEnd;
+            hasRung_ = false;
             onEnd();
         }
         if (current_ == stages().size()) return false;
         draw();
+        ring();
         return true;
     }
 
@@ -46,19 +50,29 @@ private:
         return stage.showsZero ? now > stage.end : now >= stage.end;
     }
 
+    /// Runs the current stage's alarm once, when it is due.
+    void ring() {
+        const CountdownAlarm& alarm = stages()[current_].alarm;
+        if (hasRung_ || !alarm.action || secondsUntil(stages()[current_].end) > alarm.secondsLeft) return;
+        hasRung_ = true;
+        const Action action = alarm.action;
+        action();
+    }
+
     void draw() const {
         const CountdownStage& stage = stages()[current_];
         write(stage, secondsUntil(stage.end));
     }
 
     void write(const CountdownStage& stage, std::int64_t seconds) const {
-        if (!stage.words) return;
+        if (!stage.words || !countdown_.text) return;
         countdown_.text->setText(stage.words(seconds));
         countdown_.onDraw();
     }
 
     Countdown countdown_;
     std::size_t current_ = 0;
+    bool hasRung_ = false;
 };
 
 }  // namespace
@@ -74,8 +88,11 @@ std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::v
     for (; at.phase != ActivePhase::over; at = window.phaseAt(at.next)) {
         const auto words = std::ranges::find(phases, at.phase, &PhaseWords::phase);
         if (words == phases.end()) break;
-        stages.push_back(
-            {.end = at.until, .words = words->words, .onEnd = words->onEnd, .showsZero = at.next > at.until});
+        stages.push_back({.end = at.until,
+                          .words = words->words,
+                          .onEnd = words->onEnd,
+                          .showsZero = at.next > at.until,
+                          .alarm = words->alarm});
     }
     return stages;
 }
@@ -85,12 +102,12 @@ CountdownWords labelled(std::string label) {
 }
 
 Timer countDown(Countdown countdown) {
-    Text& text = *countdown.text;
+    const Owner& owner = countdown.owner ? *countdown.owner : *countdown.text;
     const auto ticker = std::make_shared<Ticker>(std::move(countdown));
     if (!ticker->start()) return {};
     const auto timer = std::make_shared<Timer>();
     // Holding its own handle is no cycle for long: cancelling, or the end of the text, lets go of the action.
-    *timer = every(1s, {text, [ticker, timer] {
+    *timer = every(1s, {owner, [ticker, timer] {
                             if (!ticker->tick()) timer->cancel();
                         }});
     return *timer;
