@@ -1,6 +1,5 @@
 #include "gamelib/battle/servantPicker.h"
 
-#include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gReq.h"
@@ -8,6 +7,7 @@
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/itemFrame.h"
 #include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/servantList.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
 #include "ui/ui.h"
@@ -20,13 +20,18 @@ constexpr Size listSize{670, 780};
 constexpr double listBottom = 370;
 constexpr double noticeHeight = 40;
 constexpr double rowHeight = 180;
-constexpr double textLeft = -150;
 constexpr Point rowButtonPlace{230, 0};
 
-void addValueLine(Group& row, const char* label, const std::string& value, double y) {
-    row.add(ui::newMultiText({.texts = {label, {value, gColor::green}}, .size = 24, .defaultColor = gColor::pinkGray}),
-            {textLeft, y});
-}
+const gUI::ServantRowLook rowLook{.plateSize = Size{listSize.width - 10, rowHeight - 8},
+                                  .figurePlace = Point{-245, 2},
+                                  .figureScale = 0.9,
+                                  .textLeft = -150,
+                                  .name = {.size = 28, .color = gColor::orange},
+                                  .labelColor = gColor::pinkGray,
+                                  .nameGap = 37,
+                                  .linePitch = 35,
+                                  .nameY = -55,
+                                  .buttonX = rowButtonPlace.x};
 
 }  // namespace
 
@@ -78,16 +83,14 @@ void ServantPicker::fillRow(Group& row, int servantID) {
     if (!servant) return;
     rows_[servantID] = &row;
     row.clear();
-    row.add(ui::newSprite9Image("assets/image/image9/image21.png", {listSize.width - 10, rowHeight - 8}, 20));
-    row.add(servantFigure::createHead(*servant), {-245, 2})->setScale(0.9);
-    row.add(newText(servant->name, {.size = 28, .color = gColor::orange}), {textLeft, -55}, anchor::left);
-    addValueLine(row, "等級：", std::to_string(servant->lv), -33);
-    addValueLine(row, "武力資質：", std::to_string(servant->getBookAttr(Attribute::force)), 2);
-    addValueLine(row, "戰斗力：", numlib::Y(source_.shownFightValue(servant->getFightValue())), 37);
-    addRowButton(row, servantID);
+    const auto plate = row.add(make<gUI::ServantListRow>(*servant, listSize.width, rowLook));
+    plate->addLine("等級：", std::to_string(servant->lv));
+    plate->addLine("武力資質：", std::to_string(servant->getBookAttr(Attribute::force)));
+    plate->addLine("戰斗力：", numlib::Y(source_.shownFightValue(servant->getFightValue())));
+    addRowButton(*plate, servantID);
 }
 
-void ServantPicker::addRowButton(Group& row, int servantID) {
+void ServantPicker::addRowButton(gUI::ServantListRow& row, int servantID) {
     if (rowAction_) return rowAction_(row, servantID, rowButtonPlace, {*this, [this] { remove(); }});
     const StrikeStatus status = source_.getServantStatus(servantID);
     if (status == StrikeStatus::free) {
@@ -95,11 +98,10 @@ void ServantPicker::addRowButton(Group& row, int servantID) {
                               remove();
                               listener(servantID);
                           }};
-        row.add(gUI::createCommonButton({.text = "出戰", .btnType = 36, .onRelease = gUI::withClick(pick)}),
-                rowButtonPlace);
+        row.addButton(gUI::createCommonButton({.text = "出戰", .btnType = 36, .onRelease = gUI::withClick(pick)}));
     } else if (status == StrikeStatus::restorable) {
         const Action ask{*this, [this, servantID] { askToRestore(servantID); }};
-        row.add(gUI::createCommonButton({.text = "恢復", .onRelease = gUI::withClick(ask)}), rowButtonPlace);
+        row.addButton(gUI::createCommonButton({.text = "恢復", .onRelease = gUI::withClick(ask)}));
     }
 }
 

@@ -6,6 +6,9 @@
 #include "gamelib/gUI/popup.h"
 
 namespace tavorin {
+namespace gUI {
+class ServantListRow;
+}
 
 /// Chooses the servant for the next strike, and restores one who has struck:
 /// `add(make<ServantPicker>({.source = *model_, .listener = {*this, [this](int id) { refreshServant(id); }}}))`.
@@ -29,7 +32,7 @@ public:
 private:
     void refresh();
     void fillRow(Group& row, int servantID);
-    void addRowButton(Group& row, int servantID);
+    void addRowButton(gUI::ServantListRow& row, int servantID);
     void askToRestore(int servantID);
     void restore(int servantID);
     void flipOrder();

@@ -4,6 +4,7 @@
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "tools/layout.h"
 #include "ui/ui.h"
 
@@ -11,28 +12,42 @@ namespace tavorin::gUI {
 
 ShopRow::ShopRow(const Options& options) : options_(options) {
     add(ui::newSprite9Image("assets/image/image9/image21.png", options.plateSize, 20));
-    const auto icon = add(createIconWithNumNotTap(options.item), {-240, 0});
+    const auto icon =
+        add(options.isIconTappable ? createIconWithNum(options.item) : createIconWithNumNotTap(options.item),
+            options.iconPlace);
+    if (!options.showsAmount && icon->txtNum) icon->txtNum->isVisible = false;
     icon_ = icon;
+    const double left = options.textLeft;
     // A score line besides the price makes four lines, closer together; without a price it takes the price's place.
     const bool hasScore = !options.scoreLine.empty();
     const bool isCrowded = hasScore && options.hasPrice;
-    add(newText(options.name, {.size = 26, .color = options.nameColor}), {-170, isCrowded ? -52.0 : -42.0},
+    const bool hasValues = !options.valueLines.empty();
+    add(newText(options.name, {.size = 26, .color = options.nameColor}),
+        {left, hasValues   ? -37.0
+               : isCrowded ? -52.0
+                           : -42.0},
         anchor::left);
-    price_ = add(newGroup(), {-170, isCrowded ? -20.0 : -4.0});
+    price_ = add(newGroup(), {left, isCrowded ? -20.0 : -4.0});
     if (hasScore) {
-        add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {-164, isCrowded ? 8.0 : -4.0},
+        add(newText(options.scoreLine, {.size = 22, .color = gColor::lightWhite}), {left + 6, isCrowded ? 8.0 : -4.0},
             anchor::left);
     }
+    for (double y = 5; const auto& [label, value] : options.valueLines) {
+        add(createLabelledValue(label, value, gColor::green, gColor::lightWhite, 24), {left, y});
+        y += 36;
+    }
     add(newText(options.effect, {.size = 20, .color = gColor::lightWhite, .width = 330}),
-        {-170, isCrowded ? 26.0 : 20.0}, anchor::topLeft);
-    add(createCommonButton({.text = options.buttonText,
-                            .width = options.buttonSize.width,
-                            .height = options.buttonSize.height,
-                            .btnType = options.buttonType,
-                            .colorHex = options.buttonColor,
-                            .onRelease = withClick(options.onBuy),
-                            .isPurchase = true}),
-        {230, -14});
+        {left, isCrowded ? 26.0 : 20.0}, anchor::topLeft);
+    button_ = add(createCommonButton({.text = options.buttonText,
+                                      .width = options.buttonSize.width,
+                                      .height = options.buttonSize.height,
+                                      .btnType = options.buttonType,
+                                      .colorHex = options.buttonColor,
+                                      .onRelease = withClick(options.onBuy),
+                                      .isPurchase = true}),
+                  options.buttonPlace);
+    if (!options.usedUpNote.empty())
+        usedUp_ = add(newText(options.usedUpNote, {.size = 24, .color = gColor::red}), options.buttonPlace);
     // A little right of the button's centre, so that a full-width effect line keeps clear of it.
     const TextStyle label = options.limitStyle.value_or(TextStyle{.size = 22, .color = gColor::lightWhite});
     const TextStyle count = options.limitStyle.value_or(TextStyle{.size = 22, .color = gColor::green});
@@ -75,6 +90,9 @@ void ShopRow::showPrice() {
 
 void ShopRow::setLeft(Amount left) {
     txtLimitNum->setText(std::to_string(std::max<Amount>(left, 0)));
+    if (!usedUp_) return;
+    usedUp_->isVisible = left <= 0;
+    button_->isVisible = left > 0;
 }
 
 }  // namespace tavorin::gUI

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/awardTuple.h"
 #include "engine/core/color.h"
@@ -43,6 +46,18 @@ public:
         Size buttonSize{};
         std::string buttonColor = "FFF9D7";
         std::optional<TextStyle> limitStyle;
+        /// Labels and their values, in green, under the name in place of the price and effect lines, as an exchange
+        /// has "需要積分：" and "可兌換次數：".
+        std::vector<std::pair<std::string, std::string>> valueLines;
+        /// Stands in red in the button's place while none is left; none when empty.
+        std::string usedUpNote;
+        /// Where the icon stands, whether it shows its amount, and whether a tap on it shows its detail.
+        Point iconPlace{-240, 0};
+        bool showsAmount = true;
+        bool isIconTappable = false;
+        /// Where the texts start, and the button's middle.
+        double textLeft = -170;
+        Point buttonPlace{230, -14};
     };
 
     static constexpr Size size{640, 150};
@@ -60,6 +75,8 @@ private:
     Options options_;
     Ref<Node> icon_;
     Ref<Group> price_;
+    Ref<Node> button_;
+    Ref<Node> usedUp_;
     /// The count text of "限購數："; hidden for a row without a limit.
     Ref<Text> txtLimitNum;
 };

@@ -11,17 +11,16 @@
 namespace tavorin::gUI {
 
 AwardsPopup::AwardsPopup(Options options) : Popup(0.7), onClosed_(std::move(options.onClosed)) {
-    constexpr double plateWidth = 680;
     const int count = static_cast<int>(options.awards.size());
     const double height = plateHeight(count, options.rowPitch);
     const double top = options.y - height / 2;
     Group& plate = panel();
-    plate.add(ui::newSprite9Image("assets/image/image9/image100.png", {plateWidth, height}, 40),
+    plate.add(ui::newSprite9Image(options.plate, {options.plateWidth, height}, options.plateEdge),
               {screen::center.x, options.y});
     plate.add(newImage(options.title), {screen::center.x, top});
     plate.add(particleLoader::newEmitter("assets/particle/3.json"), {screen::center.x, top});
 
-    double y = top + 95;
+    const double y = top + options.lineDrop;
     if (!options.caption.empty()) {
         plate.add(newImage("assets/image/box/box18.png"), {screen::center.x, y});
         plate.add(newText(options.caption, {.size = 26, .color = gColor::hex("fffcb2")}), {screen::center.x, y},
@@ -31,13 +30,15 @@ AwardsPopup::AwardsPopup(Options options) : Popup(0.7), onClosed_(std::move(opti
         plate.add(newText(options.note, {.size = 26, .color = gColor::hex("2bb500")}), {screen::center.x, y},
                   anchor::center);
     }
+    if (options.line) plate.add(options.line, {screen::center.x, y});
 
     // Fewer than a row are centred.
-    plate.add(createAwardGrid(options.awards, {.perRow = std::clamp(count, 1, perRow),
-                                               .pitch = {iconPitch, options.rowPitch},
-                                               .glow = false,
-                                               .fillsLastRow = false}),
-              {screen::center.x, top + 205 - options.rowPitch / 2});
+    plate.add(createAwardGrid(options.awards,
+                              {.perRow = std::clamp(count, 1, perRow),
+                               .pitch = {count <= perRow ? options.singleRowPitch : iconPitch, options.rowPitch},
+                               .glow = false,
+                               .fillsLastRow = false}),
+              {screen::center.x, top + options.firstRowDrop - options.rowPitch / 2});
     if (options.hasFanfare) fanfare_ = gMusic().playEffect("up_bgm");
     shade().onTap({*this, [this] { close(); }});
     popIn();

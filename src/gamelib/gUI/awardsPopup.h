@@ -15,6 +15,9 @@ namespace tavorin::gUI {
 ///                                        .caption = "恭喜大人奪得排行第3名"}));
 class AwardsPopup : public Popup {
 public:
+    static constexpr int perRow = 4;
+    static constexpr double iconPitch = 150;
+
     struct Options {
         Awards awards;
         std::string title;
@@ -22,6 +25,17 @@ public:
         std::string caption;
         /// A green line under the title, as for points won; none when empty.
         std::string note;
+        /// A line of one's own under the title, as the caption or the note would stand.
+        Ref<Node> line;
+        /// How far below the plate's top the caption, the note or the line stands, and the first row of icons.
+        double lineDrop = 95;
+        double firstRowDrop = 205;
+        /// Across, from one icon to the next of a single row.
+        double singleRowPitch = iconPitch;
+        /// The nine-slice plate, its width and the edge that keeps its corners.
+        std::string plate = "assets/image/image9/image100.png";
+        double plateWidth = 680;
+        double plateEdge = 40;
         /// From one row of icons to the next, which the plate grows by.
         double rowPitch = 150;
         /// Plays "up_bgm" while it is open.
@@ -31,9 +45,6 @@ public:
         /// After it has gone; needs an owner of its own.
         Action onClosed;
     };
-
-    static constexpr int perRow = 4;
-    static constexpr double iconPitch = 150;
 
     explicit AwardsPopup(Options options);
 

@@ -31,8 +31,9 @@ Ref<Group> createPlaceBadge(int place, const PlaceBadgeOptions& options) {
     const auto plate = badge->add(newImage(options.plate));
     const std::string digits = std::to_string(place);
     const Ref<Node> number =
-        options.imgType ? Ref<Node>(createNumImg(digits, {.imgType = *options.imgType}))
-                        : ui::newStrokeText(digits, {.size = 32, .color = options.color, .strokeColor = gColor::black});
+        options.imgType
+            ? Ref<Node>(createNumImg(digits, {.imgType = *options.imgType}))
+            : ui::newStrokeText(digits, {.size = 32, .color = options.color, .strokeColor = options.strokeColor});
     badge->add(number, {}, anchor::center);
     if (number->width() > plate->width()) number->setScale(plate->width() / number->width());
     return badge;
@@ -40,7 +41,7 @@ Ref<Group> createPlaceBadge(int place, const PlaceBadgeOptions& options) {
 
 RankList::RankList(const Options& options) : options_(options) {
     addHead();
-    const Point middle(0, headHeight + options.size.height / 2);
+    const Point middle(0, headHeight + options.look.rowsGap + options.size.height / 2);
     add(createRowView({.width = options.size.width,
                        .height = options.size.height,
                        .rowHeight = options.look.rowHeight,
@@ -63,8 +64,12 @@ void RankList::addHead() {
     if (look.isHeadLineOnTop)
         add(newRule(look.headLine, bar.width), {0, middle - bar.height / 2});
     else
-        add(newRule(look.headLine, width), {0, headHeight});
-    for (const RankColumn& column : options_.columns) add(newCell(column.title, look.headColor), {column.x, middle});
+        add(newRule(look.headLine, look.headLineWidth.value_or(width)), {0, headHeight});
+    for (const RankColumn& column : options_.columns) {
+        add(look.isHeadPlain ? newText(column.title, {.size = look.textSize, .color = look.headColor})
+                             : newCell(column.title, look.headColor),
+            {column.x, middle});
+    }
 }
 
 void RankList::fillRow(Group& row, int place) const {

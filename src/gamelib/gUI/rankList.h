@@ -17,6 +17,8 @@ struct PlaceBadgeOptions {
     bool hasMedals = true;
     std::string plate = "assets/image/other/rank4.png";
     Color color = gColor::yellow;
+    /// Of the number's outline.
+    Color strokeColor = gColor::black;
     /// Writes the number in that family of digit pictures, instead of as an outlined text.
     std::optional<int> imgType;
 };
@@ -74,11 +76,17 @@ struct RankLook {
     double textSize = 26;
     /// Outlines the texts in black.
     bool isStroked = false;
+    /// Writes the column titles plainly, without the rows' outline.
+    bool isHeadPlain = false;
     /// Of a bar behind each row.
     std::optional<Color> rowColor;
     std::string headLine = "assets/image/other/line.png";
     /// Lays the head line along the band's top edge, as wide as the band, instead of under the titles.
     bool isHeadLineOnTop = false;
+    /// Of the line under the titles; by default as wide as the list.
+    std::optional<double> headLineWidth;
+    /// Between the line under the titles and the rows' window.
+    double rowsGap = 0;
     std::string divider = "assets/image/other/line1.png";
     /// Of the line under each row; by default as wide as the list.
     std::optional<double> dividerWidth;

@@ -12,33 +12,39 @@ namespace {
 
 constexpr double rowHeight = 170;
 constexpr double plateHeight = 160;
-constexpr double lineHeight = 34;
-constexpr double fontSize = 24;
 
 }  // namespace
 
-ServantListRow::ServantListRow(const ServantModel& servant, double width) : buttonPlace_(width / 2 - 95, 0) {
-    add(ui::newSprite9Image("assets/image/image9/image21.png", {width, plateHeight}, 20));
-    add(servantFigure::createHead(servant), {80 - width / 2, 2})->setScale(0.8);
-    lines_ = add(newGroup(), {165 - width / 2, 0});
-    lines_->add(newText(servant.name, {.size = fontSize, .color = gColor::orange}), {}, anchor::left);
+ServantListRow::ServantListRow(const ServantModel& servant, double width, ServantRowLook look)
+    : look_(std::move(look)), buttonPlace_(look_.buttonX.value_or(width / 2 - 95), 0) {
+    add(ui::newSprite9Image(look_.plate, look_.plateSize.value_or(Size{width, plateHeight}), look_.plateEdges));
+    const Ref<Node> figure = look_.figure ? look_.figure : servantFigure::createHead(servant);
+    add(figure, look_.figurePlace.value_or(Point{80 - width / 2, 2}))->setScale(look_.figureScale);
+    lines_ = add(newGroup(), {look_.textLeft.value_or(165 - width / 2), look_.nameY.value_or(0)});
+    lines_->add(newText(servant.name, look_.name), {}, anchor::left);
 }
 
 Ref<Text> ServantListRow::addLine(std::string_view label, std::string_view value, Color valueColor) {
-    const auto line = lines_->add(newGroup(), {0, lines_->numChildren() * lineHeight});
-    lines_->y -= lineHeight / 2;
-    const auto labelText = line->add(newText(label, {.size = fontSize}), {}, anchor::left);
-    return line->add(newText(value, {.size = fontSize, .color = valueColor}), {labelText->width(), 0}, anchor::left);
+    const double below = look_.nameGap + look_.linePitch * lineCount_++;
+    if (!look_.nameY) lines_->y = -below / 2;
+    const auto line = lines_->add(newGroup(), {0, below});
+    const auto labelText =
+        line->add(newText(label, {.size = look_.textSize, .color = look_.labelColor}), {}, anchor::left);
+    return line->add(newText(value, {.size = look_.textSize, .color = valueColor}), {labelText->width(), 0},
+                     anchor::left);
 }
 
 Ref<Node> ServantListRow::addButton(std::string text, Action onRelease) {
-    return add(
-        createCommonButton({.text = std::move(text), .width = 150, .onRelease = withClick(std::move(onRelease))}),
-        buttonPlace_);
+    return addButton(
+        createCommonButton({.text = std::move(text), .width = 150, .onRelease = withClick(std::move(onRelease))}));
 }
 
-void ServantListRow::addNote(std::string_view text) {
-    add(newText(text, {.size = 28, .color = gColor::red, .font = Font::bold}), buttonPlace_);
+Ref<Node> ServantListRow::addButton(Ref<Node> button) {
+    return add(std::move(button), buttonPlace_);
+}
+
+void ServantListRow::addNote(std::string_view text, const TextStyle& style) {
+    add(newText(text, style), buttonPlace_);
 }
 
 Ref<ScrollView> createServantList(const ServantListOptions& options) {

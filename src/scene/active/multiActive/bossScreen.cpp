@@ -178,9 +178,7 @@ private:
         const auto hurt = add(
             gUI::createNumImg("-" + std::to_string(nav_.model->getPropHurt(nav_.activeID, propID)), {.imgType = 12}),
             {screen::center.x - 60, 250});
-        tween::to(*hurt, {.y = hurt->y - 300, .alpha = 0, .time = 1000ms, .onComplete = {*hurt, [gone = hurt.get()] {
-                                                                                             gone->remove();
-                                                                                         }}});
+        animations::riseAndFade(*hurt, 300);
         if (imgBlood && isExist(imgBlood)) {
             imgBlood->setTrailTime(barTime);
             imgBlood->setValue(percent());

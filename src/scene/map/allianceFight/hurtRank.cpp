@@ -6,7 +6,7 @@
 #include "gamelib/gFunc/formats.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/popup.h"
-#include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/tabs.h"
 #include "ui/ui.h"
 #include "util/numlib.h"
@@ -14,22 +14,26 @@
 namespace tavorin::allianceFight {
 namespace {
 
-constexpr Size listSize{710, 720};
-constexpr double rowHeight = 74;
 constexpr double headY = -380;
 constexpr double listY = 40;
 constexpr double footerY = 470;
-/// The columns: rank, name, wins in a row, hurt.
-constexpr double columns[] = {-240, -60, 110, 230};
+/// The line under the titles, and the gap from it to the rows.
+constexpr double headLineY = headY + 28;
+constexpr double rowsGap = 32;
 
-std::optional<Color> rankColor(int rank) {
-    switch (rank) {
-        case 1: return gColor::red;
-        case 2: return gColor::deepYellow;
-        case 3: return gColor::green;
-        default: return std::nullopt;
-    }
-}
+const gUI::RankLook look{
+    .rowHeight = 74,
+    .badge = {.plate = "assets/image/bg/bg68.png", .color = gColor::white, .strokeColor = Color::grey(0.5)},
+    .hasHeadBar = false,
+    .headBar = Size{0, 2 * (headLineY - headY)},
+    .isStroked = true,
+    .isHeadPlain = true,
+    .headLine = "assets/image/other/rule.png",
+    .headLineWidth = 620,
+    .rowsGap = rowsGap,
+    .divider = "assets/image/other/rule.png",
+    .dividerWidth = 620,
+};
 
 class HurtRankBox final : public gUI::Popup {
 public:
@@ -41,11 +45,6 @@ public:
         box_->addTitle("assets/image/title/title25.png");
         box_->btnClose->onRelease = closeAction();
         box_->add(ui::newSprite9Image("assets/image/image9/image27.png", {640, 820}, 20), {0, listY - 10});
-        const char* heads[] = {"排名", "玩家昵稱", "連勝", "傷害"};
-        for (int k = 0; k < 4; ++k) {
-            box_->add(newText(heads[k], {.size = 26, .color = gColor::yellow}), {columns[k], headY}, anchor::center);
-        }
-        box_->add(newImage("assets/image/other/rule.png"), {0, headY + 28});
         box_->add(ui::newSprite9Image("assets/image/image9/image21.png", {640, 130}, 20), {0, footerY});
         page_ = box_->add(newGroup());
         tabs_ = box_->add(
@@ -66,39 +65,21 @@ private:
     void showSide(int index) {
         page_->clear();
         const Side& side = sides_[index - 1];
-        page_->add(gUI::createRowView(
-                       {.width = listSize.width,
-                        .height = listSize.height,
-                        .rowHeight = rowHeight,
-                        .rowNum = static_cast<int>(side.list.size()),
-                        .isTableView = true,
-                        .createItemFunc = {*page_, [list = side.list](
-                                                       Group& row, int rank) { fillRow(row, list[rank - 1], rank); }}}),
-                   {0, listY});
+        const auto cellsOf = [list = side.list](int place) -> gUI::RankCells {
+            const HurtEntry& entry = list[place - 1];
+            return {entry.name, entry.killNum, numlib::Y(static_cast<double>(entry.totalHurt))};
+        };
+        constexpr Size size{710, 720};
+        page_->add(make<gUI::RankList>({.size = size,
+                                        .columns = {{"排名", -240}, {"玩家昵稱", -60}, {"連勝", 110}, {"傷害", 230}},
+                                        .rowCount = std::ssize(side.list),
+                                        .cellsOf = {*page_, cellsOf},
+                                        .emptyText = {},
+                                        .look = look}),
+                   {0, listY - size.height / 2 - rowsGap - gUI::RankList::headHeight});
         const std::string name =
             fmt::format("{}【{}區】{}", side.footer, gFunc::getPlat(side.team.areaType), side.team.allianceName);
         page_->add(newText(name, {.size = 26, .color = gColor::yellow}), {0, footerY}, anchor::center);
-    }
-
-    static void fillRow(Group& row, const HurtEntry& entry, int rank) {
-        const double middle = rowHeight / 2;
-        if (rank <= 3) {
-            row.add(newImage(fmt::format("assets/image/other/rank{}.png", rank)), {columns[0], middle});
-        } else {
-            row.add(newImage("assets/image/bg/bg68.png"), {columns[0], middle});
-            row.add(ui::newStrokeText(std::to_string(rank), {.size = 32, .color = gColor::white}),
-                    {columns[0], middle});
-        }
-        const std::optional<Color> color = rankColor(rank);
-        const auto cell = [&](const std::string& text, double x) {
-            row.add(ui::newStrokeText(
-                        text, {.size = 26, .color = color.value_or(gColor::lightWhite), .strokeColor = gColor::black}),
-                    {x, middle});
-        };
-        cell(entry.name, columns[1]);
-        cell(std::to_string(entry.killNum), columns[2]);
-        cell(numlib::Y(static_cast<double>(entry.totalHurt)), columns[3]);
-        row.add(newImage("assets/image/other/rule.png"), {0, rowHeight - 2});
     }
 
     std::array<Side, 2> sides_;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/serverData.h"
+#include "gamelib/eventShop/shopRow.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/boxes.h"
@@ -61,25 +62,23 @@ private:
         const int times = valueOr(model_->getHadExchangeDic(), sort);
         const Amount price = offer->priceAfter(times);
         const int left = offer->maxTimes - times;
-        row.add(ui::newSprite9Image("assets/image/image9/image21.png", {listSize.width - 10, rowHeight - 8}, 20),
-                {0, rowHeight / 2});
-        const auto icon = row.add(gUI::createIconWithNum(offer->rewardFormat), {-230, rowHeight / 2});
-        if (icon->txtNum) icon->txtNum->isVisible = false;
-        row.add(newText(userModel().getFormatName(offer->rewardFormat), {.size = 26, .color = gColor::orange}),
-                {-150, 38}, anchor::left);
-        const auto valueLine = [&row](const std::string& label, const std::string& value, double y) {
-            row.add(gUI::createLabelledValue(label, value, gColor::green, gColor::lightWhite, 24), {-150, y});
-        };
-        valueLine("需要積分：", std::to_string(price), 80);
-        valueLine("可兌換次數：", std::to_string(std::max(left, 0)), 116);
-        if (left <= 0) {
-            row.add(newText("兌換次數用完", {.size = 24, .color = gColor::red}), {220, rowHeight / 2});
-            return;
-        }
         const Action exchange{*this, [this, sort, price, from = Ref<Group>(&row)] { buy(from, sort, price); }};
-        row.add(gUI::createCommonButton(
-                    {.text = "兌換", .btnType = 36, .onRelease = gUI::withClick(exchange), .isPurchase = true}),
-                {220, rowHeight / 2});
+        row.add(make<gUI::ShopRow>({.item = offer->rewardFormat,
+                                    .name = userModel().getFormatName(offer->rewardFormat),
+                                    .left = left,
+                                    .isLimited = false,
+                                    .onBuy = exchange,
+                                    .hasPrice = false,
+                                    .buttonText = "兌換",
+                                    .valueLines = {{"需要積分：", std::to_string(price)},
+                                                   {"可兌換次數：", std::to_string(std::max(left, 0))}},
+                                    .usedUpNote = "兌換次數用完",
+                                    .iconPlace = {-230, 0},
+                                    .showsAmount = false,
+                                    .isIconTappable = true,
+                                    .textLeft = -150,
+                                    .buttonPlace = {220, 0}}),
+                {0, rowHeight / 2});
     }
 
     void buy(const Ref<Group>& from, int sort, Amount price) {

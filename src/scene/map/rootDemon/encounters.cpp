@@ -4,19 +4,17 @@
 
 #include "gamelib/gColor.h"
 #include "gamelib/gMusic.h"
-#include "gamelib/gUI/awardIcon.h"
+#include "gamelib/gUI/awardsPopup.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
-#include "gamelib/taps.h"
 #include "model/propModel.h"
 #include "model/userModel.h"
 #include "scene/map/rootDemon/bossFight.h"
 #include "scene/map/rootDemon/demonTables.h"
 #include "tools/animations.h"
-#include "tools/particleLoader.h"
 #include "ui/ui.h"
 
 namespace tavorin::rootDemon {
@@ -176,35 +174,20 @@ private:
     }
 
     void showAwards() {
-        const Awards awards = model_->cowryAward;
-        const int count = std::max<int>(awards.size(), 1);
-        const double height = 320 + 150 * ((count - 1) / 4);
-        const auto layer = add(ui::newMaskLayer(0.7));
-        const auto panel = add(newGroup(), screen::center);
-        panel->add(ui::newSprite9Image("assets/image/image9/image28.png", {600, height}, 20));
-        panel->add(particleLoader::newEmitter("assets/particle/3.json"), {0, -height / 2});
-        panel->add(newImage("assets/image/tip/tip130.png"), {0, -height / 2});
-        panel
-            ->add(
-                ui::newMultiText({.texts = {"恭喜大人打開 ", {npcName(npcID_), gColor::orange}, " 獲得"}, .size = 28}),
-                {0, -height / 2 + 70})
-            ->setAnchor(anchor::center);
-        const int inRow = std::min<int>(awards.size(), 4);
-        for (int i = 0; i < static_cast<int>(awards.size()); ++i) {
-            const int row = i / 4;
-            const int column = i % 4;
-            const double x = awards.size() <= 4 ? (column - (inRow - 1) / 2.0) * 120 : (column - 1.5) * 150;
-            panel->add(gUI::createIconWithNum(awards[i]), {x, -height / 2 + 180 + row * 150});
-        }
-        gMusic().playEffect("up_bgm");
-        animations::popIn(*panel);
-        gFunc::setTap(*layer,
-                      {*this,
-                       [this, panel] {
-                           gMusic().playEffect("button");
-                           animations::popOut(*panel, {.onComplete = {*this, [this] { finish(); }}});
-                       }},
-                      {.pressedScale = 1});
+        const auto line =
+            ui::newMultiText({.texts = {"恭喜大人打開 ", {npcName(npcID_), gColor::orange}, " 獲得"}, .size = 28});
+        line->setAnchor(anchor::center);
+        add(make<gUI::AwardsPopup>({.awards = model_->cowryAward,
+                                    .title = "assets/image/tip/tip130.png",
+                                    .line = line,
+                                    .lineDrop = 70,
+                                    .firstRowDrop = 180,
+                                    .singleRowPitch = 120,
+                                    .plate = "assets/image/image9/image28.png",
+                                    .plateWidth = 600,
+                                    .plateEdge = 20,
+                                    .hasFanfare = true,
+                                    .onClosed = {*this, [this] { finish(); }}}));
     }
 
     Action onComplete_;

@@ -10,6 +10,7 @@
 #include "gamelib/gUI/playerLookup.h"
 #include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/servantList.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
 #include "scene/map/yamen/visitTabs.h"
@@ -24,6 +25,18 @@ constexpr double top = screen::center.y - 340;
 Ref<Group> pair(std::string_view label, std::string_view value) {
     return gUI::createLabelledValue(label, value, gColor::green, gColor::lightWhite, 24);
 }
+
+/// The chase's rows; each shows its servant's card in place of the head.
+const gUI::ServantRowLook rowLook{.plateSize = Size{640, 185},
+                                  .plateEdges = std::nullopt,
+                                  .figurePlace = Point{-220, 0},
+                                  .figureScale = 0.7,
+                                  .textLeft = -120,
+                                  .name = {.size = 26, .color = gColor::yellow},
+                                  .labelColor = gColor::lightWhite,
+                                  .nameGap = 40,
+                                  .linePitch = 35,
+                                  .buttonX = 230};
 
 /// The entry read as a number is the player's own, written with leading zeros or not.
 bool isOwnNumber(const std::string& typed) {
@@ -66,30 +79,28 @@ public:
 private:
     void fillRow(Group& row, int index) {
         const ServantModel& servant = *servants_[static_cast<std::size_t>(index - 1)];
-        row.add(ui::newSprite9Image("assets/image/image9/image21.png", {640, 185}), {0, 100});
-        const auto card = row.add(servantFigure::newCardImg(servant), {-220, 100});
-        card->setScale(0.7);
+        // The servant's card, without its name and level, in place of the head.
+        const auto card = servantFigure::newCardImg(servant);
         for (const Ref<Node>& hidden : {card->imgName, card->nameBacking, card->imgLvBg, Ref<Node>(card->txtLv)}) {
             if (hidden) hidden->isVisible = false;
         }
-        row.add(newText(servant.name, {.size = 26, .color = gColor::yellow}), {-120, 45}, anchor::left);
-        row.add(pair("等級：", std::to_string(servant.lv)), {-120, 85});
-        row.add(pair("資質：", std::to_string(servant.getBookTotalAttr())), {-120, 120});
-        row.add(pair("屬性：", std::to_string(servant.getTotalAttr())), {-120, 155});
-        if (sent_.contains(servant.servantID)) {
-            row.add(newText("已出使", {.size = 26, .color = gColor::red}), {230, 100}, anchor::center);
-            return;
-        }
+        gUI::ServantRowLook look = rowLook;
+        look.figure = card;
+        const auto plate = row.add(make<gUI::ServantListRow>(servant, 640, look), {0, 100});
+        plate->addLine("等級：", std::to_string(servant.lv));
+        plate->addLine("資質：", std::to_string(servant.getBookTotalAttr()));
+        plate->addLine("屬性：", std::to_string(servant.getTotalAttr()));
+        if (sent_.contains(servant.servantID)) return plate->addNote("已出使", {.size = 26, .color = gColor::red});
         const int servantID = servant.servantID;
-        const auto button = row.insertWithTag(
-            fmt::format("btnChaseWith{}", servantID),
+        const auto button =
             ui::newButton({.image = "assets/image/button/btn6.png",
                            .over = "assets/image/button/btn6_over.png",
                            .text = "追捕",
                            .size = 26,
-                           .onRelease = gUI::withClick({*this, [this, servantID] { chase(servantID); }})}),
-            {230, 100});
+                           .onRelease = gUI::withClick({*this, [this, servantID] { chase(servantID); }})});
+        button->name = fmt::format("btnChaseWith{}", servantID);
         button->setSize({160, 65});
+        plate->addButton(button);
     }
 
     void chase(int servantID) {

@@ -1,11 +1,10 @@
 #include <fmt/format.h>
 
-#include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/popup.h"
-#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
+#include "gamelib/gUI/servantList.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
 #include "scene/map/yamen/hallParts.h"
@@ -14,9 +13,20 @@
 namespace tavorin::yamen {
 namespace {
 
-Ref<Group> labelled(std::string_view label, std::string_view value) {
-    return gUI::createLabelledValue(label, value, gColor::green);
-}
+constexpr double rowMiddle = 90;
+
+const gUI::ServantRowLook rowLook{.plate = "assets/image/image9/image23.png",
+                                  .plateSize = Size{645, 160},
+                                  .plateEdges = std::nullopt,
+                                  .figurePlace = Point{-230, 0},
+                                  .figureScale = 0.9,
+                                  .textLeft = -130,
+                                  .name = {.size = 26, .color = gColor::orange},
+                                  .textSize = 26,
+                                  .labelColor = gColor::lightWhite,
+                                  .nameGap = 40,
+                                  .linePitch = 35,
+                                  .buttonX = 230};
 
 class DispatchList final : public gUI::Popup {
 public:
@@ -52,27 +62,21 @@ public:
 private:
     void fillRow(Group& row, int index) {
         const ServantModel& servant = *servants_[static_cast<std::size_t>(index - 1)];
-        row.add(ui::newSprite9Image("assets/image/image9/image23.png", {645, 160}), {0, 90});
-        const auto head = row.add(servantFigure::createHead(servant), {-230, 90});
-        head->setScale(0.9);
-        row.add(newText(servant.name, {.size = 26, .color = gColor::orange}), {-130, 35}, anchor::left);
-        row.add(labelled("等級：", std::to_string(servant.lv)), {-130, 75});
-        row.add(labelled("資質：", std::to_string(servant.getBookTotalAttr())), {-130, 110});
-        row.add(labelled("屬性：", std::to_string(servant.getTotalAttr())), {-130, 145});
-        if (sent_.contains(servant.servantID)) {
-            row.add(newText("已出使", {.size = 28, .color = gColor::red}), {230, 90}, anchor::center);
-            return;
-        }
+        const auto plate = row.add(make<gUI::ServantListRow>(servant, 645, rowLook), {0, rowMiddle});
+        plate->addLine("等級：", std::to_string(servant.lv));
+        plate->addLine("資質：", std::to_string(servant.getBookTotalAttr()));
+        plate->addLine("屬性：", std::to_string(servant.getTotalAttr()));
+        if (sent_.contains(servant.servantID)) return plate->addNote("已出使", {.size = 28, .color = gColor::red});
         const int servantID = servant.servantID;
-        const auto button = row.insertWithTag(
-            fmt::format("btnSend{}", servantID),
+        const auto button =
             ui::newButton({.image = "assets/image/button/btn36.png",
                            .over = "assets/image/button/btn36_over.png",
                            .text = kind_ == DispatchKind::challenge ? "挑戰" : "復仇",
                            .size = 26,
-                           .onRelease = gUI::withClick({*this, [this, servantID] { onPick_(servantID); }})}),
-            {230, 90});
+                           .onRelease = gUI::withClick({*this, [this, servantID] { onPick_(servantID); }})});
+        button->name = fmt::format("btnSend{}", servantID);
         button->setSize({151, 64});
+        plate->addButton(button);
     }
 
     Callback<void(int)> onPick_;

@@ -1,3 +1,4 @@
+#include "gamelib/eventShop/shopRow.h"
 #include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/countRow.h"
@@ -161,6 +162,27 @@ TEST_F(Controls, AnEmptyStockCountsDownAndOffersTheRestoreButton) {
     EXPECT_THAT(captions(), testing::ElementsAre("恢復體力", "全部", "體力：00:00:01"));
     wait(1s);
     EXPECT_THAT(captions(), testing::ElementsAre("一鍵", "全部", "體力：1/3"));
+}
+
+TEST_F(Controls, AShopRowWithNoneLeftShowsItsNoteInPlaceOfTheButtonUntilMoreAre) {
+    const auto row = root.add(make<gUI::ShopRow>({.left = 0,
+                                                  .isLimited = false,
+                                                  .onBuy = tell("exchanged"),
+                                                  .hasPrice = false,
+                                                  .buttonText = "兌換",
+                                                  .valueLines = {{"需要積分：", "110"}},
+                                                  .usedUpNote = "兌換次數用完",
+                                                  .buttonPlace = {220, 0}}),
+                              {375, 300});
+    EXPECT_TRUE(shows("兌換次數用完"));
+    EXPECT_FALSE(shows("兌換"));
+    tap({595, 300});
+    EXPECT_EQ(told(), "");
+
+    row->setLeft(2);
+    EXPECT_FALSE(shows("兌換次數用完"));
+    tap("兌換");
+    EXPECT_EQ(told(), "exchanged");
 }
 
 TEST_F(Controls, ARedDotIsMadeOnceAndDoesNotShiftItsTarget) {
