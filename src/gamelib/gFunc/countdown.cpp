@@ -17,6 +17,7 @@ public:
         if (stages().empty()) return false;
         if (current_ == stages().size()) {
             write(stages().back(), 0);
+            if (countdown_.isLateCallback) return isLate_ = true;
             if (countdown_.isCallback) stages().back().onEnd();
             return false;
         }
@@ -26,6 +27,10 @@ public:
 
     /// Runs the completion of each stage passed since the last tick; false once the last has ended.
     bool tick() {
+        if (isLate_) {
+            stages().back().onEnd();
+            return false;
+        }
         const GameTime now = timelib::getCurTime();
         while (current_ < stages().size() && isOver(stages()[current_], now)) {
             // The last stage leaves its words for zero behind; a completion may write over them.
@@ -52,13 +57,14 @@ private:
     }
 
     void write(const CountdownStage& stage, std::int64_t seconds) const {
-        if (!stage.words) return;
+        if (!stage.words || !countdown_.text) return;
         countdown_.text->setText(stage.words(seconds));
         countdown_.onDraw();
     }
 
     Countdown countdown_;
     std::size_t current_ = 0;
+    bool isLate_ = false;
 };
 
 }  // namespace
@@ -85,15 +91,27 @@ CountdownWords labelled(std::string label) {
 }
 
 Timer countDown(Countdown countdown) {
-    Text& text = *countdown.text;
+    Node& owner = countdown.text ? *countdown.text : *countdown.owner;
     const auto ticker = std::make_shared<Ticker>(std::move(countdown));
     if (!ticker->start()) return {};
     const auto timer = std::make_shared<Timer>();
     // Holding its own handle is no cycle for long: cancelling, or the end of the text, lets go of the action.
-    *timer = every(1s, {text, [ticker, timer] {
+    *timer = every(1s, {owner, [ticker, timer] {
                             if (!ticker->tick()) timer->cancel();
                         }});
     return *timer;
+}
+
+void countRecovery(Recovery recovery) {
+    const std::optional<GameTime> next = recovery.nextUnit();
+    if (!next) return;
+    const auto shared = std::make_shared<Recovery>(std::move(recovery));
+    const Action unit{*shared->text, [shared] {
+                          shared->onUnit();
+                          if (shared->text->isAlive()) countRecovery(*shared);
+                      }};
+    countDown(
+        {.text = shared->text, .stages = {{.end = *next, .words = shared->words, .onEnd = unit, .showsZero = false}}});
 }
 
 Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,16 @@ std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::v
                                         GameTime time = timelib::getCurTime());
 
 struct Countdown {
+    /// None for a watch of a boundary alone, whose timer belongs to `owner`.
     Ref<Text> text;
+    Ref<Node> owner;
     /// In order, each ending where the next begins. One that is over when the countdown starts is skipped, without its
     /// completion.
     std::vector<CountdownStage> stages;
     /// Whether the last completion also runs, at once, when everything is over at the start; otherwise nothing does.
     bool isCallback = false;
+    /// Whether it runs at the first tick instead, as a watch that looks once a second does.
+    bool isLateCallback = false;
     /// Runs after each change of the words, for a text laid out with others.
     Action onDraw;
 };
@@ -60,6 +65,19 @@ Timer countDown(Countdown countdown);
 inline Timer countDown(Ref<Text> text, GameTime end, Action onEnd = {}) {
     return countDown({.text = std::move(text), .stages = {{.end = end, .onEnd = std::move(onEnd)}}});
 }
+
+/// A count that recovers one unit an interval, such as vitality or luck.
+struct Recovery {
+    Ref<Text> text;
+    /// When the next unit comes; asked at the start and after each unit, none while the count is full.
+    std::function<std::optional<GameTime>()> nextUnit;
+    CountdownWords words = timelib::format;
+    /// Brings the count up to date as a unit comes. It may end the text, and the recovery with it.
+    Action onUnit;
+};
+
+/// Shows the time to the next unit, from the second its interval ends the unit being due.
+void countRecovery(Recovery recovery);
 
 /// While an activity with daily hours waits, counts "活動開始倒計時：" to today's start; `onOpen` runs as it opens, or
 /// at once when it has.
