@@ -95,7 +95,7 @@ Timer countDown(Countdown countdown) {
     const auto ticker = std::make_shared<Ticker>(std::move(countdown));
     if (!ticker->start()) return {};
     const auto timer = std::make_shared<Timer>();
-    // Holding its own handle is no cycle for long: cancelling, or the end of the text, lets go of the action.
+    // Holding its own handle is no cycle for long: cancelling, or the end of the text or owner, lets go of the action.
     *timer = every(1s, {owner, [ticker, timer] {
                             if (!ticker->tick()) timer->cancel();
                         }});

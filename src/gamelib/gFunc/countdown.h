@@ -57,8 +57,8 @@ struct Countdown {
     Action onDraw;
 };
 
-/// Counts a text down by the game clock, stage by stage. Its timer belongs to the text and ends with it, or after the
-/// last stage. When everything is over at the start the text reads the last stage's words for zero.
+/// Counts a text down by the game clock, stage by stage. Its timer belongs to the text, or the owner, and ends with it,
+/// or after the last stage. When everything is over at the start the text reads the last stage's words for zero.
 Timer countDown(Countdown countdown);
 
 /// A text that counts to one moment: the common case.

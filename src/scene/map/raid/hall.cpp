@@ -118,7 +118,7 @@ private:
     /// The hall as the clock has it, and then again at the next second at which any of it changes.
     void update() {
         counted_ = nullptr;
-        if (!tick()) return;
+        if (!showNow()) return;
         const GameTime now = timelib::getCurTime();
         std::optional<GameTime> next;
         for (const GameTime at : {times_.legion.start, times_.legion.end, times_.legion.end + 1, times_.boss.start,
@@ -137,15 +137,15 @@ private:
     }
 
     /// False once a window has ended, when the hall stops.
-    bool tick() {
+    bool showNow() {
         const GameTime now = timelib::getCurTime();
         const WindowPhase legion = times_.legion.phaseAt(now, WindowEnd::exclusive);
         WindowPhase boss = times_.boss.phaseAt(now, WindowEnd::exclusive);
         if (legion != WindowPhase::over && boss == WindowPhase::over) boss = WindowPhase::before;
         fillStrip(now, legion, boss);
         buildEntry(legion, boss);
-        if (isFirstTick_) {
-            isFirstTick_ = false;
+        if (isFirstShow_) {
+            isFirstShow_ = false;
         } else if (lastBoss_ == WindowPhase::running && boss == WindowPhase::over) {
             return endWindow("圍剿Korvash活動已結束");
         } else if (lastLegion_ == WindowPhase::running && legion == WindowPhase::over) {
@@ -192,7 +192,7 @@ private:
         hasEntry_ = true;
         addEntry(isBoss);
         const WindowPhase before = isBoss ? lastBoss_ : lastLegion_;
-        if (isFirstTick_ || before != WindowPhase::before) return;
+        if (isFirstShow_ || before != WindowPhase::before) return;
         entry_->alpha = 0;
         tween::to(*entry_, {.alpha = 1, .time = 200ms});
         gUI::toast(isBoss ? "Korvash來襲！" : "蒙古軍團來襲！");
@@ -239,7 +239,7 @@ private:
     Ref<Group> strip_;
     Ref<Text> counted_;
     GameTime countedTo_ = 0;
-    bool isFirstTick_ = true;
+    bool isFirstShow_ = true;
     bool hasEntry_ = false;
     WindowPhase lastLegion_ = WindowPhase::before;
     WindowPhase lastBoss_ = WindowPhase::before;
