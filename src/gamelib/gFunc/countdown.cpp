@@ -22,6 +22,7 @@ public:
             return false;
         }
         draw();
+        ring();
         return true;
     }
 
@@ -33,14 +34,17 @@ public:
         }
         const GameTime now = timelib::getCurTime();
         while (current_ < stages().size() && isOver(stages()[current_], now)) {
+            ring();
             // The last stage leaves its words for zero behind; a completion may write over them.
             if (current_ + 1 == stages().size()) write(stages().back(), 0);
             // A copy, as the completion may end the text and these stages with it.
             const Action onEnd = stages()[current_++].onEnd;
+            hasRung_ = false;
             onEnd();
         }
         if (current_ == stages().size()) return false;
         draw();
+        ring();
         return true;
     }
 
@@ -49,6 +53,15 @@ private:
 
     bool isOver(const CountdownStage& stage, GameTime now) const {
         return stage.showsZero ? now > stage.end : now >= stage.end;
+    }
+
+    /// Runs the current stage's alarm once, when it is due.
+    void ring() {
+        const CountdownAlarm& alarm = stages()[current_].alarm;
+        if (hasRung_ || !alarm.action || secondsUntil(stages()[current_].end) > alarm.secondsLeft) return;
+        hasRung_ = true;
+        const Action action = alarm.action;
+        action();
     }
 
     void draw() const {
@@ -64,6 +77,7 @@ private:
 
     Countdown countdown_;
     std::size_t current_ = 0;
+    bool hasRung_ = false;
     bool isLate_ = false;
 };
 
@@ -80,8 +94,11 @@ std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::v
     for (; at.phase != ActivePhase::over; at = window.phaseAt(at.next)) {
         const auto words = std::ranges::find(phases, at.phase, &PhaseWords::phase);
         if (words == phases.end()) break;
-        stages.push_back(
-            {.end = at.until, .words = words->words, .onEnd = words->onEnd, .showsZero = at.next > at.until});
+        stages.push_back({.end = at.until,
+                          .words = words->words,
+                          .onEnd = words->onEnd,
+                          .showsZero = at.next > at.until,
+                          .alarm = words->alarm});
     }
     return stages;
 }
@@ -91,11 +108,11 @@ CountdownWords labelled(std::string label) {
 }
 
 Timer countDown(Countdown countdown) {
-    Node& owner = countdown.text ? *countdown.text : *countdown.owner;
+    const Owner& owner = countdown.owner ? *countdown.owner : *countdown.text;
     const auto ticker = std::make_shared<Ticker>(std::move(countdown));
     if (!ticker->start()) return {};
     const auto timer = std::make_shared<Timer>();
-    // Holding its own handle is no cycle for long: cancelling, or the end of the text or owner, lets go of the action.
+    // Holding its own handle is no cycle for long: cancelling, or the end of the text, lets go of the action.
     *timer = every(1s, {owner, [ticker, timer] {
                             if (!ticker->tick()) timer->cancel();
                         }});

@@ -18,6 +18,13 @@ using CountdownWords = std::function<std::string(std::int64_t seconds)>;
 /// The label, then "00:05:09".
 CountdownWords labelled(std::string label);
 
+/// A completion ahead of a stage's end, as of a count that started a second down.
+struct CountdownAlarm {
+    /// Runs once, on the first second with this many left or fewer, or as the stage ends if it has not.
+    std::int64_t secondsLeft = 0;
+    Action action;
+};
+
 /// One stretch of a countdown, such as the time before an activity starts or before it ends.
 struct CountdownStage {
     GameTime end = 0;
@@ -28,6 +35,7 @@ struct CountdownStage {
     /// Whether zero shows for a second and the stage ends one second after `end`, as a clock that counts to
     /// "00:00:00" does; otherwise it ends at `end`, the last stage leaving its words for zero behind.
     bool showsZero = true;
+    CountdownAlarm alarm;
 };
 
 /// How a countdown shows one phase of an activity window.
@@ -35,6 +43,7 @@ struct PhaseWords {
     ActivePhase phase{};
     CountdownWords words = timelib::format;
     Action onEnd;
+    CountdownAlarm alarm;
 };
 
 /// The stages of a window from `time` on, one for each phase in turn that has words: each counts to the bound that its
@@ -43,9 +52,8 @@ std::vector<CountdownStage> phaseStages(const ActiveWindow& window, const std::v
                                         GameTime time = timelib::getCurTime());
 
 struct Countdown {
-    /// None for a watch of a boundary alone, whose timer belongs to `owner`.
+    /// None when every stage is without words, as a countdown of completions alone.
     Ref<Text> text;
-    Ref<Node> owner;
     /// In order, each ending where the next begins. One that is over when the countdown starts is skipped, without its
     /// completion.
     std::vector<CountdownStage> stages;
@@ -55,6 +63,8 @@ struct Countdown {
     bool isLateCallback = false;
     /// Runs after each change of the words, for a text laid out with others.
     Action onDraw;
+    /// What the timer belongs to when there is no text.
+    const Owner* owner = nullptr;
 };
 
 /// Counts a text down by the game clock, stage by stage. Its timer belongs to the text, or the owner, and ends with it,

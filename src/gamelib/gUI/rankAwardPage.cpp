@@ -6,6 +6,7 @@
 #include "engine/loop/timers.h"
 #include "engine/widgets/scrollView.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/commonButton.h"
@@ -205,13 +206,7 @@ void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int
     const auto text =
         state.add(newLabel(label, isClaimTime ? gColor::hex("fee959") : gColor::gray), statePlace, anchor::right);
     const auto left = state.add(newLabel("", timeColor), statePlace, anchor::left);
-    const auto draw = [this, text, left, end, kind, isClaimTime, button = Ref<CommonButton>(&button)] {
-        const GameTime remaining = end - timelib::getCurTime();
-        if (remaining > 0 || (remaining == 0 && !(isClaimTime && options_.claimEndsAtZero))) {
-            left->setText(timelib::format(remaining));
-            return;
-        }
-        tick_.cancel();
+    const auto ended = [this, text, left, kind, isClaimTime, button = Ref<CommonButton>(&button)] {
         if (!isClaimTime) return refreshButtom(kind);
         // The claim time has run out with the page open.
         text->setText("領獎時間已結束");
@@ -219,8 +214,10 @@ void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int
         left->isVisible = false;
         button->setAvailable(false);
     };
-    draw();
-    if (left->isVisible && end - timelib::getCurTime() >= 0) tick_ = every(1s, {*left, draw});
+    tick_ = gFunc::countDown(
+        {.text = left,
+         .stages = {{.end = end, .onEnd = {*left, ended}, .showsZero = !(isClaimTime && options_.claimEndsAtZero)}},
+         .isCallback = true});
 }
 
 }  // namespace tavorin::gUI

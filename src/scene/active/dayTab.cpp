@@ -49,7 +49,8 @@ public:
                     {.size = 24, .color = gColor::yellow}),
                 {375, tabContentTop + 20});
         }
-        add(newText(fmt::format("本日充值：{}元", model_.data.rechargeRMB), {.size = 24, .color = gColor::lightWhite}),
+        const auto today = add(
+            newText(fmt::format("本日充值：{}元", model_.data.rechargeRMB), {.size = 24, .color = gColor::lightWhite}),
             {375, tabContentTop + 55});
         list_ = add(newScrollView({.size = tierListSize}), {375, listTop}, anchor::top);
         midnight_ = timelib::nextMidnight(timelib::getCurTime());
@@ -63,8 +64,18 @@ public:
         }
         list_->setScrollSize({0, shownHeight()});
         bringFirstIntoView();
-        tick();
-        every(1s, {*list_, [this] { tick(); }});
+        // The day's total starts again at midnight.
+        gFunc::countDown({.text = today,
+                          .stages = {{.end = midnight_,
+                                      .words = {},
+                                      .onEnd = {*this,
+                                                [] {
+                                                    gUI::showTextOption(
+                                                        {.texts = {"倒計時已重置"},
+                                                         .showType = gUI::ShowType::okOnly,
+                                                         .okListener = {userModel(), [] { gUI::homeORmap(); }}});
+                                                }},
+                                      .showsZero = false}}});
     }
 
 private:
@@ -121,13 +132,6 @@ private:
         if (target != panels_.end()) gFunc::scrollToItem(*list_, *target->group, {.isNoScroll = true});
     }
 
-    void tick() {
-        if (timelib::getCurTime() < midnight_ || std::exchange(hasReset_, true)) return;
-        gUI::showTextOption({.texts = {"倒計時已重置"},
-                             .showType = gUI::ShowType::okOnly,
-                             .okListener = {userModel(), [] { gUI::homeORmap(); }}});
-    }
-
     void claim(int row, Node& button, const Ref<gUI::ClaimStamp>& stamp, const Ref<gUI::AwardGrid>& grid) {
         gMusic().playEffect("button");
         list_->stopFling();
@@ -165,7 +169,6 @@ private:
     Ref<ScrollView> list_;
     std::vector<DayPanel> panels_;
     GameTime midnight_ = 0;
-    bool hasReset_ = false;
 };
 
 }  // namespace

@@ -83,14 +83,27 @@ TEST_F(CountdownTest, WhatIsOverAtTheStartCompletesAtOnceOrAtTheFirstTickOnlyWhe
     }
 }
 
-TEST_F(CountdownTest, AWatchWithoutTextEndsWithItsOwner) {
-    const Ref<Group> watcher = stage().add(newGroup());
-    countDown({.owner = watcher, .stages = {step(start + 1, 'a'), step(start + 3, 'b')}});
-    wait(2010ms);
-    EXPECT_EQ(ended, "a");
-    watcher->remove();
-    wait(5s);
-    EXPECT_EQ(ended, "a");
+TEST_F(CountdownTest, AnAlarmRingsOnceWhenDueAtTheLatestAsItsStageEnds) {
+    const auto alarmed = [this](char name, std::int64_t secondsLeft) {
+        return CountdownAlarm{.secondsLeft = secondsLeft, .action = {*owner, [this, name] { ended += name; }}};
+    };
+    CountdownStage first = step(start + 3, 'a', timelib::format, false);
+    first.alarm = alarmed('1', 1);
+    CountdownStage second = step(start + 9, 'b');
+    second.alarm = alarmed('2', 5);
+    countDown({.text = text, .stages = {first, second}});
+    wait(1010ms);
+    EXPECT_EQ(ended, "");
+    wait(1s);  // one second left: the alarm, before the end
+    EXPECT_EQ(ended, "1");
+    timelib::setCurTime(start + 20);  // a late tick passes the second stage, whose alarm rings as it ends
+    wait(1s);
+    EXPECT_EQ(ended, "1a2b");
+
+    // Due at the start, without words or a text: the timer belongs to the owner.
+    ended.clear();
+    countDown({.stages = {{.end = start + 21, .words = {}, .alarm = alarmed('3', 1)}}, .owner = owner.get()});
+    EXPECT_EQ(ended, "3");
 }
 
 TEST_F(CountdownTest, ARecoveryCountsToEachUnitFromTheSecondItIsDueUntilTheCountIsFull) {

@@ -59,7 +59,7 @@ TEST_F(ContestRules, PhasesIncludeTheEndSecondsOfRunningAndClaiming) {
                                      {301, claiming},
                                      {400, claiming},
                                      {401, over}}) {
-        EXPECT_EQ(MultiListRankViewModel::checkTime(now, window).phase, phase) << now;
+        EXPECT_EQ(window.phase(now), phase) << now;
     }
 }
 

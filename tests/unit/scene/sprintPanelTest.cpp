@@ -14,6 +14,7 @@ protected:
     /// Silver spent (type 7), whose run ended a minute ago and whose tally is over.
     Ref<SprintPanel> open(std::string_view info, GameTime tally = 30) {
         const GameTime now = timelib::getCurTime();
+        window.family = ActiveFamily::rankSprint;
         window.smallType = 7;
         window.aStart = now - 600;
         window.aEnd = now - 60;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardGrid.h"
 #include "gamelib/gUI/numImg.h"
@@ -23,21 +24,13 @@ constexpr double claimTop = 1104;
 constexpr Point claimPlacePoint{560, 1230};
 const Color grey = Color::of(0x909090);
 const Color tallyColor = Color::of(0xfdd175);
-
-std::string statusOf(const PhaseAt& phase, GameTime now) {
-    if (phase.phase < ActivePhase::running) return "活動開始倒計時：" + timelib::format(phase.secondsLeft(now));
-    if (phase.phase == ActivePhase::running) return "活動結束倒計時：" + timelib::format(phase.secondsLeft(now));
-    return "活動已結束";
-}
+const Color runningColor = gColor::hex("5eed12");
+const Color endedColor = Color::of(0xf90202);
 
 }  // namespace
 
 SprintPanel::SprintPanel(AtlistRankViewModel& model, const ActiveWindow& window, Options options)
-    : model_(model),
-      window_(window),
-      options_(std::move(options)),
-      rank_(model.row(options_.type).rank),
-      claimsLeft_(window.iEnd - timelib::getCurTime()) {
+    : model_(model), window_(window), options_(std::move(options)), rank_(model.row(options_.type).rank) {
     add(ui::newMaskLayer(), screen::center);
     add(newRect(screen::size, Color::of(0x6d6e66)), {}, anchor::topLeft);
     const SprintLook& look = lookOf(options_.type);
@@ -49,8 +42,28 @@ SprintPanel::SprintPanel(AtlistRankViewModel& model, const ActiveWindow& window,
     addHeader();
     addTiers();
     addClaimArea();
-    refresh();
-    if (shown_ != ClaimPlace::over && !window_.claimsHaveEnded()) timer_ = every(1s, {*this, [this] { refresh(); }});
+    refreshClaim();
+    countRun();
+}
+
+void SprintPanel::countRun() {
+    const gFunc::CountdownWords ended = [](std::int64_t) { return std::string("活動已結束"); };
+    const Action endRun{*this, [this] {
+                            status_->setColor(endedColor);
+                            refreshClaim();
+                        }};
+    const Action endClaimsNow{*this, [this] { endClaims(); }};
+    // The claims end on the second before their bound, as a count of their seconds from the panel's opening did.
+    const std::vector<gFunc::PhaseWords> phases = {
+        {.phase = ActivePhase::unlisted, .words = gFunc::labelled("活動開始倒計時：")},
+        {.phase = ActivePhase::running, .words = gFunc::labelled("活動結束倒計時："), .onEnd = endRun},
+        {.phase = ActivePhase::tallying, .words = ended, .onEnd = {*this, [this] { refreshClaim(); }}},
+        {.phase = ActivePhase::claiming,
+         .words = ended,
+         .onEnd = endClaimsNow,
+         .alarm = {.secondsLeft = 1, .action = endClaimsNow}}};
+    status_->setColor(window_.phase() <= ActivePhase::running ? runningColor : endedColor);
+    timer_ = gFunc::countDown({.text = status_, .stages = gFunc::phaseStages(window_, phases), .isCallback = true});
 }
 
 void SprintPanel::addHeader() {
@@ -63,7 +76,7 @@ void SprintPanel::addHeader() {
     const std::string times =
         fmt::format("活動時間：{} - {}", timelib::formatDayHour(window_.aStart), timelib::formatDayHour(window_.aEnd));
     add(newText(times, {.size = 24, .color = gColor::lightWhite}), {screen::width / 2, headerTop + 100});
-    status_ = add(newText("", {.size = 24, .color = gColor::hex("5eed12")}), {screen::width / 2, headerTop + 145});
+    status_ = add(newText("", {.size = 24, .color = runningColor}), {screen::width / 2, headerTop + 145});
 }
 
 void SprintPanel::addTiers() {
@@ -89,24 +102,15 @@ void SprintPanel::addClaimArea() {
     drawClaimPlace(ClaimPlace::running);
 }
 
-void SprintPanel::refresh() {
+void SprintPanel::refreshClaim() {
     if (shown_ == ClaimPlace::pressed || shown_ == ClaimPlace::over) return;
     const GameTime now = timelib::getCurTime();
     const PhaseAt phase = window_.phaseAt(now);
-    const bool isRunning = phase.phase <= ActivePhase::running;
-    status_->setText(statusOf(phase, now));
-    status_->setColor(isRunning ? gColor::hex("5eed12") : Color::of(0xf90202));
-    if (!isRunning) {
-        const bool isFirstSecondAfterRun = window_.phase(now - 1) == ActivePhase::running;
-        if (options_.type == allianceType && isFirstSecondAfterRun) model_.setState(allianceType, claimable);
-        const ClaimPlace place = placeNow(phase);
-        if (place != shown_) drawClaimPlace(place);
-        // Both count to their phase's end: the tally's, or the claims' at `iEnd`.
-        if (countdown_)
-            countdown_->setText(timelib::format(phase.phase == ActivePhase::over ? 0 : phase.secondsLeft(now)));
-    }
-    if (--claimsLeft_ <= 0) return endClaims();
-    if (window_.claimsHaveEnded(now)) timer_.cancel();
+    if (phase.phase <= ActivePhase::running) return;
+    const bool isFirstSecondAfterRun = window_.phase(now - 1) == ActivePhase::running;
+    if (options_.type == allianceType && isFirstSecondAfterRun) model_.setState(allianceType, claimable);
+    const ClaimPlace place = placeNow(phase);
+    if (place != shown_) drawClaimPlace(place);
 }
 
 ClaimPlace SprintPanel::placeNow(const PhaseAt& phase) {
@@ -134,6 +138,8 @@ void SprintPanel::drawClaimPlace(ClaimPlace place) {
             claimPlace_->add(newText("", {.size = 24, .color = color}), {line->width() / 2, -30}, anchor::left);
         line->x -= 60;
         countdown_->x -= 60;
+        // Both count to their phase's end: the tally's, or the claims' at `iEnd`.
+        gFunc::countDown({.text = countdown_, .stages = gFunc::phaseStages(window_, {{.phase = window_.phase()}})});
     };
     switch (place) {
         case ClaimPlace::running:
@@ -160,6 +166,7 @@ void SprintPanel::drawClaimPlace(ClaimPlace place) {
 }
 
 void SprintPanel::endClaims() {
+    if (shown_ == ClaimPlace::over) return;
     timer_.cancel();
     // What the claim place said gives way; a shown button stays, greyed.
     for (const Ref<Node>& each : std::vector(claimPlace_->children())) {
@@ -206,6 +213,8 @@ void SprintPanel::showRankList() {
     const int type = options_.type;
     const auto open = ReplyCallback{
         *this, [this](const Json&) {
+            // The list brings the alliance's rank, on which its claim depends.
+            refreshClaim();
             add(newSprintRankDialog(
                 model_, options_.type,
                 {*this, [this] { myRank_->setText("我的排名：" + model_.row(options_.type).rank.text()); }}));

@@ -28,7 +28,10 @@ private:
     void addHeader();
     void addTiers();
     void addClaimArea();
-    void refresh();
+    /// Counts the status through the run; the ends of its phases redraw the claim place and end the claims.
+    void countRun();
+    /// Redraws the claim place from the end of the run on, when what it should show has changed.
+    void refreshClaim();
     /// What the claim place should show now, from the end of the run on.
     ClaimPlace placeNow(const PhaseAt& phase);
     void drawClaimPlace(ClaimPlace place);
@@ -42,7 +45,6 @@ private:
     const ActiveWindow window_;
     const Options options_;
     const NumberOrText rank_;  ///< As it was when the panel opened: it decides the claim and is named in it.
-    GameTime claimsLeft_;
     Timer timer_;
     ClaimPlace shown_ = ClaimPlace::running;
     Ref<Text> status_;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
@@ -17,21 +18,9 @@ constexpr Size listSize{750, 1160};
 constexpr double rowHeight = 480;
 constexpr std::string_view art = "assets/image/scene/multiListRank/";
 
-struct RowStatus {
-    std::string text;
-    bool isGreen = false;
-};
-
-RowStatus statusOf(const ActiveWindow& window, GameTime now) {
-    const PhaseAt phase = MultiListRankViewModel::checkTime(now, window);
-    const std::string left = timelib::format(phase.secondsLeft(now));
-    switch (phase.phase) {
-        case ActivePhase::unlisted: return {"活動尚未開始"};
-        case ActivePhase::announced: return {"活動開始倒計時：" + left};
-        case ActivePhase::running: return {"活動進行中：" + left, true};
-        case ActivePhase::claiming: return {"領獎結束倒計時：" + left, true};
-        default: return {"活動已結束"};
-    }
+/// Whether a row can be entered, in green, in its phase.
+bool isOpen(ActivePhase phase) {
+    return phase == ActivePhase::running || phase == ActivePhase::claiming;
 }
 
 class MultiListRankView final : public View<MultiListRankViewModel> {
@@ -56,8 +45,6 @@ class MultiListRankView final : public View<MultiListRankViewModel> {
                 list->add(newGroup(), {listSize.width / 2, (static_cast<double>(index) + 0.5) * rowHeight});
             addRow(*row, windows[index]);
         }
-        refresh();
-        ticks_ = every(1000ms, {*this, [this] { refresh(); }});
     }
 
     void addRow(Group& row, const ActiveWindow& window) {
@@ -73,13 +60,25 @@ class MultiListRankView final : public View<MultiListRankViewModel> {
                                                    .text = "進入活動",
                                                    .onRelease = {*this, [this, window] { enter(window); }}}),
                                     {0, 180});
-        updaters_.push_back([status, button, window](GameTime now) {
-            const RowStatus shown = statusOf(window, now);
-            status->setText(shown.text);
-            status->setColor(shown.isGreen ? gColor::green : gColor::red);
-            button->setEnabled(shown.isGreen);
-            button->setGray(!shown.isGreen);
-        });
+        const auto paint = [status, button, window] {
+            const bool open = isOpen(window.phase());
+            status->setColor(open ? gColor::green : gColor::red);
+            button->setEnabled(open);
+            button->setGray(!open);
+        };
+        const auto ended = [status, paint] {
+            status->setText("活動已結束");
+            paint();
+        };
+        paint();
+        const std::vector<gFunc::PhaseWords> phases = {
+            {.phase = ActivePhase::unlisted,
+             .words = [](std::int64_t) { return std::string("活動尚未開始"); },
+             .onEnd = {*status, paint}},
+            {.phase = ActivePhase::announced, .words = gFunc::labelled("活動開始倒計時："), .onEnd = {*status, paint}},
+            {.phase = ActivePhase::running, .words = gFunc::labelled("活動進行中："), .onEnd = {*status, paint}},
+            {.phase = ActivePhase::claiming, .words = gFunc::labelled("領獎結束倒計時："), .onEnd = {*status, ended}}};
+        gFunc::countDown({.text = status, .stages = gFunc::phaseStages(window, phases), .isCallback = true});
     }
 
     void enter(const ActiveWindow& window) {
@@ -91,14 +90,6 @@ class MultiListRankView final : public View<MultiListRankViewModel> {
         model_->getIsCanJoin(window.smallType);
         gFunc::gotoScene("map.areaYamenView");
     }
-
-    void refresh() {
-        const GameTime now = timelib::getCurTime();
-        for (const auto& update : updaters_) update(now);
-    }
-
-    std::vector<std::function<void(GameTime)>> updaters_;
-    Timer ticks_;
 };
 
 const SceneEntry<MultiListRankView> entry{"active.multiListRankView", {.keepInstance = true}};

@@ -110,10 +110,6 @@ Awards MultiListRankViewModel::getAreaAwards(int type, int areaRank) {
     return row && index < row->byRank.size() ? row->byRank[index] : Awards{};
 }
 
-PhaseAt MultiListRankViewModel::checkTime(GameTime now, const ActiveWindow& window) {
-    return window.phaseAt(now);
-}
-
 std::string MultiListRankViewModel::growthWord(int type) {
     switch (ContestType{type}) {
         case ContestType::power: return "勢力漲幅";

@@ -67,8 +67,6 @@ public:
     static std::vector<PersonalTier> getRankActiveAwardConfig(int type);
     /// Row 1 for the winning area, row 2 for the losing one.
     static Awards getAreaAwards(int type, int areaRank);
-    /// It runs through the second of `aEnd`, and its claims through that of `iEnd`; it is never tallied.
-    static PhaseAt checkTime(GameTime now, const ActiveWindow& window);
     /// The words of the growth compared.
     static std::string growthWord(int type);
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/awardPopup.h"
 #include "gamelib/gUI/popup.h"
 #include "scene/active/multiUI/multiUI.h"
-#include "tools/timelib.h"
 
 namespace tavorin::multiUI {
 
@@ -38,18 +38,30 @@ Ref<Group> showContestAwards(const Awards& awards, std::string caption) {
 }
 
 AwardClaim::AwardClaim(int type, AwardKind kind) : type_(type), kind_(kind) {
-    if (const ActiveWindow* window = MultiListRankViewModel::getRankActiveConfig(type)) {
-        window_ = *window;
-        iEnd_ = window->iEnd;
-    }
-    secondsLeft_ = iEnd_ - timelib::getCurTime();
+    if (const ActiveWindow* window = MultiListRankViewModel::getRankActiveConfig(type)) window_ = *window;
     status_ = add(newText("尚未到達領獎時間", {.size = 22}), statusPlace);
     grey_ = add(newClaimButton());
     grey_->setEnabled(false);
     grey_->setGray();
     stamp_ = add(gUI::newClaimStamp());
     refresh();
-    if (window_ && !window_->claimsHaveEnded()) tick_ = every(1000ms, {*this, [this] { refresh(); }});
+    if (!window_ || window_->claimsHaveEnded()) {
+        endClaims();
+        return;
+    }
+    // The awards open on the run's last second, and the claims end on the second before their bound, as a count of
+    // their seconds from the tab's making did.
+    const Action open{*this, [this] { refresh(); }};
+    const Action end{*this, [this] {
+                         refresh();
+                         endClaims();
+                     }};
+    const std::vector<gFunc::PhaseWords> phases = {
+        {.phase = ActivePhase::unlisted, .words = {}},
+        {.phase = ActivePhase::announced, .words = {}},
+        {.phase = ActivePhase::running, .words = {}, .alarm = {.action = open}},
+        {.phase = ActivePhase::claiming, .words = {}, .alarm = {.secondsLeft = 1, .action = end}}};
+    gFunc::countDown({.stages = gFunc::phaseStages(*window_, phases), .owner = this});
 }
 
 Awards AwardClaim::myAwards() const {
@@ -70,17 +82,15 @@ std::string AwardClaim::celebrationLine() const {
 
 void AwardClaim::refresh() {
     const MultiListRankViewModel* contest = model();
-    const GameTime now = timelib::getCurTime();
-    if (contest && window_ && window_->awardsOpen(now)) {
-        const ClaimState state = contest->rankState(type_, kind_);
-        if (drawn_ != state) draw(state);
-    }
-    if (--secondsLeft_ <= 0 || !window_ || window_->claimsHaveEnded(now)) {
-        tick_.cancel();
-        if (live_ && live_->isVisible) {
-            live_->setEnabled(false);
-            live_->setGray();
-        }
+    if (!contest || !window_ || !window_->awardsOpen()) return;
+    const ClaimState state = contest->rankState(type_, kind_);
+    if (drawn_ != state) draw(state);
+}
+
+void AwardClaim::endClaims() {
+    if (live_ && live_->isVisible) {
+        live_->setEnabled(false);
+        live_->setGray();
     }
 }
 

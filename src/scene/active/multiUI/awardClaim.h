@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/display/group.h"
-#include "engine/loop/timers.h"
 #include "gamelib/gUI/claimStamp.h"
 #include "scene/active/multiListRank/multiListRankViewModel.h"
 #include "ui/ui.h"
 
 namespace tavorin::multiUI {
 
-/// The corner of an award tab where its award is claimed. It follows the model once a second through the claim phase,
-/// and redraws only when the state has changed, so that a press or a stamp under way is kept.
+/// The corner of an award tab where its award is claimed. It follows the model when made and as the claims open and
+/// end, and redraws only when the state has changed, so that a press or a stamp under way is kept.
 class AwardClaim : public Group {
 public:
     AwardClaim(int type, multiRank::AwardKind kind);
@@ -21,6 +20,8 @@ public:
 
 private:
     void refresh();
+    /// Greys a claim button still shown.
+    void endClaims();
     void draw(multiRank::ClaimState state);
     void claim();
     void landed();
@@ -28,14 +29,11 @@ private:
     int type_;
     multiRank::AwardKind kind_;
     std::optional<ActiveWindow> window_;
-    GameTime iEnd_ = 0;
-    GameTime secondsLeft_ = 0;
     std::optional<multiRank::ClaimState> drawn_;
     Ref<Node> status_;
     Ref<ui::Button> grey_;
     Ref<ui::Button> live_;
     Ref<gUI::ClaimStamp> stamp_;
-    Timer tick_;
 };
 
 /// The celebration of a claimed contest award, above everything.

@@ -35,15 +35,13 @@ Ref<ui::Button> detailsButton(std::string_view text, Action onRelease) {
 void addDates(Group& panel, const ActiveWindow& window) {
     panel.add(newText("活動日期：" + window.dateSpan(timelib::formatDayHour), {.size = 27, .color = gColor::deepGreen}),
               {0, 40});
-    const GameTime left = window.aEnd - timelib::getCurTime();
     if (window.phase() > ActivePhase::running) {
         panel.add(newText("活動已結束", {.size = 27, .color = gColor::red}), {0, 84});
         return;
     }
     panel.add(newText("活動倒計時：", {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::right);
-    const auto clock =
-        panel.add(newText(timelib::format(left), {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::left);
-    gFunc::countDown(clock, window.aEnd);
+    const auto clock = panel.add(newText("", {.size = 27, .color = gColor::deepGreen}), {0, 84}, anchor::left);
+    gFunc::countDown({.text = clock, .stages = gFunc::phaseStages(window, {{.phase = ActivePhase::running}})});
 }
 
 void addRole(Group& panel, int type, ContestRole role, const multiRank::DetailsTexts& texts) {

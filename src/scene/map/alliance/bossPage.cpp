@@ -132,9 +132,9 @@ private:
         const timelib::DayWindow day =
             state == BossState::open ? bossStay(midnight) : timelib::dayWindow(midnight, 0, 24);
         // Its last second still belongs to the day.
-        gFunc::countDown({.owner = &shown,
-                          .stages = {{.end = day.end, .onEnd = {*this, [this] { refreshBoss(); }}}},
-                          .isLateCallback = true});
+        gFunc::countDown({.stages = {{.end = day.end, .onEnd = {*this, [this] { refreshBoss(); }}}},
+                          .isLateCallback = true,
+                          .owner = &shown});
     }
 
     void enter(int level) {

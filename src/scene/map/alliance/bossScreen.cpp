@@ -71,7 +71,7 @@ public:
                       {694, 54});
         // The boss is today's: its screen closes as the day turns.
         gFunc::countDown(
-            {.owner = this, .stages = {{.end = timelib::get24Sec(), .onEnd = {*this, [this] { close(); }}}}});
+            {.stages = {{.end = timelib::get24Sec(), .onEnd = {*this, [this] { close(); }}}}, .owner = this});
         model_.boss.state == BossState::open ? addFight(servantID) : createBossEndPanel();
     }
 

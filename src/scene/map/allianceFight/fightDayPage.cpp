@@ -59,9 +59,9 @@ void endCountdown(FightOverlay& overlay, Group& page, DatePlate& plate, bool bui
     };
     if (builtBefore) return box("盟戰已結束...");
     gFunc::countDown(
-        {.owner = &plate,
-         .stages = {{.end = midnight, .onEnd = {plate, [box] { box("開戰日已結束..."); }}, .showsZero = false}},
-         .isLateCallback = true});
+        {.stages = {{.end = midnight, .onEnd = {plate, [box] { box("開戰日已結束..."); }}, .showsZero = false}},
+         .isLateCallback = true,
+         .owner = &plate});
 }
 
 }  // namespace

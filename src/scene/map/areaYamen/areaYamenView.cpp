@@ -206,7 +206,7 @@ private:
                                                    .okListener = {*this, [] { gFunc::gotoScene("home.homeView"); }}});
                           }};
         if (window->isDecided() && window->phase() != ActivePhase::over) decide();
-        gFunc::countDown({.owner = &hall, .stages = contestStages(*window, decided, over), .isCallback = true});
+        gFunc::countDown({.stages = contestStages(*window, decided, over), .isCallback = true, .owner = &hall});
     }
 
     void decide() {

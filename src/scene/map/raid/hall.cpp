@@ -131,9 +131,9 @@ private:
             words = [start = countedTo_](std::int64_t) { return timelib::format(gFunc::secondsUntil(start)); };
         gFunc::countDown(
             {.text = counted_,
-             .owner = this,
              .stages = {{.end = *next, .words = words, .onEnd = {*this, [this] { update(); }}, .showsZero = false}},
-             .onDraw = {*strip_, [strip = strip_] { layout::centerInX(0, strip->children()); }}});
+             .onDraw = {*strip_, [strip = strip_] { layout::centerInX(0, strip->children()); }},
+             .owner = this});
     }
 
     /// False once a window has ended, when the hall stops.

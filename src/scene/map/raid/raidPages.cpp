@@ -90,7 +90,7 @@ void startWindowCountdown(Group& screen, GameTime end, const std::string& endTex
             gUI::showTextOption({.texts = {endText}, .showType = gUI::ShowType::okOnly, .okListener = onEnd});
         }};
     gFunc::countDown(
-        {.owner = &screen, .stages = {{.end = end, .onEnd = showEnd, .showsZero = false}}, .isCallback = true});
+        {.stages = {{.end = end, .onEnd = showEnd, .showsZero = false}}, .isCallback = true, .owner = &screen});
 }
 
 void addFlags(Group& screen) {

@@ -325,7 +325,7 @@ private:
                                                     .okListener = {*this, [] { gUI::homeORmap(); }}});
                            }};
         const GameTime last = model_->runsThrough().value_or(timelib::getCurTime());
-        gFunc::countDown({.owner = this, .stages = {{.end = last, .onEnd = ended}}});
+        gFunc::countDown({.stages = {{.end = last, .onEnd = ended}}, .owner = this});
     }
 
     DemonNav nav_;

@@ -31,13 +31,13 @@ void pressableFigure(Group& figure, Action action) {
 void revealWhenDue(YamenViewModel& model, Group& hall, std::vector<Ref<Node>> nodes) {
     std::erase(nodes, Ref<Node>());
     for (const Ref<Node>& node : nodes) node->isVisible = false;
-    gFunc::countDown({.owner = &hall,
-                      .stages = {{.end = model.data.nextFightTime,
+    gFunc::countDown({.stages = {{.end = model.data.nextFightTime,
                                   .onEnd = {hall,
                                             [&model, nodes] {
                                                 if (model.data.fightTimes < model.data.normalTimes) fadeIn(nodes, 0);
                                             }}}},
-                      .isLateCallback = true});
+                      .isLateCallback = true,
+                      .owner = &hall});
 }
 
 }  // namespace tavorin::yamen
