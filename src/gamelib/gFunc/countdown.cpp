@@ -17,6 +17,7 @@ public:
         if (stages().empty()) return false;
         if (current_ == stages().size()) {
             write(stages().back(), 0);
+            if (countdown_.isLateCallback) return isLate_ = true;
             if (countdown_.isCallback) stages().back().onEnd();
             return false;
         }
@@ -27,6 +28,10 @@ public:
 
     /// Runs the completion of each stage passed since the last tick; false once the last has ended.
     bool tick() {
+        if (isLate_) {
+            stages().back().onEnd();
+            return false;
+        }
         const GameTime now = timelib::getCurTime();
         while (current_ < stages().size() && isOver(stages()[current_], now)) {
             ring();
@@ -73,6 +78,7 @@ private:
     Countdown countdown_;
     std::size_t current_ = 0;
     bool hasRung_ = false;
+    bool isLate_ = false;
 };
 
 }  // namespace
@@ -111,6 +117,18 @@ Timer countDown(Countdown countdown) {
                             if (!ticker->tick()) timer->cancel();
                         }});
     return *timer;
+}
+
+void countRecovery(Recovery recovery) {
+    const std::optional<GameTime> next = recovery.nextUnit();
+    if (!next) return;
+    const auto shared = std::make_shared<Recovery>(std::move(recovery));
+    const Action unit{*shared->text, [shared] {
+                          shared->onUnit();
+                          if (shared->text->isAlive()) countRecovery(*shared);
+                      }};
+    countDown(
+        {.text = shared->text, .stages = {{.end = *next, .words = shared->words, .onEnd = unit, .showsZero = false}}});
 }
 
 Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,20 +59,35 @@ struct Countdown {
     std::vector<CountdownStage> stages;
     /// Whether the last completion also runs, at once, when everything is over at the start; otherwise nothing does.
     bool isCallback = false;
+    /// Whether it runs at the first tick instead, as a watch that looks once a second does.
+    bool isLateCallback = false;
     /// Runs after each change of the words, for a text laid out with others.
     Action onDraw;
     /// What the timer belongs to when there is no text.
     const Owner* owner = nullptr;
 };
 
-/// Counts a text down by the game clock, stage by stage. Its timer belongs to the text and ends with it, or after the
-/// last stage. When everything is over at the start the text reads the last stage's words for zero.
+/// Counts a text down by the game clock, stage by stage. Its timer belongs to the text, or the owner, and ends with it,
+/// or after the last stage. When everything is over at the start the text reads the last stage's words for zero.
 Timer countDown(Countdown countdown);
 
 /// A text that counts to one moment: the common case.
 inline Timer countDown(Ref<Text> text, GameTime end, Action onEnd = {}) {
     return countDown({.text = std::move(text), .stages = {{.end = end, .onEnd = std::move(onEnd)}}});
 }
+
+/// A count that recovers one unit an interval, such as vitality or luck.
+struct Recovery {
+    Ref<Text> text;
+    /// When the next unit comes; asked at the start and after each unit, none while the count is full.
+    std::function<std::optional<GameTime>()> nextUnit;
+    CountdownWords words = timelib::format;
+    /// Brings the count up to date as a unit comes. It may end the text, and the recovery with it.
+    Action onUnit;
+};
+
+/// Shows the time to the next unit, from the second its interval ends the unit being due.
+void countRecovery(Recovery recovery);
 
 /// While an activity with daily hours waits, counts "活動開始倒計時：" to today's start; `onOpen` runs as it opens, or
 /// at once when it has.

@@ -5,8 +5,6 @@
 
 #include "engine/draw/pictures.h"
 #include "gamelib/activities/activityButton.h"
-#include "gamelib/activities/activityModels.h"
-#include "gamelib/activities/fixedActivities.h"
 #include "gamelib/cache/gFileCache.h"
 #include "gamelib/downloadProgress.h"
 #include "gamelib/gUI/toast.h"
@@ -20,24 +18,14 @@ constexpr int spacing = 120;
 constexpr int buttonsInRow = 6;
 constexpr double progressPerDownload = 100;
 
-constexpr std::string_view eventScene = "active.multiActiveView";
-constexpr const char* defaultIcon = "assets/image/button/btn72.png";
-constexpr const char* defaultTitle = "assets/image/tip/tip129.png";
-
-Ref<MultiActivity> eventModel() {
-    return gFunc::getModel(eventScene).as<MultiActivity>();
-}
-
 }  // namespace
 
-ActivityStrip::ActivityStrip() : buttons_(add(newGroup())), bar_(add(createDownloadProgress(), {375, 1330})) {
+ActivityStrip::ActivityStrip(StripRows rows)
+    : fixed_(std::move(rows.fixed)), buttons_(add(newGroup())), bar_(add(createDownloadProgress(), {375, 1330})) {
     bar_->name = "downloadBar";
     bar_->isVisible = false;
     bar_->setMaxProgress(0);
-    if (const auto model = eventModel()) {
-        for (const ActiveWindow& window : model->getAllOpenActive())
-            events_.push_back({.id = window.smallType, .name = window.name});
-    }
+    for (FetchedActivity& row : rows.fetched) events_.push_back({.row = std::move(row)});
     refresh();
 }
 
@@ -45,13 +33,13 @@ void ActivityStrip::refresh() {
     buttons_->clear();
     for (Event& event : std::views::reverse(events_)) {
         event.button = nullptr;
-        if (!eventModel()->getIsOpen(event.id)) continue;
+        if (!event.row.isOpen()) continue;
         event.button = make<ActivityButton>(
-            {.icon = defaultIcon, .title = defaultTitle, .onTap = {*this, [this, &event] { enter(event); }}});
+            {.icon = event.row.icon, .title = event.row.title, .onTap = {*this, [this, &event] { enter(event); }}});
         refreshIconAndTitle(event);
         place(event.button);
     }
-    const std::vector<FixedActivity> activities = offeredActivities();
+    const std::vector<FixedActivity> activities = fixed_();
     for (const FixedActivity& activity : std::views::reverse(activities)) {
         place(make<ActivityButton>({.icon = activity.icon,
                                     .title = activity.title,
@@ -76,16 +64,13 @@ void ActivityStrip::enter(const FixedActivity& activity) {
 }
 
 void ActivityStrip::enter(Event& event) {
-    const auto model = eventModel();
-    const auto archive = model->getMultiActiveConfig(event.id);
-    if (!model->getIsOpen(event.id) || !archive) return refuseClosed();
+    const auto archive = event.row.archive();
+    if (!event.row.isOpen() || !archive) return refuseClosed();
 
     if (event.load != Event::Load::none) {
-        toast(event.name + " 正在加載資源！");
+        toast(event.row.name + " 正在加載資源！");
     } else if (gFileCache().isSame(archive->activeID, archive->activityVer)) {
-        const Action open{
-            *model, [model = model.get(), id = event.id] { gFunc::openScene(eventScene, model, {.activeID = id}); }};
-        model->reqPowerfulEnter(event.id, open);
+        event.row.enter();
     } else {
         load(event, *archive);
     }
@@ -102,7 +87,7 @@ void ActivityStrip::load(Event& event, const ActivityArchive& archive) {
     if (!gFileCache().loadActiveZip(archive.activityUrl, archive.activeID, archive.activityVer, listener)) return;
 
     event.load = Event::Load::downloading;
-    toast(event.name + " 準備下載！");
+    toast(event.row.name + " 準備下載！");
     bar_->addMaxProgress(progressPerDownload);
     bar_->isVisible = true;
     refreshIconAndTitle(event);
@@ -111,7 +96,7 @@ void ActivityStrip::load(Event& event, const ActivityArchive& archive) {
 void ActivityStrip::follow(Event& event, const DownloadEvent& download) {
     if (download.phase == DownloadPhase::failed) return endLoad(event);
     if (download.phase == DownloadPhase::complete) {
-        toast(event.name + " 加載完成！");
+        toast(event.row.name + " 加載完成！");
         return endLoad(event);
     }
     if (download.bytesEstimated > 0) {
@@ -120,7 +105,7 @@ void ActivityStrip::follow(Event& event, const DownloadEvent& download) {
     }
     if (download.phase == DownloadPhase::ended) {
         sumCurProgress_ += progressPerDownload;
-        toast(event.name + " 下載完成！");
+        toast(event.row.name + " 下載完成！");
     }
 }
 
@@ -137,17 +122,18 @@ void ActivityStrip::endLoad(Event& event) {
 void ActivityStrip::refreshIconAndTitle(const Event& event) {
     if (!event.button) return;
     const bool isDownloading = event.load == Event::Load::downloading;
-    const auto ownPicture = [&](std::string_view file, const char* standIn) {
-        const std::string path = gFileCache().activePicture(event.id, file);
+    const auto ownPicture = [&](std::string_view file, const std::string& standIn) {
+        const std::string path = gFileCache().activePicture(event.row.id, file);
         return !isDownloading && pictures().has(path) ? path : standIn;
     };
-    event.button->setArt(ownPicture("btn3.png", defaultIcon), ownPicture("title1.png", defaultTitle));
+    event.button->setArt(ownPicture(event.row.ownIcon, event.row.icon),
+                         ownPicture(event.row.ownTitle, event.row.title));
     event.button->setCovered(isDownloading);
     if (isDownloading) event.button->addSpinner();
 }
 
-Ref<ActivityStrip> createActiveButton(Group& parent) {
-    return parent.add(make<ActivityStrip>());
+Ref<ActivityStrip> createActiveButton(Group& parent, StripRows rows) {
+    return parent.add(make<ActivityStrip>(std::move(rows)));
 }
 
 }  // namespace tavorin::gUI

@@ -1,36 +1,62 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/display/group.h"
+#include "gamelib/activities/activityModels.h"
+#include "gamelib/activities/fixedActivities.h"
 
 namespace tavorin {
 
 class ActivityButton;
 class DownloadProgress;
-struct ActivityArchive;
 struct DownloadEvent;
-struct FixedActivity;
 
 namespace gUI {
 
-/// The home's block of buttons, one for each activity that is running. It finds the activities' view-models by their
-/// scene names; see gamelib/activities/activityModels.h.
+/// An activity whose pictures, its own icon and title among them, are fetched at its first tap.
+struct FetchedActivity {
+    /// Its key in the file cache.
+    int id = 0;
+    /// In the notices of the download.
+    std::string name;
+    /// Those the client carries, shown until its own are there.
+    std::string icon;
+    std::string title;
+    /// Its own, by their names in its archive.
+    std::string ownIcon;
+    std::string ownTitle;
+    std::function<bool()> isOpen;
+    /// Where its pictures are to be had; none while it may not be entered.
+    std::function<std::optional<ActivityArchive>()> archive;
+    /// Once its pictures are there.
+    std::function<void()> enter;
+};
+
+/// What the strip offers, from the activities.
+struct StripRows {
+    /// Asked anew at each refresh.
+    std::function<std::vector<FixedActivity>()> fixed;
+    /// Fixed when the strip is made; each shown while it is open.
+    std::vector<FetchedActivity> fetched;
+};
+
+/// The home's block of buttons, one for each activity that is running.
 class ActivityStrip : public Group {
 public:
-    ActivityStrip();
+    explicit ActivityStrip(StripRows rows);
 
-    /// Decides anew on every button. The list of boss events stays as it was when the strip was made.
+    /// Decides anew on every button.
     void refresh();
 
 private:
-    /// A boss event, whose pictures are fetched at its first tap.
     struct Event {
         enum class Load { none, unpacking, downloading };
 
-        int id = 0;
-        std::string name;
+        FetchedActivity row;
         Load load = Load::none;
         Ref<ActivityButton> button;
     };
@@ -44,6 +70,7 @@ private:
     void endLoad(Event& event);
     void refreshIconAndTitle(const Event& event);
 
+    std::function<std::vector<FixedActivity>()> fixed_;
     Ref<Group> buttons_;
     Ref<DownloadProgress> bar_;
     double sumCurProgress_ = 0;
@@ -51,7 +78,7 @@ private:
 };
 
 /// Builds the strip into the parent, whose coordinates are the screen's.
-Ref<ActivityStrip> createActiveButton(Group& parent);
+Ref<ActivityStrip> createActiveButton(Group& parent, StripRows rows);
 
 }  // namespace gUI
 }  // namespace tavorin

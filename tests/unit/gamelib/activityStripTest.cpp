@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "engine/io/zip.h"
 #include "gamelib/activities/activityModels.h"
+#include "gamelib/activities/bossEvents.h"
 #include "support/clientTest.h"
 #include "ui/ui.h"
 
@@ -68,7 +69,7 @@ protected:
     void build() {
         Scene& scene = openEmptyScreen();
         scene.add(newImage("assets/image/story/scene/6.jpg"), screen::center);
-        strip_ = gUI::createActiveButton(scene);
+        strip_ = gUI::createActiveButton(scene, {.fixed = offeredActivities, .fetched = offeredBossEvents()});
     }
     Group& buttonOf(const std::string& icon) const { return *picture(icon)->parent()->parent(); }
     bool isRed(const std::string& icon) const { return buttonOf(icon).find("red")->isVisible; }

@@ -63,19 +63,23 @@ TEST_F(CountdownTest, ALateTickRunsEveryCompletionItPassedInOrder) {
     EXPECT_EQ(text->text(), "00:00:01");
 }
 
-TEST_F(CountdownTest, WhatIsOverAtTheStartCompletesAtOnceOnlyWhenAsked) {
+TEST_F(CountdownTest, WhatIsOverAtTheStartCompletesAtOnceOrAtTheFirstTickOnlyWhenAsked) {
     const struct {
         bool isCallback;
+        bool isLateCallback;
+        std::string atOnce;
         std::string ended;
-    } cases[] = {{false, ""}, {true, "b"}};
+    } cases[] = {{false, false, "", ""}, {true, false, "b", "b"}, {false, true, "", "b"}};
     for (const auto& each : cases) {
         ended.clear();
         countDown({.text = text,
                    .stages = {step(start - 9, 'a'), step(start, 'b', timelib::format, false)},
-                   .isCallback = each.isCallback});
+                   .isCallback = each.isCallback,
+                   .isLateCallback = each.isLateCallback});
         EXPECT_EQ(text->text(), "00:00:00");
+        EXPECT_EQ(ended, each.atOnce) << each.isCallback << each.isLateCallback;
         wait(3s);
-        EXPECT_EQ(ended, each.ended) << each.isCallback;
+        EXPECT_EQ(ended, each.ended) << each.isCallback << each.isLateCallback;
     }
 }
 
@@ -100,6 +104,26 @@ TEST_F(CountdownTest, AnAlarmRingsOnceWhenDueAtTheLatestAsItsStageEnds) {
     ended.clear();
     countDown({.stages = {{.end = start + 21, .words = {}, .alarm = alarmed('3', 1)}}, .owner = owner.get()});
     EXPECT_EQ(ended, "3");
+}
+
+TEST_F(CountdownTest, ARecoveryCountsToEachUnitFromTheSecondItIsDueUntilTheCountIsFull) {
+    int count = 0;
+    GameTime last = start;
+    countRecovery({.text = text,
+                   .nextUnit = [&]() -> std::optional<GameTime> {
+                       if (count >= 2) return {};
+                       return last + 3;
+                   },
+                   .onUnit = {*owner, [&] {
+                                  ++count;
+                                  last = timelib::getCurTime();
+                              }}});
+    EXPECT_EQ(text->text(), "00:00:03");
+    wait(3010ms);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(text->text(), "00:00:03");
+    wait(10s);
+    EXPECT_EQ(count, 2);
 }
 
 TEST_F(CountdownTest, ItEndsWithItsText) {

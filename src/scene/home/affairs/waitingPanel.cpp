@@ -4,6 +4,7 @@
 
 #include "gamelib/figures/propIcon.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/countDialog.h"
 #include "gamelib/gUI/toast.h"
@@ -17,10 +18,15 @@ WaitingPanel::WaitingPanel(Ref<AffairsViewModel> model, Action onAffair)
     : model_(std::move(model)), onAffair_(std::move(onAffair)) {
     add(ui::newSprite9Image("assets/image/image9/image42.png", {730, 520}, 40), {375, 1058})->blockTouches();
     add(newText("暫時無政務需要處理", {.size = 34, .color = gColor::yellow}), {375, 885});
-    countdown_ = add(newText("", {.size = 26}), {375, 945});
+    const auto countdown = add(newText("", {.size = 26}), {375, 945});
     addPropPlate();
-    every(1s, {*this, [this] { tick(); }});
-    showCountdown();
+    gFunc::countRecovery(
+        {.text = countdown,
+         .nextUnit = [this] { return timelib::getCurTime() + model_->getAffairsCoolTime(); },
+         .words = [](std::int64_t seconds) { return fmt::format("（距離下次政務：{}）", timelib::format(seconds)); },
+         .onUnit = {*this, [this] {
+                        if (model_->recover()) onAffair_();
+                    }}});
 }
 
 void WaitingPanel::addPropPlate() {
@@ -52,15 +58,6 @@ void WaitingPanel::offerProp() {
 
 void WaitingPanel::use(int count) {
     model_->reqUseProp(count, onAffair_);
-}
-
-void WaitingPanel::showCountdown() {
-    countdown_->setText(fmt::format("（距離下次政務：{}）", timelib::format(model_->getAffairsCoolTime())));
-}
-
-void WaitingPanel::tick() {
-    if (!model_->recover()) return showCountdown();
-    onAffair_();
 }
 
 }  // namespace tavorin::affairs

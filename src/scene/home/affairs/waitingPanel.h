@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/display/group.h"
-#include "engine/display/text.h"
 #include "scene/home/affairs/affairsViewModel.h"
 
 namespace tavorin::affairs {
@@ -16,12 +15,9 @@ private:
     void addPropPlate();
     void offerProp();
     void use(int count);
-    void showCountdown();
-    void tick();
 
     Ref<AffairsViewModel> model_;
     Action onAffair_;
-    Ref<Text> countdown_;
 };
 
 }  // namespace tavorin::affairs

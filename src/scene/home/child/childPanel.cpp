@@ -6,6 +6,7 @@
 
 #include "gamelib/figures/familyFigures.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "model/userModel.h"
@@ -92,19 +93,19 @@ void ChildPanel::addVitality() {
         row.add(newImage("assets/image/other/empty.png"), place);
         if (slot < child_->trainTimes) row.add(newImage("assets/image/other/yellowPoint.png"), place);
     }
-    countdown_ = row.add(newText("", {.size = 28}), {firstSlot + maximum * slotWidth, 0}, anchor::left);
-    firstVitality_ = child_->trainTimes;
-    if (firstVitality_ > maximum) return;
-    every(1s, {*this, [this] { tickVitality(); }});
-    tickVitality();
-}
-
-void ChildPanel::tickVitality() {
-    ChildViewModel::calTrainTime(*child_);
-    if (child_->trainTimes != firstVitality_) return options_.onOutdated();
-    countdown_->isVisible = child_->trainTimes <= 0;
-    countdown_->setText(
-        fmt::format("({})", timelib::format(child_->trainTime + vitalityCoolTime - timelib::getCurTime())));
+    // The time to the next point shows only while there is none.
+    const auto countdown = row.add(newText("", {.size = 28}), {firstSlot + maximum * slotWidth, 0}, anchor::left);
+    countdown->isVisible = child_->trainTimes <= 0;
+    gFunc::countRecovery({.text = countdown,
+                          .nextUnit = [this, maximum]() -> std::optional<GameTime> {
+                              if (child_->trainTimes >= maximum) return {};
+                              return child_->trainTime + vitalityCoolTime;
+                          },
+                          .words = [](std::int64_t seconds) { return fmt::format("({})", timelib::format(seconds)); },
+                          .onUnit = {*this, [this, shown = child_->trainTimes] {
+                                         ChildViewModel::calTrainTime(*child_);
+                                         if (child_->trainTimes != shown) options_.onOutdated();
+                                     }}});
 }
 
 void ChildPanel::addExperience() {

@@ -38,12 +38,9 @@ private:
     void addVitality();
     void addExperience();
     void refreshBtn();
-    void tickVitality();
 
     Options options_;
     ChildModel* const child_;
-    int firstVitality_ = 0;
-    Ref<Text> countdown_;
     gUI::MaskedBar experience_;
 };
 

@@ -1,4 +1,5 @@
 #include "scene/home/home/homeView.h"
+#include "gamelib/activities/bossEvents.h"
 #include "gamelib/aheadPictures.h"
 #include "gamelib/celebrations.h"
 #include "gamelib/gGuide.h"
@@ -75,7 +76,7 @@ class HomeView final : public View<HomeViewModel> {
         layout->f<ui::Button>("btnClose")->onRelease = {*this, leave};
         animations::breathingScale(*layout->add(newImage("assets/image/other/out.png"), {709, 39}));
 
-        gUI::createActiveButton(*this);
+        gUI::createActiveButton(*this, {.fixed = offeredActivities, .fetched = offeredBossEvents()});
         mainMission(*this, refreshTopMsg);
         gUI::chatSystem(*this, ChatChannel::area);
         gUI::showUnLockServant();

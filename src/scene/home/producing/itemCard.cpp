@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
 #include "ui/ui.h"
@@ -32,18 +33,15 @@ constexpr double titleY = -58;
 ItemCard::ItemCard(Item& item, Action onCollect, Action onRestore)
     : item_(item), onCollect_(gUI::withClick(std::move(onCollect))), onRestore_(gUI::withClick(std::move(onRestore))) {
     redraw();
-    every(1s, {*this, [this] { recover(); }});
 }
 
 void ItemCard::redraw() {
-    isRecovering_ |= item_.count < item_.maximum();
     if (item_.count < item_.maximum()) item_.recover();
 
     clear();
     add(newImage(wordingOf(item_).picture));
     add(ui::newSprite9Image("assets/image/image9/image56.png", {300, 52}, 20), {-188, titleY});
-    title_ = add(newText("", {.size = 26, .color = gColor::yellow}), {-322, titleY}, anchor::left);
-    showTitle();
+    addTitle();
     addLines();
     const bool isSpent = item_.count <= 0;
     insertWithTag("btn",
@@ -68,14 +66,23 @@ void ItemCard::addLines() {
     if (costsFood) addLine("消耗糧草：", gColor::red);
 }
 
-void ItemCard::showTitle() {
-    const std::string state = item_.count > 0 ? fmt::format("{}/{}", item_.count, item_.maximum())
-                                              : timelib::format(std::max<std::int64_t>(item_.getProducingCool(), 0));
-    title_->setText(wordingOf(item_).title + state);
-}
-
-void ItemCard::recover() {
-    if (isRecovering_) item_.recover() ? redraw() : showTitle();
+/// The count, or while there is none the time to the next.
+void ItemCard::addTitle() {
+    const auto title = add(newText("", {.size = 26, .color = gColor::yellow}), {-322, titleY}, anchor::left);
+    const gFunc::CountdownWords words = [this](std::int64_t seconds) {
+        return wordingOf(item_).title +
+               (item_.count > 0 ? fmt::format("{}/{}", item_.count, item_.maximum()) : timelib::format(seconds));
+    };
+    title->setText(words(0));
+    gFunc::countRecovery({.text = title,
+                          .nextUnit = [this]() -> std::optional<GameTime> {
+                              if (item_.count >= item_.maximum()) return {};
+                              return timelib::getCurTime() + item_.getProducingCool();
+                          },
+                          .words = words,
+                          .onUnit = {*this, [this] {
+                                         if (item_.recover()) redraw();
+                                     }}});
 }
 
 }  // namespace tavorin::producing

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/display/group.h"
-#include "engine/display/text.h"
 #include "scene/home/producing/producingViewModel.h"
 
 namespace tavorin::producing {
@@ -17,14 +16,11 @@ public:
 
 private:
     void addLines();
-    void showTitle();
-    void recover();
+    void addTitle();
 
     Item& item_;
     Action onCollect_;
     Action onRestore_;
-    Ref<Text> title_;
-    bool isRecovering_ = false;  // From when it is first drawn below its maximum.
 };
 
 }  // namespace tavorin::producing

@@ -4,6 +4,7 @@
 
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/popup.h"
 #include "scene/home/props/propsViewModel.h"
 #include "tools/animations.h"
@@ -82,9 +83,7 @@ void ChangeCelebration::write(Group& sheet) {
     const auto timeLeft = sheet.add(
         ui::newStrokeText("", {.size = 36, .color = gColor::green, .strokeColor = gColor::black, .offset = 2}),
         {-20, 40}, anchor::left);
-    const auto count = [this, timeLeft] { timeLeft->setText(timelib::format(std::max<GameTime>(isPast(prop_), 0))); };
-    count();
-    every(1s, {*this, count});
+    gFunc::countDown(timeLeft, timelib::getCurTime() + isPast(prop_));
 }
 
 }  // namespace tavorin::bag

@@ -129,13 +129,12 @@ private:
     /// Each row of a boss that has been opened today reloads the list when its day turns.
     void watch(Group& shown, BossState state) {
         const GameTime midnight = timelib::get24Sec();
-        every(1000ms, {shown, [this, state, midnight] {
-                           const GameTime now = timelib::getCurTime();
-                           const timelib::DayWindow day =
-                               state == BossState::open ? bossStay(midnight) : timelib::dayWindow(midnight, 0, 24);
-                           const bool isOver = day.phaseAt(now, WindowEnd::inclusive) == WindowPhase::over;
-                           if (isOver) refreshBoss();
-                       }});
+        const timelib::DayWindow day =
+            state == BossState::open ? bossStay(midnight) : timelib::dayWindow(midnight, 0, 24);
+        // Its last second still belongs to the day.
+        gFunc::countDown({.stages = {{.end = day.end, .onEnd = {*this, [this] { refreshBoss(); }}}},
+                          .isLateCallback = true,
+                          .owner = &shown});
     }
 
     void enter(int level) {

@@ -7,6 +7,7 @@
 #include "gamelib/battle/strikeResult.h"
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
@@ -68,10 +69,9 @@ public:
                       ui::newButton({.image = "assets/image/button/btn8.png",
                                      .onRelease = gUI::withClick({*this, [this] { close(); }})}),
                       {694, 54});
-        const GameTime midnight = timelib::get24Sec();
-        every(1000ms, {*this, [this, midnight] {
-                           if (timelib::getCurTime() > midnight) close();
-                       }});
+        // The boss is today's: its screen closes as the day turns.
+        gFunc::countDown(
+            {.stages = {{.end = timelib::get24Sec(), .onEnd = {*this, [this] { close(); }}}}, .owner = this});
         model_.boss.state == BossState::open ? addFight(servantID) : createBossEndPanel();
     }
 

@@ -1,3 +1,4 @@
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/textDialog.h"
@@ -57,12 +58,10 @@ void endCountdown(FightOverlay& overlay, Group& page, DatePlate& plate, bool bui
         gUI::showTextOption({.texts = {text}, .showType = gUI::ShowType::okOnly, .okListener = close});
     };
     if (builtBefore) return box("盟戰已結束...");
-    auto check = std::make_shared<Timer>();
-    *check = every(1000ms, {plate, [check, box, midnight] {
-                                if (timelib::getCurTime() < midnight) return;
-                                check->cancel();
-                                box("開戰日已結束...");
-                            }});
+    gFunc::countDown(
+        {.stages = {{.end = midnight, .onEnd = {plate, [box] { box("開戰日已結束..."); }}, .showsZero = false}},
+         .isLateCallback = true,
+         .owner = &plate});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "gamelib/figures/servantFigure.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/textDialog.h"
@@ -62,8 +63,7 @@ private:
         multiUI::chatSystem(hall, AreaYamenViewModel::contestType);
         controls_ = hall.add(newGroup());
 
-        checkPhase();
-        phaseTicks_ = every(1000ms, {hall, [this] { checkPhase(); }});
+        watchPhases(hall);
         refresh();
 
         if (model_->isShowDetails) {
@@ -169,48 +169,52 @@ private:
             }
             for (const auto& text : pieces) text->x -= x / 2;
         }
-        countdown_ = hint.add(newText("", {.size = 27, .color = gColor::green}),
-                              {hintPlace.x, top + hintLineGap * static_cast<double>(lines.size()) + 10});
-        updateCountdown();
+        const auto countdown = hint.add(newText("", {.size = 27, .color = gColor::green}),
+                                        {hintPlace.x, top + hintLineGap * static_cast<double>(lines.size()) + 10});
+        if (const ActiveWindow* window = contestWindow())
+            gFunc::countDown({.text = countdown, .stages = contestStages(*window, {}, {})});
     }
 
-    void updateCountdown() {
-        const ActiveWindow* window =
-            multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
-        if (!countdown_ || !window) return;
-        const GameTime now = timelib::getCurTime();
-        const PhaseAt phase = window->phaseAt(now);
-        if (!window->isDecided(now)) {
-            countdown_->setText("活動倒計時：" + timelib::format(phase.secondsLeft(now)));
-            return;
+    static const ActiveWindow* contestWindow() {
+        return multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
+    }
+
+    /// To the end of the run, where the contest is decided on its last second, then through the claims' last second.
+    static std::vector<gFunc::CountdownStage> contestStages(const ActiveWindow& window, const Action& onDecided,
+                                                            const Action& onOver) {
+        std::vector<gFunc::CountdownStage> stages;
+        PhaseAt at = window.phaseAt();
+        for (; at.phase <= ActivePhase::running; at = window.phaseAt(at.next)) {
+            stages.push_back({.end = at.until,
+                              .words = gFunc::labelled("活動倒計時："),
+                              .onEnd = at.phase == ActivePhase::running ? onDecided : Action(),
+                              .showsZero = false});
         }
-        // Decided on its last running second: the claims' countdown is the next phase's.
-        const PhaseAt claims = phase.phase == ActivePhase::running ? window->phaseAt(phase.next) : phase;
-        countdown_->setText("領獎倒計時：" + timelib::format(claims.secondsLeft(now)));
+        stages.push_back({.end = at.until, .words = gFunc::labelled("領獎倒計時："), .onEnd = onOver});
+        return stages;
     }
 
-    void checkPhase() {
-        const ActiveWindow* window =
-            multiRank::MultiListRankViewModel::getRankActiveConfig(AreaYamenViewModel::contestType);
+    /// Whatever the hint shows, the hall learns that the contest is decided and, after its claims, closes.
+    void watchPhases(Group& hall) {
+        const ActiveWindow* window = contestWindow();
         if (!window) return;
-        const GameTime now = timelib::getCurTime();
-        if (window->phase(now) == ActivePhase::over) {
-            isClosed_ = true;
-            phaseTicks_.cancel();
-            gUI::showTextOption({.texts = {"跨服衙門活動已結束"},
-                                 .showType = gUI::ShowType::okOnly,
-                                 .okListener = {*this, [] { gFunc::gotoScene("home.homeView"); }}});
-            return;
-        }
-        if (window->isDecided(now)) {
-            isOver_ = true;
-            model_->isActiveOver = true;
-            if (!std::exchange(hasSeenAwards_, true)) {
-                drawHint();
-                if (content_) refresh();
-            }
-        }
-        updateCountdown();
+        const Action decided{*this, [this] { decide(); }};
+        const Action over{*this, [this] {
+                              isClosed_ = true;
+                              gUI::showTextOption({.texts = {"跨服衙門活動已結束"},
+                                                   .showType = gUI::ShowType::okOnly,
+                                                   .okListener = {*this, [] { gFunc::gotoScene("home.homeView"); }}});
+                          }};
+        if (window->isDecided() && window->phase() != ActivePhase::over) decide();
+        gFunc::countDown({.stages = contestStages(*window, decided, over), .isCallback = true, .owner = &hall});
+    }
+
+    void decide() {
+        isOver_ = true;
+        model_->isActiveOver = true;
+        if (std::exchange(hasSeenAwards_, true)) return;
+        drawHint();
+        if (content_) refresh();
     }
 
     Ref<Group> mainGroup_;
@@ -218,8 +222,6 @@ private:
     Ref<Group> content_;
     Ref<Group> controls_;
     Ref<Group> resultHolder_;
-    Ref<Text> countdown_;
-    Timer phaseTicks_;
     ArenaState state_ = ArenaState::noServant;
     bool isOver_ = false;
     bool hasSeenAwards_ = false;

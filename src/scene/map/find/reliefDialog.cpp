@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/awardIcon.h"
 #include "gamelib/gUI/boxes.h"
@@ -84,12 +85,22 @@ void ReliefDialog::addLuck() {
     content_->add(newHeading("當前運勢："), {luckX, luckY}, anchor::left);
     luck_ = content_->insertWithTag("txtLuck", newText("", {.size = 34, .color = gColor::green}), {luckX + 172, luckY});
     const auto flowers = content_->add(make<LuckFlowers>(), {luckX, 315});
-    const Action draw{*flowers, [this, flowers] {
-                          luck_->setText(std::to_string(model_->luck.count));
-                          flowers->setLuck(model_->luck.count);
-                      }};
+    const auto draw = [this, flowers] {
+        luck_->setText(std::to_string(model_->luck.count));
+        flowers->setLuck(model_->luck.count);
+    };
     draw();
-    every(1s, draw);
+    gFunc::countRecovery({.text = luck_,
+                          .nextUnit = [this]() -> std::optional<GameTime> {
+                              const gFunc::RegeneratingCount& luck = model_->luck;
+                              if (luck.count >= FindViewModel::fullLuck) return {};
+                              return luck.lastTime + FindViewModel::luckCoolTime;
+                          },
+                          .words = [this](std::int64_t) { return std::to_string(model_->luck.count); },
+                          .onUnit = {*flowers, [this, draw] {
+                                         model_->recover();
+                                         draw();
+                                     }}});
 }
 
 void ReliefDialog::addAutomaticLevel() {

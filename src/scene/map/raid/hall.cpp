@@ -6,6 +6,7 @@
 #include "data/tables/raidWindow.h"
 #include "gamelib/battle/resultCard.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/hubBars.h"
@@ -50,8 +51,7 @@ public:
         const GameTime now = timelib::getCurTime();
         if (now < times_.boss.start) model_->bossKiller.nickName.clear();
         addButtons();
-        tick();
-        timer_ = every(1000ms, {*this, [this] { tick(); }});
+        update();
         showRankAward(*this, *model_);
     }
 
@@ -108,15 +108,44 @@ private:
         layout::centerInX(0, line);
     }
 
-    void tick() {
+    /// The prompt, and the time left to `start` after it, counted until the next change of the hall.
+    void setCountdown(const std::string& prompt, GameTime start) {
+        setStrip(prompt, timelib::format(start - timelib::getCurTime()), gColor::green);
+        counted_ = strip_->children().back().as<Text>();
+        countedTo_ = start;
+    }
+
+    /// The hall as the clock has it, and then again at the next second at which any of it changes.
+    void update() {
+        counted_ = nullptr;
+        if (!showNow()) return;
+        const GameTime now = timelib::getCurTime();
+        std::optional<GameTime> next;
+        for (const GameTime at : {times_.legion.start, times_.legion.end, times_.legion.end + 1, times_.boss.start,
+                                  times_.boss.end, times_.boss.end + 1, times_.midnight}) {
+            if (at > now && (!next || at < *next)) next = at;
+        }
+        if (!next) return;
+        gFunc::CountdownWords words;
+        if (counted_)
+            words = [start = countedTo_](std::int64_t) { return timelib::format(gFunc::secondsUntil(start)); };
+        gFunc::countDown(
+            {.text = counted_,
+             .stages = {{.end = *next, .words = words, .onEnd = {*this, [this] { update(); }}, .showsZero = false}},
+             .onDraw = {*strip_, [strip = strip_] { layout::centerInX(0, strip->children()); }},
+             .owner = this});
+    }
+
+    /// False once a window has ended, when the hall stops.
+    bool showNow() {
         const GameTime now = timelib::getCurTime();
         const WindowPhase legion = times_.legion.phaseAt(now, WindowEnd::exclusive);
         WindowPhase boss = times_.boss.phaseAt(now, WindowEnd::exclusive);
         if (legion != WindowPhase::over && boss == WindowPhase::over) boss = WindowPhase::before;
         fillStrip(now, legion, boss);
         buildEntry(legion, boss);
-        if (isFirstTick_) {
-            isFirstTick_ = false;
+        if (isFirstShow_) {
+            isFirstShow_ = false;
         } else if (lastBoss_ == WindowPhase::running && boss == WindowPhase::over) {
             return endWindow("圍剿Korvash活動已結束");
         } else if (lastLegion_ == WindowPhase::running && legion == WindowPhase::over) {
@@ -124,6 +153,7 @@ private:
         }
         lastLegion_ = legion;
         lastBoss_ = boss;
+        return true;
     }
 
     void fillStrip(GameTime now, WindowPhase legion, WindowPhase boss) {
@@ -142,7 +172,7 @@ private:
         }
         if (legion == WindowPhase::before) {
             playMusic("raid");
-            return setStrip("預計來襲時間：", timelib::format(times_.legion.start - now), gColor::green);
+            return setCountdown("預計來襲時間：", times_.legion.start);
         }
         if (legion == WindowPhase::running) {
             playMusic("raidFight");
@@ -150,7 +180,7 @@ private:
         }
         if (now > times_.legion.end && now < times_.boss.start) {
             playMusic("raid");
-            return setStrip("預計圍剿時間：", timelib::format(times_.boss.start - now), gColor::green);
+            return setCountdown("預計圍剿時間：", times_.boss.start);
         }
         setStrip("", "");
     }
@@ -162,7 +192,7 @@ private:
         hasEntry_ = true;
         addEntry(isBoss);
         const WindowPhase before = isBoss ? lastBoss_ : lastLegion_;
-        if (isFirstTick_ || before != WindowPhase::before) return;
+        if (isFirstShow_ || before != WindowPhase::before) return;
         entry_->alpha = 0;
         tween::to(*entry_, {.alpha = 1, .time = 200ms});
         gUI::toast(isBoss ? "Korvash來襲！" : "蒙古軍團來襲！");
@@ -196,9 +226,9 @@ private:
         model_->reqBoss({*this, [model = model_, nav = nav_] { nav.openBoss(model->getNotCombat(RaidFight::boss)); }});
     }
 
-    void endWindow(const std::string& text) {
-        timer_.cancel();
+    bool endWindow(const std::string& text) {
         gUI::showTextOption({.texts = {text}, .showType = gUI::ShowType::okOnly, .okListener = nav_.createMainView});
+        return false;
     }
 
     Ref<RaidViewModel> model_;
@@ -207,8 +237,9 @@ private:
     Ref<Node> calm_;
     Ref<Group> entry_;
     Ref<Group> strip_;
-    Timer timer_;
-    bool isFirstTick_ = true;
+    Ref<Text> counted_;
+    GameTime countedTo_ = 0;
+    bool isFirstShow_ = true;
     bool hasEntry_ = false;
     WindowPhase lastLegion_ = WindowPhase::before;
     WindowPhase lastBoss_ = WindowPhase::before;

@@ -5,6 +5,7 @@
 #include "engine/system/random.h"
 #include "gamelib/battle/strikeResult.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gFunc/countdown.h"
 #include "gamelib/gUI/sprites.h"
 #include "gamelib/gUI/textDialog.h"
 #include "scene/map/raid/raidViewModel.h"
@@ -84,14 +85,12 @@ void showRankAward(Group& parent, RaidViewModel& model) {
 }
 
 void startWindowCountdown(Group& screen, GameTime end, const std::string& endText, Action onEnd) {
-    const auto timer = std::make_shared<Timer>();
-    const auto check = [timer, end, endText, onEnd] {
-        if (end - timelib::getCurTime() > 0) return;
-        timer->cancel();
-        gUI::showTextOption({.texts = {endText}, .showType = gUI::ShowType::okOnly, .okListener = onEnd});
-    };
-    *timer = every(1000ms, {screen, check});
-    check();
+    const Action showEnd{
+        screen, [endText, onEnd] {
+            gUI::showTextOption({.texts = {endText}, .showType = gUI::ShowType::okOnly, .okListener = onEnd});
+        }};
+    gFunc::countDown(
+        {.stages = {{.end = end, .onEnd = showEnd, .showsZero = false}}, .isCallback = true, .owner = &screen});
 }
 
 void addFlags(Group& screen) {

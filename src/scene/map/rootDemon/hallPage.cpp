@@ -62,7 +62,7 @@ public:
                       ui::newButton({.image = "assets/image/button/btn67.png",
                                      .onRelease = gUI::withClick({*this, [this] { remove(); }})}),
                       {700, 84});
-        watch_ = every(1000ms, {*this, [this] { watchStatus(); }});
+        watchStatus();
         resumeEncounter();
     }
 
@@ -317,12 +317,15 @@ private:
         notices_->append(texts);
     }
 
+    /// Once today's hunt no longer runs, the hall says so and leads out.
     void watchStatus() {
-        if (model_->getTimeStatus().state == DailyStatus::State::running) return;
-        watch_.cancel();
-        gUI::showTextOption({.texts = {"今日活動已結束"},
-                             .showType = gUI::ShowType::okOnly,
-                             .okListener = {*this, [] { gUI::homeORmap(); }}});
+        const Action ended{*this, [this] {
+                               gUI::showTextOption({.texts = {"今日活動已結束"},
+                                                    .showType = gUI::ShowType::okOnly,
+                                                    .okListener = {*this, [] { gUI::homeORmap(); }}});
+                           }};
+        const GameTime last = model_->runsThrough().value_or(timelib::getCurTime());
+        gFunc::countDown({.stages = {{.end = last, .onEnd = ended}}, .owner = this});
     }
 
     DemonNav nav_;
@@ -333,7 +336,6 @@ private:
     Ref<Node> red_;
     Ref<gUI::Ticker> notices_;
     Timer cool_;
-    Timer watch_;
 };
 
 }  // namespace

@@ -129,6 +129,12 @@ DailyStatus RootDemonViewModel::getTimeStatus() const {
     return window ? window->getTimeStatus(AfterHours::closed) : DailyStatus{};
 }
 
+std::optional<GameTime> RootDemonViewModel::runsThrough() const {
+    const ActiveWindow* window = demonWindow();
+    if (!window || getTimeStatus().state != DailyStatus::State::running) return {};
+    return std::min(window->hoursOn().end, window->phaseAt().until);
+}
+
 int RootDemonViewModel::tokensOf(const Json& info) {
     // Held within what can be bought, as a token's price is the base times one more than the count.
     return std::clamp(info.integer(3), 0, mostTokens);

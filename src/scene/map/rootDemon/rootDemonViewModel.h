@@ -132,6 +132,8 @@ public:
     void reqEnter(Action done) override;
     bool getIsOpen() const override;
     DailyStatus getTimeStatus() const;
+    /// While today's hunt runs, its last second: that of its last hour or of the hunt itself, whichever comes first.
+    std::optional<GameTime> runsThrough() const;
     int getRefreshTime(double percent) const { return pollSeconds(refreshTime, percent); }
     int getBuyPropNum(int buyID) const { return countOf(buy, buyID); }
     int getExchangeNum(int exchangeID) const { return countOf(exchange, exchangeID); }

@@ -1,5 +1,5 @@
-#include "engine/loop/timers.h"
 #include "engine/loop/tween.h"
+#include "gamelib/gFunc/countdown.h"
 #include "scene/map/yamen/hallParts.h"
 #include "tools/timelib.h"
 
@@ -31,12 +31,13 @@ void pressableFigure(Group& figure, Action action) {
 void revealWhenDue(YamenViewModel& model, Group& hall, std::vector<Ref<Node>> nodes) {
     std::erase(nodes, Ref<Node>());
     for (const Ref<Node>& node : nodes) node->isVisible = false;
-    const auto ticks = std::make_shared<Timer>();
-    *ticks = every(1000ms, {hall, [&model, ticks, nodes] {
-                                if (model.data.nextFightTime >= timelib::getCurTime()) return;
-                                ticks->cancel();
-                                if (model.data.fightTimes < model.data.normalTimes) fadeIn(nodes, 0);
-                            }});
+    gFunc::countDown({.stages = {{.end = model.data.nextFightTime,
+                                  .onEnd = {hall,
+                                            [&model, nodes] {
+                                                if (model.data.fightTimes < model.data.normalTimes) fadeIn(nodes, 0);
+                                            }}}},
+                      .isLateCallback = true,
+                      .owner = &hall});
 }
 
 }  // namespace tavorin::yamen
