@@ -173,15 +173,15 @@ void RankAwardPage::addState(Group& bar, int kind) {
     };
     if (phase.phase <= ActivePhase::running) {
         grey("");
-        return countDown(*state, "活動倒計時：", phase.until, kind, *button);
+        return countDown(*state, ActivePhase::running, phase.until, kind, *button);
     }
     if (phase.phase == ActivePhase::tallying) {
         grey("");
-        return countDown(*state, "統計倒計時：", phase.until, kind, *button);
+        return countDown(*state, ActivePhase::tallying, phase.until, kind, *button);
     }
     if (phase.phase == ActivePhase::over) return grey("領獎時間已結束");
     if (claim == RankClaim::unreached) return grey("尚未達到領獎要求");
-    if (claim == RankClaim::claimable) countDown(*state, "領獎時間：", phase.until, kind, *button);
+    if (claim == RankClaim::claimable) countDown(*state, ActivePhase::claiming, phase.until, kind, *button);
 
     button->btn->onRelease = withClick(
         {*this, [this, kind, button, state] {
@@ -197,9 +197,10 @@ void RankAwardPage::addState(Group& bar, int kind) {
          }});
 }
 
-void RankAwardPage::countDown(Group& state, std::string label, GameTime end, int kind, CommonButton& button) {
-    const bool isClaimTime = label == "領獎時間：";
-    const bool isTallyTime = label == "統計倒計時：";
+void RankAwardPage::countDown(Group& state, ActivePhase phase, GameTime end, int kind, CommonButton& button) {
+    const bool isClaimTime = phase == ActivePhase::claiming;
+    const bool isTallyTime = phase == ActivePhase::tallying;
+    const std::string_view label = isClaimTime ? "領獎時間：" : isTallyTime ? "統計倒計時：" : "活動倒計時：";
     const Color timeColor = isClaimTime                               ? gColor::green
                             : isTallyTime && options_.isTallyTimeGrey ? gColor::gray
                                                                       : gColor::hex("0fce00");

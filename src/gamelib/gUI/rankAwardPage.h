@@ -93,7 +93,7 @@ private:
     void showKind(int kind);
     Ref<Group> newTier(const RankAwardTier& tier, const RankAwardKind& kind) const;
     void addState(Group& bar, int kind);
-    void countDown(Group& state, std::string label, GameTime end, int kind, CommonButton& button);
+    void countDown(Group& state, ActivePhase phase, GameTime end, int kind, CommonButton& button);
 
     Options options_;
     int kind_ = 1;
