@@ -1,4 +1,9 @@
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include "bench/measure.h"
 #include "bench/serverLoad.h"
@@ -17,6 +22,40 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
     }
 };
 
+int waitFor(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+/// Runs each benchmark in a process of its own, one after another, so that each reads as it does alone: what one left
+/// behind, its heap, the kept blocks of pictures and the driver's warm memory, moved the figures of those after it.
+int runEachApart() {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::string> names;
+    {
+        const std::string listing = fmt::format("'{}' --benchmark_list_tests", program);
+        FILE* list = popen(listing.c_str(), "r");
+        if (!list) throw std::runtime_error("cannot list the benchmarks");
+        char line[256];
+        while (std::fgets(line, sizeof line, list)) {
+            const std::string_view name(line);
+            names.emplace_back(name.substr(0, name.find_first_of("/\n")));
+        }
+        if (pclose(list) != 0 || names.empty()) throw std::runtime_error("cannot list the benchmarks");
+    }
+    for (const std::string& name : names) {
+        std::string path = program, filter = fmt::format("--benchmark_filter=^{}/", name);
+        char* arguments[] = {path.data(), filter.data(), nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+            throw std::runtime_error("cannot start " + name);
+        }
+        if (const int code = waitFor(child); code != 0) return code;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +67,7 @@ int main(int argc, char** argv) {
         if (argc == 6 && std::string_view(argv[1]) == "--server-load") {
             return tavorin::bench::runLoadCommand(argv[2], argv[3], argv[4], argv[5]);
         }
+        if (argc == 1) return runEachApart();
         benchmark::Initialize(&argc, argv);
         if (argc > 1) throw std::runtime_error(fmt::format("unknown option {}; try --help", argv[1]));
         FigureReporter reporter;

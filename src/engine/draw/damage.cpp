@@ -115,13 +115,20 @@ void FrameParts::read(const Canvas& canvas, const ShownPixels& shown) {
     maskEnds.assign(commands.size(), -1);
     clips.resize(commands.size());
     reaches.assign(commands.size(), {});
+    groupReaches.assign(commands.size(), {});
     // The masks that are open, innermost last: the keys of all that each holds and of its mask, and its own parts.
     struct OpenMask {
         int begin;
         Digest all, shell;
         std::vector<Footprint> parts;
+        Bounds reach;
     };
     std::vector<OpenMask> masks;
+    const auto reachInto = [&](const Bounds& pixels) {
+        if (masks.empty() || pixels.isEmpty()) return;
+        Bounds& reach = masks.back().reach;
+        reach = reach.isEmpty() ? pixels : reach.united(pixels);
+    };
     const auto add = [&](const Footprint& part, PartStart start) {
         if (masks.empty()) {
             parts.push_back(part);
@@ -131,9 +138,12 @@ void FrameParts::read(const Canvas& canvas, const ShownPixels& shown) {
         masks.back().all.add(part.key);
         masks.back().parts.push_back(part);
     };
-    const auto close = [&](const Bounds& clip) {
+    const auto close = [&](const Bounds& clip, int end) {
         OpenMask group = std::move(masks.back());
         masks.pop_back();
+        groupReaches[group.begin] = group.reach;
+        if (end >= 0) groupReaches[end] = group.reach;
+        reachInto(group.reach.clippedTo(clip));
         group.shell.add(clip);
         // A group's parts lie together, after those of the groups within it.
         const auto first = static_cast<std::uint32_t>(held.size());
@@ -174,10 +184,12 @@ void FrameParts::read(const Canvas& canvas, const ShownPixels& shown) {
         if (isMask) {
             // What is masked reaches the layer beneath only within the clip it was drawn in.
             maskEnds[masks.back().begin] = index;
-            close(clip);
+            close(clip, index);
+        } else {
+            reachInto(reaches[index]);
         }
     }
-    while (!masks.empty()) close(wholePixels(commands[masks.back().begin].clip));
+    while (!masks.empty()) close(wholePixels(commands[masks.back().begin].clip), -1);
 }
 
 namespace {

@@ -61,6 +61,9 @@ struct FrameParts {
     std::vector<int> maskEnds;
     /// By command: the whole pixels of its clip, and those that its quads can touch.
     std::vector<Bounds> clips, reaches;
+    /// By command: where a mask begins and where it ends, the pixels that what it masks can touch. Elsewhere its
+    /// group's layer stays clear, and the group changes nothing.
+    std::vector<Bounds> groupReaches;
 };
 
 /// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame

@@ -519,6 +519,14 @@ Bounds Renderer::clipOf(const Canvas& canvas, std::size_t index, const Bounds* r
     return region ? next_.clips[index].clippedTo(*region) : wholePixels(canvas.commands()[index].clip);
 }
 
+Bounds Renderer::groupClipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const {
+    const Bounds clip = clipOf(canvas, index, region);
+    const Canvas::Operation operation = canvas.commands()[index].operation;
+    if (!region || operation == Canvas::Operation::draw) return clip;
+    // Beyond what it masks can touch, a group's layer stays clear and adds nothing where it is copied.
+    return clip.clippedTo(next_.groupReaches[index]);
+}
+
 void Renderer::drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth,
                            int firstQuad, int endQuad) {
     if (region && !touches(next_.reaches[index], *region)) return;
@@ -547,7 +555,9 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
         if (commands[index].operation != Canvas::Operation::endMask || --depth > 0) continue;
         // Where a region is drawn, the canvas has been read.
         if (region && !touches(next_.clips[index], *region)) continue;
-        const Bounds area = clipOf(canvas, index, region);
+        const Bounds area = groupClipOf(canvas, index, region);
+        // What it masks does not reach the region: its layer would stay clear.
+        if (region && area.isEmpty()) continue;
         const auto overlaps = [&](const Bounds& other) { return !other.clippedTo(area).isEmpty(); };
         // Drawn on its own, a group uses the first layers, where a later group that it overlaps would wait.
         if (hasMasksWithin || area.isEmpty() || std::ranges::any_of(drawnAlone, overlaps)) {
@@ -638,12 +648,18 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
             continue;
         }
         if (isLast) break;
-        const Bounds clip = clipOf(canvas, index, region);
+        const Bounds clip = groupClipOf(canvas, index, region);
         switch (command.operation) {
             case Canvas::Operation::draw: break;  // Drawn above.
             case Canvas::Operation::beginMask:
+                if (nextApart != drawnApart.end() && nextApart->begin == index) {
+                    target(0, nextApart->area);
+                    copyLayer(nextApart->layer, nextApart->area, modeOf(Blend::normal));
+                    index = nextApart++->end;
+                    break;
+                }
                 if (const int end = region ? next_.maskEnds[index] : -1;
-                    end >= 0 && !touches(next_.clips[end], *region)) {
+                    end >= 0 && !touches(groupClipOf(canvas, end, region), *region)) {
                     index = end;
                     break;
                 }
@@ -653,16 +669,14 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                     index = endOfGroup(commands, index);
                     break;
                 }
-                if (nextApart != drawnApart.end() && nextApart->begin == index) {
-                    target(0, nextApart->area);
-                    copyLayer(nextApart->layer, nextApart->area, modeOf(Blend::normal));
-                    index = nextApart++->end;
-                    break;
-                }
                 target(++depth, clip);
                 fill({0, 0, 0, 0});
                 break;
             case Canvas::Operation::endMask:
+                if (clip.isEmpty()) {
+                    --depth;
+                    break;
+                }
                 if (coversAll(canvas, command, clip)) {
                     target(depth, clip);
                     drawQuads(canvas, command, keepWhereOpaque(), region, command.firstVertex / 4);

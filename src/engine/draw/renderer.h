@@ -101,6 +101,9 @@ private:
     std::optional<Bounds> hiddenPartOf(const Canvas& canvas, const Bounds& region);
     /// The whole pixels that the command is drawn within: its clip, within the region if there is one.
     Bounds clipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const;
+    /// Of where a mask begins or ends, within a region, the part of its clip that what it masks can touch: the rest of
+    /// its layer stays clear. The clip of any other command.
+    Bounds groupClipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const;
     /// Draws the quads of a drawing command from `firstQuad`, and before `endQuad`, into the layer at that depth, if it
     /// touches the region.
     void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,

@@ -667,5 +667,42 @@ TEST_F(Pixels, WhatLiesBeneathWhatMovesIsCopiedOnlyWhileItStaysAsItWas) {
     log.take();
 }
 
+TEST_F(Pixels, AMaskedGroupIsDrawnOnlyWhereWhatItMasksReaches) {
+    // Wide lists whose few rows lie in a corner of their masks, with what moves over the rest of them: a mask over
+    // all of its list, one turned, which needs a layer of its own, and one that holds a masked group. A row moves from
+    // one side of its list to the other, and another appears only now and then.
+    const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    std::vector<Ref<Group>> lists;
+    std::vector<Ref<Shape>> rows, sprites;
+    for (int i = 0; i < 3; ++i) {
+        const double y = 250 + 350.0 * i;
+        lists.push_back(root.add(newGroup(), {375, y}));
+        rows.push_back(lists.back()->add(newRect({60, 30}, {0.2, 0.4, 0.9}), {-250, -80}));
+        Mask& mask = lists.back()->setMask(leftHalf);
+        mask.xScale = 14;
+        mask.yScale = 2.5;
+        mask.x = 325;
+        sprites.push_back(root.add(newRect({16, 16}, red), {300, y + 60}));
+    }
+    lists[1]->mask()->rotation = 3;
+    const auto inner = lists[2]->add(newRect({40, 40}, green), {-200, 40});
+    inner->setMask(leftHalf);
+    const auto blink = lists[0]->add(newCircle(12, green), {150, 60});
+    blink->blend = Blend::add;
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto step = [&](int frame) {
+        wait(30ms);
+        for (const auto& sprite : sprites) sprite->x = 300 + 9.0 * (frame % 20);
+        rows[frame % 3]->x = frame % 12 < 6 ? -250 : 250;
+        inner->y = 40 + frame % 4 * 3;
+        blink->isVisible = frame % 5 < 2;
+    };
+    expectLikeWholeFrames(*window, 40, step);
+    expectLikeWholeFrames(
+        *window, 20, [&](int frame) { step(40 + frame); }, true);
+    log.take();
+}
+
 }  // namespace
 }  // namespace tavorin
