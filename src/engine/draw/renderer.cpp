@@ -45,9 +45,14 @@ constexpr int longestBackOff = 31;
 /// one that does not lie over every pixel of it.
 std::optional<Bounds> pictureAreaOf(const Vertex* corners, const Bounds& region, bool covers) {
     const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
-    // Its picture is stretched over it evenly only if the corners make a parallelogram there too.
-    const bool isEven = corners[2].x == across.x + down.x - origin.x && corners[2].y == across.y + down.y - origin.y &&
-                        corners[2].u == across.u + down.u - origin.u && corners[2].v == across.v + down.v - origin.v;
+    // Its picture is stretched over it evenly only if the corners make a parallelogram there too. Summed in doubles,
+    // which hold the sum of floats exactly: in floats, an upright quad at a fraction of a pixel could miss by a hair.
+    const auto isSum = [](double far, double across, double down, double origin) {
+        return far == across + down - origin;
+    };
+    const bool isEven = isSum(corners[2].x, across.x, down.x, origin.x) &&
+                        isSum(corners[2].y, across.y, down.y, origin.y) &&
+                        isSum(corners[2].u, across.u, down.u, origin.u) && isSum(corners[2].v, across.v, down.v, origin.v);
     if (!isEven || region.isEmpty()) return std::nullopt;
     const double acrossX = across.x - origin.x, acrossY = across.y - origin.y;
     const double downX = down.x - origin.x, downY = down.y - origin.y;

@@ -95,7 +95,9 @@ TEST_F(Pixels, AGroupUnderAnUprightMaskShowsEveryPixelWhoseCentreTheMaskCoversAn
     const auto masked = root.add(newGroup(), {200, 200});
     masked->add(newRect({300, 200}, red));
     Mask& mask = masked->setMask(white);
-    for (const auto& [at, xScale] : {std::pair{Point{0.3, 0.7}, 0.8}, std::pair{Point{-40.6, 12.2}, 1.35}}) {
+    // At 0.9517 across, its corners' sums round in floats: upright all the same, it must still be taken as upright.
+    for (const auto& [at, xScale] : {std::pair{Point{0.3, 0.7}, 0.8}, std::pair{Point{-40.6, 12.2}, 1.35},
+                                     std::pair{Point{7.1735, 0.7}, 0.9517}}) {
         mask = {.picture = mask.picture, .x = at.x, .y = at.y, .xScale = xScale};
         const Bounds box = Bounds::around(Point{200, 200} + at, {100 * xScale, 100});
         // The pixels just inside each edge of the mask, and those just outside.
