@@ -15,8 +15,6 @@ namespace {
 
 /// From starting the process until it reports its first frame on its standard output.
 double timeFirstFrame(const Path& dataFolder) {
-    std::string program = "/proc/self/exe", option = "--first-frame", folder = dataFolder;
-    char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t toPipe;
@@ -26,13 +24,13 @@ double timeFirstFrame(const Path& dataFolder) {
     pid_t child = 0;
     char report = 0;
     const double time = millisecondsOf([&] {
-        posix_spawn(&child, program.c_str(), &toPipe, nullptr, arguments, environ);
+        child = startAgain({"--first-frame", dataFolder}, &toPipe);
         close(ends[1]);
         if (read(ends[0], &report, 1) != 1) throw std::runtime_error("the client did not reach its first frame");
     });
     close(ends[0]);
     posix_spawn_file_actions_destroy(&toPipe);
-    waitpid(child, nullptr, 0);
+    exitCodeOf(child);
     return time;
 }
 
@@ -49,6 +47,24 @@ void launch(benchmark::State& state) {
 FIGURES(launch);
 
 }  // namespace
+
+pid_t startAgain(std::vector<std::string> arguments, const posix_spawn_file_actions_t* actions) {
+    std::string program = "/proc/self/exe";
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), actions, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("cannot start the bench again");
+    }
+    return child;
+}
+
+int exitCodeOf(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
 
 void runUntilFirstFrame(const char* dataFolder) {
     Desktop desktop({}, dataFolder);

@@ -1,6 +1,4 @@
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,12 +20,6 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
     }
 };
 
-int waitFor(pid_t child) {
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return 1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 /// Runs each benchmark in a process of its own, one after another, so that each reads as it does alone: what one left
 /// behind, its heap, the kept blocks of pictures and the driver's warm memory, moved the figures of those after it.
 int runEachApart() {
@@ -45,13 +37,8 @@ int runEachApart() {
         if (pclose(list) != 0 || names.empty()) throw std::runtime_error("cannot list the benchmarks");
     }
     for (const std::string& name : names) {
-        std::string path = program, filter = fmt::format("--benchmark_filter=^{}/", name);
-        char* arguments[] = {path.data(), filter.data(), nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-            throw std::runtime_error("cannot start " + name);
-        }
-        if (const int code = waitFor(child); code != 0) return code;
+        const pid_t child = tavorin::bench::startAgain({fmt::format("--benchmark_filter=^{}/", name)});
+        if (const int code = tavorin::bench::exitCodeOf(child); code != 0) return code;
     }
     return 0;
 }

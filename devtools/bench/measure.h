@@ -1,9 +1,11 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 /// Each benchmark runs once and leaves its figures in the state's counters, which are printed as `name value` lines.
@@ -33,6 +35,12 @@ double timeRatio(int rounds, First&& first, Second&& second) {
     }
     return median(firstTimes) / median(secondTimes);
 }
+
+/// Starts this program again with the arguments after its name, and the standard streams that `actions` gives it.
+pid_t startAgain(std::vector<std::string> arguments, const posix_spawn_file_actions_t* actions = nullptr);
+
+/// Waits for a child to end: its exit code, or 1 when it did not exit of itself.
+int exitCodeOf(pid_t child);
 
 /// Waits until the graphics driver has finished everything that was drawn.
 void finishDrawing();

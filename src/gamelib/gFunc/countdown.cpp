@@ -127,8 +127,11 @@ void countRecovery(Recovery recovery) {
                           shared->onUnit();
                           if (shared->text->isAlive()) countRecovery(*shared);
                       }};
-    countDown(
-        {.text = shared->text, .stages = {{.end = *next, .words = shared->words, .onEnd = unit, .showsZero = false}}});
+    // A unit already due when it starts, as one that came while the count's owner was not up to date, comes at the
+    // first tick: at once, a count that the unit does not move on would ask again without end.
+    countDown({.text = shared->text,
+               .stages = {{.end = *next, .words = shared->words, .onEnd = unit, .showsZero = false}},
+               .isLateCallback = true});
 }
 
 Timer countToOpening(Ref<Text> text, const DailyStatus& waiting, Action onOpen) {

@@ -126,6 +126,23 @@ TEST_F(CountdownTest, ARecoveryCountsToEachUnitFromTheSecondItIsDueUntilTheCount
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(CountdownTest, ARecoveryWhoseUnitIsDueAtTheStartBringsItInAtTheFirstTick) {
+    int count = 0;
+    GameTime last = start - 10;
+    countRecovery({.text = text,
+                   .nextUnit = [&]() -> std::optional<GameTime> {
+                       if (count >= 1) return {};
+                       return last + 3;
+                   },
+                   .onUnit = {*owner, [&] {
+                                  ++count;
+                                  last = timelib::getCurTime();
+                              }}});
+    EXPECT_EQ(count, 0);
+    wait(1010ms);
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(CountdownTest, ItEndsWithItsText) {
     countDown({.text = text, .stages = {step(start + 1, 'a')}});
     text->remove();
