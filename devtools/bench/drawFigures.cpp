@@ -20,9 +20,9 @@ std::vector<Canvas> record(rig::Rig& rig, int count) {
     return frames;
 }
 
-/// The renderer's time for each frame drawn where it changed from the one before, over its time drawn whole, straight
+/// The renderer's cost for each frame drawn where it changed from the one before, over its cost drawn whole, straight
 /// into the window and without tracking, as the frame would cost without it.
-double drawnOverWhole(Renderer& renderer, const std::vector<Canvas>& frames) {
+Cost drawnOverWhole(Renderer& renderer, const std::vector<Canvas>& frames) {
     std::size_t next = 0;
     const auto shown = [&] {
         renderer.present();
@@ -39,7 +39,7 @@ double drawnOverWhole(Renderer& renderer, const std::vector<Canvas>& frames) {
     renderer.redrawAll();
     changes();
     ++next;
-    return timeRatio(static_cast<int>(frames.size()) - 1, changes, whole);
+    return costRatio(static_cast<int>(frames.size()) - 1, changes, whole);
 }
 
 void drawing(benchmark::State& state) {
@@ -49,11 +49,11 @@ void drawing(benchmark::State& state) {
     Renderer& renderer = rig.window().renderer();
     for ([[maybe_unused]] auto run : state) {
         rig.wait(1s);
-        state.counters["hub_draw_vs_full"] = drawnOverWhole(renderer, record(rig, 240));
+        state.counters["hub_draw_vs_full"] = drawnOverWhole(renderer, record(rig, 240)).wall;
         gFunc::gotoScene("home.mailView");
         rig.settle();
         rig.wait(1s);
-        state.counters["dialog_draw_vs_full"] = drawnOverWhole(renderer, record(rig, 240));
+        state.counters["dialog_draw_vs_full"] = drawnOverWhole(renderer, record(rig, 240)).wall;
     }
 }
 FIGURES(drawing);
@@ -72,24 +72,33 @@ bool changesAllOver(const std::vector<Canvas>& frames, const Bounds& output) {
 }
 
 /// Every scene opened as the tour opens it, and the screens within them that a player leaves open, then left at rest
-/// for two seconds, with no input and nothing under way: the renderer's time drawing where the frames changed, over
-/// its time drawing them whole. A screen that changes all over at rest is named, and left out of the worst.
+/// for two seconds, with no input and nothing under way: the renderer's cost drawing where the frames changed, over its
+/// cost drawing them whole. What rest costs is the processor's time, on every thread that draws, the driver's too; the
+/// wall clock's ratio, how soon a frame is ready, is reported beside it. A screen that changes all over at rest is
+/// named, and left out of the worst.
 void rest(benchmark::State& state) {
     rig::Rig rig;
     for ([[maybe_unused]] auto run : state) {
-        double worst = 0;
-        std::string worstScreen;
+        struct Worst {
+            double ratio = 0;
+            std::string screen;
+            void take(double next, std::string_view name) {
+                if (next > ratio) ratio = next, screen = name;
+            }
+        } worst, worstWall;
         const auto measure = [&](std::string_view screen) {
             rig.settle();
             rig.wait(1500ms);
             rig.settle();
             const std::vector<Canvas> frames = record(rig, 120);
             Renderer& renderer = rig.window().renderer();
-            const double ratio = drawnOverWhole(renderer, frames);
+            const Cost ratio = drawnOverWhole(renderer, frames);
             const bool isAllOver = changesAllOver(frames, Bounds::at({}, renderer.outputSize()));
-            fmt::print(stderr, "# {:32} at rest {:.3f} of a full redraw{}\n", screen, ratio,
-                       isAllOver ? ", changing all over" : "");
-            if (!isAllOver && ratio > worst) worst = ratio, worstScreen = screen;
+            fmt::print(stderr, "# {:32} at rest {:.3f} of a full redraw, {:.3f} by the wall clock{}\n", screen,
+                       ratio.processor, ratio.wall, isAllOver ? ", changing all over" : "");
+            if (isAllOver) return;
+            worst.take(ratio.processor, screen);
+            worstWall.take(ratio.wall, screen);
         };
         for (const std::string& scene : gFunc::sceneNames()) {
             rig::openInItsWorld(rig, scene);
@@ -103,8 +112,10 @@ void rest(benchmark::State& state) {
             measure(screen.name);
             rig::leave(rig, scene);
         }
-        state.counters["scene_rest_draw_vs_full_worst"] = worst;
-        state.SetLabel(fmt::format("scene_rest_draw_vs_full_worst is {}'s", worstScreen));
+        state.counters["scene_rest_draw_vs_full_worst"] = worst.ratio;
+        state.counters["scene_rest_draw_vs_full_worst_wall"] = worstWall.ratio;
+        state.SetLabel(fmt::format("scene_rest_draw_vs_full_worst is {}'s, by the wall clock {}'s", worst.screen,
+                                   worstWall.screen));
     }
 }
 FIGURES(rest);

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,20 +21,47 @@ double millisecondsOf(Work&& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The processor time that the whole process has spent so far, on all of its threads, the graphics driver's own among
+/// them: what it costs the machine, where the wall clock says how soon it is done.
+inline double processorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// What a piece of work takes: wall-clock milliseconds, and the processor's over all of the process's threads.
+struct Cost {
+    double wall = 0, processor = 0;
+};
+
+template <class Work>
+Cost costOf(Work&& work) {
+    const double processor = processorMilliseconds();
+    const double wall = millisecondsOf(work);
+    return {wall, processorMilliseconds() - processor};
+}
+
 inline double median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
 }
 
-/// The ratio of the median times. The two take turns, so that whatever else the machine does hits both alike.
+/// The ratios of the median costs. The two take turns, so that whatever else the machine does hits both alike.
+template <class First, class Second>
+Cost costRatio(int rounds, First&& first, Second&& second) {
+    std::vector<double> firstWall, secondWall, firstProcessor, secondProcessor;
+    for (int round = 0; round < rounds; ++round) {
+        const Cost one = costOf(first), other = costOf(second);
+        firstWall.push_back(one.wall), firstProcessor.push_back(one.processor);
+        secondWall.push_back(other.wall), secondProcessor.push_back(other.processor);
+    }
+    return {median(firstWall) / median(secondWall), median(firstProcessor) / median(secondProcessor)};
+}
+
+/// Of the wall clock alone.
 template <class First, class Second>
 double timeRatio(int rounds, First&& first, Second&& second) {
-    std::vector<double> firstTimes, secondTimes;
-    for (int round = 0; round < rounds; ++round) {
-        firstTimes.push_back(millisecondsOf(first));
-        secondTimes.push_back(millisecondsOf(second));
-    }
-    return median(firstTimes) / median(secondTimes);
+    return costRatio(rounds, first, second).wall;
 }
 
 /// Starts this program again with the arguments after its name, and the standard streams that `actions` gives it.
