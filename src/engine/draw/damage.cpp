@@ -97,6 +97,38 @@ std::optional<Bounds> boxOf(const Vertex* corners) {
     return Bounds{left, top, right, bottom};
 }
 
+std::optional<Bounds> pictureAreaOf(const Vertex* corners, const Bounds& region, bool covers) {
+    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
+    // Its picture is stretched over it evenly only if the corners make a parallelogram there too. Summed in doubles,
+    // which hold the sum of floats exactly: in floats, an upright quad at a fraction of a pixel could miss by a hair.
+    const auto isSum = [](double far, double across, double down, double origin) {
+        return far == across + down - origin;
+    };
+    const bool isEven = isSum(corners[2].x, across.x, down.x, origin.x) &&
+                        isSum(corners[2].y, across.y, down.y, origin.y) &&
+                        isSum(corners[2].u, across.u, down.u, origin.u) && isSum(corners[2].v, across.v, down.v, origin.v);
+    if (!isEven || region.isEmpty()) return std::nullopt;
+    const double acrossX = across.x - origin.x, acrossY = across.y - origin.y;
+    const double downX = down.x - origin.x, downY = down.y - origin.y;
+    const double determinant = acrossX * downY - downX * acrossY;
+    if (determinant == 0) return std::nullopt;
+    std::optional<Bounds> area;
+    // The centres of the region's corner pixels: the picture is mapped evenly, so what lies between comes from
+    // between them.
+    for (const double x : {region.left + 0.5, region.right - 0.5}) {
+        for (const double y : {region.top + 0.5, region.bottom - 0.5}) {
+            const double s = ((x - origin.x) * downY - (y - origin.y) * downX) / determinant;
+            const double t = ((y - origin.y) * acrossX - (x - origin.x) * acrossY) / determinant;
+            if (covers && (s <= 0 || s >= 1 || t <= 0 || t >= 1)) return std::nullopt;
+            const double u = origin.u + s * (across.u - origin.u) + t * (down.u - origin.u);
+            const double v = origin.v + s * (across.v - origin.v) + t * (down.v - origin.v);
+            const Bounds point{u, v, u, v};
+            area = area ? area->united(point) : point;
+        }
+    }
+    return area;
+}
+
 Bounds wholePixels(const Bounds& clip) {
     if (clip.isEmpty()) return {};
     const auto whole = [](double value) { return static_cast<double>(std::lround(value)); };

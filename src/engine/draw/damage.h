@@ -13,6 +13,11 @@ namespace tavorin {
 /// The box around a quad's corners; nothing when one of them is not a number.
 std::optional<Bounds> boxOf(const Vertex* corners);
 
+/// Where a quad whose picture is stretched evenly over it takes the colours of the centres of `region`'s pixels from:
+/// the part of its picture, 0 to 1 across and down. Nothing for any other quad, and, if it must `cover` the region, for
+/// one that does not lie over every pixel of it.
+std::optional<Bounds> pictureAreaOf(const Vertex* corners, const Bounds& region, bool covers);
+
 /// The whole output pixels that a clip lets through, as the renderer's scissor takes them.
 Bounds wholePixels(const Bounds& clip);
 

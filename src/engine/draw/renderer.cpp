@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include <cmath>
 #include <ranges>
 #include <stdexcept>
 #include <utility>
@@ -40,61 +39,6 @@ SDL_BlendMode keepWhereOpaque() {
 /// The most frames that are drawn whole without comparing them, after a run of frames that changed all over.
 constexpr int longestBackOff = 31;
 
-/// Where a quad whose picture is stretched evenly over it takes the colours of the centres of `region`'s pixels from:
-/// the part of its picture, 0 to 1 across and down. Nothing for any other quad, and, if it must `cover` the region, for
-/// one that does not lie over every pixel of it.
-std::optional<Bounds> pictureAreaOf(const Vertex* corners, const Bounds& region, bool covers) {
-    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
-    // Its picture is stretched over it evenly only if the corners make a parallelogram there too. Summed in doubles,
-    // which hold the sum of floats exactly: in floats, an upright quad at a fraction of a pixel could miss by a hair.
-    const auto isSum = [](double far, double across, double down, double origin) {
-        return far == across + down - origin;
-    };
-    const bool isEven = isSum(corners[2].x, across.x, down.x, origin.x) &&
-                        isSum(corners[2].y, across.y, down.y, origin.y) &&
-                        isSum(corners[2].u, across.u, down.u, origin.u) && isSum(corners[2].v, across.v, down.v, origin.v);
-    if (!isEven || region.isEmpty()) return std::nullopt;
-    const double acrossX = across.x - origin.x, acrossY = across.y - origin.y;
-    const double downX = down.x - origin.x, downY = down.y - origin.y;
-    const double determinant = acrossX * downY - downX * acrossY;
-    if (determinant == 0) return std::nullopt;
-    std::optional<Bounds> area;
-    // The centres of the region's corner pixels: the picture is mapped evenly, so what lies between comes from
-    // between them.
-    for (const double x : {region.left + 0.5, region.right - 0.5}) {
-        for (const double y : {region.top + 0.5, region.bottom - 0.5}) {
-            const double s = ((x - origin.x) * downY - (y - origin.y) * downX) / determinant;
-            const double t = ((y - origin.y) * acrossX - (x - origin.x) * acrossY) / determinant;
-            if (covers && (s <= 0 || s >= 1 || t <= 0 || t >= 1)) return std::nullopt;
-            const double u = origin.u + s * (across.u - origin.u) + t * (down.u - origin.u);
-            const double v = origin.v + s * (across.v - origin.v) + t * (down.v - origin.v);
-            const Bounds point{u, v, u, v};
-            area = area ? area->united(point) : point;
-        }
-    }
-    return area;
-}
-
-/// Where an upright quad of opaque tints, over every pixel of `region`, takes the colours of those pixels from.
-/// Nothing for any other quad.
-std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
-    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
-    const bool isUpright = (origin.y == across.y && origin.x == down.x) || (origin.x == across.x && origin.y == down.y);
-    if (!isUpright) return std::nullopt;
-    for (int k = 0; k < 4; ++k) {
-        if (corners[k].tint.a != 255) return std::nullopt;
-    }
-    return pictureAreaOf(corners, region, true);
-}
-
-/// The whole pixels whose centres lie inside a quad's box.
-Bounds interiorOf(const Vertex* corners) {
-    const auto box = boxOf(corners);
-    if (!box) return {};
-    return {std::floor(box->left - 0.5) + 1, std::floor(box->top - 0.5) + 1, std::ceil(box->right - 0.5),
-            std::ceil(box->bottom - 0.5)};
-}
-
 SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before threads can race to do it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -130,7 +74,7 @@ Size Renderer::outputSize() const {
 }
 
 void Renderer::forget() {
-    isShownKnown_ = false;
+    changes_.forget();
     isKept_ = false;
     isWindowDrawn_ = false;
     shownAreas_.clear();
@@ -155,12 +99,9 @@ void Renderer::draw(const Canvas& canvas) {
         drawn(std::nullopt);
         isWindowDrawn_ = true;
     } else {
-        next_.read(canvas, [this](const Paint& paint, const Vertex* corners, const Bounds& pixels) {
-            return shownPixelsOf(paint, corners, pixels);
-        });
+        changes_.read(canvas);
         drawChanges(canvas, age);
-        std::swap(shown_, next_);
-        isShownKnown_ = true;
+        changes_.advance();
     }
     // Only once the frame's own pictures are drawn: their decoding must not share the threads with these.
     for (const Paint& paint : pictures().takePreloads()) textures_.prepareAhead(paint);
@@ -177,17 +118,15 @@ void Renderer::drawLastAgainWhole(const Canvas& canvas) {
 
 void Renderer::drawChanges(const Canvas& canvas, int age) {
     const Bounds output = Bounds::at({}, layerSize_);
-    auto damage = isShownKnown_ ? damageBetween(shown_, next_, output) : std::nullopt;
-    if (isShownKnown_ && !damage) {
+    auto damage = changes_.damage(canvas, output);
+    if (changes_.isShownKnown() && !damage) {
         // A frame that changed all over is usually followed by more: for a while, they are drawn straight away.
         framesUncompared_ = std::exchange(backOff_, std::min(backOff_ * 2 + 1, longestBackOff));
         isKept_ = false;
     } else if (damage) {
         backOff_ = 0;
     }
-    covers_.clear();
-    if (damage) dropUnchanged(canvas, *damage);
-    Area regions = damage && age > 0 && isWindowDrawn_ ? lag(*damage, age) : std::nullopt;
+    Area regions = damage && age > 0 && isWindowDrawn_ ? lag(*damage, age, shownAreas_) : std::nullopt;
     if (regions) {
         drawRegions(canvas, *regions, nullptr);
         isKept_ = false;
@@ -215,174 +154,46 @@ void Renderer::drawChanges(const Canvas& canvas, int age) {
     drawn(std::nullopt);
 }
 
-Bounds Renderer::shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels) {
-    // Small ones cost little to draw again, and each asked takes a few looks at its picture's cells. A blurred picture
-    // spreads beyond what it shows.
-    constexpr double leastAsked = 64 * 64;
-    if (paint.blurRadius > 0 || pixels.width() * pixels.height() < leastAsked) return pixels;
-    const Vertex &origin = corners[0], &across = corners[1], &far = corners[2], &down = corners[3];
-    const bool isUpright = origin.y == across.y && origin.v == across.v && origin.x == down.x && origin.u == down.u &&
-                           far.x == across.x && far.u == across.u && far.y == down.y && far.v == down.v;
-    if (!isUpright || origin.x == across.x || origin.y == down.y || origin.u == across.u || origin.v == down.v) {
-        return pixels;
-    }
-    const Bounds texels{std::min(origin.u, across.u), std::min(origin.v, down.v), std::max(origin.u, across.u),
-                        std::max(origin.v, down.v)};
-    const auto shown = textures_.shownPartOf(paint, texels);
-    if (!shown) return pixels;
-    if (shown->isEmpty()) return {};
-    // Back from the picture to the output, where it lies along the quad's sides; a pixel is spared for rounding.
-    const auto x = [&](double u) { return origin.x + (u - origin.u) / (across.u - origin.u) * (across.x - origin.x); };
-    const auto y = [&](double v) { return origin.y + (v - origin.v) / (down.v - origin.v) * (down.y - origin.y); };
-    const double left = std::min(x(shown->left), x(shown->right)), right = std::max(x(shown->left), x(shown->right));
-    const double top = std::min(y(shown->top), y(shown->bottom)), bottom = std::max(y(shown->top), y(shown->bottom));
-    return Bounds{std::floor(left) - 1, std::floor(top) - 1, std::ceil(right) + 1, std::ceil(bottom) + 1}.clippedTo(
-        pixels);
-}
-
-Renderer::Area Renderer::lag(const std::vector<Bounds>& damage, int age) const {
-    if (age - 1 > std::ssize(shownAreas_)) return std::nullopt;
-    std::vector<Bounds> regions = damage;
-    for (auto area = shownAreas_.end() - (age - 1); area != shownAreas_.end(); ++area) {
-        if (!*area) return std::nullopt;
-        for (const Bounds& rectangle : **area) addDamage(regions, rectangle);
-    }
-    return regions;
-}
-
-void Renderer::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions) {
-    // A region is cut at most this many times where part of it is hidden, as each piece costs a pass of its own, and
-    // only when it is large enough for the part left out to outweigh that.
-    constexpr int mostCuts = 8;
-    constexpr double leastCut = 64 * 64;
-    int cuts = 0;
-    std::vector<Bounds> changed;
-    for (std::size_t next = 0; next < regions.size(); ++next) {
-        const Bounds region = regions[next];
-        const auto cover = coverOf(canvas, region);
-        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) continue;
-        // Where an opaque picture that looks as it did hides part of the region, only the rest is drawn, as under a
-        // dialog over something that moves.
-        const bool mayCut = cuts < mostCuts && region.width() * region.height() >= leastCut;
-        if (const auto hidden = mayCut ? hiddenPartOf(canvas, region) : std::nullopt) {
-            const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
-                                   {region.left, hidden->bottom, region.right, region.bottom},
-                                   {region.left, hidden->top, hidden->left, hidden->bottom},
-                                   {hidden->right, hidden->top, region.right, hidden->bottom}};
-            // A part hidden in the middle would leave four pieces, which cost more than it saves. One along an edge
-            // leaves three, as a dialog's panel does of the row of moving icons behind its top.
-            const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });
-            const auto hiddenCover = pieces <= 3 ? coverOf(canvas, *hidden) : std::nullopt;
-            if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
-                ++cuts;
-                for (const Bounds& piece : rest) {
-                    if (!piece.isEmpty()) regions.push_back(piece);
-                }
-                continue;
-            }
-            // Where nothing hides the whole region, the part that such a picture hides is drawn from it up, and not
-            // from beneath all: a glow that reaches from a page onto the bar below it drew the screen under the page.
-            if (!cover && hiddenCover) {
-                ++cuts;
-                regions.push_back(*hidden);
-                for (const Bounds& piece : rest) {
-                    if (!piece.isEmpty()) regions.push_back(piece);
-                }
-                continue;
-            }
-        }
-        covers_.emplace_back(region, cover);
-        changed.push_back(region);
-    }
-    regions = std::move(changed);
-}
-
-std::optional<Bounds> Renderer::hiddenPartOf(const Canvas& canvas, const Bounds& region) {
-    const double least = std::max(region.width() * region.height() / 4, 16.0 * 16.0);
-    const auto& commands = canvas.commands();
-    const Vertex* vertices = canvas.vertices().data();
-    int depth = 0;
-    for (std::size_t index = commands.size(); index-- > 0;) {
-        const Canvas::Command& command = commands[index];
-        if (command.operation != Canvas::Operation::draw) {
-            depth += command.operation == Canvas::Operation::endMask ? 1 : -1;
-            continue;
-        }
-        if (depth > 0 || command.paint.blend != Blend::normal || !touches(next_.reaches[index], region)) continue;
-        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
-        for (int quad = end - 1; quad >= first; --quad) {
-            if (!touches(next_.quadPixels[quad], region)) continue;
-            const Bounds inside = interiorOf(&vertices[quad * 4]).clippedTo(region).clippedTo(next_.clips[index]);
-            if (inside.isEmpty() || inside == region || inside.width() * inside.height() < least) continue;
-            const auto area = coverage(&vertices[quad * 4], inside);
-            if (area && (!command.paint.picture || textures_.isOpaque(command.paint, *area))) return inside;
-        }
-    }
-    return std::nullopt;
-}
-
-bool Renderer::isUnchanged(const Bounds& region, int coverPart) const {
-    if (coverPart < 0) return false;
-    const std::vector<Footprint>&before = shown_.parts, &after = next_.parts;
-    const auto below = [&](const std::vector<Footprint>& parts, int place) {
-        while (place >= 0 && !touches(parts[place].pixels, region)) --place;
-        return place;
-    };
-    // From the top down, as far as the cover.
-    for (int old = below(before, static_cast<int>(before.size()) - 1),
-             now = below(after, static_cast<int>(after.size()) - 1);
-         now >= coverPart; old = below(before, old - 1), now = below(after, now - 1)) {
-        if (old < 0 || before[old].key != after[now].key) return false;
-        if (now == coverPart) return true;
-    }
-    return false;
-}
-
 void Renderer::drawRegions(const Canvas& canvas, std::vector<Bounds>& regions, SDL_Texture* into) {
     base_ = into;
     // Copies of the window's pixels serve the window alone. They are all read at once, as reading waits until
     // everything drawn before is done.
-    const std::vector<Keep> keeps = into ? std::vector<Keep>{} : backdropsToKeep(canvas, regions);
+    using Keep = FrameChanges::Keep;
+    const std::vector<Keep> keeps =
+        into ? std::vector<Keep>{} : changes_.backdropsToKeep(canvas, regions, backdrop_, Bounds::at({}, layerSize_));
     for (const Keep& keep : keeps) {
         target(0, keep.area);
         drawUpTo(canvas, keep.area, keep.cover, startOf(keep.above));
     }
-    for (const Keep& keep : keeps) backdrop_.keep(keep.area, keep.above, next_, layerSize_);
+    for (const Keep& keep : keeps) backdrop_.keep(keep.area, keep.above, changes_.next(), layerSize_);
     for (const Keep& keep : keeps) {
         target(0, keep.area);
         drawWithin(canvas, &keep.area, startOf(keep.above));
     }
-    std::vector<Pass> passes;
-    for (std::size_t index = 0; index < regions.size(); ++index) {
-        if (std::ranges::find(keeps, index, &Keep::region) != keeps.end()) continue;
-        const Bounds& region = regions[index];
-        // What lies beneath an opaque rectangle over the whole region is not drawn at all.
-        const auto known = std::ranges::find(covers_, region, &decltype(covers_)::value_type::first);
-        const auto cover = known != covers_.end() ? known->second : coverOf(canvas, region);
-        auto above = into ? std::nullopt : backdrop_.partAbove(region, next_);
-        if (above && cover && static_cast<int>(*above) <= next_.quadParts[cover->quad]) above.reset();
-        passes.push_back({index, cover, above, std::nullopt});
-    }
-    drawGroupsApartAcross(canvas, regions, passes);
-    for (const Pass& pass : passes) {
+    const auto passes = changes_.passesOf(canvas, regions, keeps, into ? nullptr : &backdrop_);
+    const ApartByPass apart = drawGroupsApartAcross(canvas, regions, passes);
+    for (std::size_t index = 0; index < passes.size(); ++index) {
+        const FrameChanges::Pass& pass = passes[index];
         const Bounds& region = regions[pass.region];
-        const auto* apart = pass.apart ? &*pass.apart : nullptr;
+        const auto* groups = apart[index] ? &*apart[index] : nullptr;
         target(0, region);
         if (pass.above) {
             backdrop_.copyInto(region);
-            drawWithin(canvas, &region, startOf(*pass.above), toTheEnd, apart);
+            drawWithin(canvas, &region, startOf(*pass.above), toTheEnd, groups);
             continue;
         }
-        drawUpTo(canvas, region, pass.cover, toTheEnd, apart);
+        drawUpTo(canvas, region, pass.cover, toTheEnd, groups);
     }
 }
 
-void Renderer::drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions,
-                                     std::vector<Pass>& passes) {
+Renderer::ApartByPass Renderer::drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions,
+                                                      const std::vector<FrameChanges::Pass>& passes) {
     // A region that overlaps another is left to draw its own: the groups that the other draws one by one, in the
     // first layers, would draw over those waiting there for it.
+    ApartByPass apart(passes.size());
     std::vector<MaskedGroup> all;
-    for (Pass& pass : passes) {
+    for (std::size_t index = 0; index < passes.size(); ++index) {
+        const FrameChanges::Pass& pass = passes[index];
         const Bounds& region = regions[pass.region];
         const bool overlaps = std::ranges::any_of(
             regions, [&](const Bounds& other) { return &other != &region && touches(other, region); });
@@ -390,14 +201,12 @@ void Renderer::drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bou
         const Start start = pass.above ? startOf(*pass.above)
                             : pass.cover ? Start{pass.cover->command, pass.cover->quad + 1}
                                          : Start{};
-        pass.apart = groupsApart(canvas, &region, start.command, toTheEnd.command);
-        all.insert(all.end(), pass.apart->begin(), pass.apart->end());
+        apart[index] = groupsApart(canvas, &region, start.command, toTheEnd.command);
+        all.insert(all.end(), apart[index]->begin(), apart[index]->end());
     }
-    if (!isWorthDrawingTogether(all)) {
-        for (Pass& pass : passes) pass.apart.reset();
-        return;
-    }
+    if (!isWorthDrawingTogether(all)) return ApartByPass(passes.size());
     drawTogether(canvas, all);
+    return apart;
 }
 
 void Renderer::drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end,
@@ -413,48 +222,8 @@ void Renderer::drawUpTo(const Canvas& canvas, const Bounds& region, const std::o
 }
 
 Renderer::Start Renderer::startOf(std::size_t part) const {
-    return part < next_.starts.size() ? next_.starts[part] : toTheEnd;
-}
-
-std::vector<Renderer::Keep> Renderer::backdropsToKeep(const Canvas& canvas, std::vector<Bounds>& regions) {
-    // A copy is taken at most this often, as reading the window waits for the driver; it pays only where it stands for
-    // a few parts, and lasts while what moves stays this far within it.
-    constexpr int keepsEvery = 8;
-    constexpr std::ptrdiff_t leastHeld = 3;
-    constexpr double margin = 32;
-    if (++framesSinceKept_ < keepsEvery || !isShownKnown_) return {};
-    framesSinceKept_ = 0;
-    const Bounds output = Bounds::at({}, layerSize_);
-    std::vector<Keep> keeps;
-    for (std::size_t index = 0; index < regions.size(); ++index) {
-        Bounds& region = regions[index];
-        if (backdrop_.partAbove(region, next_)) continue;
-        const Bounds widened = region.grown(margin).clippedTo(output);
-        const bool isApart = std::ranges::none_of(
-            regions, [&](const Bounds& other) { return &other != &region && touches(other, widened); });
-        const Bounds area = isApart ? widened : region;
-        if (std::ranges::any_of(keeps, [&](const Keep& keep) { return touches(keep.area, area); })) continue;
-        const auto above = firstChangeWithin(area);
-        const auto cover = above ? coverOf(canvas, area) : std::nullopt;
-        const std::size_t from = cover ? static_cast<std::size_t>(next_.quadParts[cover->quad]) : 0;
-        if (!above || from >= *above) continue;
-        const auto held = std::ranges::count_if(std::span(next_.parts).subspan(from, *above - from),
-                                                [&](const Footprint& part) { return touches(part.pixels, area); });
-        if (held < leastHeld) continue;
-        region = area;
-        keeps.push_back({index, area, *above, cover});
-    }
-    return keeps;
-}
-
-std::optional<std::size_t> Renderer::firstChangeWithin(const Bounds& area) const {
-    const std::vector<Footprint>&before = shown_.parts, &after = next_.parts;
-    for (std::size_t old = 0, now = 0;; ++old, ++now) {
-        while (old < before.size() && !touches(before[old].pixels, area)) ++old;
-        while (now < after.size() && !touches(after[now].pixels, area)) ++now;
-        if (now == after.size()) return std::nullopt;
-        if (old == before.size() || before[old].key != after[now].key) return now;
-    }
+    const std::vector<Start>& starts = changes_.next().starts;
+    return part < starts.size() ? starts[part] : toTheEnd;
 }
 
 void Renderer::copyKeptToWindow() {
@@ -493,35 +262,9 @@ void Renderer::drawWhole(const Canvas& canvas, SDL_Texture* into) {
     target(0, everything);
 }
 
-std::optional<Renderer::Start> Renderer::coverOf(const Canvas& canvas, const Bounds& region) {
-    const auto& commands = canvas.commands();
-    const Vertex* vertices = canvas.vertices().data();
-    std::optional<Start> cover;
-    int depth = 0;
-    for (std::size_t index = 0; index < commands.size(); ++index) {
-        const Canvas::Command& command = commands[index];
-        if (command.operation != Canvas::Operation::draw) {
-            depth += command.operation == Canvas::Operation::beginMask ? 1 : -1;
-            continue;
-        }
-        if (depth > 0 || command.paint.blend != Blend::normal) continue;
-        if (next_.reaches[index].clippedTo(region) != region || next_.clips[index].clippedTo(region) != region) {
-            continue;
-        }
-        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
-        for (int quad = end - 1; quad >= first; --quad) {
-            const auto area = coverage(&vertices[quad * 4], region);
-            if (!area || (command.paint.picture && !textures_.isOpaque(command.paint, *area))) continue;
-            cover = Start{index, quad};
-            break;
-        }
-    }
-    return cover;
-}
-
 Bounds Renderer::clipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const {
     // Where a region is drawn, the canvas has been read.
-    return region ? next_.clips[index].clippedTo(*region) : wholePixels(canvas.commands()[index].clip);
+    return region ? changes_.next().clips[index].clippedTo(*region) : wholePixels(canvas.commands()[index].clip);
 }
 
 Bounds Renderer::groupClipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const {
@@ -529,12 +272,12 @@ Bounds Renderer::groupClipOf(const Canvas& canvas, std::size_t index, const Boun
     const Canvas::Operation operation = canvas.commands()[index].operation;
     if (!region || operation == Canvas::Operation::draw) return clip;
     // Beyond what it masks can touch, a group's layer stays clear and adds nothing where it is copied.
-    return clip.clippedTo(next_.groupReaches[index]);
+    return clip.clippedTo(changes_.next().groupReaches[index]);
 }
 
 void Renderer::drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth,
                            int firstQuad, int endQuad) {
-    if (region && !touches(next_.reaches[index], *region)) return;
+    if (region && !touches(changes_.next().reaches[index], *region)) return;
     const Bounds clip = clipOf(canvas, index, region);
     if (clip.isEmpty()) return;
     target(depth, clip);
@@ -559,7 +302,7 @@ std::vector<Renderer::MaskedGroup> Renderer::groupsApart(const Canvas& canvas, c
         }
         if (commands[index].operation != Canvas::Operation::endMask || --depth > 0) continue;
         // Where a region is drawn, the canvas has been read.
-        if (region && !touches(next_.clips[index], *region)) continue;
+        if (region && !touches(changes_.next().clips[index], *region)) continue;
         const Bounds area = groupClipOf(canvas, index, region);
         // What it masks does not reach the region: its layer would stay clear.
         if (region && area.isEmpty()) continue;
@@ -663,7 +406,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                     index = nextApart++->end;
                     break;
                 }
-                if (const int end = region ? next_.maskEnds[index] : -1;
+                if (const int end = region ? changes_.next().maskEnds[index] : -1;
                     end >= 0 && !touches(groupClipOf(canvas, end, region), *region)) {
                     index = end;
                     break;
@@ -713,9 +456,9 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         region && command.paint.picture && blend != SDL_BLENDMODE_NONE && blend != keepWhereOpaque();
     const auto isDrawn = [&](int quad) {
         if (!region) return true;
-        const Bounds pixels = next_.quadPixels[quad].clippedTo(*region);
+        const Bounds pixels = changes_.next().quadPixels[quad].clippedTo(*region);
         if (pixels.isEmpty()) return false;
-        const Bounds& whole = next_.quadPixels[quad];
+        const Bounds& whole = changes_.next().quadPixels[quad];
         if (!mayBeClear || whole.width() * whole.height() < leastAsked) return true;
         const auto area = pictureAreaOf(&canvas.vertices()[quad * 4], pixels, false);
         return !area || !textures_.isClear(command.paint, *area);

@@ -6,11 +6,12 @@
 #include "engine/draw/backdrop.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/damage.h"
+#include "engine/draw/frameChanges.h"
 #include "engine/draw/textures.h"
 
 namespace tavorin {
 
-/// Turns a canvas into pixels. It draws again only where the next frame differs from the last: in the window, when its
+/// Turns a canvas into pixels. It draws again only the regions that `FrameChanges` chooses: in the window, when its
 /// back buffer is known to hold the frames before, or else in a kept copy of the last frame, which is then copied to
 /// the window.
 class Renderer {
@@ -56,14 +57,9 @@ private:
 
     /// Nothing drawn before is known to be anywhere.
     void forget();
-    /// Of a large upright quad whose picture runs along its sides, the pixels outside which its picture is wholly
-    /// clear: a figure's margins, where nothing changes as it breathes. Those that it can touch, of any other.
-    Bounds shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels);
-    /// Draws the canvas, read into `next_`, where it changed from the last frame and wherever else the back buffer
-    /// lags behind, `age` frames old. A frame that changed all over is drawn whole.
+    /// Draws the canvas, read into the next frame's parts, where it changed from the last frame and wherever else the
+    /// back buffer lags behind, `age` frames old. A frame that changed all over is drawn whole.
     void drawChanges(const Canvas& canvas, int age);
-    /// What the back buffer, `age` frames old, lacks of the frame with that damage.
-    Area lag(const std::vector<Bounds>& damage, int age) const;
     /// Into the window or into the kept frame.
     void drawRegions(const Canvas& canvas, std::vector<Bounds>& regions, SDL_Texture* into);
     void copyKeptToWindow();
@@ -74,31 +70,9 @@ private:
     using Start = PartStart;
     /// Where the frame's part begins; past its end for the one after its last.
     Start startOf(std::size_t part) const;
-    /// Where the window's pixels are to be copied beneath what moves, before the frame's first part there that
-    /// changed, and what hides everything beneath them.
-    struct Keep {
-        std::size_t region;
-        Bounds area;
-        std::size_t above;
-        std::optional<Start> cover;
-    };
-    /// Every few frames, of the regions that no copy holds, those worth a copy. A region that lies apart is widened,
-    /// so that the copy still holds it as what moves goes on.
-    std::vector<Keep> backdropsToKeep(const Canvas& canvas, std::vector<Bounds>& regions);
-    /// The frame's first part within the area that differs from the last frame's, if one does.
-    std::optional<std::size_t> firstChangeWithin(const Bounds& area) const;
     /// Draws the frame's parts before `end` within the region, from its cover up, if it has one.
     void drawUpTo(const Canvas& canvas, const Bounds& region, const std::optional<Start>& cover, Start end,
                   const std::vector<MaskedGroup>* apart = nullptr);
-    /// The topmost quad outside masks that hides the whole region beneath it, if any.
-    std::optional<Start> coverOf(const Canvas& canvas, const Bounds& region);
-    /// Leaves out the regions that look as they did: where the parts that touch them from their cover up are the same
-    /// as in the last frame. Notes the covers of the rest.
-    void dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions);
-    bool isUnchanged(const Bounds& region, int coverPart) const;
-    /// The part of the region that the topmost upright opaque quad outside masks hides, if that quad hides a good
-    /// part of it but not all.
-    std::optional<Bounds> hiddenPartOf(const Canvas& canvas, const Bounds& region);
     /// The whole pixels that the command is drawn within: its clip, within the region if there is one.
     Bounds clipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const;
     /// Of where a mask begins or ends, within a region, the part of its clip that what it masks can touch: the rest of
@@ -123,17 +97,12 @@ private:
     static bool isWorthDrawingTogether(std::vector<MaskedGroup>& groups);
     /// Draws groups, sorted by layer, into their layers, masked, each within its own region.
     void drawTogether(const Canvas& canvas, const std::vector<MaskedGroup>& groups);
-    /// A region to be drawn, from its cover or from a copy of the window beneath its first change, and the groups
-    /// drawn apart for it ahead, if they were.
-    struct Pass {
-        std::size_t region;
-        std::optional<Start> cover;
-        std::optional<std::size_t> above;
-        std::optional<std::vector<MaskedGroup>> apart;
-    };
     /// Draws ahead the groups apart of all the passes whose regions overlap no other, together: a frame whose few
     /// small regions each hold a masked group, as the ringed faces of guests, switched layers four times for each.
-    void drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions, std::vector<Pass>& passes);
+    /// By pass, the groups drawn apart for it ahead, if they were.
+    using ApartByPass = std::vector<std::optional<std::vector<MaskedGroup>>>;
+    ApartByPass drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions,
+                                      const std::vector<FrameChanges::Pass>& passes);
     /// Draws every part of the canvas from `start`, and before `end`, that touches `region`, within it; everything,
     /// without one.
     /// The groups apart within it are those given, drawn already, if they are.
@@ -152,10 +121,7 @@ private:
     Textures textures_;
     BackBuffer backBuffer_;
     Backdrop backdrop_;
-    int framesSinceKept_ = 0;
-    /// The parts of the last frame drawn, if they are known.
-    FrameParts shown_, next_;
-    bool isShownKnown_ = false;
+    FrameChanges changes_{textures_};
     /// A copy of the last frame, when the window's back buffer cannot be trusted to keep it.
     sdl::Texture kept_;
     bool isKept_ = false;
@@ -175,8 +141,6 @@ private:
     std::vector<sdl::Texture> layers_;
     Size layerSize_;
     std::vector<int> indices_;
-    /// The cover of each region of the frame being drawn.
-    std::vector<std::pair<Bounds, std::optional<Start>>> covers_;
 };
 
 }  // namespace tavorin

@@ -1,0 +1,254 @@
+#include "engine/draw/frameChanges.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/backdrop.h"
+#include "engine/draw/textures.h"
+
+namespace tavorin {
+namespace {
+
+/// Where an upright quad of opaque tints, over every pixel of `region`, takes the colours of those pixels from.
+/// Nothing for any other quad.
+std::optional<Bounds> coverage(const Vertex* corners, const Bounds& region) {
+    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
+    const bool isUpright = (origin.y == across.y && origin.x == down.x) || (origin.x == across.x && origin.y == down.y);
+    if (!isUpright) return std::nullopt;
+    for (int k = 0; k < 4; ++k) {
+        if (corners[k].tint.a != 255) return std::nullopt;
+    }
+    return pictureAreaOf(corners, region, true);
+}
+
+/// The whole pixels whose centres lie inside a quad's box.
+Bounds interiorOf(const Vertex* corners) {
+    const auto box = boxOf(corners);
+    if (!box) return {};
+    return {std::floor(box->left - 0.5) + 1, std::floor(box->top - 0.5) + 1, std::ceil(box->right - 0.5),
+            std::ceil(box->bottom - 0.5)};
+}
+
+}  // namespace
+
+void FrameChanges::read(const Canvas& canvas) {
+    next_.read(canvas, [this](const Paint& paint, const Vertex* corners, const Bounds& pixels) {
+        return shownPixelsOf(paint, corners, pixels);
+    });
+}
+
+std::optional<std::vector<Bounds>> FrameChanges::damage(const Canvas& canvas, const Bounds& output) {
+    auto damage = isShownKnown_ ? damageBetween(shown_, next_, output) : std::nullopt;
+    covers_.clear();
+    if (damage) dropUnchanged(canvas, *damage);
+    return damage;
+}
+
+Bounds FrameChanges::shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels) {
+    // Small ones cost little to draw again, and each asked takes a few looks at its picture's cells. A blurred picture
+    // spreads beyond what it shows.
+    constexpr double leastAsked = 64 * 64;
+    if (paint.blurRadius > 0 || pixels.width() * pixels.height() < leastAsked) return pixels;
+    const Vertex &origin = corners[0], &across = corners[1], &far = corners[2], &down = corners[3];
+    const bool isUpright = origin.y == across.y && origin.v == across.v && origin.x == down.x && origin.u == down.u &&
+                           far.x == across.x && far.u == across.u && far.y == down.y && far.v == down.v;
+    if (!isUpright || origin.x == across.x || origin.y == down.y || origin.u == across.u || origin.v == down.v) {
+        return pixels;
+    }
+    const Bounds texels{std::min(origin.u, across.u), std::min(origin.v, down.v), std::max(origin.u, across.u),
+                        std::max(origin.v, down.v)};
+    const auto shown = textures_.shownPartOf(paint, texels);
+    if (!shown) return pixels;
+    if (shown->isEmpty()) return {};
+    // Back from the picture to the output, where it lies along the quad's sides; a pixel is spared for rounding.
+    const auto x = [&](double u) { return origin.x + (u - origin.u) / (across.u - origin.u) * (across.x - origin.x); };
+    const auto y = [&](double v) { return origin.y + (v - origin.v) / (down.v - origin.v) * (down.y - origin.y); };
+    const double left = std::min(x(shown->left), x(shown->right)), right = std::max(x(shown->left), x(shown->right));
+    const double top = std::min(y(shown->top), y(shown->bottom)), bottom = std::max(y(shown->top), y(shown->bottom));
+    return Bounds{std::floor(left) - 1, std::floor(top) - 1, std::ceil(right) + 1, std::ceil(bottom) + 1}.clippedTo(
+        pixels);
+}
+
+void FrameChanges::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions) {
+    // A region is cut at most this many times where part of it is hidden, as each piece costs a pass of its own, and
+    // only when it is large enough for the part left out to outweigh that.
+    constexpr int mostCuts = 8;
+    constexpr double leastCut = 64 * 64;
+    int cuts = 0;
+    std::vector<Bounds> changed;
+    for (std::size_t next = 0; next < regions.size(); ++next) {
+        const Bounds region = regions[next];
+        const auto cover = coverOf(canvas, region);
+        if (cover && isUnchanged(region, next_.quadParts[cover->quad])) continue;
+        // Where an opaque picture that looks as it did hides part of the region, only the rest is drawn, as under a
+        // dialog over something that moves.
+        const bool mayCut = cuts < mostCuts && region.width() * region.height() >= leastCut;
+        if (const auto hidden = mayCut ? hiddenPartOf(canvas, region) : std::nullopt) {
+            const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
+                                   {region.left, hidden->bottom, region.right, region.bottom},
+                                   {region.left, hidden->top, hidden->left, hidden->bottom},
+                                   {hidden->right, hidden->top, region.right, hidden->bottom}};
+            // A part hidden in the middle would leave four pieces, which cost more than it saves. One along an edge
+            // leaves three, as a dialog's panel does of the row of moving icons behind its top.
+            const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });
+            const auto hiddenCover = pieces <= 3 ? coverOf(canvas, *hidden) : std::nullopt;
+            if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
+                ++cuts;
+                for (const Bounds& piece : rest) {
+                    if (!piece.isEmpty()) regions.push_back(piece);
+                }
+                continue;
+            }
+            // Where nothing hides the whole region, the part that such a picture hides is drawn from it up, and not
+            // from beneath all: a glow that reaches from a page onto the bar below it drew the screen under the page.
+            if (!cover && hiddenCover) {
+                ++cuts;
+                regions.push_back(*hidden);
+                for (const Bounds& piece : rest) {
+                    if (!piece.isEmpty()) regions.push_back(piece);
+                }
+                continue;
+            }
+        }
+        covers_.emplace_back(region, cover);
+        changed.push_back(region);
+    }
+    regions = std::move(changed);
+}
+
+std::optional<Bounds> FrameChanges::hiddenPartOf(const Canvas& canvas, const Bounds& region) {
+    const double least = std::max(region.width() * region.height() / 4, 16.0 * 16.0);
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    int depth = 0;
+    for (std::size_t index = commands.size(); index-- > 0;) {
+        const Canvas::Command& command = commands[index];
+        if (command.operation != Canvas::Operation::draw) {
+            depth += command.operation == Canvas::Operation::endMask ? 1 : -1;
+            continue;
+        }
+        if (depth > 0 || command.paint.blend != Blend::normal || !touches(next_.reaches[index], region)) continue;
+        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
+        for (int quad = end - 1; quad >= first; --quad) {
+            if (!touches(next_.quadPixels[quad], region)) continue;
+            const Bounds inside = interiorOf(&vertices[quad * 4]).clippedTo(region).clippedTo(next_.clips[index]);
+            if (inside.isEmpty() || inside == region || inside.width() * inside.height() < least) continue;
+            const auto area = coverage(&vertices[quad * 4], inside);
+            if (area && (!command.paint.picture || textures_.isOpaque(command.paint, *area))) return inside;
+        }
+    }
+    return std::nullopt;
+}
+
+bool FrameChanges::isUnchanged(const Bounds& region, int coverPart) const {
+    if (coverPart < 0) return false;
+    const std::vector<Footprint>&before = shown_.parts, &after = next_.parts;
+    const auto below = [&](const std::vector<Footprint>& parts, int place) {
+        while (place >= 0 && !touches(parts[place].pixels, region)) --place;
+        return place;
+    };
+    // From the top down, as far as the cover.
+    for (int old = below(before, static_cast<int>(before.size()) - 1),
+             now = below(after, static_cast<int>(after.size()) - 1);
+         now >= coverPart; old = below(before, old - 1), now = below(after, now - 1)) {
+        if (old < 0 || before[old].key != after[now].key) return false;
+        if (now == coverPart) return true;
+    }
+    return false;
+}
+
+std::optional<FrameChanges::Start> FrameChanges::coverOf(const Canvas& canvas, const Bounds& region) {
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    std::optional<Start> cover;
+    int depth = 0;
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const Canvas::Command& command = commands[index];
+        if (command.operation != Canvas::Operation::draw) {
+            depth += command.operation == Canvas::Operation::beginMask ? 1 : -1;
+            continue;
+        }
+        if (depth > 0 || command.paint.blend != Blend::normal) continue;
+        if (next_.reaches[index].clippedTo(region) != region || next_.clips[index].clippedTo(region) != region) {
+            continue;
+        }
+        const int first = command.firstVertex / 4, end = (command.firstVertex + command.vertexCount) / 4;
+        for (int quad = end - 1; quad >= first; --quad) {
+            const auto area = coverage(&vertices[quad * 4], region);
+            if (!area || (command.paint.picture && !textures_.isOpaque(command.paint, *area))) continue;
+            cover = Start{index, quad};
+            break;
+        }
+    }
+    return cover;
+}
+
+std::vector<FrameChanges::Keep> FrameChanges::backdropsToKeep(const Canvas& canvas, std::vector<Bounds>& regions,
+                                                              Backdrop& copies, const Bounds& output) {
+    // A copy is taken at most this often, as reading the window waits for the driver; it pays only where it stands for
+    // a few parts, and lasts while what moves stays this far within it.
+    constexpr int keepsEvery = 8;
+    constexpr std::ptrdiff_t leastHeld = 3;
+    constexpr double margin = 32;
+    if (++framesSinceKept_ < keepsEvery || !isShownKnown_) return {};
+    framesSinceKept_ = 0;
+    std::vector<Keep> keeps;
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        Bounds& region = regions[index];
+        if (copies.partAbove(region, next_)) continue;
+        const Bounds widened = region.grown(margin).clippedTo(output);
+        const bool isApart = std::ranges::none_of(
+            regions, [&](const Bounds& other) { return &other != &region && touches(other, widened); });
+        const Bounds area = isApart ? widened : region;
+        if (std::ranges::any_of(keeps, [&](const Keep& keep) { return touches(keep.area, area); })) continue;
+        const auto above = firstChangeWithin(area);
+        const auto cover = above ? coverOf(canvas, area) : std::nullopt;
+        const std::size_t from = cover ? static_cast<std::size_t>(next_.quadParts[cover->quad]) : 0;
+        if (!above || from >= *above) continue;
+        const auto held = std::ranges::count_if(std::span(next_.parts).subspan(from, *above - from),
+                                                [&](const Footprint& part) { return touches(part.pixels, area); });
+        if (held < leastHeld) continue;
+        region = area;
+        keeps.push_back({index, area, *above, cover});
+    }
+    return keeps;
+}
+
+std::optional<std::size_t> FrameChanges::firstChangeWithin(const Bounds& area) const {
+    const std::vector<Footprint>&before = shown_.parts, &after = next_.parts;
+    for (std::size_t old = 0, now = 0;; ++old, ++now) {
+        while (old < before.size() && !touches(before[old].pixels, area)) ++old;
+        while (now < after.size() && !touches(after[now].pixels, area)) ++now;
+        if (now == after.size()) return std::nullopt;
+        if (old == before.size() || before[old].key != after[now].key) return now;
+    }
+}
+
+std::vector<FrameChanges::Pass> FrameChanges::passesOf(const Canvas& canvas, const std::vector<Bounds>& regions,
+                                                       const std::vector<Keep>& keeps, Backdrop* copies) {
+    std::vector<Pass> passes;
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        if (std::ranges::find(keeps, index, &Keep::region) != keeps.end()) continue;
+        const Bounds& region = regions[index];
+        // What lies beneath an opaque rectangle over the whole region is not drawn at all.
+        const auto known = std::ranges::find(covers_, region, &decltype(covers_)::value_type::first);
+        const auto cover = known != covers_.end() ? known->second : coverOf(canvas, region);
+        auto above = copies ? copies->partAbove(region, next_) : std::nullopt;
+        if (above && cover && static_cast<int>(*above) <= next_.quadParts[cover->quad]) above.reset();
+        passes.push_back({index, cover, above});
+    }
+    return passes;
+}
+
+std::optional<std::vector<Bounds>> lag(const std::vector<Bounds>& damage, int age,
+                                       std::span<const std::optional<std::vector<Bounds>>> drawn) {
+    if (age - 1 > std::ssize(drawn)) return std::nullopt;
+    std::vector<Bounds> regions = damage;
+    for (auto area = drawn.end() - (age - 1); area != drawn.end(); ++area) {
+        if (!*area) return std::nullopt;
+        for (const Bounds& rectangle : **area) addDamage(regions, rectangle);
+    }
+    return regions;
+}
+
+}  // namespace tavorin
