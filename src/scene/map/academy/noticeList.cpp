@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
-#include "gamelib/gUI/rankList.h"
-#include "gamelib/gUI/rowView.h"
 #include "ui/ui.h"
 
 namespace tavorin::academy {
@@ -48,7 +46,6 @@ Ref<Group> createNoticeList(const std::vector<StudyNotice>& notices) {
     int number = 0;
     double y = 0;
     for (const StudyNotice& notice : notices) y += list->add(createRow(++number, notice), {0, y})->height() + rowGap;
-    if (notices.empty()) gUI::showEmptyText(*list, gUI::emptyListText);
     if (notices.size() > rowsInSight) list->setViewPosition({0, list->range().top});
     return list;
 }
