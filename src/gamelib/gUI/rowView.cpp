@@ -53,9 +53,13 @@ Ref<ScrollView> newList(const RowViewOptions& options) {
 
 Ref<ScrollView> createRowView(const RowViewOptions& options) {
     auto view = options.isTableView ? newTable(options) : newList(options);
-    if (options.rowNum == 0 && !options.emptyText.empty())
-        view->add(newText(options.emptyText, {.size = 26}), {options.width / 2, options.height / 2});
+    if (options.rowNum == 0 && !options.emptyText.empty()) showEmptyText(*view, options.emptyText);
     return view;
+}
+
+void showEmptyText(ScrollArea& list, std::string_view text) {
+    const Padding& padding = list.padding();
+    list.add(newText(text, {.size = 26}), {list.width() / 2 - padding.left, list.height() / 2 - padding.top});
 }
 
 bool isRowVisible(const ScrollView& list, int index, double rowHeight) {

@@ -31,6 +31,10 @@ struct RowViewOptions {
 /// A vertical list of equal rows, placed by its middle.
 Ref<ScrollView> createRowView(const RowViewOptions& options);
 
+/// Puts `text` in the middle of the list's box, whatever its padding: what a list without rows says, as
+/// `createRowView` does with `emptyText`, for a list that lays out its rows itself.
+void showEmptyText(ScrollArea& list, std::string_view text);
+
 /// Whether row `index` of a list made by `createRowView` shows now, wholly or in part, within its visible part.
 bool isRowVisible(const ScrollView& list, int index, double rowHeight);
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "gamelib/gColor.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/tabs.h"
 #include "model/userModel.h"
@@ -99,7 +100,8 @@ void TopLists::showRows(const std::vector<RankRow>& rows, int ownRank, const std
                                                                               activeID, 2, std::to_string(entry.score)),
                                                                           {.size = 24, .color = color}),
                                                                   {330, rowHeight / 2}, anchor::right);
-                                                          }}}),
+                                                          }},
+                                       .emptyText = std::string(gUI::emptyListText)}),
                    {screen::center.x, listTop + listSize.height / 2});
     if (rows.empty() || ownText.empty()) return;
     const auto own = area_->add(newText(ownText, {.size = 24, .color = ownColor}),

@@ -33,9 +33,9 @@ void ProposalList::refresh() {
                                       .height = 900,
                                       .rowHeight = 340,
                                       .rowNum = static_cast<int>(model_->tMarryInfo.size()),
-                                      .createItemFunc = {*this, createItem}}),
+                                      .createItemFunc = {*this, createItem},
+                                      .emptyText = "暫無提親請求"}),
                   screen::center);
-    if (model_->tMarryInfo.empty()) content_->add(newText("暫無提親請求", {.size = 30}), screen::center);
     refuseAllButton_ = content_->add(
         gUI::createCommonButton({.text = "一鍵拒絕", .onRelease = gUI::withClick({*this, [this] { refuseAll(); }})}),
         {screen::center.x, 1180});

@@ -11,6 +11,8 @@
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/maskedBar.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
+#include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "gamelib/navigation.h"
@@ -205,6 +207,7 @@ private:
             ++index;
         }
         payers->setScrollSize({0, 34.0 * state.rank.size() + 10});
+        if (state.rank.empty()) gUI::showEmptyText(*payers, gUI::emptyListText);
     }
 
     AllianceStage& stage_;

@@ -4,6 +4,8 @@
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
+#include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -56,6 +58,7 @@ public:
         }
         const auto rows = static_cast<double>(model.transferList.size());
         list->setScrollSize({0, rows > 0 ? 2 * margin + rows * rowStep - rowGap : 0});
+        if (rows == 0) gUI::showEmptyText(*list, gUI::emptyListText);
         const TextStyle note{.size = 24, .color = gColor::yellow2};
         panel().add(newText(fmt::format("轉讓消耗：{}聯盟財富", model.transferAttach.price), note), {70, 1110},
                     anchor::left);

@@ -6,6 +6,8 @@
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/itemFrame.h"
+#include "gamelib/gUI/rankList.h"
+#include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/textDialog.h"
 #include "gamelib/gUI/toast.h"
 #include "model/userModel.h"
@@ -76,6 +78,7 @@ void ExchangeShop::drawItems() {
                                           .onExchange = {*this, [this, slot, price] { exchange(slot, price); }}}),
                                       place);
     }
+    if (index == 0) gUI::showEmptyText(*list, gUI::emptyListText);
 }
 
 void ExchangeShop::exchange(const ExchangeSlot& slot, double price) {

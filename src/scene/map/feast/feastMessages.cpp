@@ -40,10 +40,6 @@ void FeastMessages::showPage(int page) {
     list_->clear();
     const FeastData& data = scene_.model.data();
     const int rows = page == 1 ? std::ssize(data.myFeastListInfo) : std::ssize(data.myEnemyListInfo);
-    if (rows == 0) {
-        list_->add(newText("暫無相關信息", {.size = 26}));
-        return;
-    }
     const auto draw = [this, page](Group& row, int index) {
         page == 1 ? drawPastFeast(row, index) : drawEnemy(row, index);
     };
@@ -51,7 +47,8 @@ void FeastMessages::showPage(int page) {
                                    .height = listSize.height,
                                    .rowHeight = rowHeight,
                                    .rowNum = rows,
-                                   .createItemFunc = {*this, draw}}));
+                                   .createItemFunc = {*this, draw},
+                                   .emptyText = std::string(gUI::emptyListText)}));
 }
 
 void FeastMessages::drawPastFeast(Group& row, int index) {

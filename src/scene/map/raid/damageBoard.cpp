@@ -4,6 +4,7 @@
 
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "model/userModel.h"
 #include "scene/map/raid/logLine.h"
@@ -47,7 +48,8 @@ public:
                                                   .rowHeight = rowHeight,
                                                   .rowNum = static_cast<int>(model.bossDamageRank.size()),
                                                   .isTableView = true,
-                                                  .createItemFunc = {*this, fill}}),
+                                                  .createItemFunc = {*this, fill},
+                                                  .emptyText = std::string(gUI::emptyListText)}),
                               {0, -2});
         if (model.myInfo.damage <= 0) return;
         const auto pinned = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});

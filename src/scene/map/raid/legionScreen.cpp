@@ -9,6 +9,7 @@
 #include "gamelib/gColor.h"
 #include "gamelib/gFunc/awardTexts.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "model/userModel.h"
 #include "scene/map/raid/fightScreen.h"
@@ -83,7 +84,8 @@ private:
                                 .rowHeight = logRowHeight,
                                 .rowNum = static_cast<int>(model_->intoCropsData.kills.size()),
                                 .isTableView = true,
-                                .createItemFunc = {*this, fill}}),
+                                .createItemFunc = {*this, fill},
+                                .emptyText = std::string(gUI::emptyListText)}),
             logPlace);
     }
 

@@ -98,7 +98,8 @@ private:
                                      .rowHeight = 190,
                                      .rowNum = static_cast<int>(alliances.size()),
                                      .delayRow = rowsPerBatch,
-                                     .createItemFunc = {*this, fill}}),
+                                     .createItemFunc = {*this, fill},
+                                     .emptyText = std::string(gUI::emptyListText)}),
                  boardTop + Point(0, 12), anchor::top);
     }
 

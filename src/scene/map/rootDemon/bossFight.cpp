@@ -10,6 +10,7 @@
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "gamelib/gUI/textDialog.h"
@@ -191,7 +192,8 @@ private:
                                                        const auto& entry = rows[index - 1];
                                                        line(row, index, entry,
                                                             entry.userID == me ? gColor::green : gColor::lightWhite);
-                                                   }}}),
+                                                   }},
+                                .emptyText = std::string(gUI::emptyListText)}),
             {0, -10});
         const auto mine = std::ranges::find(rows, me, &DemonFight::RankRow::userID);
         if (mine == rows.end()) return;

@@ -8,6 +8,7 @@
 #include "gamelib/gUI/boxes.h"
 #include "gamelib/gUI/commonButton.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
 #include "gamelib/gUI/tabs.h"
 #include "gamelib/gUI/textDialog.h"
@@ -74,10 +75,6 @@ private:
                                                    .onRelease = gUI::withClick({*this, [this] { flipOrder(); }})}),
                           {0, 450});
         }
-        if (rows.empty()) {
-            content_->add(newText("暫無相關信息", {.size = 28, .color = gColor::lightWhite}), {0, 40}, anchor::center);
-            return;
-        }
         content_->add(gUI::createRowView({.width = listSize.width,
                                           .height = listSize.height,
                                           .rowHeight = rowHeight,
@@ -86,7 +83,8 @@ private:
                                           .createItemFunc = {*this,
                                                              [this, rows, page](Group& row, int index) {
                                                                  fill(row, rows[index - 1], page);
-                                                             }}}),
+                                                             }},
+                                          .emptyText = std::string(gUI::emptyListText)}),
                       {0, 40});
     }
 

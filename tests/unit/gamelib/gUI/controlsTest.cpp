@@ -1,3 +1,4 @@
+#include "engine/display/text.h"
 #include "gamelib/eventShop/shopRow.h"
 #include "gamelib/gUI/claimStamp.h"
 #include "gamelib/gUI/commonButton.h"
@@ -121,6 +122,32 @@ TEST_F(Controls, BothKindsOfListPutTheirRowsInTheSamePlaces) {
         tap({300, 330});
         EXPECT_EQ(told(), "2 30") << isTableView;
         list->remove();
+    }
+}
+
+TEST_F(Controls, AListWithoutRowsSaysSoInTheMiddleOfItsBox) {
+    for (const bool isTableView : {false, true}) {
+        for (const int rows : {0, 3}) {
+            const auto list = root.add(gUI::createRowView({.width = 600,
+                                                           .height = 400,
+                                                           .rowHeight = 100,
+                                                           .rowNum = rows,
+                                                           .isTableView = isTableView,
+                                                           .topPadding = 30,
+                                                           .createItemFunc = {*this, [](Group&, int) {}},
+                                                           .emptyText = "暫無"}),
+                                       {300, 500});
+            EXPECT_EQ(shows("暫無"), rows == 0) << isTableView;
+            int texts = 0;
+            for (const Ref<Node>& child : list->content().children()) {
+                if (!dynamic_cast<const Text*>(child.get())) continue;
+                ++texts;
+                // Whatever the padding, it stands in the middle of what the player sees of the list.
+                EXPECT_EQ(child->contentBounds().centre(), Point(300, 500)) << isTableView;
+            }
+            EXPECT_EQ(texts, rows == 0 ? 1 : 0) << isTableView;
+            list->remove();
+        }
     }
 }
 
