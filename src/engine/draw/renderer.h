@@ -44,6 +44,10 @@ public:
 private:
     /// Rectangles of whole output pixels; nothing for the whole output.
     using Area = std::optional<std::vector<Bounds>>;
+
+    // Masked groups drawn apart from a region's pass, and together across passes, so that layers switch less
+    // often. They live in maskedGroups.cpp.
+
     /// A masked group outside masks, the whole pixels that it is drawn within, the layer that holds it drawn, and
     /// whether its mask goes straight onto it (`coversAll`).
     struct MaskedGroup {
@@ -54,6 +58,27 @@ private:
         /// The region that it is drawn within, if any.
         const Bounds* region = nullptr;
     };
+    /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
+    /// those with no masks within them that overlap no group drawn on its own before them. Each waits in a layer
+    /// above those of the groups before it that it overlaps.
+    std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
+                                         std::size_t end) const;
+    /// Whether a mask is one quad that lies over every pixel of `clip`: drawn straight onto what it masks, it then
+    /// hides all that it must, and needs no layer of its own.
+    static bool coversAll(const Canvas& canvas, const Canvas::Command& mask, const Bounds& clip);
+    /// Draws those groups into their layers, masked, when a layer holds several of them.
+    std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
+                                             std::size_t end);
+    /// Whether drawing the groups together saves switches of layers: whether a layer holds several of them.
+    static bool isWorthDrawingTogether(std::vector<MaskedGroup>& groups);
+    /// Draws groups, sorted by layer, into their layers, masked, each within its own region.
+    void drawTogether(const Canvas& canvas, const std::vector<MaskedGroup>& groups);
+    /// Draws ahead the groups apart of all the passes whose regions overlap no other, together: a frame whose few
+    /// small regions each hold a masked group, as the ringed faces of guests, switched layers four times for each.
+    /// By pass, the groups drawn apart for it ahead, if they were.
+    using ApartByPass = std::vector<std::optional<std::vector<MaskedGroup>>>;
+    ApartByPass drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions,
+                                      const std::vector<FrameChanges::Pass>& passes);
 
     /// Nothing drawn before is known to be anywhere.
     void forget();
@@ -82,27 +107,6 @@ private:
     /// touches the region.
     void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,
                      int endQuad = std::numeric_limits<int>::max());
-    /// Of the masked groups outside masks from command `first`, and before command `end`, that touch the region,
-    /// those with no masks within them that overlap no group drawn on its own before them. Each waits in a layer
-    /// above those of the groups before it that it overlaps.
-    std::vector<MaskedGroup> groupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
-                                         std::size_t end) const;
-    /// Whether a mask is one quad that lies over every pixel of `clip`: drawn straight onto what it masks, it then
-    /// hides all that it must, and needs no layer of its own.
-    static bool coversAll(const Canvas& canvas, const Canvas::Command& mask, const Bounds& clip);
-    /// Draws those groups into their layers, masked, when a layer holds several of them.
-    std::vector<MaskedGroup> drawGroupsApart(const Canvas& canvas, const Bounds* region, std::size_t first,
-                                             std::size_t end);
-    /// Whether drawing the groups together saves switches of layers: whether a layer holds several of them.
-    static bool isWorthDrawingTogether(std::vector<MaskedGroup>& groups);
-    /// Draws groups, sorted by layer, into their layers, masked, each within its own region.
-    void drawTogether(const Canvas& canvas, const std::vector<MaskedGroup>& groups);
-    /// Draws ahead the groups apart of all the passes whose regions overlap no other, together: a frame whose few
-    /// small regions each hold a masked group, as the ringed faces of guests, switched layers four times for each.
-    /// By pass, the groups drawn apart for it ahead, if they were.
-    using ApartByPass = std::vector<std::optional<std::vector<MaskedGroup>>>;
-    ApartByPass drawGroupsApartAcross(const Canvas& canvas, const std::vector<Bounds>& regions,
-                                      const std::vector<FrameChanges::Pass>& passes);
     /// Draws every part of the canvas from `start`, and before `end`, that touches `region`, within it; everything,
     /// without one.
     /// The groups apart within it are those given, drawn already, if they are.
