@@ -10,7 +10,7 @@
 namespace tavorin::gUI {
 
 /// What a list without rows says, unless its screen has its own words for it.
-constexpr std::string_view emptyListText = "暫無相關信息";
+inline constexpr char emptyListText[] = "暫無相關信息";
 
 struct PlaceBadgeOptions {
     /// False for a list that is only numbered.

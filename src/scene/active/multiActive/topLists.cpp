@@ -101,7 +101,7 @@ void TopLists::showRows(const std::vector<RankRow>& rows, int ownRank, const std
                                                                           {.size = 24, .color = color}),
                                                                   {330, rowHeight / 2}, anchor::right);
                                                           }},
-                                       .emptyText = std::string(gUI::emptyListText)}),
+                                       .emptyText = gUI::emptyListText}),
                    {screen::center.x, listTop + listSize.height / 2});
     if (rows.empty() || ownText.empty()) return;
     const auto own = area_->add(newText(ownText, {.size = 24, .color = ownColor}),

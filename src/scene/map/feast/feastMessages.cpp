@@ -48,7 +48,7 @@ void FeastMessages::showPage(int page) {
                                    .rowHeight = rowHeight,
                                    .rowNum = rows,
                                    .createItemFunc = {*this, draw},
-                                   .emptyText = std::string(gUI::emptyListText)}));
+                                   .emptyText = gUI::emptyListText}));
 }
 
 void FeastMessages::drawPastFeast(Group& row, int index) {

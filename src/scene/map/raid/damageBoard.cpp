@@ -49,7 +49,7 @@ public:
                                                   .rowNum = static_cast<int>(model.bossDamageRank.size()),
                                                   .isTableView = true,
                                                   .createItemFunc = {*this, fill},
-                                                  .emptyText = std::string(gUI::emptyListText)}),
+                                                  .emptyText = gUI::emptyListText}),
                               {0, -2});
         if (model.myInfo.damage <= 0) return;
         const auto pinned = insertWithTag("ownLine", newGroup(), {0, listSize.height / 2 + 4});

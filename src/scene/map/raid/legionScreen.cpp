@@ -85,7 +85,7 @@ private:
                                 .rowNum = static_cast<int>(model_->intoCropsData.kills.size()),
                                 .isTableView = true,
                                 .createItemFunc = {*this, fill},
-                                .emptyText = std::string(gUI::emptyListText)}),
+                                .emptyText = gUI::emptyListText}),
             logPlace);
     }
 

@@ -99,7 +99,7 @@ private:
                                      .rowNum = static_cast<int>(alliances.size()),
                                      .delayRow = rowsPerBatch,
                                      .createItemFunc = {*this, fill},
-                                     .emptyText = std::string(gUI::emptyListText)}),
+                                     .emptyText = gUI::emptyListText}),
                  boardTop + Point(0, 12), anchor::top);
     }
 

@@ -193,7 +193,7 @@ private:
                                                        line(row, index, entry,
                                                             entry.userID == me ? gColor::green : gColor::lightWhite);
                                                    }},
-                                .emptyText = std::string(gUI::emptyListText)}),
+                                .emptyText = gUI::emptyListText}),
             {0, -10});
         const auto mine = std::ranges::find(rows, me, &DemonFight::RankRow::userID);
         if (mine == rows.end()) return;

@@ -243,7 +243,7 @@ private:
                                                                        {.size = 24, .color = color}),
                                                                {330, 0}, anchor::right);
                                                    }},
-                                .emptyText = std::string(gUI::emptyListText)}),
+                                .emptyText = gUI::emptyListText}),
             {0, -10});
         (void)list;
         const DemonPlace& my = model_->my;

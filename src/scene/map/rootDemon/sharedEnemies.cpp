@@ -84,7 +84,7 @@ private:
                                                              [this, rows, page](Group& row, int index) {
                                                                  fill(row, rows[index - 1], page);
                                                              }},
-                                          .emptyText = std::string(gUI::emptyListText)}),
+                                          .emptyText = gUI::emptyListText}),
                       {0, 40});
     }
 
