@@ -91,22 +91,22 @@ void FrameChanges::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regi
             // A part hidden in the middle would leave four pieces, which cost more than it saves. One along an edge
             // leaves three, as a dialog's panel does of the row of moving icons behind its top.
             const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });
-            const auto hiddenCover = pieces <= 3 ? coverOf(canvas, *hidden) : std::nullopt;
-            if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
+            const auto drawRest = [&] {
                 ++cuts;
                 for (const Bounds& piece : rest) {
                     if (!piece.isEmpty()) regions.push_back(piece);
                 }
+            };
+            const auto hiddenCover = pieces <= 3 ? coverOf(canvas, *hidden) : std::nullopt;
+            if (hiddenCover && isUnchanged(*hidden, next_.quadParts[hiddenCover->quad])) {
+                drawRest();
                 continue;
             }
             // Where nothing hides the whole region, the part that such a picture hides is drawn from it up, and not
             // from beneath all: a glow that reaches from a page onto the bar below it drew the screen under the page.
             if (!cover && hiddenCover) {
-                ++cuts;
                 regions.push_back(*hidden);
-                for (const Bounds& piece : rest) {
-                    if (!piece.isEmpty()) regions.push_back(piece);
-                }
+                drawRest();
                 continue;
             }
         }

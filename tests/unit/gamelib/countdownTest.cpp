@@ -16,8 +16,24 @@ struct CountdownTest : EngineTest {
                 .showsZero = showsZero};
     }
 
+    /// Recovers up to `most` units, each due 3 s after the one before came, the first 3 s after `last`.
+    void recover(int most, GameTime last) {
+        lastUnit = last;
+        countRecovery({.text = text,
+                       .nextUnit = [this, most]() -> std::optional<GameTime> {
+                           if (units >= most) return {};
+                           return lastUnit + 3;
+                       },
+                       .onUnit = {*owner, [this] {
+                                      ++units;
+                                      lastUnit = timelib::getCurTime();
+                                  }}});
+    }
+
     static constexpr GameTime start = 1'000'000;
     GameClock gameTime;
+    int units = 0;
+    GameTime lastUnit = 0;
     Ref<Text> text = stage().add(newText(""));
     Ref<Group> owner = stage().add(newGroup());
     std::string ended;
@@ -107,40 +123,20 @@ TEST_F(CountdownTest, AnAlarmRingsOnceWhenDueAtTheLatestAsItsStageEnds) {
 }
 
 TEST_F(CountdownTest, ARecoveryCountsToEachUnitFromTheSecondItIsDueUntilTheCountIsFull) {
-    int count = 0;
-    GameTime last = start;
-    countRecovery({.text = text,
-                   .nextUnit = [&]() -> std::optional<GameTime> {
-                       if (count >= 2) return {};
-                       return last + 3;
-                   },
-                   .onUnit = {*owner, [&] {
-                                  ++count;
-                                  last = timelib::getCurTime();
-                              }}});
+    recover(2, start);
     EXPECT_EQ(text->text(), "00:00:03");
     wait(3010ms);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(units, 1);
     EXPECT_EQ(text->text(), "00:00:03");
     wait(10s);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(units, 2);
 }
 
 TEST_F(CountdownTest, ARecoveryWhoseUnitIsDueAtTheStartBringsItInAtTheFirstTick) {
-    int count = 0;
-    GameTime last = start - 10;
-    countRecovery({.text = text,
-                   .nextUnit = [&]() -> std::optional<GameTime> {
-                       if (count >= 1) return {};
-                       return last + 3;
-                   },
-                   .onUnit = {*owner, [&] {
-                                  ++count;
-                                  last = timelib::getCurTime();
-                              }}});
-    EXPECT_EQ(count, 0);
+    recover(1, start - 10);
+    EXPECT_EQ(units, 0);
     wait(1010ms);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(units, 1);
 }
 
 TEST_F(CountdownTest, ItEndsWithItsText) {
