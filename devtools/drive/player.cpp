@@ -45,14 +45,14 @@ void Player::playFile(const Path& script) {
 
 void Player::play(std::string_view step) {
     static const std::map<std::string_view, void (Player::*)(StepLine&)> steps{
-        {"start", &Player::start},    {"restart", &Player::restart}, {"world", &Player::world},
-        {"tap", &Player::tap},        {"drag", &Player::drag},       {"type", &Player::type},
-        {"key", &Player::key},        {"wait", &Player::wait},       {"open", &Player::open},
-        {"see", &Player::see},        {"absent", &Player::absent},   {"scene", &Player::scene},
-        {"sent", &Player::sent},      {"unsent", &Player::unsent},   {"reply", &Player::reply},
-        {"lose", &Player::lose},      {"hold", &Player::hold},       {"release", &Player::release},
-        {"shot", &Player::shot},      {"dump", &Player::dump},       {"include", &Player::include},
-        {"relogin", &Player::relogin}};
+        {"start", &Player::start},     {"restart", &Player::restart}, {"world", &Player::world},
+        {"tap", &Player::tap},         {"drag", &Player::drag},       {"type", &Player::type},
+        {"key", &Player::key},         {"wait", &Player::wait},       {"open", &Player::open},
+        {"see", &Player::see},         {"absent", &Player::absent},   {"scene", &Player::scene},
+        {"sent", &Player::sent},       {"unsent", &Player::unsent},   {"reply", &Player::reply},
+        {"lose", &Player::lose},       {"hold", &Player::hold},       {"release", &Player::release},
+        {"shot", &Player::shot},       {"dump", &Player::dump},       {"include", &Player::include},
+        {"relogin", &Player::relogin}, {"resize", &Player::resize},   {"redraw", &Player::redraw}};
 
     StepLine line(step);
     if (line.isAtEnd()) return;
@@ -217,8 +217,34 @@ void Player::shot(StepLine& line) {
     saveShot(line.word());
 }
 
+void Player::resize(StepLine& line) {
+    const double width = line.number();
+    const double height = line.number();
+    // The window without a display draws into a buffer of the content's size, which does not grow.
+    expect(width <= screen::width && height <= screen::height,
+           fmt::format("the window is at most {} × {}", screen::width, screen::height));
+    rig_.window().resize({width, height});
+    expect(rig_.window().size() == Size(width, height), "the window kept its size");
+}
+
+void Player::redraw(StepLine&) {
+    Window& window = rig_.window();
+    const Bitmap inPart = window.screenshot();
+    window.redrawAll();
+    const Bitmap whole = window.screenshot();
+    const auto wrong = std::ranges::mismatch(inPart.pixels, whole.pixels).in1 - inPart.pixels.begin();
+    if (inPart.width == whole.width && wrong == std::ssize(inPart.pixels)) return;
+    savePicture(inPart,
+                fmt::format("{}.inPart", openScripts_.empty() ? "redraw" : openScripts_.back().stem().string()));
+    throw Failure(fmt::format("drawn where it changed, the frame differs from the frame drawn whole first at {} {}",
+                              wrong % std::max(inPart.width, 1), wrong / std::max(inPart.width, 1)));
+}
+
 void Player::saveShot(std::string_view name) {
-    const Bitmap picture = rig_.window().screenshot();
+    savePicture(rig_.window().screenshot(), name);
+}
+
+void Player::savePicture(const Bitmap& picture, std::string_view name) {
     const Path file = outFolder_ / fmt::format("{}.png", name);
     files::makeFolder(file.parent_path());
     if (!picture.savePng(file)) logs::error(fmt::format("cannot write {}", file.string()));

@@ -44,12 +44,15 @@ private:
     void hold(StepLine& line);
     void release(StepLine& line);
     void shot(StepLine& line);
+    void resize(StepLine& line);
+    void redraw(StepLine& line);
     void dump(StepLine& line);
     void include(StepLine& line);
 
     bool wasSent(StepLine& line);
     std::string listSent();
     void saveShot(std::string_view name);
+    void savePicture(const Bitmap& picture, std::string_view name);
 
     rig::Rig& rig_;
     Path outFolder_;

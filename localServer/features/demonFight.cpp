@@ -41,8 +41,8 @@ Json fightReply(Call& call, Hunter& hunter, const Json& encounter, Json info) {
                          {"damage", damageRows(call, encounter)}});
 }
 
-Json& requireEnemy(Call& call, Hunter& hunter, int npcIndex) {
-    Json* enemy = findEncounter(call, hunter, npcIndex);
+Json& requireEnemy(Call& call, Hunter& hunter, int npcIndex, AlliesBlows blows = AlliesBlows::landed) {
+    Json* enemy = findEncounter(call, hunter, npcIndex, blows);
     require(enemy && enemy->integer("npcID") <= lastEnemyID, "敵軍不存在");
     return *enemy;
 }
@@ -57,7 +57,9 @@ Json joinFight(Call& call) {
 Json strike(Call& call) {
     require(eventWindow(call).isRunning(call.now), "活動時間已結束");
     Hunter hunter(call);
-    Json& enemy = requireEnemy(call, hunter, hunter.state().integer("fighting"));
+    // The strike lands on the HP that the striker saw last, so that a hit kills only what it reaches; the alliance's
+    // blows since then land after it, with the reply.
+    Json& enemy = requireEnemy(call, hunter, hunter.state().integer("fighting"), AlliesBlows::later);
     require(!enemy.has("killer") && enemy.amount("hp") > 0, "該BOSS已被擊殺");
     const Amount plain = spendStrike(call, StrikeFight::demonBoss, call.request.integer("servantID"));
     const Amount damage =

@@ -131,13 +131,13 @@ void Hunter::earn(Amount score) {
     if (allianceID()) increase(call_.area.edit("demonTotals").edit("alliances"), keyOf(allianceID()), score);
 }
 
-Json* findEncounter(Call& call, Hunter& hunter, int npcIndex) {
+Json* findEncounter(Call& call, Hunter& hunter, int npcIndex, AlliesBlows blows) {
     Json* found = findRow(hunt(call).edit("found"), "npcIndex", npcIndex);
     if (!found) return nullptr;
     const bool isOwn = found->integer("finderID") == hunter.userID();
     const bool isShared = hunter.allianceID() && found->integer("allianceID") == hunter.allianceID();
     if (!isOwn && !isShared) return nullptr;
-    catchUp(call, *found);
+    if (blows == AlliesBlows::landed) catchUp(call, *found);
     return found;
 }
 

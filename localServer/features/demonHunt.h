@@ -58,8 +58,10 @@ private:
 
 /// The area's share: the day's NPCs left, what was found, the notices and the scores.
 Json& hunt(Call& call);
+/// Whether the alliance's blows since the last look at a shared enemy have landed on it.
+enum class AlliesBlows { landed, later };
 /// A found enemy or box that this role may see: its own, or its alliance's.
-Json* findEncounter(Call& call, Hunter& hunter, int npcIndex);
+Json* findEncounter(Call& call, Hunter& hunter, int npcIndex, AlliesBlows blows = AlliesBlows::landed);
 /// Others of the alliance strike a shared enemy between two looks at it.
 void catchUp(Call& call, Json& encounter);
 /// [nick, 0, npc id, time, awards]

@@ -30,7 +30,8 @@ LaunchScreen::LaunchScreen(Action onGone) : onGone_(std::move(onGone)) {
 void LaunchScreen::addDots() {
     const auto dots =
         loading_->add(newText("", {.size = 40, .color = gColor::hex("594837")}), {435, 937}, anchor::topLeft);
-    every(300ms, {*dots, [dots, tick = 0u]() mutable { dots->setText(std::string(tick++ % 4, '.')); }});
+    // It shows "" first, so the first tick shows ".".
+    every(300ms, {*dots, [dots, tick = 1u]() mutable { dots->setText(std::string(tick++ % 4, '.')); }});
 }
 
 void LaunchScreen::runBar(double value, double ballX, Milliseconds time) {

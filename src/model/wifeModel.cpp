@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "data/clientData.h"
 #include "engine/system/random.h"
@@ -27,8 +28,12 @@ void WifeModel::setWifeID(int id) {
 }
 
 void WifeModel::initSkill(const std::vector<IdAndLevel>& levels) {
-    for (const auto& [position, level] : levels) {
-        if (position >= 1 && position <= std::ssize(skill)) skill[position - 1].lv = level;
+    // A snapshot's pair names its skill by the favour that it works from or by its place in her list, as the server
+    // encodes it: both are set, the favour first.
+    for (const auto& [n, level] : levels) {
+        const auto byFavour = std::ranges::find(skill | std::views::reverse, n, &WifeSkill::favor);
+        if (byFavour != (skill | std::views::reverse).end()) byFavour->lv = level;
+        if (n >= 1 && n <= std::ssize(skill)) skill[n - 1].lv = level;
     }
 }
 

@@ -100,6 +100,10 @@ int BackBuffer::age() const {
     return 0;
 }
 
+void BackBuffer::resize() {
+    if (copySubBuffer_) SDL_RenderPresent(renderer_);
+}
+
 void BackBuffer::show(std::span<const Bounds> rectangles) {
     if (!copySubBuffer_) return SDL_RenderPresent(renderer_);
     SDL_RenderFlush(renderer_);

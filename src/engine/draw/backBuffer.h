@@ -18,6 +18,10 @@ public:
     int age() const;
     /// Shows what was drawn: within the rectangles of whole output pixels, when the driver shows part of the buffer.
     void show(std::span<const Bounds> rectangles);
+    /// Before the first frame at a new size of the window. A driver that shows part of the buffer keeps the buffer at
+    /// the size it had until it swaps, and a frame drawn at the new size lay in one corner of it, under the rest of
+    /// the last one: so it swaps once, showing the last frame again.
+    void resize();
     /// Whether `show` can show only part of the buffer.
     bool showsParts() const { return copySubBuffer_ != nullptr; }
 

@@ -60,10 +60,12 @@ void Renderer::forget() {
 }
 
 void Renderer::draw(const Canvas& canvas) {
-    if (const Size size = outputSize(); size != std::exchange(layerSize_, size)) {
+    if (const Size size = outputSize(); size != layerSize_) {
         layers_.clear();
         kept_.reset();
         backdrop_.clear();
+        // The first frame finds the buffer at the window's size.
+        if (std::exchange(layerSize_, size) != Size()) backBuffer_.resize();
         forget();
     }
     for (const Canvas::Command& command : canvas.commands()) textures_.prepare(command.paint);

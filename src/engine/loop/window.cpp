@@ -148,6 +148,15 @@ Bitmap Window::screenshot() {
     return native_->renderer.read();
 }
 
+void Window::resize(Size pixels) {
+    SDL_SetWindowSize(native_->window.get(), static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    handleEvents(0ms);
+}
+
+Size Window::size() const {
+    return native_->renderer.outputSize();
+}
+
 void Window::handleEvents(Milliseconds patience) {
     followKeyboardFocus();
     SDL_Event event;

@@ -34,6 +34,9 @@ public:
     Renderer& renderer();
     /// Draws through a kept copy of the last frame, as where the window's back buffer is unknown. For tests.
     void keepFrameApart();
+    /// Takes that size in pixels, as when the player drags its edge, and handles what the change brings. For tools.
+    void resize(Size pixels);
+    Size size() const;
     /// Sleeps until an event comes or the time is over, then handles every event that is waiting.
     void handleEvents(Milliseconds patience);
 

@@ -123,7 +123,7 @@ TEST_F(RecordsTest, BooksAndSkillsRiseByExperienceUpToTheirTop) {
 TEST_F(RecordsTest, AWifesSkillsWorkFromTheirFavour) {
     WifeModel& wife = *user.wife(1);
     const ServantModel& servant = *user.servant(1);
-    wife.initSkill({{2, 4}, {1, 2}, {9, 9}});  // By position, although the first skill's favour is 2.
+    wife.initSkill({{2, 4}, {1, 2}, {9, 9}});
     wife.setFavor(49);
     wife.setUnLock();
     EXPECT_EQ(servant.wifeBonusAdd, (ByAttribute<double>{6, 0, 6, 0}));
@@ -135,6 +135,30 @@ TEST_F(RecordsTest, AWifesSkillsWorkFromTheirFavour) {
 
     EXPECT_EQ(WifeModel::getAllSpeackText(18).size(), 1u);
     EXPECT_FALSE(WifeModel::getSpaeckText(29).empty());
+}
+
+TEST_F(RecordsTest, ASnapshotNamesAWifesSkillByItsFavourAndByItsPlace) {
+    // Her skills' favours are 2, 50, 1 and 1.
+    struct Case {
+        std::vector<IdAndLevel> pairs;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {
+        {{{50, 3}}, {1, 3, 1, 1}},          // by favour alone, as a server that names skills so
+        {{{3, 4}}, {1, 1, 4, 1}},           // by place alone
+        {{{2, 4}}, {4, 4, 1, 1}},           // the first by its favour, the second by its place
+        {{{1, 7}}, {7, 1, 1, 7}},           // the last of two that share a favour, and the first by its place
+        {{{50, 3}, {2, 5}}, {5, 5, 1, 1}},  // in order, so the later pair wins
+        {{{0, 9}, {9, 9}}, {1, 1, 1, 1}},   // no skill
+    };
+    for (const Case& test : cases) {
+        WifeModel wife;
+        wife.setWifeID(1);
+        wife.initSkill(test.pairs);
+        std::vector<int> levels;
+        for (const WifeSkill& entry : wife.skill) levels.push_back(entry.lv);
+        EXPECT_EQ(levels, test.levels) << test.pairs.front().id;
+    }
 }
 
 TEST_F(RecordsTest, AChildIsFilledFromItsRow) {

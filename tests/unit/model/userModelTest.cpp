@@ -155,9 +155,10 @@ TEST_F(UserModelTest, ASnapshotFillsThePlayerAndSkipsUnknownIds) {
     EXPECT_TRUE(user.getNotExileServants().empty());
     EXPECT_THAT(user.wife(1)->childs, ElementsAre(1, 4));
 
-    // Aptitude 20 with the academy's level: 220 + 1000 from pills, + 3% + 10 from the wife, + 12 from the children.
-    EXPECT_EQ(user.getForce(), 1266 + 12);
-    EXPECT_EQ(user.getInfluence(), 1278 + 22 + 23 + 24);
+    // Aptitude 20 with the academy's level: 220 + 1000 from pills, + 6% + 10 from the wife, + 12 from the children.
+    // Her pair {2, 2} raises both the skill that works from favour 2 (3% a level) and the second (10 at level 2).
+    EXPECT_EQ(user.getForce(), 1303 + 12);
+    EXPECT_EQ(user.getInfluence(), 1315 + 22 + 23 + 24);
 
     const OneKeySwitch& oneKey = user.sceneData.oneKeySwitch;
     EXPECT_TRUE(player.isOpenChat && oneKey.oneKeyFind && oneKey.oneKeyRestoreAffairs);

@@ -454,6 +454,39 @@ TEST_F(YamenRules, TheReplayLaysItsCritBannersBehindTheirFighters) {
     EXPECT_THAT(order, testing::ElementsAre("shade", "banner 332", "rival", "stage 0.87", "banner 1007", "own"));
 }
 
+// Skipped at any point, a duel's bars read as the server ended it: the fight end says who won, and the next screen
+// shows the own servant's HP.
+TEST_F(YamenRules, ASkippedDuelsBarsReadAsTheServerEndedIt) {
+    OnePart screens(*model, root);
+    for (const Amount ownBooks : {30, 1}) {
+        data.fightInfo.fightData.roleOne = {
+            .servantID = 3, .lv = 60, .curHP = 5'000, .maxHP = 6'000, .totalBookAttr = ownBooks};
+        data.fightInfo.fightData.roleTwo = {
+            .servantID = 2, .lv = 60, .curHP = 4'000, .maxHP = 4'000, .totalBookAttr = 31 - ownBooks};
+        const DuelScript duel = model->replayLastDuel();
+        data.fightInfo.myInfo.curHP = duel.ownHPAfter;
+        ASSERT_EQ(duel.ownHPAfter > 0, ownBooks == 30);
+        // Before the first hit lands, while its HP counts down, and after it.
+        for (const Milliseconds skipAt : {10ms, 1800ms, 2500ms}) {
+            root.clear();
+            playDuel(screens, false);
+            wait(skipAt);
+            const auto skip = rig::find({rig::Target::Kind::name, "btnSkip"});
+            ASSERT_TRUE(skip);
+            tap(skip->bounds.centre());
+            wait(600ms);
+            std::vector<std::string> bars;
+            root.forEachLeaf([&](Node& node) {
+                const auto* text = dynamic_cast<const Text*>(&node);
+                if (text && text->text().find('/') != std::string::npos) bars.push_back(text->text());
+            });
+            EXPECT_THAT(bars, UnorderedElementsAreArray(
+                                  {fmt::format("{}/4000", duel.rivalHPAfter), fmt::format("{}/6000", duel.ownHPAfter)}))
+                << ownBooks << " " << skipAt.count();
+        }
+    }
+}
+
 TEST_F(YamenRules, AnOfferIsWeighedAgainstWhatThePlayerHeldWhenTheShopWasDrawn) {
     OnePart screens(*model, root);
     user.data.gold = 0;

@@ -50,6 +50,8 @@ DuelScript replayDuel(const Fighter& own, const Fighter& rival, const Boosts& bo
         script.hits.push_back(hit);
         isOwnTurn = !isOwnTurn;
     }
+    script.ownHPAfter = ownHP;
+    script.rivalHPAfter = rivalHP;
     return script;
 }
 

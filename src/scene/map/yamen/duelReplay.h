@@ -42,6 +42,9 @@ struct DuelScript {
     bool isOwnFirst = true;
     /// Until one side's HP reaches 0.
     std::vector<Hit> hits;
+    /// Once they have all landed.
+    Amount ownHPAfter = 0;
+    Amount rivalHPAfter = 0;
 };
 
 /// Whether the own servant strikes first, for a draw from 1 to 100.

@@ -155,7 +155,7 @@ private:
     }
 
     Ref<Group> talk(Corner& attacker, bool isCrit) {
-        const auto bubble = add(newGroup(), attacker.bubbleAt);
+        const auto bubble = steps_->add(newGroup(), attacker.bubbleAt);
         bubble->isVisible = false;
         const std::string line = std::string(spaces) + attacker.servant.getRandomChat();
         const auto plate =
@@ -198,8 +198,9 @@ private:
     void hurt(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
         defender.figure->setColor(hit.isCrit ? Color{1, 0, 0} : Color{1, 0.4, 0.4});
         // Above the figure's middle, and the larger the larger the figure.
-        const auto effect = add(gUI::createEffectSprite({.name = hit.isCrit ? "bong6" : "bong7", .time = 700ms}),
-                                defender.figure->position() - Point(0, 100));
+        const auto effect =
+            steps_->add(gUI::createEffectSprite({.name = hit.isCrit ? "bong6" : "bong7", .time = 700ms}),
+                        defender.figure->position() - Point(0, 100));
         effect->setScale(defender.scale + 1);
         tween::chain(*defender.figure, {{.scale = defender.scale - 0.2, .time = 200ms, .tag = std::string(replayTag)},
                                         {.scale = defender.scale,
@@ -212,8 +213,8 @@ private:
 
     void land(Corner& attacker, Corner& defender, const Hit& hit, std::size_t index) {
         defender.figure->setColor(Color::grey(1));
-        const auto number = add(gUI::createNumImg("-" + std::to_string(hit.damage), {.imgType = 19}),
-                                defender.figure->position() - Point(60, 150 * defender.scale));
+        const auto number = steps_->add(gUI::createNumImg("-" + std::to_string(hit.damage), {.imgType = 19}),
+                                        defender.figure->position() - Point(60, 150 * defender.scale));
         animations::upToDisappera(*number);
         const Amount before = defender.hp;
         defender.hp = std::max<Amount>(before - hit.damage, 0);
@@ -223,10 +224,10 @@ private:
                                 {.fromValue = static_cast<double>(before),
                                  .toValue = static_cast<double>(defender.hp),
                                  .time = 500ms,
-                                 .onChange = {*defender.bar, [bar = defender.bar.get(), maxHP](double hp) {
+                                 .onChange = {*steps_, [bar = defender.bar.get(), maxHP](double hp) {
                                                   bar->setLabel(fmt::format("{}/{}", static_cast<Amount>(hp), maxHP));
                                               }}});
-        const auto bubble = add(newGroup(), defender.hurtAt);
+        const auto bubble = steps_->add(newGroup(), defender.hurtAt);
         bubble->add(newImage("assets/image/chat/chat4.png", {270, 140}))->xScale = &defender == &rival_ ? -1 : 1;
         bubble->add(newText(std::string(spaces) + screens_.model().getHurtText(),
                             {.size = 26, .color = gColor::lightWhite, .width = 240}),
@@ -265,6 +266,7 @@ private:
         hasEnded_ = true;
         steps_->remove();
         tween::cancel(replayTag);
+        showOutcome();
         ArenaScreens& screens = screens_;
         const bool isOver = isOver_;
         const int servantID = screens.model().data.fightInfo.fightData.roleOne.servantID;
@@ -278,6 +280,23 @@ private:
                                                  screens.preFightView(screens.model().data.isYaMenShow);
                                              }
                                          }}));
+    }
+
+    /// The duel as the server ended it, whether it played to its end or was skipped: the fight-end view tells who won,
+    /// the next screen shows the own servant's HP, and the bars read the same.
+    void showOutcome() {
+        const Amount ownHP = screens_.model().data.fightInfo.myInfo.curHP;
+        settle(own_, ownHP);
+        settle(rival_, ownHP > 0 ? 0 : script_.rivalHPAfter);
+    }
+
+    static void settle(Corner& side, Amount hp) {
+        side.hp = std::max<Amount>(hp, 0);
+        side.bar->setValue(percent(side.hp, side.maxHP), false);
+        side.bar->setLabel(fmt::format("{}/{}", side.hp, side.maxHP));
+        side.figure->setScale(side.scale);
+        side.figure->setColor(Color::grey(1));
+        if (side.hp == 0) side.figure->alpha = 0;
     }
 
     ArenaScreens& screens_;
