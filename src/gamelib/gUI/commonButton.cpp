@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
-#include "gamelib/taps.h"
 #include "ui/module/sprite9Image.h"
 
 namespace tavorin::gUI {
@@ -18,7 +17,8 @@ Ref<ui::Button> newPlate(Node& owner, const CommonButtonOptions& options) {
     return ui::newButton(
         {.image = look(options.path, ""),
          .over = look(options.pathOver, "_over"),
-         .onRelease = options.isPurchase ? gFunc::oneAtATime(owner, options.onRelease) : options.onRelease});
+         .onRelease =
+             options.purchase ? gFunc::oneAtATime(owner, options.onRelease, *options.purchase) : options.onRelease});
 }
 
 }  // namespace
