@@ -22,6 +22,11 @@ void runBatch(Node& group, const BatchOptions& options, int next) {
     after(options.time, {group, [&group, options, next] { runBatch(group, options, next); }});
 }
 
+/// None where no request layer runs, as under a widget alone.
+std::uint64_t queuedCount() {
+    return Net::exists() ? gNet().queuedCount() : 0;
+}
+
 /// The name of a layer that keeps taps, by which a tap made again finds one that has come over its control since: that
 /// one keeps it in turn, as a claim's stamp does whose request was under way.
 constexpr std::string_view keepingLayer = "keptTapLayer";
@@ -58,9 +63,9 @@ bool Purchase::isFree() const {
 }
 
 void Purchase::run(const Action& action) const {
-    *hold_ = {.madeAt = deviceClock().uptime(), .queuedBefore = gNet().queuedCount(), .hasRun = true};
+    *hold_ = {.madeAt = deviceClock().uptime(), .queuedBefore = queuedCount(), .hasRun = true};
     action();
-    hold_->queuedAfter = gNet().queuedCount();
+    hold_->queuedAfter = queuedCount();
 }
 
 Action oneAtATime(Node& owner, Action action, Purchase purchase) {
