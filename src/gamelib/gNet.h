@@ -101,7 +101,7 @@ private:
 
     std::deque<NetCall> requestQueue_;  // The front one is under way.
     std::uint64_t queuedCount_ = 0;
-    Json lastLost_;                     // The command and fields of the last request whose reply was lost.
+    Json lastLost_;  // The command and fields of the last request whose reply was lost.
 };
 
 inline Net& gNet() {

@@ -167,12 +167,12 @@ TEST_F(Taps, AContentShorterThanItsViewNeverScrolls) {
 
 /// Buttons of purchases whose action sends one request, and a reply to each.
 struct Purchases : testing::Test, LinkFixture {
-    Action button(const gFunc::Purchase& purchase, const std::string& cmd = "140002") {
-        return gFunc::oneAtATime(*buttons.emplace_back(newGroup()), {*this, [this, cmd] {
-                                                                    net.call({.cmd = cmd});
-                                                                    ++sent;
-                                                                }},
-                                 purchase);
+    Action button(const gFunc::Purchase& purchase) {
+        const Action send{*this, [this] {
+                              net.call({.cmd = "140002"});
+                              ++sent;
+                          }};
+        return gFunc::oneAtATime(*buttons.emplace_back(newGroup()), send, purchase);
     }
     void answer() { reply(Json::object({{"stat", 1}})); }
 

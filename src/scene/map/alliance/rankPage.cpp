@@ -69,20 +69,18 @@ private:
         if (rank_.alliances.empty()) {
             content_->add(newText("無聯盟", {.size = 30, .color = gColor::red}), listPlace, anchor::center);
         } else {
-            content_->add(
-                gUI::createRowView(
-                    {.width = 660,
-                     .height = 810,
-                     .rowHeight = 190,
-                     .rowNum = static_cast<int>(rank_.alliances.size()),
-                     .delayRow = 6,
-                     .topPadding = 10,
-                     .createItemFunc = {*this,
-                                        [this](Group& row, int index) {
-                                            rows_.push_back(&row);
-                                            fillAllianceRow(row, index);
-                                        }}}),
-                listPlace);
+            content_->add(gUI::createRowView({.width = 660,
+                                              .height = 810,
+                                              .rowHeight = 190,
+                                              .rowNum = static_cast<int>(rank_.alliances.size()),
+                                              .delayRow = 6,
+                                              .topPadding = 10,
+                                              .createItemFunc = {*this,
+                                                                 [this](Group& row, int index) {
+                                                                     rows_.push_back(&row);
+                                                                     fillAllianceRow(row, index);
+                                                                 }}}),
+                          listPlace);
         }
         ownLine_ = content_->add(newGroup());
         showOwnLine();
