@@ -99,6 +99,7 @@ void Net::call(NetCall call) {
     // A request that has an `errFunc` is never sent again, even when the owner of that function has ended meanwhile.
     if (call.errFunc) call.errFunc = {*this, call.errFunc};
     requestQueue_.push_back(std::move(call));
+    ++queuedCount_;
     if (requestQueue_.size() == 1) sendQueued();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -65,6 +66,10 @@ public:
     void call(NetCall call);
     /// True while no queued request is under way.
     bool isIdle() const { return requestQueue_.empty(); }
+    /// The requests queued since start-up, and how many of them have ended. The queue ends them in order, so those
+    /// that a caller queued have all ended once `endedCount` reaches what `queuedCount` was after its last.
+    std::uint64_t queuedCount() const { return queuedCount_; }
+    std::uint64_t endedCount() const { return queuedCount_ - requestQueue_.size(); }
 
     void showLoading();
     void hideLoading();
@@ -95,7 +100,8 @@ private:
     void sendAsynchronous(NetCall call);
 
     std::deque<NetCall> requestQueue_;  // The front one is under way.
-    Json lastLost_;                     // The command and fields of the last request whose reply was lost.
+    std::uint64_t queuedCount_ = 0;
+    Json lastLost_;  // The command and fields of the last request whose reply was lost.
 };
 
 inline Net& gNet() {

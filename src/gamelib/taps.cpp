@@ -1,5 +1,7 @@
 #include "gamelib/taps.h"
 
+#include <algorithm>
+
 #include "engine/display/stage.h"
 #include "engine/input/press.h"
 #include "gamelib/gNet.h"
@@ -20,10 +22,14 @@ void runBatch(Node& group, const BatchOptions& options, int next) {
     after(options.time, {group, [&group, options, next] { runBatch(group, options, next); }});
 }
 
-void releaseWhenIdle(Node& owner, const std::shared_ptr<bool>& isHeld) {
-    if (gNet().isIdle()) return void(*isHeld = false);
-    after(16ms, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
+/// None where no request layer runs, as under a widget alone.
+std::uint64_t queuedCount() {
+    return Net::exists() ? gNet().queuedCount() : 0;
 }
+
+/// The name of a layer that keeps taps, by which a tap made again finds one that has come over its control since: that
+/// one keeps it in turn, as a claim's stamp does whose request was under way.
+constexpr std::string_view keepingLayer = "keptTapLayer";
 
 }  // namespace
 
@@ -49,28 +55,67 @@ void touchRelease(Node& object, Action action) {
     object.onTap({object, [act] { after(actionDelay, act); }});
 }
 
-Action oneAtATime(Node& owner, Action action) {
-    const auto isHeld = std::make_shared<bool>(false);
-    return {owner, [&owner, isHeld, action = std::move(action)] {
-                if (*isHeld) return;
-                *isHeld = true;
-                action();
-                after(doubleTapInterval, {owner, [&owner, isHeld] { releaseWhenIdle(owner, isHeld); }});
+bool Purchase::isFree() const {
+    if (!hold_->hasRun) return true;
+    const bool hasSent = hold_->queuedAfter != hold_->queuedBefore;
+    return deviceClock().uptime() >= hold_->madeAt + doubleTapInterval &&
+           (!hasSent || gNet().endedCount() >= hold_->queuedAfter);
+}
+
+void Purchase::run(const Action& action) const {
+    *hold_ = {.madeAt = deviceClock().uptime(), .queuedBefore = queuedCount(), .hasRun = true};
+    action();
+    hold_->queuedAfter = queuedCount();
+}
+
+Action oneAtATime(Node& owner, Action action, Purchase purchase) {
+    return {owner, [purchase = std::move(purchase), action = std::move(action)] {
+                if (purchase.isFree()) purchase.run(action);
             }};
 }
 
 void KeptTap::keepFrom(Node& layer) {
-    layer.onTouch({layer, [at = at_](const Touch& touch) {
-                       if (touch.phase == TouchPhase::ended && !touch.hasMoved(tapSlop)) *at = touch.at;
+    layer.name = keepingLayer;
+    layer.onTouch({layer, [kept = kept_, &layer](const Touch& touch) {
+                       if (touch.phase != TouchPhase::ended || touch.hasMoved(tapSlop)) return true;
+                       // The control is what would have had the tap but for the layer: the first beneath it.
+                       Kept tap{.at = touch.at};
+                       bool isBeneath = false;
+                       for (const Ref<Node>& node : stage().touchablesAt(touch.at)) {
+                           isBeneath = isBeneath || node.get() == &layer;
+                           if (!isBeneath || layer.isWithin(*node)) {
+                               tap.over.emplace_back(*node);
+                           } else {
+                               tap.control = *node;
+                               break;
+                           }
+                       }
+                       *kept = tap.control ? std::optional(std::move(tap)) : std::nullopt;
                        return true;
                    }});
 }
 
 void KeptTap::makeAgain() const {
-    const std::optional<Point> at = std::exchange(*at_, std::nullopt);
-    if (!at) return;
-    stage().touch(TouchPhase::began, *at);
-    stage().touch(TouchPhase::ended, *at);
+    const std::optional<Kept> kept = std::exchange(*kept_, std::nullopt);
+    Node* control = kept ? kept->control.get() : nullptr;
+    if (!control) return;
+    const auto wasOver = [&kept](const Ref<Node>& node) {
+        return std::ranges::any_of(kept->over, [&node](const Weak<Node>& over) { return over.get() == node.get(); });
+    };
+    for (const Ref<Node>& node : stage().touchablesAt(kept->at)) {
+        if (node.get() == control) {
+            // Straight to the control, which takes it only if it is still pressable there.
+            stage().handOver(*control, {TouchPhase::began, kept->at, kept->at});
+            stage().touch(TouchPhase::ended, kept->at);
+            return;
+        }
+        if (wasOver(node)) continue;
+        if (node->name == keepingLayer) {
+            stage().touch(TouchPhase::began, kept->at);
+            stage().touch(TouchPhase::ended, kept->at);
+        }
+        return;
+    }
 }
 
 void delayToFunc(Node& group, BatchOptions options) {

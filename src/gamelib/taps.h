@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/core/weak.h"
 #include "engine/widgets/scrollArea.h"
 
 namespace tavorin::gFunc {
@@ -23,12 +26,35 @@ void touchRelease(Node& object, Action action = {});
 /// How long after a tap a second one counts as part of a double tap.
 inline constexpr Milliseconds doubleTapInterval = 400ms;
 
+/// What a purchase or an exchange holds between taps. Copies share it, so keep one for each thing bought where it
+/// outlives the controls that show it: a row drawn anew after a purchase then holds as the old one did.
+class Purchase {
+public:
+    /// Whether a tap now may buy: the requests of the last purchase have ended and a double tap's interval has passed.
+    bool isFree() const;
+    /// Runs the purchase and holds it from now.
+    void run(const Action& action) const;
+
+private:
+    struct Hold {
+        Milliseconds madeAt{};
+        /// The queued requests before and after the last purchase ran; those in between were its own.
+        std::uint64_t queuedBefore = 0;
+        std::uint64_t queuedAfter = 0;
+        bool hasRun = false;
+    };
+
+    std::shared_ptr<Hold> hold_ = std::make_shared<Hold>();
+};
+
 /// For whatever buys or exchanges: the action runs at a first call, and further calls do nothing until the requests
-/// under way have ended and a double tap's interval has passed, so that a double tap buys once. Ends with `owner`.
-Action oneAtATime(Node& owner, Action action);
+/// that it sent have ended and a double tap's interval has passed, so that a double tap buys once. Ends with `owner`.
+Action oneAtATime(Node& owner, Action action, Purchase purchase = {});
 
 /// The last tap on a layer that holds the screen for a moment, such as the one over a request or a claim's stamp, made
-/// again where it was once the layer has gone: a close tapped while a claim goes through still closes.
+/// again once the layer has gone: a close tapped while a claim goes through still closes. It is made only on the
+/// control that lay under it, and only while that control is still there and nothing has come over it since, such as
+/// the dialog of a failed request or the card of a result.
 class KeptTap {
 public:
     /// The layer keeps touches from what lies beneath, as before.
@@ -36,7 +62,14 @@ public:
     void makeAgain() const;
 
 private:
-    std::shared_ptr<std::optional<Point>> at_ = std::make_shared<std::optional<Point>>();
+    struct Kept {
+        Point at;
+        Weak<Node> control;
+        /// What lay over the control then, the layer included.
+        std::vector<Weak<Node>> over;
+    };
+
+    std::shared_ptr<std::optional<Kept>> kept_ = std::make_shared<std::optional<Kept>>();
 };
 
 struct BatchOptions {

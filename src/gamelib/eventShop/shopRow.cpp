@@ -44,7 +44,7 @@ ShopRow::ShopRow(const Options& options) : options_(options) {
                                       .btnType = options.buttonType,
                                       .colorHex = options.buttonColor,
                                       .onRelease = withClick(options.onBuy),
-                                      .isPurchase = true}),
+                                      .purchase = options.purchase}),
                   options.buttonPlace);
     if (!options.usedUpNote.empty())
         usedUp_ = add(newText(options.usedUpNote, {.size = 24, .color = gColor::red}), options.buttonPlace);

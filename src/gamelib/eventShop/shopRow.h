@@ -10,6 +10,7 @@
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 #include "gamelib/gColor.h"
+#include "gamelib/taps.h"
 
 namespace tavorin::gUI {
 
@@ -28,6 +29,8 @@ public:
         Amount left = 0;
         bool isLimited = true;
         Action onBuy;
+        /// What the button holds between taps: give the same to a row drawn anew for the same offer.
+        gFunc::Purchase purchase;
         /// A price in any award, shown by its small icon and amount, in place of `price` in gold.
         std::optional<AwardTuple> cost;
         /// Stands alone where the price would, without its label: "活動獲得".

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "gamelib/gColor.h"
-#include "gamelib/taps.h"
 #include "ui/module/sprite9Image.h"
 
 namespace tavorin::gUI {
@@ -15,10 +14,10 @@ Ref<ui::Button> newPlate(Node& owner, const CommonButtonOptions& options) {
             options.btnType ? fmt::format("assets/image/button/btn{}{}.png", *options.btnType, state) : path,
             {options.width, options.height}, ui::Edges(15, 40, 40, 40));
     };
-    return ui::newButton(
-        {.image = look(options.path, ""),
-         .over = look(options.pathOver, "_over"),
-         .onRelease = options.isPurchase ? gFunc::oneAtATime(owner, options.onRelease) : options.onRelease});
+    return ui::newButton({.image = look(options.path, ""),
+                          .over = look(options.pathOver, "_over"),
+                          .onRelease = options.purchase ? gFunc::oneAtATime(owner, options.onRelease, *options.purchase)
+                                                        : options.onRelease});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamelib/gUI/popup.h"
+#include "gamelib/taps.h"
 #include "ui/module/button.h"
 #include "ui/module/strokeText.h"
 
@@ -18,8 +19,9 @@ struct CommonButtonOptions {
     std::string pathOver = "assets/image/button/btn6_over.png";
     std::string colorHex = "FFF9D7";
     Action onRelease;
-    /// For a purchase or an exchange: one tap at a time (`gFunc::oneAtATime`), so that a double tap buys once.
-    bool isPurchase = false;
+    /// For a purchase or an exchange: one tap at a time (`gFunc::oneAtATime`), so that a double tap buys once. A button
+    /// drawn anew for the same thing takes the same.
+    std::optional<gFunc::Purchase> purchase;
 };
 
 /// The game's labelled button.

@@ -61,7 +61,7 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
                             .btnType = 36,
                             .colorHex = look.buttonColor,
                             .onRelease = withClick(options.onExchange),
-                            .isPurchase = true}),
+                            .purchase = gFunc::Purchase{}}),
         {0, buttonY});
     setBought(options.isBought);
 }

@@ -42,7 +42,8 @@ class AllianceView final : public View<AllianceViewModel>, public AllianceStage 
         if (hall_ && hall_->isAlive()) hall_->refreshNotice();
     }
 
-    void createJoinedPopup() override { content_->add(newJoinedPopup(model_->allianceInfo.name)); }
+    /// Above every page, the rank overlay too, from which a join may come.
+    void createJoinedPopup() override { addOnTop(newJoinedPopup(model_->allianceInfo.name)); }
 
     void createCelebrationPopup(Celebration iEffectType, Action ionComplete) override {
         content_->add(newCelebrationPopup(iEffectType, std::move(ionComplete)));

@@ -82,7 +82,7 @@ private:
                                          .width = 140,
                                          .height = 60,
                                          .onRelease = gUI::withClick({*this, [this, buildID] { ask(buildID); }}),
-                                         .isPurchase = true}),
+                                         .purchase = build_}),
                 buttonPlace));
         } else if (done == buildID) {
             row.add(newText("已建設", {.size = 30, .color = gColor::red}), buttonPlace, anchor::center);
@@ -145,6 +145,8 @@ private:
     AllianceStage& stage_;
     Ref<Text> gold_;
     std::vector<Ref<Node>> buttons_;
+    /// One construction a day, whichever row it is made from.
+    gFunc::Purchase build_;
     std::map<int, Group*> rows_;
     Point stampPlace_;
 };

@@ -87,11 +87,12 @@ private:
 
 }  // namespace
 
-void applyToAlliance(AllianceStage& stage, int allianceID, Action onWaiting) {
-    stage.model().reqApply(allianceID, {stage.sceneGroup(), [&stage, onWaiting](bool isAdmitted) {
+void applyToAlliance(AllianceStage& stage, int allianceID, Action onWaiting, Action onJoined) {
+    stage.model().reqApply(allianceID, {stage.sceneGroup(), [&stage, onWaiting, onJoined](bool isAdmitted) {
                                             if (isAdmitted || stage.model().allianceInfo.allianceID != 0) {
                                                 stage.allianceView();
                                                 stage.createJoinedPopup();
+                                                onJoined();
                                                 return;
                                             }
                                             gUI::toast("已申請，請等候結果");

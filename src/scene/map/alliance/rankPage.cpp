@@ -61,6 +61,7 @@ public:
 private:
     void show(int tab) {
         content_->clear();
+        rows_.clear();
         tab == 1 ? showAlliances() : showWarRank();
     }
 
@@ -68,25 +69,47 @@ private:
         if (rank_.alliances.empty()) {
             content_->add(newText("無聯盟", {.size = 30, .color = gColor::red}), listPlace, anchor::center);
         } else {
-            content_->add(
-                gUI::createRowView(
-                    {.width = 660,
-                     .height = 810,
-                     .rowHeight = 190,
-                     .rowNum = static_cast<int>(rank_.alliances.size()),
-                     .delayRow = 6,
-                     .topPadding = 10,
-                     .createItemFunc = {*this, [this](Group& row, int index) { fillAllianceRow(row, index); }}}),
-                listPlace);
+            content_->add(gUI::createRowView({.width = 660,
+                                              .height = 810,
+                                              .rowHeight = 190,
+                                              .rowNum = static_cast<int>(rank_.alliances.size()),
+                                              .delayRow = 6,
+                                              .topPadding = 10,
+                                              .createItemFunc = {*this,
+                                                                 [this](Group& row, int index) {
+                                                                     rows_.push_back(&row);
+                                                                     fillAllianceRow(row, index);
+                                                                 }}}),
+                          listPlace);
         }
+        ownLine_ = content_->add(newGroup());
+        showOwnLine();
+    }
+
+    void showOwnLine() {
+        ownLine_->clear();
         const AllianceInfo& own = stage_.model().allianceInfo;
-        content_->add(newText(own.allianceID ? "聯盟：" + own.name : "暫無聯盟", {.size = 28, .color = gColor::green}),
+        ownLine_->add(newText(own.allianceID ? "聯盟：" + own.name : "暫無聯盟", {.size = 28, .color = gColor::green}),
                       {110, stripY}, anchor::left);
-        content_->add(newText(fmt::format("排名：{}", rank_.place), {.size = 28, .color = gColor::green}),
+        ownLine_->add(newText(fmt::format("排名：{}", rank_.place), {.size = 28, .color = gColor::green}),
                       {460, stripY}, anchor::left);
     }
 
+    /// After a join the list and the own line are the server's again, each row redrawn where it stands.
+    void showJoined() {
+        stage_.model().reqAllianceRank({*this, [this](const RankReply& rank) {
+                                            rank_ = rank;
+                                            std::erase_if(rows_, [](const Ref<Group>& row) { return !isExist(row); });
+                                            for (int place = 1; const Ref<Group>& row : rows_) {
+                                                row->clear();
+                                                fillAllianceRow(*row, place++);
+                                            }
+                                            if (isExist(ownLine_)) showOwnLine();
+                                        }});
+    }
+
     void fillAllianceRow(Group& row, int place) {
+        if (place > static_cast<int>(rank_.alliances.size())) return;
         const RankRow& alliance = rank_.alliances[place - 1];
         // The heading line stands on a dark strip over the top of the panel.
         row.add(ui::newSprite9Image("assets/image/scene/alliance/other/rowPanel.png", {620, 180}, 20), {0, 90});
@@ -119,10 +142,13 @@ private:
     void apply(const RankRow& alliance, const Ref<Node>& button, const Ref<Node>& applied) {
         const AllianceLevelRow* level = serverData().table<AllianceLevelRow>().find(alliance.lv);
         if (!level || alliance.memberCount >= level->maxNum) return void(gUI::toast("聯盟人數已滿，無法申請"));
-        applyToAlliance(stage_, alliance.allianceID, {*this, [button, applied] {
-                                                          button->isVisible = false;
-                                                          applied->isVisible = true;
-                                                      }});
+        applyToAlliance(stage_, alliance.allianceID,
+                        {*this,
+                         [button, applied] {
+                             button->isVisible = false;
+                             applied->isVisible = true;
+                         }},
+                        {*this, [this] { showJoined(); }});
     }
 
     void openCard(int allianceID) {
@@ -171,6 +197,9 @@ private:
     RankReply rank_;
     Ref<Group> content_;
     Ref<gUI::TabBar> tabs_;
+    /// The alliance list's rows as they are built, and the line under it.
+    std::vector<Ref<Group>> rows_;
+    Ref<Group> ownLine_;
 };
 
 }  // namespace

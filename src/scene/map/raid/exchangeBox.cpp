@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "data/serverData.h"
@@ -68,6 +70,7 @@ private:
                                     .left = left,
                                     .isLimited = false,
                                     .onBuy = exchange,
+                                    .purchase = exchanges_[sort],
                                     .hasPrice = false,
                                     .buttonText = "兌換",
                                     .valueLines = {{"需要積分：", std::to_string(price)},
@@ -108,6 +111,8 @@ private:
     Ref<Group> points_;
     Ref<ScrollView> list_;
     std::vector<Ref<Group>> rows_;
+    /// Each offer's, kept as every row is drawn anew after an exchange.
+    std::map<int, gFunc::Purchase> exchanges_;
 };
 
 }  // namespace

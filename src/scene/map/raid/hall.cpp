@@ -45,7 +45,7 @@ public:
         add(newImage("assets/image/bg/bg58.png"), {screen::center.x, screen::height - 40});
         add(newImage("assets/image/bg/bg140.png"), stripPlace);
         times_ = getStartOverTimeTable();
-        addTitle();
+        title_ = add(newGroup());
         addSchedule();
         strip_ = add(newGroup(), stripPlace);
         const GameTime now = timelib::getCurTime();
@@ -56,14 +56,15 @@ public:
     }
 
 private:
-    void addTitle() {
-        const GameTime now = timelib::getCurTime();
+    /// The hall's own title before and between the windows; while one runs, its entry brings its own.
+    void showTitle(GameTime now) {
         const bool isBetween =
             (now > times_.legion.end && now < times_.boss.start) || (now > times_.boss.end && now < times_.midnight);
+        title_->clear();
         if (now < times_.legion.start) {
-            add(newImage("assets/image/title/title59.png"), titlePlace);
+            title_->add(newImage("assets/image/title/title59.png"), titlePlace);
         } else if (isBetween) {
-            add(newImage("assets/image/title/title82.png"), titlePlace);
+            title_->add(newImage("assets/image/title/title82.png"), titlePlace);
         }
     }
 
@@ -143,6 +144,7 @@ private:
         WindowPhase boss = times_.boss.phaseAt(now, WindowEnd::exclusive);
         if (legion != WindowPhase::over && boss == WindowPhase::over) boss = WindowPhase::before;
         fillStrip(now, legion, boss);
+        showTitle(now);
         buildEntry(legion, boss);
         if (isFirstShow_) {
             isFirstShow_ = false;
@@ -236,6 +238,7 @@ private:
     RaidTimes times_;
     Ref<Node> calm_;
     Ref<Group> entry_;
+    Ref<Group> title_;
     Ref<Group> strip_;
     Ref<Text> counted_;
     GameTime countedTo_ = 0;
