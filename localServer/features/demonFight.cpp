@@ -41,6 +41,11 @@ Json fightReply(Call& call, Hunter& hunter, const Json& encounter, Json info) {
                          {"damage", damageRows(call, encounter)}});
 }
 
+/// The info of a reply that struck nothing: no kill, no award, no score, no damage.
+Json struckNothing() {
+    return Json::array({0, 0, 0, 0, Json::array(), 0, 0, 0});
+}
+
 Json& requireEnemy(Call& call, Hunter& hunter, int npcIndex, AlliesBlows blows = AlliesBlows::landed) {
     Json* enemy = findEncounter(call, hunter, npcIndex, blows);
     require(enemy && enemy->integer("npcID") <= lastEnemyID, "敵軍不存在");
@@ -51,7 +56,7 @@ Json joinFight(Call& call) {
     Hunter hunter(call);
     Json& enemy = requireEnemy(call, hunter, call.request.integer("npcIndex"));
     hunter.state().set("fighting", enemy["npcIndex"]);
-    return fightReply(call, hunter, enemy, Json::array({0, 0, 0, 0, Json::array(), 0, 0, 0}));
+    return fightReply(call, hunter, enemy, struckNothing());
 }
 
 Json strike(Call& call) {
@@ -60,7 +65,9 @@ Json strike(Call& call) {
     // The strike lands on the HP that the striker saw last, so that a hit kills only what it reaches; the alliance's
     // blows since then land after it, with the reply.
     Json& enemy = requireEnemy(call, hunter, hunter.state().integer("fighting"), AlliesBlows::later);
-    require(!enemy.has("killer") && enemy.amount("hp") > 0, "該BOSS已被擊殺");
+    // Someone else's kill landed first: the strike meets a fallen enemy, so the servant keeps its turn, nothing is
+    // earned, and the reply names the killer for the kill board.
+    if (enemy.has("killer") || enemy.amount("hp") <= 0) return fightReply(call, hunter, enemy, struckNothing());
     const Amount plain = spendStrike(call, StrikeFight::demonBoss, call.request.integer("servantID"));
     const Amount damage =
         std::min(plain + plain * tokenPercent * hunter.state().integer("tokens") / 100, enemy.amount("hp"));

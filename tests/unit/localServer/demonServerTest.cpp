@@ -64,5 +64,32 @@ TEST_F(DemonWorld, AStrikeLandsOnTheHPLastSeenAndTheAlliesBlowsAfterIt) {
     }
 }
 
+// Another's kill can land between the striker's last look and the strike: the strike is answered, not refused, so that
+// the screen can show the kill board, and it hits nothing, earns nothing and leaves the servant its turn.
+TEST_F(DemonWorld, AStrikeOnAnEnemyKilledByAnotherHitsNothingAndKeepsTheServantsTurn) {
+    const int servant = idsOf(role["servants"]).front();
+    meet(0, 0);
+    {
+        Call call = makeCall();
+        demon::hunt(call).edit("found").edit(1).set("killer", "柳如煙");
+    }
+    const Json before = role["demon"];
+    const Json totals = area["demonTotals"];
+    const Json reply = command("091609", Json::object({{"servantID", servant}}));
+    EXPECT_NE(reply["info"].integer(4), 1);
+    EXPECT_EQ(reply["info"].amount(6), 0);
+    EXPECT_EQ(reply["info"].amount(7), 0);
+    EXPECT_EQ(reply["info"][5].size(), 0);
+    EXPECT_LE(reply["npc"].amount(3), 0);
+    EXPECT_EQ(reply["npc"].text(5), "柳如煙");
+    EXPECT_EQ(role["demon"]["points"], before["points"]);
+    EXPECT_EQ(area["demonTotals"], totals);
+
+    // The turn it kept strikes the next enemy.
+    const Amount hit = servantFightValue(makeCall(), role, servant);
+    meet(hit + 1, 0);
+    EXPECT_EQ(command("091609", Json::object({{"servantID", servant}}))["info"].amount(7), hit);
+}
+
 }  // namespace
 }  // namespace tavorin::server
