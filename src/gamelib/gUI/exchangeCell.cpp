@@ -54,7 +54,7 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
 
     // Clear of the button below it, whose frame would cut the feet of its characters.
     price_ = add(newPrice(options), {0, 57});
-    add(createCommonButton({.text = options.buttonText,
+    button_ = add(createCommonButton({.text = options.buttonText,
                             .width = look.button.width,
                             .height = look.button.height,
                             .size = look.buttonTextSize,
@@ -77,6 +77,8 @@ void ExchangeCell::setBought(bool isBought) {
     isBought_ = isBought;
     icon_->setGray(isBought);
     if (discount_) discount_->setGray(isBought);
+    // It still answers, to say why nothing more is sold.
+    button_->setGray(isBought);
     showBadge();
 }
 
