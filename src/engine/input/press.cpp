@@ -43,9 +43,7 @@ private:
         }
     }
 
-    ScrollArea* scrollArea() const {
-        return options_.scrollsWith ? options_.scrollsWith() : ScrollArea::around(node_);
-    }
+    ScrollArea* scrollArea() const { return options_.scrollsWith ? options_.scrollsWith() : ScrollArea::around(node_); }
 
     Node& node_;
     PressOptions options_;

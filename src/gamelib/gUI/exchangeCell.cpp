@@ -55,14 +55,14 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
     // Clear of the button below it, whose frame would cut the feet of its characters.
     price_ = add(newPrice(options), {0, 57});
     button_ = add(createCommonButton({.text = options.buttonText,
-                            .width = look.button.width,
-                            .height = look.button.height,
-                            .size = look.buttonTextSize,
-                            .btnType = 36,
-                            .colorHex = look.buttonColor,
-                            .onRelease = withClick(options.onExchange),
-                            .isPurchase = true}),
-        {0, buttonY});
+                                      .width = look.button.width,
+                                      .height = look.button.height,
+                                      .size = look.buttonTextSize,
+                                      .btnType = 36,
+                                      .colorHex = look.buttonColor,
+                                      .onRelease = withClick(options.onExchange),
+                                      .isPurchase = true}),
+                  {0, buttonY});
     setBought(options.isBought);
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/loop/tween.h"
 #include "engine/display/image.h"
+#include "engine/loop/tween.h"
 #include "gamelib/gMusic.h"
 
 namespace tavorin::gUI {

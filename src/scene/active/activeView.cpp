@@ -35,9 +35,8 @@ class ActiveView final : public View<ActiveViewModel> {
         for (const gUI::Towards towards : {gUI::Towards::start, gUI::Towards::end}) {
             const double side = towards == gUI::Towards::start ? -1 : 1;
             // A tap brings the next three tabs in.
-            add(gUI::newScrollArrow(*bar_, {.path = "assets/image/other/direction1.png",
-                                            .towards = towards,
-                                            .step = 3 * tabPitch}),
+            add(gUI::newScrollArrow(
+                    *bar_, {.path = "assets/image/other/direction1.png", .towards = towards, .step = 3 * tabPitch}),
                 {screen::width / 2 + side * (barSize.width / 2 + 22), barY});
         }
 
