@@ -29,8 +29,8 @@ Ref<Node> newScrollArrow(ScrollArea& area, const ScrollArrowOptions& options) {
     if (isToStart) arrow->rotation = 180;
     animations::breathingScale(*arrow);
     trackPress(*arrow, {.scrollsWith = {area, [&area]() -> ScrollArea* { return &area; }},
-                        .onRelease = {area, [&area, options, isToStart] {
-                                          const double step = options.step > 0 ? options.step : area.width();
+                        .onRelease = {area, [&area, wanted = options.step, isToStart] {
+                                          const double step = wanted > 0 ? wanted : area.width();
                                           glide(area, isToStart ? -step : step);
                                       }}});
     return arrow;
