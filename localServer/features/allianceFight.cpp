@@ -30,37 +30,28 @@ int weekdayOf(Time time) {
     return static_cast<int>((time / day + weekdayOfDayZero - 1) % 7) + 1;
 }
 
-/// The base time of the cycle that runs now: the next fight day's hour, until a day after it.
+/// The base time of the cycle that runs now: the fight hour of today, when today is a fight day, or else of the next
+/// fight day. The fight day ends at midnight, and with it the cycle: from then on the next fight is prepared.
 Time baseTimeOf(Time now) {
-    for (Time start = startOfDay(now - day);; start += day) {
-        if (std::ranges::find(fightDays, weekdayOf(start)) == std::end(fightDays)) continue;
-        if (now < start + fightHour + day) return start + fightHour;
+    for (Time start = startOfDay(now);; start += day) {
+        if (std::ranges::find(fightDays, weekdayOf(start)) != std::end(fightDays)) return start + fightHour;
     }
 }
 
-Time openTimeOf(Time now) {
-    return baseTimeOf(now) + calcResultTime;
-}
+void turnCycle(Call& call, const Json& own);
 
-/// The caller's alliance, once it has reached the level that opens the fight.
+/// The caller's alliance, once it has reached the level that opens the fight; the cycle is brought up to the present.
 Json& fightAlliance(Call& call) {
     Json& own = ownAlliance(call);
     const int openLv = baseInfo(call).integer(6);
     require(own.integer("lv") >= openLv, "解鎖條件：聯盟等級達" + std::to_string(openLv) + "級");
+    turnCycle(call, own);
     return own;
 }
 
+/// The cycle as it was last brought up to the present.
 Json& cycleOf(Call& call) {
-    Json& fight = call.area.edit("allianceFight");
-    const Time base = baseTimeOf(call.now);
-    if (fight.integer("base") != base) {
-        fight.set("base", base);
-        fight.set("sends", Json::object());
-        fight.set("claims", Json::object());
-        fight.set("results", Json::object());
-        fight.set("seen", Json::object());
-    }
-    return fight;
+    return call.area.edit("allianceFight");
 }
 
 Json& sendsOf(Call& call, int allianceID) {
@@ -216,8 +207,22 @@ bool isDecided(Call& call) {
     return resultOf(call, allianceIDOf(call.role)).isObject();
 }
 
+/// The fight whose awards are offered: this cycle's once it has been decided; before that the last one, while its
+/// awards can still be claimed and the caller's alliance fought in it.
+Json& awardFightOf(Call& call) {
+    Json& current = cycleOf(call);
+    const std::string own = std::to_string(allianceIDOf(call.role));
+    if (current["results"][own].isObject()) return current;
+    Json& fight = call.area.edit("allianceFight");
+    if (!fight["last"]["results"][own].isObject() || call.now > fight["last"].integer("base") + awardWindow) {
+        return current;
+    }
+    return fight.edit("last");
+}
+
 void decideIfDue(Call& call, const Json& own) {
-    if (call.now <= openTimeOf(call.now) || isDecided(call)) return;
+    const Time base = cycleOf(call).integer("base");
+    if (base == 0 || call.now <= base + calcResultTime || isDecided(call)) return;
     Json& result = resultOf(call, own.integer("allianceID"));
     result = Json::object();
     const Json* enemy = opponentOf(call, own.integer("allianceID"));
@@ -239,7 +244,27 @@ void decideIfDue(Call& call, const Json& own) {
     Json& notices = call.area.edit("allianceFight").edit("notices");
     if (!notices.isArray()) notices = Json::array();
     notices.editElements().insert(notices.editElements().begin(),
-                                  Json::array({side(win), side(fail), logTime(call.now), win, fail}));
+                                  Json::array({side(win), side(fail), logTime(base + calcResultTime), win, fail}));
+}
+
+void turnCycle(Call& call, const Json& own) {
+    Json& fight = cycleOf(call);
+    const Time base = baseTimeOf(call.now);
+    if (fight.integer("base") == base) return;
+    // A fight that opened before anyone of the alliance looked is decided at the first look, even on a later day.
+    decideIfDue(call, own);
+    // The fight that is over keeps its dispatches, results and claims for as long as its awards are claimed.
+    if (fight["results"].size() > 0) {
+        fight.set("last", Json::object({{"base", fight["base"]},
+                                        {"sends", fight["sends"]},
+                                        {"results", fight["results"]},
+                                        {"claims", fight["claims"]}}));
+    }
+    fight.set("base", base);
+    fight.set("sends", Json::object());
+    fight.set("claims", Json::object());
+    fight.set("results", Json::object());
+    fight.set("seen", Json::object());
 }
 
 Json& ownTeamRows(Call& call) {
@@ -250,6 +275,11 @@ const Json* ownRow(Call& call) {
     return findRow(ownTeamRows(call), 1, call.role["userID"]);
 }
 
+/// The caller's dispatch in a fight's record.
+const Json* ownRowIn(Call& call, const Json& fight) {
+    return findRow(fight["sends"][std::to_string(allianceIDOf(call.role))], 1, call.role["userID"]);
+}
+
 Json noticesOf(Call& call) {
     Json shown = Json::array();
     for (const Json& notice : call.area["allianceFight"]["notices"].elements()) {
@@ -258,22 +288,38 @@ Json noticesOf(Call& call) {
     return shown;
 }
 
-bool ownWon(Call& call) {
-    return resultOf(call, allianceIDOf(call.role)).integer("winner") == allianceIDOf(call.role);
+bool ownWon(Call& call, const Json& fight) {
+    const int own = allianceIDOf(call.role);
+    return fight["results"][std::to_string(own)].integer("winner") == own;
+}
+
+Time awardTimeOf(const Json& fight) {
+    return fight.integer("base") + calcResultTime;
+}
+
+/// The award state of a fight's record.
+Json statusOf(Call& call, const Json& fight) {
+    const std::string own = std::to_string(allianceIDOf(call.role));
+    const Json* row = ownRowIn(call, fight);
+    const Json& claims = fight["claims"];
+    const int personal = !row ? -1 : claims["person"].has(call.role.text("userID")) ? 1 : 0;
+    Json pending = Json::array();
+    if (fight["results"][own].isObject()) pending.push(1);
+    const std::string receiver = claims["alliance"][own].asText();
+    return Json::array({awardTimeOf(fight), receiver, personal, pending, ownWon(call, fight) ? 1 : 0});
 }
 
 Json statusOf(Call& call) {
-    const Json* row = ownRow(call);
-    const bool decided = isDecided(call);
-    const Json& claims = cycleOf(call)["claims"];
-    const int personal = !row ? -1 : claims["person"].has(call.role.text("userID")) ? 1 : 0;
-    Json pending = Json::array();
-    if (decided) pending.push(1);
-    const std::string receiver = claims["alliance"][std::to_string(allianceIDOf(call.role))].asText();
-    return Json::array({openTimeOf(call.now), receiver, personal, pending, ownWon(call) ? 1 : 0});
+    return statusOf(call, awardFightOf(call));
 }
 
 Json enemyRow(Call& call) {
+    // Of a fight that has been decided, the alliance it was fought against.
+    const Json& teams = awardFightOf(call)["results"][std::to_string(allianceIDOf(call.role))]["teams"];
+    if (teams.size() == 2 && teams[2].size() > 0) {
+        const Json& team = teams[2];
+        return Json::array({team[1], team[2], team[3], team[4], "", 1, team[5].size()});
+    }
     const Json* enemy = opponentOf(call, allianceIDOf(call.role));
     if (!enemy) return Json::array({call.areaType, noOpponent, "", 0, "", 0, 0});
     sendForComputer(call, *enemy);
@@ -307,7 +353,7 @@ Json enter(Call& call) {
 
 Json personAward(Call& call) {
     fightAlliance(call);
-    const bool won = ownWon(call);
+    const bool won = ownWon(call, awardFightOf(call));
     return Json::object({{"status", statusOf(call)},
                          {"reward", Json::array({toJson(allianceAward(won)), toJson(personalAward(won))})},
                          {"enemy", enemyRow(call)}});
@@ -316,10 +362,11 @@ Json personAward(Call& call) {
 Json getAward(Call& call) {
     Json& own = fightAlliance(call);
     decideIfDue(call, own);
-    require(call.now > openTimeOf(call.now), "盟戰尚未開始！");
-    require(isDecided(call), "盟戰尚未開始！");
-    const bool won = ownWon(call);
-    Json& claims = cycleOf(call).edit("claims");
+    Json& fight = awardFightOf(call);
+    require(call.now > awardTimeOf(fight), "盟戰尚未開始！");
+    require(fight["results"][std::to_string(allianceIDOf(call.role))].isObject(), "盟戰尚未開始！");
+    const bool won = ownWon(call, fight);
+    Json& claims = fight.edit("claims");
     Awards awards;
     if (call.request.integer("receiveType") == 1) {
         requirePosition(call, ownPosition(call) <= deputy);
@@ -329,13 +376,13 @@ Json getAward(Call& call) {
         awards = allianceAward(won);
     } else {
         const std::string key = call.role.text("userID");
-        require(ownRow(call) != nullptr, "未達領取要求！");
+        require(ownRowIn(call, fight) != nullptr, "未達領取要求！");
         require(!claims["person"].has(key), "參戰獎勵已領取");
         claims.edit("person").set(key, 1);
         awards = personalAward(won);
     }
     giveInAlliance(call, awards);
-    return Json::object({{"status", statusOf(call)}, {"reward", toJson(awards)}});
+    return Json::object({{"status", statusOf(call, fight)}, {"reward", toJson(awards)}});
 }
 
 /// The caller's servants that are bound elsewhere and so cannot be dispatched; its own row's servants are not among
@@ -441,6 +488,7 @@ Json playback(Call& call) {
 int fightHint(Call& call) {
     const int openLv = baseInfo(call).integer(6);
     if (ownAlliance(call).integer("lv") < openLv || call.now > baseTimeOf(call.now) - preparationLead) return 1;
+    turnCycle(call, ownAlliance(call));
     return ownRow(call) ? 1 : 0;
 }
 

@@ -25,7 +25,7 @@ private:
         if (!area.contains(touch.at)) return false;
         if (!isEnabled) return true;
         area_ = area;
-        if (ScrollArea* view = ScrollArea::around(node_)) view->stopFling();
+        if (ScrollArea* view = scrollArea()) view->stopFling();
         options_.onHover(true);
         options_.onPress();
         return true;
@@ -39,9 +39,11 @@ private:
             options_.onEnd();
             if (isInside) options_.onRelease();
         } else if (touch.hasMoved(options_.handOverDistance)) {
-            if (ScrollArea* view = ScrollArea::around(node_)) stage().handOver(*view, touch);
+            if (ScrollArea* view = scrollArea()) stage().handOver(*view, touch);
         }
     }
+
+    ScrollArea* scrollArea() const { return options_.scrollsWith ? options_.scrollsWith() : ScrollArea::around(node_); }
 
     Node& node_;
     PressOptions options_;

@@ -4,9 +4,13 @@
 
 namespace tavorin {
 
+class ScrollArea;
+
 struct PressOptions {
     /// A finger that moves further than this belongs to the enclosing scroll view, if there is one.
     double handOverDistance = 10;
+    /// The scroll view that such a finger goes to where none lies around the object, as under an arrow over it.
+    Callback<ScrollArea*()> scrollsWith;
     /// Asked as the finger comes down; false lets the touch pass to what lies beneath.
     Callback<bool()> isEnabled;
     /// What a touch that comes down inside does while `isEnabled` says false.

@@ -1,5 +1,7 @@
 #include "gamelib/gUI/claimStamp.h"
 
+#include <algorithm>
+
 #include "engine/display/scenes.h"
 #include "engine/display/stage.h"
 #include "engine/loop/timers.h"
@@ -55,9 +57,17 @@ void ClaimStamp::stampWithAwards(const Awards& awards, AwardsOptions options) {
                           while (screen->parent() && !dynamic_cast<Scene*>(screen)) screen = screen->parent();
                           if (auto* scene = dynamic_cast<Group*>(screen))
                               scene->add(createAwardFullEffect(awards),
-                                         riseWithinScreen(awards, from.value_or(localToContent())));
+                                         riseWithinScreen(awards, from.value_or(riseStart(awards))));
                       }};
     stampUnderCover(options.hold, rise, options.done);
+}
+
+Point ClaimStamp::riseStart(const Awards& awards) const {
+    // Just above the seal: rising from its middle, the first award would cross the words on it.
+    double halfHeight = 0;
+    for (const AwardTuple& award : awards) halfHeight = std::max(halfHeight, createAwardEffect(award)->height() / 2);
+    const Bounds seal = contentBounds();
+    return {seal.centre().x, seal.top - halfHeight};
 }
 
 Ref<ClaimStamp> newClaimStamp(bool isClaimed, double scale) {

@@ -19,7 +19,7 @@ public:
     void stampOverScreen(Action onLanded = {});
 
     struct AwardsOptions {
-        /// Where the awards rise from, in content coordinates; the stamp's own place when unset.
+        /// Where the awards rise from, in content coordinates; just above the stamp when unset.
         std::optional<Point> from;
         /// How long the screen stays blocked once the stamp has landed.
         Milliseconds hold = 0ms;
@@ -32,6 +32,7 @@ public:
     void stampWithAwards(const Awards& awards, AwardsOptions options);
 
 private:
+    Point riseStart(const Awards& awards) const;
     void stampUnderCover(Milliseconds hold, Action onLanded, Action onFreed);
 };
 

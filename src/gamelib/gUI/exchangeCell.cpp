@@ -54,15 +54,15 @@ ExchangeCell::ExchangeCell(const Options& options) : badgeCount_(options.badgeCo
 
     // Clear of the button below it, whose frame would cut the feet of its characters.
     price_ = add(newPrice(options), {0, 57});
-    add(createCommonButton({.text = options.buttonText,
-                            .width = look.button.width,
-                            .height = look.button.height,
-                            .size = look.buttonTextSize,
-                            .btnType = 36,
-                            .colorHex = look.buttonColor,
-                            .onRelease = withClick(options.onExchange),
-                            .purchase = gFunc::Purchase{}}),
-        {0, buttonY});
+    button_ = add(createCommonButton({.text = options.buttonText,
+                                      .width = look.button.width,
+                                      .height = look.button.height,
+                                      .size = look.buttonTextSize,
+                                      .btnType = 36,
+                                      .colorHex = look.buttonColor,
+                                      .onRelease = withClick(options.onExchange),
+                                      .purchase = gFunc::Purchase{}}),
+                  {0, buttonY});
     setBought(options.isBought);
 }
 
@@ -77,6 +77,8 @@ void ExchangeCell::setBought(bool isBought) {
     isBought_ = isBought;
     icon_->setGray(isBought);
     if (discount_) discount_->setGray(isBought);
+    // It still answers, to say why nothing more is sold.
+    button_->setGray(isBought);
     showBadge();
 }
 

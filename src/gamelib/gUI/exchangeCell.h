@@ -47,7 +47,7 @@ public:
     /// The height of the middle of its button "兌換".
     static constexpr double buttonY = 104;
 
-    /// A bought card has a grey icon and badge, and no count badge.
+    /// A bought card has a grey icon, badge and button, and no count badge.
     void setBought(bool isBought = true);
     void setBadgeCount(Amount count);
     /// As `Options::price`, for a price that has risen.
@@ -62,6 +62,7 @@ private:
     bool isBought_ = false;
     Ref<Node> icon_;
     Ref<Node> discount_;
+    Ref<Node> button_;
     Ref<Group> badgeSlot_;
     Ref<Group> price_;
     /// Only the price, its unit and its picture are read again.

@@ -3,9 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/display/image.h"
-#include "gamelib/gUI/popup.h"
+#include "engine/loop/tween.h"
+#include "gamelib/gMusic.h"
 
 namespace tavorin::gUI {
+namespace {
+
+/// A page fades in over this time and takes no tap before it has: the second tap of a double tap that opened
+/// the series would take the first page away unseen.
+constexpr Milliseconds comingIn = 300ms;
+
+}  // namespace
 
 void createGuide(const GuidePagesOptions& options) {
     if (options.page <= 0) {
@@ -17,10 +25,14 @@ void createGuide(const GuidePagesOptions& options) {
     --rest.page;
     const auto picture = newImage(fmt::format("assets/image/guide/{}.jpg", rest.start));
     options.group->insertWithTag("guidePage", picture, screen::center);
-    picture->onTap(withClick({*picture, [picture, rest] {
-                                  picture->remove();
-                                  createGuide(rest);
-                              }}));
+    const auto isIn = std::make_shared<bool>(false);
+    tween::from(*picture, {.alpha = 0.01, .time = comingIn, .onComplete = {*picture, [isIn] { *isIn = true; }}});
+    picture->onTap({*picture, [picture, rest, isIn] {
+                        if (!*isIn) return;
+                        gMusic().playEffect("button");
+                        picture->remove();
+                        createGuide(rest);
+                    }});
 }
 
 }  // namespace tavorin::gUI

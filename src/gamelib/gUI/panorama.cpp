@@ -3,6 +3,7 @@
 #include "engine/display/shapes.h"
 #include "engine/system/random.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gUI/scrollArrow.h"
 #include "gamelib/gUI/sprites.h"
 #include "tools/animations.h"
 
@@ -11,12 +12,8 @@ namespace {
 
 constexpr double arrowInset = 30;
 
-Ref<Node> newArrow(std::string_view name, double rotation) {
-    const auto arrow = newImage("assets/image/other/directionRight.png");
-    arrow->name = name;
-    arrow->rotation = rotation;
-    animations::breathingScale(*arrow);
-    return arrow;
+Ref<Node> newArrow(ScrollArea& view, Towards towards) {
+    return newScrollArrow(view, {.path = "assets/image/other/directionRight.png", .towards = towards});
 }
 
 }  // namespace
@@ -26,8 +23,8 @@ Panorama::Panorama(const Frame& frame, double& savedOffset)
       savedOffset_(savedOffset),
       view_(add(ui::newCusScrollView({.size = screen::size, .axes = ScrollAxes::horizontal}),
                 screen::center + Point(0, frame.top))),
-      leftArrow_(add(newArrow("leftArrow", 180), {arrowInset, frame.arrowY})),
-      rightArrow_(add(newArrow("rightArrow", 0), {screen::width - arrowInset, frame.arrowY})) {
+      leftArrow_(add(newArrow(*view_, Towards::start), {arrowInset, frame.arrowY})),
+      rightArrow_(add(newArrow(*view_, Towards::end), {screen::width - arrowInset, frame.arrowY})) {
     view_->setScrollSize({frame.width, screen::height});
     view_->listener = {*this, [this] { follow(); }};
     jumpTo(savedOffset);

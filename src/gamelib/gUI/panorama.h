@@ -6,7 +6,8 @@
 /// What the home's mansion and the city map are made of.
 namespace tavorin::gUI {
 
-/// A picture as high as the screen and wider, which the player drags sideways between two pulsing arrows.
+/// A picture as high as the screen and wider, which the player drags sideways between two pulsing arrows; a tap on
+/// an arrow glides it a screen's width that way.
 class Panorama : public Group {
 public:
     /// Offsets run from 0 at the left end to `screen::width - width` at the right.

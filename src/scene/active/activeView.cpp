@@ -3,10 +3,10 @@
 #include "gamelib/gMusic.h"
 #include "gamelib/gUI/hubBars.h"
 #include "gamelib/gUI/popup.h"
+#include "gamelib/gUI/scrollArrow.h"
 #include "gamelib/navigation.h"
 #include "scene/active/hub.h"
 #include "scene/active/welfareTables.h"
-#include "tools/animations.h"
 #include "ui/ui.h"
 
 namespace tavorin::active {
@@ -32,11 +32,12 @@ class ActiveView final : public View<ActiveViewModel> {
         bar_ = add(newScrollView({.size = barSize, .axes = ScrollAxes::horizontal, .padding = {0, 0, 20, 20}}),
                    {screen::width / 2, barY});
         bar_->setMask("assets/image/other/mask3.jpg").xScale = 0.85;
-        for (const double side : {-1.0, 1.0}) {
-            const auto arrow = add(newImage("assets/image/other/direction1.png"),
-                                   {screen::width / 2 + side * (barSize.width / 2 + 22), barY});
-            if (side < 0) arrow->rotation = 180;
-            animations::breathingScale(*arrow);
+        for (const gUI::Towards towards : {gUI::Towards::start, gUI::Towards::end}) {
+            const double side = towards == gUI::Towards::start ? -1 : 1;
+            // A tap brings the next three tabs in.
+            add(gUI::newScrollArrow(
+                    *bar_, {.path = "assets/image/other/direction1.png", .towards = towards, .step = 3 * tabPitch}),
+                {screen::width / 2 + side * (barSize.width / 2 + 22), barY});
         }
 
         hub_ = std::make_unique<Hub>(Hub{.model = *model_,

@@ -131,11 +131,10 @@ void VIPWelfare(Hub& hub, int index) {
                                       return void(gUI::toast("官品達到正九品即可領取"));
                                   const auto claimed = [&hub, awards, lights, group, stamp](const VipClaim& claim) {
                                       hub.listener();
-                                      const Point from = group->localToContent({375, 1050});
                                       group->remove();
+                                      // They rise from the button's place, where the stamp now stands: above it.
                                       stamp->stampWithAwards(awards,
-                                                             {.from = from,
-                                                              .hold = 2000ms,
+                                                             {.hold = 2000ms,
                                                               .onLanded = {*stamp,
                                                                            [lights] {
                                                                                for (auto& light : *lights)

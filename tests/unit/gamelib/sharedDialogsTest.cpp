@@ -30,7 +30,10 @@ TEST_F(Explanations, GuidePagesFollowEachOtherAndTakeTheLayerAlong) {
                                                                                                    isComplete = true;
                                                                                                }}});
     for (const char* file : {"5.jpg", "6.jpg", "7.jpg"}) {
+        // A tap that comes with the page, as the second of a double tap, leaves it there.
+        tap(screen::center);
         EXPECT_TRUE(picture(file) && mask->isAlive()) << file;
+        wait(300ms);
         tap(screen::center);
     }
     EXPECT_TRUE(isComplete);

@@ -83,5 +83,34 @@ TEST_F(AllianceFightServer, ADispatchWithAPlanIsFoughtAtTheOpeningAndAwardedOnce
     EXPECT_THROW(command("180902", Json::object({{"receiveType", 2}})), Refusal);
 }
 
+TEST_F(AllianceFightServer, TheFightDayEndsAtMidnightAndItsAwardsOutlastIt) {
+    start(freshArea);
+    now = startOfDay(noon) - day + 12 * hour;  // A Sunday noon.
+    patch(R"({"gold": 1000})");
+    command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+    findRow(area.edit("alliances"), "allianceID", role["alliance"]["allianceID"])->set("lv", 3);
+    command("180904", Json::object({{"servantID", 2}}));
+    const Time monday = startOfDay(now) + day;
+
+    // Nobody looks on Monday evening. On Tuesday the fight is decided at the first look, and Wednesday's is prepared.
+    now = monday + day + 12 * hour;
+    const Json entry = command("180900");
+    EXPECT_EQ(entry["info"][1].integer(1), monday + 2 * day + 20 * hour);
+    EXPECT_EQ(entry["info"].integer(3), 0);
+    EXPECT_EQ(entry["notice"].size(), 1);
+    const Json& status = entry["status"];
+    EXPECT_EQ(status.integer(1), monday + 20 * hour + 30 * minute);
+    EXPECT_EQ(status[4].size(), 1);
+    EXPECT_EQ(status.integer(3), 0);
+    const Json claimed = command("180902", Json::object({{"receiveType", 2}}));
+    EXPECT_EQ(claimed["status"].integer(3), 1);
+    EXPECT_EQ(command("180904", Json::object({{"servantID", 3}}))["send"].size(), 1);
+
+    // Thirty-six hours after Monday's fight its awards are gone; the dispatch for Wednesday stays.
+    now = monday + 2 * day + 9 * hour;
+    EXPECT_EQ(command("180900")["status"][4].size(), 0);
+    EXPECT_EQ(command("180903")["send"].size(), 1);
+}
+
 }  // namespace
 }  // namespace tavorin::server

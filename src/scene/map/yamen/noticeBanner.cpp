@@ -2,6 +2,7 @@
 
 #include "gamelib/figures/playerFigure.h"
 #include "gamelib/gColor.h"
+#include "gamelib/gMusic.h"
 #include "gamelib/gUI/popup.h"
 #include "gamelib/gUI/rankList.h"
 #include "gamelib/gUI/rowView.h"
@@ -152,7 +153,14 @@ Ref<Group> NoticeBanner::buildList() {
     const double total = listHeight + killHeight + (hasLast ? 90 : 0) + 20;
     listTotal_ = total;
     const auto list = newGroup();
-    list->add(ui::newMaskLayer(0.6), {0, -bannerTop}, anchor::topLeft)->blockTouches();
+    // A tap on the shade closes the list, as the toggle does.
+    const auto shade = list->add(ui::newMaskLayer(0.6), {0, -bannerTop}, anchor::topLeft);
+    shade->blockTouches();
+    shade->onTap({*this, [this] {
+                      if (!isOpen_) return;
+                      gMusic().playEffect("button");
+                      onToggle();
+                  }});
     list->add(ui::newSprite9Image("assets/image/image9/image57.png", {screen::width, total}),
               {screen::center.x, -total / 2});
     double y = -total + 10;
