@@ -3,19 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/display/image.h"
-#include "engine/loop/tween.h"
 #include "gamelib/gMusic.h"
+#include "gamelib/taps.h"
 
 namespace tavorin::gUI {
 namespace {
 
-/// A page fades in over this time and takes no tap before it has: the second tap of a double tap that opened
-/// the series would take the first page away unseen.
-constexpr Milliseconds comingIn = 300ms;
-
-}  // namespace
-
-void createGuide(const GuidePagesOptions& options) {
+/// `opener` is the lift of the tap that opened the series, for its first picture alone: that picture comes under the
+/// finger, and the second tap of a double tap would take it away unseen.
+void showPage(const GuidePagesOptions& options, std::optional<Stage::Release> opener) {
     if (options.page <= 0) {
         options.guideMask->remove();
         return options.onComplete();
@@ -25,14 +21,18 @@ void createGuide(const GuidePagesOptions& options) {
     --rest.page;
     const auto picture = newImage(fmt::format("assets/image/guide/{}.jpg", rest.start));
     options.group->insertWithTag("guidePage", picture, screen::center);
-    const auto isIn = std::make_shared<bool>(false);
-    tween::from(*picture, {.alpha = 0.01, .time = comingIn, .onComplete = {*picture, [isIn] { *isIn = true; }}});
-    picture->onTap({*picture, [picture, rest, isIn] {
-                        if (!*isIn) return;
+    picture->onTap({*picture, [picture, rest, opener] {
+                        if (gFunc::isSecondTapOf(opener)) return;
                         gMusic().playEffect("button");
                         picture->remove();
-                        createGuide(rest);
+                        showPage(rest, std::nullopt);
                     }});
+}
+
+}  // namespace
+
+void createGuide(const GuidePagesOptions& options) {
+    showPage(options, stage().lastRelease());
 }
 
 }  // namespace tavorin::gUI
