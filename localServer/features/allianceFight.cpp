@@ -457,5 +457,16 @@ const Feature allianceFight({.commands = {{"180900", enter},
                                           {"180908", playback}},
                              .tables = {writtenTable("planDic"), writtenTable("positionAdditionDic")}});
 
+/// A disbanded alliance's dispatches, result and claimed award of the cycle.
+const KeptByAlliance kept({.forget = [](Call& call, int allianceID) {
+    if (!call.area["allianceFight"].isObject()) return;
+    Json& fight = call.area.edit("allianceFight");
+    const std::string key = std::to_string(allianceID);
+    for (const char* byAlliance : {"sends", "results"}) {
+        if (fight[byAlliance].isObject()) fight.edit(byAlliance).erase(key);
+    }
+    if (fight["claims"]["alliance"].isObject()) fight.edit("claims").edit("alliance").erase(key);
+}});
+
 }  // namespace
 }  // namespace tavorin::server::alliance

@@ -100,18 +100,13 @@ Json rename(Call& call) {
     return withLog(alliance);
 }
 
-Json disband(Call& call) {
+Json disbandOwn(Call& call) {
     requirePosition(call, ownPosition(call) == leader);
     Json& alliance = ownAlliance(call);
     require(isPassword(alliance, call.request.text("pwd")), "密碼錯誤");
     const int allianceID = alliance.integer("allianceID");
     leave(call);
-    // The other members are free of it too.
-    std::vector<int> others;
-    for (const Json& member : alliance.list("members")) others.push_back(member.integer("userID"));
-    for (const int userID : others) dropMember(call, alliance, userID);
-    std::erase_if(call.area.edit("alliances").editElements(),
-                  [allianceID](const Json& row) { return row.integer("allianceID") == allianceID; });
+    alliance::disband(call, allianceID);
     call.role.edit("alliance").erase("isAssign");
     return Json::object({{"base", baseInfo(call)}});
 }
@@ -245,7 +240,7 @@ const Feature feature({.commands = {{"180200", applications},
                                     {"180202", toggleRandom},
                                     {"180203", changeInfo},
                                     {"180204", rename},
-                                    {"180205", disband},
+                                    {"180205", disbandOwn},
                                     {"180206", candidates},
                                     {"180207", transfer},
                                     {"180208", verifyPassword},

@@ -257,8 +257,8 @@ void seedAlliances(Call& call) {
     };
     const Seed seeds[] = {{"青雲閣", 4, false, 0, 12, "廣納賢才，共襄盛舉"},
                           {"翰墨軒", 3, false, 12, 6, "以文會友，來者不拒", true}};
-    for (int id = 1; const Seed& seed : seeds) {
-        Json alliance = Json::object({{"allianceID", id++},
+    for (const Seed& seed : seeds) {
+        Json alliance = Json::object({{"allianceID", newAllianceID(call)},
                                       {"name", seed.name},
                                       {"lv", seed.lv},
                                       {"exp", levelRow(call, seed.lv).amount("exp")},
@@ -279,6 +279,35 @@ void seedAlliances(Call& call) {
         }
         alliances.push(std::move(alliance));
     }
+}
+
+int newAllianceID(Call& call) {
+    // A world kept before the count was has its highest id to go on from.
+    int last = call.area.integer("lastAllianceID");
+    for (const Json& alliance : call.area["alliances"].elements()) last = std::max(last, alliance.integer("allianceID"));
+    call.area.set("lastAllianceID", last + 1);
+    return last + 1;
+}
+
+void disband(Call& call, int allianceID) {
+    Json* alliance = findAlliance(call, allianceID);
+    if (!alliance) return;
+    std::vector<int> members;
+    for (const Json& member : alliance->list("members")) members.push_back(member.integer("userID"));
+    for (const int userID : members) dropMember(call, *alliance, userID);
+    std::erase_if(call.area.edit("alliances").editElements(),
+                  [allianceID](const Json& row) { return row.integer("allianceID") == allianceID; });
+    // An applicant's own record of the application goes too, or a later one to the same id would be taken for it.
+    const auto withdraw = [allianceID](Json& role) {
+        if (!role["alliance"]["applied"].isArray()) return;
+        std::erase_if(role.edit("alliance").edit("applied").editElements(),
+                      [allianceID](const Json& applied) { return applied.integer("allianceID") == allianceID; });
+    };
+    withdraw(call.role);
+    if (call.area["roles"].isObject()) {
+        for (auto& [account, role] : call.area.edit("roles").editMembers()) withdraw(role);
+    }
+    for (const KeptByAllianceParts* kept : KeptByAlliance::all()) kept->forget(call, allianceID);
 }
 
 }  // namespace tavorin::server::alliance

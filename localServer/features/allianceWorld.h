@@ -5,6 +5,7 @@
 
 #include "data/awardTuple.h"
 #include "frame/feature.h"
+#include "frame/registered.h"
 
 // The alliances of an area, kept in its member "alliances", and the role's part in one, in its member "alliance".
 namespace tavorin::server::alliance {
@@ -72,6 +73,18 @@ void setPassword(Json& alliance, std::string_view password);
 
 /// The computer's alliances of the area, made at the first look.
 void seedAlliances(Call& call);
+/// An id that no alliance of the area has had, so that nothing kept by the id of a disbanded one reaches the next.
+int newAllianceID(Call& call);
+
+/// What a feature keeps by an alliance's id outside the alliance's own record.
+struct KeptByAllianceParts {
+    /// Drops it when the alliance is disbanded.
+    std::function<void(Call&, int allianceID)> forget;
+};
+using KeptByAlliance = Registered<KeptByAllianceParts>;
+
+/// Disbands the alliance: frees its members, withdraws the applications to it and forgets what is kept by its id.
+void disband(Call& call, int allianceID);
 
 }  // namespace tavorin::server::alliance
 
