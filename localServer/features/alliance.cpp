@@ -87,7 +87,7 @@ Json found(Call& call) {
                                   {"isRandom", call.request.integer("isRandom")},
                                   {"applications", Json::array()},
                                   {"members", Json::array()}});
-    setPassword(alliance, pwd);
+    setPassword(call, alliance);
     // Five of the area's players ask to join a new alliance at once.
     const std::vector<Player> players = computerPlayers(call.areaType);
     for (int index = 20; index < 25; ++index) alliance.edit("applications").push(players.at(index).userID);
@@ -205,7 +205,7 @@ void stamp(Call& call, Json& reply) {
 }
 
 const Feature feature({.commands = {{"180000", enter},
-                                    {"180100", found},
+                                    {"180100", found, passwordToSet},
                                     {"180101", joinAtRandom},
                                     {"180102", query},
                                     {"180103", apply},

@@ -14,7 +14,6 @@ constexpr std::size_t keptLog = 50;
 constexpr Time defaultCoolTime = 3 * hour;
 constexpr Amount createCost = 500;
 constexpr Amount renameCost = 200;
-constexpr int saltBytes = 16;
 
 /// By position, the least total contribution of an appointment.
 const Json appointmentRules =
@@ -226,18 +225,27 @@ void addExp(Call& call, Json& alliance, Amount exp) {
     }
 }
 
-std::string hashPassword(std::string_view password, std::string_view salt) {
-    return crypto::toHex(crypto::scrypt(password, salt));
+bool isPassword(const Call& call, const Json& alliance) {
+    const std::string hash = passwordHash(call.request.text("pwd"), alliance.text("pwdSalt"), call.prepared);
+    return crypto::isSameSecret(hash, alliance.text("pwdHash"));
 }
 
-bool isPassword(const Json& alliance, std::string_view password) {
-    return hashPassword(password, alliance.text("pwdSalt")) == alliance.text("pwdHash");
-}
-
-void setPassword(Json& alliance, std::string_view password) {
-    const std::string salt = crypto::toHex(crypto::randomBytes(saltBytes));
+void setPassword(const Call& call, Json& alliance) {
+    const std::string password = call.request.text("pwd");
+    const bool isPrepared = call.prepared && call.prepared->password == password;
+    const std::string salt = isPrepared ? call.prepared->salt : newSalt();
     alliance.set("pwdSalt", salt);
-    alliance.set("pwdHash", hashPassword(password, salt));
+    alliance.set("pwdHash", passwordHash(password, salt, call.prepared));
+}
+
+std::optional<PasswordHash> passwordToCheck(const Json& request, const Json& role, const Json& area) {
+    const Json* alliance = findRow(area["alliances"], "allianceID", allianceIDOf(role));
+    if (!alliance) return std::nullopt;
+    return PasswordHash{.password = request.text("pwd"), .salt = alliance->text("pwdSalt")};
+}
+
+std::optional<PasswordHash> passwordToSet(const Json& request, const Json&, const Json&) {
+    return PasswordHash{.password = request.text("pwd"), .salt = newSalt()};
 }
 
 void seedAlliances(Call& call) {

@@ -67,9 +67,13 @@ void leave(Call& call);
 /// Applies an alliance's experience and raises its level as far as it reaches.
 void addExp(Call& call, Json& alliance, Amount exp);
 
-std::string hashPassword(std::string_view password, std::string_view salt);
-bool isPassword(const Json& alliance, std::string_view password);
-void setPassword(Json& alliance, std::string_view password);
+/// Whether the request's "pwd" is the alliance's password. A hash worked out ahead is used when it is of the same.
+bool isPassword(const Call& call, const Json& alliance);
+/// Makes the request's "pwd" the alliance's password, salted anew.
+void setPassword(const Call& call, Json& alliance);
+/// The `toHash` of a command that checks the password of the caller's alliance, and of one that sets a password.
+std::optional<PasswordHash> passwordToCheck(const Json& request, const Json& role, const Json& area);
+std::optional<PasswordHash> passwordToSet(const Json& request, const Json& role, const Json& area);
 
 /// The computer's alliances of the area, made at the first look.
 void seedAlliances(Call& call);

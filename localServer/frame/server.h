@@ -75,8 +75,9 @@ public:
     bool keepWorld(const Json& world) const;
     /// Answers a command whose world could not be kept with a fault.
     static void reportUnkept(Exchange& exchange);
-    /// What of `request` can be worked out apart from `handle` and needs nothing of the server: nothing for most.
-    std::optional<PasswordHash> prepare(const Request& request) const;
+    /// What of a request that `open` has decoded can be worked out apart from `run` and needs nothing of the world: a
+    /// password's hash, nothing for most. Reads the world.
+    std::optional<PasswordHash> prepare(const Request& request, const Exchange& exchange) const;
 
     /// The settings that lead a client here.
     Json clientSettings() const;
@@ -98,9 +99,10 @@ private:
     std::optional<Json> decode(std::string_view body, Codec& codec) const;
     Json dispatch(const Request& request, const Json& decoded);
     Json runCommand(const Request& request, const Json& decoded);
-    Call makeCall(const Seat& seat, const Json& request);
-    Json runRoleCommand(const FeatureParts::Command& command, const Json& request);
-    Json runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request);
+    Call makeCall(const Seat& seat, const Json& request, const PasswordHash* prepared = nullptr);
+    Json runRoleCommand(const FeatureParts::Command& command, const Json& request, const PasswordHash* prepared);
+    Json runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request,
+                           const PasswordHash* prepared);
     Seat seatOfSession(const Json& request) const;
     Seat seatOfAccount(std::string_view path, const Json& request) const;
     std::string logIn(const Seat& seat);

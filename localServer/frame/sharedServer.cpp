@@ -10,13 +10,13 @@ Response SharedServer::handle(Request request) {
         const std::scoped_lock lock(oneAtATime_);
         return server_.handle(request);
     }
+    Server::Exchange exchange = server_.open(request);
     {
         const std::scoped_lock lock(oneAtATime_);
-        request.prepared = server_.prepare(request);
+        request.prepared = server_.prepare(request, exchange);
     }
     if (request.prepared) request.prepared->work();
 
-    Server::Exchange exchange = server_.open(request);
     std::uint64_t change = 0;
     {
         const std::scoped_lock lock(oneAtATime_);
