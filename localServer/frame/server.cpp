@@ -85,7 +85,8 @@ Server::Server(Options options)
     : options_(std::move(options)),
       cipher_(loadOrDrawCipher(options_.dataFolder)),
       world_(readKept(options_.dataFolder, worldFile).value_or(Json::object())),
-      generator_(options_.seed) {
+      generator_(options_.seed),
+      logs_(std::make_unique<LogStore>(options_)) {
     buildTables();
 }
 
@@ -120,12 +121,26 @@ void Server::merge(const Json& patch) {
 Response Server::handle(const Request& request) {
     if (request.method == "GET") return servePage(options_, request.path);
     if (request.path == logUploadPath) {
-        return receiveLog(options_, request, [this](int areaType, int userID) { return isLoggedIn(areaType, userID); });
+        if (std::optional<Response> refusal = refuseUploader(request)) return *refusal;
+        return keepLog(request);
     }
     Exchange exchange = open(request);
     run(request, exchange);
     if (exchange.changedWorld && !keepWorld(*exchange.changedWorld)) reportUnkept(exchange);
     return close(exchange);
+}
+
+std::optional<Response> Server::refuseUploader(const Request& request) const {
+    if (request.info.empty()) return Response{.status = 400, .body = "the header \"info\" is missing"};
+    const Uploader uploader = Uploader::of(request);
+    if (!isLoggedIn(uploader.areaType, uploader.userID)) {
+        return Response{.status = 403, .body = "the player is not logged in"};
+    }
+    return std::nullopt;
+}
+
+Response Server::keepLog(const Request& request) {
+    return logs_->keep(request, Uploader::of(request));
 }
 
 bool Server::isCommand(const Request& request) {

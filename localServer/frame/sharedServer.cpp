@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "frame/site.h"
+
 namespace tavorin::server {
 
 Response SharedServer::handle(Request request) {
+    if (request.path == logUploadPath) {
+        // Only whether the player is logged in needs the world: the log is written beside the commands.
+        std::optional<Response> refusal;
+        {
+            const std::scoped_lock lock(oneAtATime_);
+            refusal = server_.refuseUploader(request);
+        }
+        return refusal ? *refusal : server_.keepLog(request);
+    }
     if (!Server::isCommand(request)) {
-        // Under the world's lock too: an upload checks the sessions and takes a name that no other upload has.
         const std::scoped_lock lock(oneAtATime_);
         return server_.handle(request);
     }

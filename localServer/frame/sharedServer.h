@@ -9,7 +9,7 @@
 namespace tavorin::server {
 
 /// Lets the threads of a listener share one server. Each command has the world to itself only while it runs: decoding,
-/// coding, a password's hash and the writing of the world happen outside that lock. A reply goes out once a world
+/// coding, a password's hash, the writing of the world and of an uploaded log happen outside that lock. A reply goes out once a world
 /// holding its command's changes is kept, and one write keeps the changes of every command that waits for it.
 class SharedServer {
 public:

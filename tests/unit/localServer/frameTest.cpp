@@ -47,7 +47,9 @@ struct LocalServer : testing::Test {
         return post("/chat",
                     Json::object({{"cmd", "test-spend"}, {"guid", guid}, {"session", session}, {"coins", coins}}));
     }
-    void restart() { server.emplace(Server::Options{.clock = clock, .dataFolder = folder.path()}); }
+    void restart(Server::UploadLimits uploadLimits = {}) {
+        server.emplace(Server::Options{.clock = clock, .dataFolder = folder.path(), .uploadLimits = uploadLimits});
+    }
 
     void SetUp() override {
         restart();
@@ -160,6 +162,31 @@ TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
     }
     restart();
     EXPECT_EQ(upload(own), 403) << "a session does not outlive the server";
+}
+
+TEST_F(LocalServer, UploadsAreBoundedInSizeInNumberAMinuteAndAltogether) {
+    restart({.largestLog = 100, .uploadsPerMinute = 3, .storeBytes = 500, .storeFiles = 5});
+    const std::string userID = std::to_string(enterArea().integer("userID"));
+    const auto upload = [&](std::size_t size, const std::string& player) {
+        const std::string info = fmt::format("error;{};{}", freshArea, player);
+        return server->handle({.path = "/FileUpload.aspx", .body = std::string(size, 'x'), .info = info}).status;
+    };
+    const auto kept = [&] { return files::list(folder.path() / "uploads").size(); };
+    EXPECT_EQ(upload(101, userID), 413);
+    EXPECT_EQ(kept(), 0u) << "a log that is too large is not kept, not even in part";
+    for (int count = 0; count < 3; ++count) EXPECT_EQ(upload(100, userID), 200);
+    EXPECT_EQ(upload(1, userID), 429);
+    clock.advance(59s);
+    EXPECT_EQ(upload(1, userID), 429);
+    clock.advance(1s);
+    EXPECT_EQ(upload(100, userID), 200);
+    EXPECT_EQ(upload(100, userID), 200);
+    EXPECT_EQ(upload(1, userID), 507) << "the store holds 500 bytes";
+    files::remove(folder.path() / "uploads" / files::list(folder.path() / "uploads").front());
+    EXPECT_EQ(upload(1, userID), 200) << "a log taken out of the store makes room";
+    clock.advance(60s);
+    EXPECT_EQ(upload(1, userID), 507) << "and five files";
+    EXPECT_EQ(kept(), 5u);
 }
 
 TEST_F(LocalServer, ABurstOfPasswordHashesDoesNotHoldUpOtherPlayers) {
