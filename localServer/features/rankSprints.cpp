@@ -1,4 +1,7 @@
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 #include "base/activityWindows.h"
 #include "base/awards.h"
@@ -6,6 +9,7 @@
 #include "base/standings.h"
 #include "base/writtenTables.h"
 #include "features/allianceWorld.h"
+#include "frame/tables.h"
 
 // The ranking sprints: while a sprint runs, the area's roles (in sprint 5 their alliances) are ranked by how much one
 // value grew or was spent since they first came by; once the run ends the standings are tallied for good, and after
@@ -61,6 +65,42 @@ Amount measure(const Call& call, const Json& role, int type) {
     }
 }
 
+/// A role as a sprint of its type measures it now.
+struct Measured {
+    int userID = 0;
+    std::string nickName;
+    Amount value = 0;
+};
+
+/// What `measure` gave a role, kept while the role is the very same value: every look at the sprints ranks every role
+/// of the area, and with hundreds of them measuring them all again took most of the server's time, though a command
+/// changes few roles. By the tables and the area too, as servers in one process each build their own.
+Measured measuredOf(const Call& call, int type, const std::string& account, const Json& role) {
+    struct Kept {
+        Json sameRole;
+        Measured measured;
+    };
+    static std::mutex lock;
+    static std::map<std::tuple<std::uint64_t, int, int, std::string>, Kept> kept;
+    constexpr std::size_t mostKept = 50'000;
+
+    auto key = std::tuple(call.tables.build(), call.areaType, type, account);
+    {
+        const std::scoped_lock locked(lock);
+        const auto found = kept.find(key);
+        if (found != kept.end() && found->second.sameRole.isSameAs(role)) return found->second.measured;
+    }
+    Measured measured{role.integer("userID"), role.text("nickName"), measure(call, role, type)};
+    // A role that the command has changed is no earlier world's, and a share of it would part it from the world at
+    // its next change, with all that the command holds of it.
+    if (!role.isShared()) return measured;
+    const std::scoped_lock locked(lock);
+    // Roles of servers that have gone, or tables that were replaced, are never asked for again.
+    if (kept.size() >= mostKept) kept.clear();
+    kept.insert_or_assign(std::move(key), Kept{role.share(), measured});
+    return measured;
+}
+
 /// The sprint's record in the area: where each holder started, and the tally once the run is over.
 Json& recordOf(Call& call, const Sprint& sprint) {
     return call.area.edit("rankSprints").edit(sprint.key());
@@ -93,11 +133,11 @@ std::vector<Standing> measured(Call& call, const Sprint& sprint) {
         }
     } else {
         for (const auto& [account, role] : call.area["roles"].members()) {
-            const std::string key = std::to_string(role.integer("userID"));
-            if (starts[key].isNull()) continue;
-            const Amount now = measure(call, role, sprint.type);
-            const Amount value = sprint.type == stageSprint ? now : now - starts.amount(key);
-            if (value > 0) standings.push_back({role.integer("userID"), role.text("nickName"), value});
+            Measured now = measuredOf(call, sprint.type, account, role);
+            const Json& start = starts[std::to_string(now.userID)];
+            if (start.isNull()) continue;
+            const Amount value = sprint.type == stageSprint ? now.value : now.value - start.asAmount();
+            if (value > 0) standings.push_back({now.userID, std::move(now.nickName), value});
         }
     }
     sortStandings(standings);
