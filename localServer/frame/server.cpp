@@ -262,13 +262,11 @@ Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat&
 Call Server::makeCall(const Seat& seat, const Json& request, const PasswordHash* prepared) {
     Json& area = world_.edit("areas").edit(std::to_string(seat.areaType));
     Json& role = area.edit("roles").edit(seat.guid);
-    // What a command usually changes holds nothing shared with an earlier world, so that a reference that a feature
-    // keeps into it stays the world's own as the command writes.
+    // The caller's role holds nothing shared with an earlier world, so that a reference that a feature keeps into it
+    // stays the world's own as the command writes, whatever is worked out from the role meanwhile. The rest of the
+    // area parts from the earlier world where the command changes it: owning it all took a copy of every list of the
+    // area at every command, and comparing it all again after.
     role.own();
-    for (auto& [name, member] : area.editMembers()) {
-        if (name != "roles") member.own();
-    }
-    world_.edit("shared").own();
     return {.request = request,
             .role = role,
             .area = area,
