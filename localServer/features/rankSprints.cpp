@@ -1,15 +1,12 @@
-#include <map>
-#include <mutex>
 #include <string>
-#include <tuple>
 
 #include "base/activityWindows.h"
 #include "base/awards.h"
+#include "base/keptByRole.h"
 #include "base/players.h"
 #include "base/standings.h"
 #include "base/writtenTables.h"
 #include "features/allianceWorld.h"
-#include "frame/tables.h"
 
 // The ranking sprints: while a sprint runs, the area's roles (in sprint 5 their alliances) are ranked by how much one
 // value grew or was spent since they first came by; once the run ends the standings are tallied for good, and after
@@ -72,33 +69,12 @@ struct Measured {
     Amount value = 0;
 };
 
-/// What `measure` gave a role, kept while the role is the very same value: every look at the sprints ranks every role
-/// of the area, and with hundreds of them measuring them all again took most of the server's time, though a command
-/// changes few roles. By the tables and the area too, as servers in one process each build their own.
+/// What `measure` gave a role, by the sprint's type.
 Measured measuredOf(const Call& call, int type, const std::string& account, const Json& role) {
-    struct Kept {
-        Json sameRole;
-        Measured measured;
-    };
-    static std::mutex lock;
-    static std::map<std::tuple<std::uint64_t, int, int, std::string>, Kept> kept;
-    constexpr std::size_t mostKept = 50'000;
-
-    auto key = std::tuple(call.tables.build(), call.areaType, type, account);
-    {
-        const std::scoped_lock locked(lock);
-        const auto found = kept.find(key);
-        if (found != kept.end() && found->second.sameRole.isSameAs(role)) return found->second.measured;
-    }
-    Measured measured{role.integer("userID"), role.text("nickName"), measure(call, role, type)};
-    // A role that the command has changed is no earlier world's, and a share of it would part it from the world at
-    // its next change, with all that the command holds of it.
-    if (!role.isShared()) return measured;
-    const std::scoped_lock locked(lock);
-    // Roles of servers that have gone, or tables that were replaced, are never asked for again.
-    if (kept.size() >= mostKept) kept.clear();
-    kept.insert_or_assign(std::move(key), Kept{role.share(), measured});
-    return measured;
+    static KeptByRole<Measured, int> kept;
+    return kept.get(call, type, account, role, [&] {
+        return Measured{role.integer("userID"), role.text("nickName"), measure(call, role, type)};
+    });
 }
 
 /// The sprint's record in the area: where each holder started, and the tally once the run is over.
