@@ -6,6 +6,30 @@
 
 namespace tavorin::server {
 
+void TurnLock::lock() {
+    std::unique_lock locked(state_);
+    if (!isHeld_ && waiting_.empty()) {
+        isHeld_ = true;
+        return;
+    }
+    Waiter waiter;
+    waiting_.push_back(&waiter);
+    waiter.turn.wait(locked, [&] { return waiter.isIn; });
+}
+
+void TurnLock::unlock() {
+    const std::scoped_lock locked(state_);
+    if (waiting_.empty()) {
+        isHeld_ = false;
+        return;
+    }
+    // Handed on, held all the while: no thread that comes meanwhile takes it first.
+    Waiter& next = *waiting_.front();
+    waiting_.pop_front();
+    next.isIn = true;
+    next.turn.notify_one();
+}
+
 Response SharedServer::handle(Request request) {
     if (request.path == logUploadPath) {
         // Only whether the player is logged in needs the world: the log is written beside the commands.
