@@ -1,4 +1,5 @@
 option(TAVORIN_SANITIZE "Build the tests too, with ASan and UBSan and with warnings as errors" OFF)
+option(TAVORIN_TSAN "Build the tests too, with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,6 +17,10 @@ if(TAVORIN_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -Werror)
     add_link_options(${sanitizers})
+endif()
+if(TAVORIN_TSAN)
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

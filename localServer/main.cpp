@@ -2,11 +2,14 @@
 #include <httplib.h>
 
 #include <unistd.h>
+
+#include <charconv>
 #include <CLI/CLI.hpp>
 
 #include "data/settings.h"
 #include "engine/io/files.h"
 #include "frame/sharedServer.h"
+#include "frame/site.h"
 
 namespace tavorin::server {
 namespace {
@@ -64,8 +67,12 @@ void serve(const Arguments& arguments) {
     httplib::Server listener;
     const std::string origin = fmt::format("http://{}:{}", loopback, bindPort(listener, arguments.port));
     const SystemClock clock;
-    Server server(
-        {.clock = clock, .origin = origin, .dataFolder = arguments.dataFolder, .seed = std::random_device()()});
+    const Server::UploadLimits uploadLimits;
+    Server server({.clock = clock,
+                   .origin = origin,
+                   .dataFolder = arguments.dataFolder,
+                   .seed = std::random_device()(),
+                   .uploadLimits = uploadLimits});
 
     SharedServer shared(server);
     const auto respond = [&](const httplib::Request& request, std::string body, httplib::Response& response) {
@@ -81,11 +88,23 @@ void serve(const Arguments& arguments) {
     // Read by hand, because the library would take the body for a form and refuse a long one.
     listener.Post(
         ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            // A log is refused as soon as it is known to be too large, and nothing that was cut short goes on.
+            const std::size_t largest = request.target == logUploadPath ? uploadLimits.largestLog : largestRequest;
             std::string body;
             const auto append = [&](const char* bytes, std::size_t count) {
-                return body.append(bytes, count).size() <= largestRequest;
+                return body.append(bytes, count).size() <= largest;
             };
-            if (request.is_multipart_form_data() || !read(append)) body.clear();
+            if (request.is_multipart_form_data()) return respond(request, {}, response);
+            if (!read(append)) {
+                // The library reads nothing of a body whose stated length is over its own limit.
+                std::size_t stated = 0;
+                const std::string length = request.get_header_value("Content-Length");
+                std::from_chars(length.data(), length.data() + length.size(), stated);
+                const bool isTooLarge = body.size() > largest || stated > largest;
+                response.status = isTooLarge ? 413 : 400;
+                response.set_content(isTooLarge ? "the body is too large" : "the body was cut short", "text/plain");
+                return;
+            }
             respond(request, std::move(body), response);
         });
     listener.set_payload_max_length(largestRequest);

@@ -89,17 +89,30 @@ private:
     Json settings_;
 };
 
-void serverLoad(benchmark::State& state) {
+/// Where the slowest 1% of the answers to that many players starts, on a server of their own.
+void measureLoad(benchmark::State& state, int players, const std::string& counter) {
     const ServerProcess process;
     for ([[maybe_unused]] auto run : state) {
-        LoadFigures figures = runLoad(process.run());
+        LoadRun load = process.run();
+        load.players = players;
+        LoadFigures figures = runLoad(load);
         const std::size_t answered = figures.answerMs.size();
-        state.counters["server_p99_ms"] = slowestPercent(figures);
-        fmt::print(stderr, "# under load: {} answers, {} unanswered, median {:.1f} ms\n", answered, figures.unanswered,
-                   figures.answerMs.empty() ? NAN : median(figures.answerMs));
+        state.counters[counter] = slowestPercent(figures);
+        fmt::print(stderr, "# {} players: {} answers ({:.0f} a second), {} unanswered, median {:.1f} ms\n", players,
+                   answered, static_cast<double>(answered) / std::chrono::duration<double>(load.length).count(),
+                   figures.unanswered, figures.answerMs.empty() ? NAN : median(figures.answerMs));
     }
 }
+
+void serverLoad(benchmark::State& state) {
+    measureLoad(state, 100, "server_p99_ms");
+}
 FIGURES(serverLoad);
+
+void serverLoad300(benchmark::State& state) {
+    measureLoad(state, 300, "server_p99_ms_300");
+}
+FIGURES(serverLoad300);
 
 }  // namespace
 }  // namespace tavorin::bench

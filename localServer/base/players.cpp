@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/awards.h"
+#include "base/keptByRole.h"
 #include "engine/core/utf8.h"
 
 namespace tavorin::server {
@@ -101,9 +102,13 @@ std::vector<Player> computerPlayers(int areaType) {
 }
 
 std::vector<Player> areaPlayers(const Call& call) {
+    // A player is seen the same all day: a timed title is worn up to a midnight, that second included.
+    static KeptByRole<Player, Time> kept;
     std::vector<Player> roles;
     for (const auto& [account, role] : call.area["roles"].members()) {
-        if (role.has("userID")) roles.push_back(playerOf(call, role));
+        if (role.has("userID")) {
+            roles.push_back(kept.get(call, startOfDay(call.now - 1), account, role, [&] { return playerOf(call, role); }));
+        }
     }
     // A title that a role has won passes to it from the computer-made player who wore it: each has one holder.
     std::vector<Player> players = computerPlayers(call.areaType);

@@ -75,10 +75,7 @@ Json found(Call& call) {
             "密碼格式錯誤！");
     require(!isNameUsed(call, name), "該聯盟名稱已被使用");
     take(call, AwardTuple::of(PlayerValue::gold, baseInfo(call).amount(2)));
-    Json& alliances = call.area.edit("alliances");
-    int nextID = 1;
-    for (const Json& alliance : alliances.elements()) nextID = std::max(nextID, alliance.integer("allianceID") + 1);
-    Json alliance = Json::object({{"allianceID", nextID},
+    Json alliance = Json::object({{"allianceID", newAllianceID(call)},
                                   {"name", name},
                                   {"lv", 1},
                                   {"exp", 0},
@@ -90,10 +87,11 @@ Json found(Call& call) {
                                   {"isRandom", call.request.integer("isRandom")},
                                   {"applications", Json::array()},
                                   {"members", Json::array()}});
-    setPassword(alliance, pwd);
+    setPassword(call, alliance);
     // Five of the area's players ask to join a new alliance at once.
     const std::vector<Player> players = computerPlayers(call.areaType);
     for (int index = 20; index < 25; ++index) alliance.edit("applications").push(players.at(index).userID);
+    Json& alliances = call.area.edit("alliances");
     alliances.push(std::move(alliance));
     Json& created = alliances.editElements().back();
     join(call, created, leader);
@@ -207,7 +205,7 @@ void stamp(Call& call, Json& reply) {
 }
 
 const Feature feature({.commands = {{"180000", enter},
-                                    {"180100", found},
+                                    {"180100", found, passwordToSet},
                                     {"180101", joinAtRandom},
                                     {"180102", query},
                                     {"180103", apply},

@@ -505,5 +505,20 @@ const Feature allianceFight({.commands = {{"180900", enter},
                                           {"180908", playback}},
                              .tables = {writtenTable("planDic"), writtenTable("positionAdditionDic")}});
 
+/// A disbanded alliance's dispatches, result and claimed award, of this cycle and of the last while its awards last.
+const KeptByAlliance kept({.forget = [](Call& call, int allianceID) {
+    if (!call.area["allianceFight"].isObject()) return;
+    const std::string key = std::to_string(allianceID);
+    const auto forget = [&key](Json& cycle) {
+        for (const char* byAlliance : {"sends", "results"}) {
+            if (cycle[byAlliance].isObject()) cycle.edit(byAlliance).erase(key);
+        }
+        if (cycle["claims"]["alliance"].isObject()) cycle.edit("claims").edit("alliance").erase(key);
+    };
+    Json& fight = call.area.edit("allianceFight");
+    forget(fight);
+    if (fight["last"].isObject()) forget(fight.edit("last"));
+}});
+
 }  // namespace
 }  // namespace tavorin::server::alliance

@@ -100,18 +100,13 @@ Json rename(Call& call) {
     return withLog(alliance);
 }
 
-Json disband(Call& call) {
+Json disbandOwn(Call& call) {
     requirePosition(call, ownPosition(call) == leader);
     Json& alliance = ownAlliance(call);
-    require(isPassword(alliance, call.request.text("pwd")), "密碼錯誤");
+    require(isPassword(call, alliance), "密碼錯誤");
     const int allianceID = alliance.integer("allianceID");
     leave(call);
-    // The other members are free of it too.
-    std::vector<int> others;
-    for (const Json& member : alliance.list("members")) others.push_back(member.integer("userID"));
-    for (const int userID : others) dropMember(call, alliance, userID);
-    std::erase_if(call.area.edit("alliances").editElements(),
-                  [allianceID](const Json& row) { return row.integer("allianceID") == allianceID; });
+    alliance::disband(call, allianceID);
     call.role.edit("alliance").erase("isAssign");
     return Json::object({{"base", baseInfo(call)}});
 }
@@ -131,7 +126,7 @@ Json candidates(Call& call) {
 
 Json verifyPassword(Call& call) {
     requirePosition(call, ownPosition(call) == leader);
-    const bool isRight = isPassword(ownAlliance(call), call.request.text("pwd"));
+    const bool isRight = isPassword(call, ownAlliance(call));
     return Json::object({{"pwdMsg", Json::array({isRight ? 1 : 0, isRight ? "" : "密碼錯誤"})}});
 }
 
@@ -139,7 +134,7 @@ Json transfer(Call& call) {
     requirePosition(call, ownPosition(call) == leader);
     Json& alliance = ownAlliance(call);
     const auto refused = [](std::string_view why) { return Json::object({{"assignState", Json::array({0, why})}}); };
-    if (!isPassword(alliance, call.request.text("pwd"))) return refused("密碼錯誤");
+    if (!isPassword(call, alliance)) return refused("密碼錯誤");
     Json* target = findMember(alliance, userIDIn(call.request, "goalUserID"));
     if (!target || target->integer("position") != deputy) return refused("該玩家不是副盟主");
     if (call.now - target->amount("loginTime") > transferDays * day) return refused("該副盟主近期未登錄");
@@ -160,7 +155,7 @@ Json resetPassword(Call& call) {
     const bool isWellFormed = pwd.size() >= 6 && pwd.size() <= 15 &&
                               std::ranges::all_of(pwd, [](unsigned char letter) { return std::isalnum(letter) != 0; });
     if (!isWellFormed) return Json::object({{"pwdMsg", Json::array({0, "密碼格式錯誤！"})}});
-    setPassword(ownAlliance(call), pwd);
+    setPassword(call, ownAlliance(call));
     call.role.edit("alliance").erase("isAssign");
     return Json::object({{"pwdMsg", Json::array({1, ""})}});
 }
@@ -245,11 +240,11 @@ const Feature feature({.commands = {{"180200", applications},
                                     {"180202", toggleRandom},
                                     {"180203", changeInfo},
                                     {"180204", rename},
-                                    {"180205", disband},
+                                    {"180205", disbandOwn, passwordToCheck},
                                     {"180206", candidates},
-                                    {"180207", transfer},
-                                    {"180208", verifyPassword},
-                                    {"180209", resetPassword},
+                                    {"180207", transfer, passwordToCheck},
+                                    {"180208", verifyPassword, passwordToCheck},
+                                    {"180209", resetPassword, passwordToSet},
                                     {"180300", members},
                                     {"180301", appoint},
                                     {"180302", expel},

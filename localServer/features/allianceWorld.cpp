@@ -14,7 +14,6 @@ constexpr std::size_t keptLog = 50;
 constexpr Time defaultCoolTime = 3 * hour;
 constexpr Amount createCost = 500;
 constexpr Amount renameCost = 200;
-constexpr int saltBytes = 16;
 
 /// By position, the least total contribution of an appointment.
 const Json appointmentRules =
@@ -226,18 +225,27 @@ void addExp(Call& call, Json& alliance, Amount exp) {
     }
 }
 
-std::string hashPassword(std::string_view password, std::string_view salt) {
-    return crypto::toHex(crypto::scrypt(password, salt));
+bool isPassword(const Call& call, const Json& alliance) {
+    const std::string hash = passwordHash(call.request.text("pwd"), alliance.text("pwdSalt"), call.prepared);
+    return crypto::isSameSecret(hash, alliance.text("pwdHash"));
 }
 
-bool isPassword(const Json& alliance, std::string_view password) {
-    return hashPassword(password, alliance.text("pwdSalt")) == alliance.text("pwdHash");
-}
-
-void setPassword(Json& alliance, std::string_view password) {
-    const std::string salt = crypto::toHex(crypto::randomBytes(saltBytes));
+void setPassword(const Call& call, Json& alliance) {
+    const std::string password = call.request.text("pwd");
+    const bool isPrepared = call.prepared && call.prepared->password == password;
+    const std::string salt = isPrepared ? call.prepared->salt : newSalt();
     alliance.set("pwdSalt", salt);
-    alliance.set("pwdHash", hashPassword(password, salt));
+    alliance.set("pwdHash", passwordHash(password, salt, call.prepared));
+}
+
+std::optional<PasswordHash> passwordToCheck(const Json& request, const Json& role, const Json& area) {
+    const Json* alliance = findRow(area["alliances"], "allianceID", allianceIDOf(role));
+    if (!alliance) return std::nullopt;
+    return PasswordHash{.password = request.text("pwd"), .salt = alliance->text("pwdSalt")};
+}
+
+std::optional<PasswordHash> passwordToSet(const Json& request, const Json&, const Json&) {
+    return PasswordHash{.password = request.text("pwd"), .salt = newSalt()};
 }
 
 void seedAlliances(Call& call) {
@@ -257,8 +265,8 @@ void seedAlliances(Call& call) {
     };
     const Seed seeds[] = {{"青雲閣", 4, false, 0, 12, "廣納賢才，共襄盛舉"},
                           {"翰墨軒", 3, false, 12, 6, "以文會友，來者不拒", true}};
-    for (int id = 1; const Seed& seed : seeds) {
-        Json alliance = Json::object({{"allianceID", id++},
+    for (const Seed& seed : seeds) {
+        Json alliance = Json::object({{"allianceID", newAllianceID(call)},
                                       {"name", seed.name},
                                       {"lv", seed.lv},
                                       {"exp", levelRow(call, seed.lv).amount("exp")},
@@ -279,6 +287,35 @@ void seedAlliances(Call& call) {
         }
         alliances.push(std::move(alliance));
     }
+}
+
+int newAllianceID(Call& call) {
+    // A world kept before the count was has its highest id to go on from.
+    int last = call.area.integer("lastAllianceID");
+    for (const Json& alliance : call.area["alliances"].elements()) last = std::max(last, alliance.integer("allianceID"));
+    call.area.set("lastAllianceID", last + 1);
+    return last + 1;
+}
+
+void disband(Call& call, int allianceID) {
+    Json* alliance = findAlliance(call, allianceID);
+    if (!alliance) return;
+    std::vector<int> members;
+    for (const Json& member : alliance->list("members")) members.push_back(member.integer("userID"));
+    for (const int userID : members) dropMember(call, *alliance, userID);
+    std::erase_if(call.area.edit("alliances").editElements(),
+                  [allianceID](const Json& row) { return row.integer("allianceID") == allianceID; });
+    // An applicant's own record of the application goes too, or a later one to the same id would be taken for it.
+    const auto withdraw = [allianceID](Json& role) {
+        if (!role["alliance"]["applied"].isArray()) return;
+        std::erase_if(role.edit("alliance").edit("applied").editElements(),
+                      [allianceID](const Json& applied) { return applied.integer("allianceID") == allianceID; });
+    };
+    withdraw(call.role);
+    if (call.area["roles"].isObject()) {
+        for (auto& [account, role] : call.area.edit("roles").editMembers()) withdraw(role);
+    }
+    for (const KeptByAllianceParts* kept : KeptByAlliance::all()) kept->forget(call, allianceID);
 }
 
 }  // namespace tavorin::server::alliance

@@ -5,6 +5,7 @@
 
 #include "data/awardTuple.h"
 #include "frame/feature.h"
+#include "frame/registered.h"
 
 // The alliances of an area, kept in its member "alliances", and the role's part in one, in its member "alliance".
 namespace tavorin::server::alliance {
@@ -66,12 +67,28 @@ void leave(Call& call);
 /// Applies an alliance's experience and raises its level as far as it reaches.
 void addExp(Call& call, Json& alliance, Amount exp);
 
-std::string hashPassword(std::string_view password, std::string_view salt);
-bool isPassword(const Json& alliance, std::string_view password);
-void setPassword(Json& alliance, std::string_view password);
+/// Whether the request's "pwd" is the alliance's password. A hash worked out ahead is used when it is of the same.
+bool isPassword(const Call& call, const Json& alliance);
+/// Makes the request's "pwd" the alliance's password, salted anew.
+void setPassword(const Call& call, Json& alliance);
+/// The `toHash` of a command that checks the password of the caller's alliance, and of one that sets a password.
+std::optional<PasswordHash> passwordToCheck(const Json& request, const Json& role, const Json& area);
+std::optional<PasswordHash> passwordToSet(const Json& request, const Json& role, const Json& area);
 
 /// The computer's alliances of the area, made at the first look.
 void seedAlliances(Call& call);
+/// An id that no alliance of the area has had, so that nothing kept by the id of a disbanded one reaches the next.
+int newAllianceID(Call& call);
+
+/// What a feature keeps by an alliance's id outside the alliance's own record.
+struct KeptByAllianceParts {
+    /// Drops it when the alliance is disbanded.
+    std::function<void(Call&, int allianceID)> forget;
+};
+using KeptByAlliance = Registered<KeptByAllianceParts>;
+
+/// Disbands the alliance: frees its members, withdraws the applications to it and forgets what is kept by its id.
+void disband(Call& call, int allianceID);
 
 }  // namespace tavorin::server::alliance
 

@@ -6,6 +6,7 @@
 #include "base/allowances.h"
 #include "base/household.h"
 #include "base/players.h"
+#include "features/allianceWorld.h"
 
 // The demon hunt's hall: explores within the daily hours, what they find, and the alliance's shared finds.
 namespace tavorin::server::demon {
@@ -348,6 +349,12 @@ const Feature hall({.commands = {{"091600", enter},
                                  {"091607", openBox},
                                  {"091614", killRecords},
                                  {"091615", sharedEnemies}}});
+
+/// A disbanded alliance leaves the event's alliance rank.
+const alliance::KeptByAlliance kept({.forget = [](Call& call, int allianceID) {
+    if (call.area["demonTotals"]["alliances"].isObject())
+        call.area.edit("demonTotals").edit("alliances").erase(keyOf(allianceID));
+}});
 
 }  // namespace
 }  // namespace tavorin::server::demon

@@ -2,6 +2,7 @@
 
 #include "base/activityWindows.h"
 #include "base/awards.h"
+#include "base/keptByRole.h"
 #include "base/players.h"
 #include "base/standings.h"
 #include "base/writtenTables.h"
@@ -61,6 +62,21 @@ Amount measure(const Call& call, const Json& role, int type) {
     }
 }
 
+/// A role as a sprint of its type measures it now.
+struct Measured {
+    int userID = 0;
+    std::string nickName;
+    Amount value = 0;
+};
+
+/// What `measure` gave a role, by the sprint's type.
+Measured measuredOf(const Call& call, int type, const std::string& account, const Json& role) {
+    static KeptByRole<Measured, int> kept;
+    return kept.get(call, type, account, role, [&] {
+        return Measured{role.integer("userID"), role.text("nickName"), measure(call, role, type)};
+    });
+}
+
 /// The sprint's record in the area: where each holder started, and the tally once the run is over.
 Json& recordOf(Call& call, const Sprint& sprint) {
     return call.area.edit("rankSprints").edit(sprint.key());
@@ -93,11 +109,11 @@ std::vector<Standing> measured(Call& call, const Sprint& sprint) {
         }
     } else {
         for (const auto& [account, role] : call.area["roles"].members()) {
-            const std::string key = std::to_string(role.integer("userID"));
-            if (starts[key].isNull()) continue;
-            const Amount now = measure(call, role, sprint.type);
-            const Amount value = sprint.type == stageSprint ? now : now - starts.amount(key);
-            if (value > 0) standings.push_back({role.integer("userID"), role.text("nickName"), value});
+            Measured now = measuredOf(call, sprint.type, account, role);
+            const Json& start = starts[std::to_string(now.userID)];
+            if (start.isNull()) continue;
+            const Amount value = sprint.type == stageSprint ? now.value : now.value - start.asAmount();
+            if (value > 0) standings.push_back({now.userID, std::move(now.nickName), value});
         }
     }
     sortStandings(standings);

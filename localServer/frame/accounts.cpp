@@ -18,10 +18,6 @@ bool isWellFormed(std::string_view word) {
            std::ranges::all_of(word, [](unsigned char letter) { return std::isalnum(letter) != 0; });
 }
 
-std::string hashOf(std::string_view password, std::string_view salt) {
-    return crypto::toHex(crypto::scrypt(password, salt));
-}
-
 std::string newSecret() {
     return crypto::toHex(crypto::randomBytes(tokenBytes));
 }
@@ -30,9 +26,7 @@ struct Hasher {
     const PasswordHash* prepared;
 
     std::string operator()(std::string_view password, std::string_view salt) const {
-        const bool isPrepared =
-            prepared && !prepared->hash.empty() && prepared->password == password && prepared->salt == salt;
-        return isPrepared ? prepared->hash : hashOf(password, salt);
+        return passwordHash(password, salt, prepared);
     }
 };
 
@@ -51,7 +45,7 @@ Json registerAccount(Json& accounts, const Json& request, const Hasher& hash) {
 
     // The account id alone logs a role in, so it must not be guessable.
     const std::string guid = newSecret();
-    const std::string salt = hash.prepared ? hash.prepared->salt : newSecret();
+    const std::string salt = hash.prepared ? hash.prepared->salt : newSalt();
     accounts.set(name, Json::object({{"guid", guid}, {"salt", salt}, {"hash", hash(password, salt)}}));
     return admit(name, accounts[name]);
 }
@@ -65,12 +59,24 @@ Json logIn(const Json& accounts, const std::string& name, std::string_view passw
 }  // namespace
 
 void PasswordHash::work() {
-    hash = hashOf(password, salt);
+    hash = crypto::toHex(crypto::scrypt(password, salt));
+}
+
+std::string newSalt() {
+    return newSecret();
+}
+
+std::string passwordHash(std::string_view password, std::string_view salt, const PasswordHash* prepared) {
+    if (prepared && !prepared->hash.empty() && prepared->password == password && prepared->salt == salt)
+        return prepared->hash;
+    PasswordHash now{.password = std::string(password), .salt = std::string(salt)};
+    now.work();
+    return now.hash;
 }
 
 std::optional<PasswordHash> passwordToHash(const Json& accounts, const Json& request) {
     const std::string cmd = request.text("cmd");
-    if (cmd == "Register") return PasswordHash{.password = request.text("firstPwd"), .salt = newSecret()};
+    if (cmd == "Register") return PasswordHash{.password = request.text("firstPwd"), .salt = newSalt()};
     const std::string name = request.text(cmd == "Login" ? "userName" : "uid");
     const std::string password = request.text(cmd == "Login" ? "passWord" : "token");
     if (cmd == "Login" || cmd == "LoginVerify")

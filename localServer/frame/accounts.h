@@ -17,6 +17,12 @@ struct PasswordHash {
     void work();
 };
 
+/// A salt that no other password has.
+std::string newSalt();
+
+/// The password's hash with that salt: the one worked out ahead when it is of them, else one worked out now.
+std::string passwordHash(std::string_view password, std::string_view salt, const PasswordHash* prepared = nullptr);
+
 /// What the account service will hash for `request`, with a new salt for a registration and with the account's for a
 /// login; nothing for a request without a password.
 std::optional<PasswordHash> passwordToHash(const Json& accounts, const Json& request);

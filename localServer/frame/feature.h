@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "frame/accounts.h"
 #include "frame/registered.h"
 
 namespace tavorin::server {
@@ -69,6 +70,8 @@ struct Call {
     const std::string& origin;  ///< "http://127.0.0.1:port". The cross-server server is at `origin + "/cross"`.
     const Tables& tables;
     std::mt19937& generator;
+    /// The hash that the command's `toHash` asked for, worked out ahead; nothing when it was not.
+    const PasswordHash* prepared = nullptr;
 
     /// A rule table: a list of records with named columns or, where the schema names none, of rows.
     const Json& table(std::string_view name) const;
@@ -97,6 +100,10 @@ struct FeatureParts {
         std::string_view cmd;
         /// Gives the reply's own fields (`{}` for none); the frame adds `stat` 1.
         std::function<Json(Call&)> handle;
+        /// The password that the command will hash, with its salt, from the request, the caller's role and its area:
+        /// a hash is slow by design, so the server works it out before the command has the world to itself. The
+        /// handler finds it as `Call::prepared`.
+        std::function<std::optional<PasswordHash>(const Json& request, const Json& role, const Json& area)> toHash;
     };
 
     struct Table {

@@ -85,7 +85,8 @@ Server::Server(Options options)
     : options_(std::move(options)),
       cipher_(loadOrDrawCipher(options_.dataFolder)),
       world_(readKept(options_.dataFolder, worldFile).value_or(Json::object())),
-      generator_(options_.seed) {
+      generator_(options_.seed),
+      logs_(std::make_unique<LogStore>(options_)) {
     buildTables();
 }
 
@@ -120,7 +121,8 @@ void Server::merge(const Json& patch) {
 Response Server::handle(const Request& request) {
     if (request.method == "GET") return servePage(options_, request.path);
     if (request.path == logUploadPath) {
-        return receiveLog(options_, request, [this](int areaType, int userID) { return isLoggedIn(areaType, userID); });
+        if (std::optional<Response> refusal = refuseUploader(request)) return *refusal;
+        return keepLog(request);
     }
     Exchange exchange = open(request);
     run(request, exchange);
@@ -128,15 +130,37 @@ Response Server::handle(const Request& request) {
     return close(exchange);
 }
 
+std::optional<Response> Server::refuseUploader(const Request& request) const {
+    if (request.info.empty()) return Response{.status = 400, .body = "the header \"info\" is missing"};
+    const Uploader uploader = Uploader::of(request);
+    if (!isLoggedIn(uploader.areaType, uploader.userID)) {
+        return Response{.status = 403, .body = "the player is not logged in"};
+    }
+    return std::nullopt;
+}
+
+Response Server::keepLog(const Request& request) {
+    return logs_->keep(request, Uploader::of(request));
+}
+
 bool Server::isCommand(const Request& request) {
     return request.method != "GET" && request.path != logUploadPath;
 }
 
-std::optional<PasswordHash> Server::prepare(const Request& request) const {
-    if (request.method == "GET" || request.path != accountPath) return std::nullopt;
-    Codec codec = cipher_;
-    const std::optional<Json> decoded = decode(request.body, codec);
-    return decoded ? passwordToHash(world_["accounts"], *decoded) : std::nullopt;
+std::optional<PasswordHash> Server::prepare(const Request& request, const Exchange& exchange) const {
+    if (!exchange.decoded || !isCommand(request) || request.path.starts_with(routeLinePath)) return std::nullopt;
+    const Json& decoded = *exchange.decoded;
+    if (request.path == accountPath) return passwordToHash(world_["accounts"], decoded);
+    const std::string cmd = decoded.text("cmd");
+    const auto* command = findCommand(&FeatureParts::commands, cmd);
+    if (!command || !command->toHash) return std::nullopt;
+    try {
+        const Seat seat = seatOfSession(decoded);
+        const Json& area = world_["areas"][seat.areaType];
+        return command->toHash(decoded, area["roles"][seat.guid], area);
+    } catch (const Refusal&) {
+        return std::nullopt;  // The command itself will refuse.
+    }
 }
 
 std::optional<Json> Server::decode(std::string_view body, Codec& codec) const {
@@ -203,25 +227,28 @@ Json Server::runCommand(const Request& request, const Json& decoded) {
         if (world_.has("route")) route.merge(world_["route"]);
         return route;
     }
-    if (path == accountPath) {
-        return answerAccountRequest(world_.edit("accounts"), decoded, request.prepared ? &*request.prepared : nullptr);
-    }
+    const PasswordHash* prepared = request.prepared ? &*request.prepared : nullptr;
+    if (path == accountPath) return answerAccountRequest(world_.edit("accounts"), decoded, prepared);
 
     const std::string cmd = decoded.text("cmd");
-    if (const auto* command = findCommand(&FeatureParts::commands, cmd)) return runRoleCommand(*command, decoded);
+    if (const auto* command = findCommand(&FeatureParts::commands, cmd)) {
+        return runRoleCommand(*command, decoded, prepared);
+    }
     if (const auto* command = findCommand(&FeatureParts::accountCommands, cmd)) {
-        return runAccountCommand(*command, seatOfAccount(path, decoded), decoded);
+        return runAccountCommand(*command, seatOfAccount(path, decoded), decoded, prepared);
     }
     throw Refusal(fmt::format("未知的請求 {}", cmd));
 }
 
-Json Server::runRoleCommand(const FeatureParts::Command& command, const Json& request) {
-    Call call = makeCall(seatOfSession(request), request);
+Json Server::runRoleCommand(const FeatureParts::Command& command, const Json& request,
+                            const PasswordHash* prepared) {
+    Call call = makeCall(seatOfSession(request), request, prepared);
     return runHandler(command, call);
 }
 
-Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request) {
-    Call call = makeCall(seat, request);
+Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request,
+                               const PasswordHash* prepared) {
+    Call call = makeCall(seat, request, prepared);
     Json reply = runHandler(command, call);
     if (call.role.isNull()) {
         call.area.edit("roles").erase(seat.guid);
@@ -232,16 +259,14 @@ Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat&
     return reply;
 }
 
-Call Server::makeCall(const Seat& seat, const Json& request) {
+Call Server::makeCall(const Seat& seat, const Json& request, const PasswordHash* prepared) {
     Json& area = world_.edit("areas").edit(std::to_string(seat.areaType));
     Json& role = area.edit("roles").edit(seat.guid);
-    // What a command usually changes holds nothing shared with an earlier world, so that a reference that a feature
-    // keeps into it stays the world's own as the command writes.
+    // The caller's role holds nothing shared with an earlier world, so that a reference that a feature keeps into it
+    // stays the world's own as the command writes, whatever is worked out from the role meanwhile. The rest of the
+    // area parts from the earlier world where the command changes it: owning it all took a copy of every list of the
+    // area at every command, and comparing it all again after.
     role.own();
-    for (auto& [name, member] : area.editMembers()) {
-        if (name != "roles") member.own();
-    }
-    world_.edit("shared").own();
     return {.request = request,
             .role = role,
             .area = area,
@@ -250,7 +275,8 @@ Call Server::makeCall(const Seat& seat, const Json& request) {
             .now = now(),
             .origin = options_.origin,
             .tables = *tables_,
-            .generator = generator_};
+            .generator = generator_,
+            .prepared = prepared};
 }
 
 Server::Seat Server::seatOfSession(const Json& request) const {

@@ -20,6 +20,8 @@ constexpr int freshArea = 23;
 /// Where a new role starts as a veteran, with every feature open.
 constexpr int veteranArea = 22;
 
+class LogStore;
+
 struct Request {
     std::string method = "POST";
     std::string path;  ///< From the first "/" after the host. With the query.
@@ -49,12 +51,22 @@ public:
         std::optional<Json> changedWorld;
     };
 
+    /// What players' log uploads may take.
+    struct UploadLimits {
+        std::size_t largestLog = std::size_t{1} << 20;
+        /// Of one player. A client's error sends two.
+        std::size_t uploadsPerMinute = 6;
+        std::uintmax_t storeBytes = std::uintmax_t{256} << 20;
+        std::size_t storeFiles = 4096;
+    };
+
     struct Options {
         const Clock& clock;
         std::string origin = "http://127.0.0.1";
         /// Holds the world, the cipher's key, uploads and extra downloads. Without one nothing outlives the server.
         std::filesystem::path dataFolder;
         unsigned seed = 1;
+        UploadLimits uploadLimits;
     };
 
     /// Throws when the data folder cannot be used.
@@ -75,8 +87,15 @@ public:
     bool keepWorld(const Json& world) const;
     /// Answers a command whose world could not be kept with a fault.
     static void reportUnkept(Exchange& exchange);
-    /// What of `request` can be worked out apart from `handle` and needs nothing of the server: nothing for most.
-    std::optional<PasswordHash> prepare(const Request& request) const;
+    /// What of a request that `open` has decoded can be worked out apart from `run` and needs nothing of the world: a
+    /// password's hash, nothing for most. Reads the world.
+    std::optional<PasswordHash> prepare(const Request& request, const Exchange& exchange) const;
+
+    /// Whether a log upload comes from a player who is logged in: nothing when it does, else the refusal. Reads the
+    /// world.
+    std::optional<Response> refuseUploader(const Request& request) const;
+    /// Keeps a log upload that `refuseUploader` let through. Needs nothing of the world, and may run beside any call.
+    Response keepLog(const Request& request);
 
     /// The settings that lead a client here.
     Json clientSettings() const;
@@ -98,9 +117,10 @@ private:
     std::optional<Json> decode(std::string_view body, Codec& codec) const;
     Json dispatch(const Request& request, const Json& decoded);
     Json runCommand(const Request& request, const Json& decoded);
-    Call makeCall(const Seat& seat, const Json& request);
-    Json runRoleCommand(const FeatureParts::Command& command, const Json& request);
-    Json runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request);
+    Call makeCall(const Seat& seat, const Json& request, const PasswordHash* prepared = nullptr);
+    Json runRoleCommand(const FeatureParts::Command& command, const Json& request, const PasswordHash* prepared);
+    Json runAccountCommand(const FeatureParts::Command& command, const Seat& seat, const Json& request,
+                           const PasswordHash* prepared);
     Seat seatOfSession(const Json& request) const;
     Seat seatOfAccount(std::string_view path, const Json& request) const;
     std::string logIn(const Seat& seat);
@@ -115,6 +135,7 @@ private:
     std::map<std::string, Seat> sessions_;
     std::optional<Seat> lastSeat_;
     std::mt19937 generator_;
+    std::unique_ptr<LogStore> logs_;
 };
 
 }  // namespace tavorin::server

@@ -2,21 +2,55 @@
 
 #include <algorithm>
 
+#include "frame/site.h"
+
 namespace tavorin::server {
 
+void TurnLock::lock() {
+    std::unique_lock locked(state_);
+    if (!isHeld_ && waiting_.empty()) {
+        isHeld_ = true;
+        return;
+    }
+    Waiter waiter;
+    waiting_.push_back(&waiter);
+    waiter.turn.wait(locked, [&] { return waiter.isIn; });
+}
+
+void TurnLock::unlock() {
+    const std::scoped_lock locked(state_);
+    if (waiting_.empty()) {
+        isHeld_ = false;
+        return;
+    }
+    // Handed on, held all the while: no thread that comes meanwhile takes it first.
+    Waiter& next = *waiting_.front();
+    waiting_.pop_front();
+    next.isIn = true;
+    next.turn.notify_one();
+}
+
 Response SharedServer::handle(Request request) {
+    if (request.path == logUploadPath) {
+        // Only whether the player is logged in needs the world: the log is written beside the commands.
+        std::optional<Response> refusal;
+        {
+            const std::scoped_lock lock(oneAtATime_);
+            refusal = server_.refuseUploader(request);
+        }
+        return refusal ? *refusal : server_.keepLog(request);
+    }
     if (!Server::isCommand(request)) {
-        // Under the world's lock too: an upload checks the sessions and takes a name that no other upload has.
         const std::scoped_lock lock(oneAtATime_);
         return server_.handle(request);
     }
+    Server::Exchange exchange = server_.open(request);
     {
         const std::scoped_lock lock(oneAtATime_);
-        request.prepared = server_.prepare(request);
+        request.prepared = server_.prepare(request, exchange);
     }
     if (request.prepared) request.prepared->work();
 
-    Server::Exchange exchange = server_.open(request);
     std::uint64_t change = 0;
     {
         const std::scoped_lock lock(oneAtATime_);

@@ -302,11 +302,25 @@ Json& Json::push(Json element) {
     return *this;
 }
 
+namespace {
+
+/// Whether a share made by `share` still holds the value. Once the count reads 1, what this thread writes next must
+/// come after all that the thread which dropped the other share did with it, and `use_count` orders nothing: so a
+/// share of this thread's own is taken and dropped, an acquiring change of the count that race detectors see too.
+template <class Value>
+bool isHeldElsewhere(const std::shared_ptr<Value>& value) {
+    if (value.use_count() > 1) return true;
+    std::shared_ptr<Value>(value).reset();
+    return false;
+}
+
+}  // namespace
+
 Json::Array& Json::editElements() {
     if (!isArray()) return *value_.emplace<Held<Array>>(Array()).value;
     auto& held = std::get<Held<Array>>(value_);
     if (!held.value) held.value = std::make_shared<Array>();
-    if (held.value.use_count() > 1) {
+    if (isHeldElsewhere(held.value)) {
         // Shared with a copy made by `share`: this value takes a list of its own, whose elements are shared in turn.
         auto own = std::make_shared<Array>();
         own->reserve(held.value->size());
@@ -320,7 +334,7 @@ Json::Members& Json::editMembers() {
     if (!isObject()) return *value_.emplace<Held<Members>>(Members()).value;
     auto& held = std::get<Held<Members>>(value_);
     if (!held.value) held.value = std::make_shared<Members>();
-    if (held.value.use_count() > 1) {
+    if (isHeldElsewhere(held.value)) {
         auto own = std::make_shared<Members>();
         for (const auto& [name, member] : *held.value) own->emplace_hint(own->end(), name, member.share());
         held.value = std::move(own);

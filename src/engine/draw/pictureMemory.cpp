@@ -58,10 +58,10 @@ void tuneMemoryForPictures() {
         return block;
     };
     SDL_SetMemoryFunctions(allocate, std::calloc, std::realloc, std::free);
-#ifndef __SANITIZE_ADDRESS__
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     // A screen's first frame takes some 20 MB of pixels and textures afresh, and frees about as much as its pictures go
-    // up and older textures are dropped; keeping twice as much did no better. The address sanitizer must see every
-    // block freed, so there the heap serves them all.
+    // up and older textures are dropped; keeping twice as much did no better. The sanitizers must see every block
+    // freed, so there the heap serves them all.
     static auto* const blocks = new KeptBlocks(std::size_t{8} << 30, std::size_t{16} << 20);
     pictureBlocks.store(blocks, std::memory_order_release);
 #endif
@@ -174,7 +174,7 @@ extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t s
     return 0;
 }
 
-#ifndef __SANITIZE_ADDRESS__
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 extern "C" void __libc_free(void* block);  // NOLINT(bugprone-reserved-identifier): the C library names it so.
 
 /// The driver frees its textures here, and the kept blocks among them are kept; all else goes to the C library's own.

@@ -188,6 +188,34 @@ TEST_F(AllianceRoles, AnExpelledMemberIsFreeAndIdsAreReadAsNumbersOrText) {
     EXPECT_THROW(command("180302", Json::object({{"goalUserID", otherID()}})), Refusal);
 }
 
+TEST_F(AllianceRoles, ADisbandedAlliancesIdIsNeverGivenAgainAndWhatItKeptGoes) {
+    patch(R"({"allianceCoolTime": 0})");
+    for (const int disbanded : {3, 4}) {
+        SCOPED_TRACE(disbanded);
+        const std::string key = std::to_string(disbanded);
+        area.edit("demonTotals").edit("alliances").set(key, 500);
+        for (const char* kept : {"sends", "results"}) area.edit("allianceFight").edit(kept).set(key, Json::array({1}));
+        area.edit("allianceFight").edit("claims").edit("alliance").set(key, "測試");
+        asOther("180103", Json::object({{"allianceID", disbanded}}));
+        command("180205", Json::object({{"pwd", "secret77"}}));
+        EXPECT_EQ(other["alliance"]["applied"].size(), 0) << "the application went with the alliance";
+        EXPECT_FALSE(area["demonTotals"]["alliances"].has(key));
+        for (const char* kept : {"sends", "results"}) EXPECT_FALSE(area["allianceFight"][kept].has(key)) << kept;
+        EXPECT_FALSE(area["allianceFight"]["claims"]["alliance"].has(key));
+
+        command("180100", Json::object({{"name", "金蘭社"}, {"pwd", "secret77"}}));
+        ASSERT_EQ(ownAllianceOf(role), disbanded + 1);
+        command("180201", Json::object({{"requestUserID", 0}, {"opType", 3}}));
+    }
+    // The new alliance hears of an application from an applicant of the old one, and can take it.
+    asOther("180103", Json::object({{"allianceID", 5}}));
+    const Json waiting = command("180200")["request"];
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(waiting[1].integer(1), otherID());
+    command("180201", Json::object({{"requestUserID", otherID()}, {"opType", 1}}));
+    EXPECT_EQ(ownAllianceOf(other), 5);
+}
+
 TEST_F(AllianceRoles, PositionsReachTheMembersRole) {
     admitOther();
     findRow(alliance(3).edit("members"), "userID", other["userID"])->set("contributionAll", 2000);

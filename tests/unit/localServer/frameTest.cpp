@@ -47,7 +47,9 @@ struct LocalServer : testing::Test {
         return post("/chat",
                     Json::object({{"cmd", "test-spend"}, {"guid", guid}, {"session", session}, {"coins", coins}}));
     }
-    void restart() { server.emplace(Server::Options{.clock = clock, .dataFolder = folder.path()}); }
+    void restart(Server::UploadLimits uploadLimits = {}) {
+        server.emplace(Server::Options{.clock = clock, .dataFolder = folder.path(), .uploadLimits = uploadLimits});
+    }
 
     void SetUp() override {
         restart();
@@ -162,7 +164,42 @@ TEST_F(LocalServer, ServesPatchesAndLogsOnlyWithinItsFolders) {
     EXPECT_EQ(upload(own), 403) << "a session does not outlive the server";
 }
 
-TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
+TEST_F(LocalServer, UploadsAreBoundedInSizeInNumberAMinuteAndAltogether) {
+    restart({.largestLog = 100, .uploadsPerMinute = 3, .storeBytes = 500, .storeFiles = 5});
+    const std::string userID = std::to_string(enterArea().integer("userID"));
+    const auto upload = [&](std::size_t size, const std::string& player) {
+        const std::string info = fmt::format("error;{};{}", freshArea, player);
+        return server->handle({.path = "/FileUpload.aspx", .body = std::string(size, 'x'), .info = info}).status;
+    };
+    const auto kept = [&] { return files::list(folder.path() / "uploads").size(); };
+    EXPECT_EQ(upload(101, userID), 413);
+    EXPECT_EQ(kept(), 0u) << "a log that is too large is not kept, not even in part";
+    for (int count = 0; count < 3; ++count) EXPECT_EQ(upload(100, userID), 200);
+    EXPECT_EQ(upload(1, userID), 429);
+    clock.advance(59s);
+    EXPECT_EQ(upload(1, userID), 429);
+    clock.advance(1s);
+    EXPECT_EQ(upload(100, userID), 200);
+    EXPECT_EQ(upload(100, userID), 200);
+    EXPECT_EQ(upload(1, userID), 507) << "the store holds 500 bytes";
+    files::remove(folder.path() / "uploads" / files::list(folder.path() / "uploads").front());
+    EXPECT_EQ(upload(1, userID), 200) << "a log taken out of the store makes room";
+    clock.advance(60s);
+    EXPECT_EQ(upload(1, userID), 507) << "and five files";
+    EXPECT_EQ(kept(), 5u);
+}
+
+TEST_F(LocalServer, ABurstOfPasswordHashesDoesNotHoldUpOtherPlayers) {
+    server->merge(R"({"gold": 1000})"_json);
+    enterArea();
+    const std::string area = fmt::format("/game/{}", freshArea);
+    const auto asPlayer = [&](Json request) {
+        request.set("guid", guid);
+        request.set("session", session);
+        return request;
+    };
+    ASSERT_EQ(post(area, asPlayer(R"({"cmd": "180100", "name": "金蘭社", "pwd": "secret77"})"_json)).integer("stat"), 1);
+
     SharedServer shared(*server);
     const Codec codec = parseSettings(server->clientSettings()).codec();
     const auto timeOf = [&](const std::string& path, const Json& request) {
@@ -173,32 +210,49 @@ TEST_F(LocalServer, ABurstOfRegistrationsDoesNotHoldUpOtherPlayers) {
     };
     const auto hashTime = timeOf("/account", R"({"cmd": "Login", "userName": "player1", "passWord": "secret1"})"_json);
 
-    std::atomic<bool> isOver = false;
-    std::vector<std::jthread> registrations;
-    registrations.reserve(3);
-    for (int thread = 0; thread < 3; ++thread) {
-        registrations.emplace_back([&, thread] {
-            for (int count = 0; !isOver; ++count) {
-                const std::string name = fmt::format("burst{}x{}", thread, count);
-                timeOf(
-                    "/account",
-                    Json::object(
-                        {{"cmd", "Register"}, {"userName", name}, {"firstPwd", "secret1"}, {"secondPwd", "secret1"}}));
-            }
-        });
+    struct Burst {
+        std::string path;
+        std::function<Json(int thread, int count)> request;
+    };
+    const Burst bursts[] = {
+        {"/account",
+         [](int thread, int count) {
+             return Json::object({{"cmd", "Register"},
+                                  {"userName", fmt::format("burst{}x{}", thread, count)},
+                                  {"firstPwd", "secret1"},
+                                  {"secondPwd", "secret1"}});
+         }},
+        // A leader who checks a wrong password.
+        {area, [&](int, int) { return asPlayer(R"({"cmd": "180208", "pwd": "wrong77"})"_json); }},
+    };
+    for (const Burst& burst : bursts) {
+        SCOPED_TRACE(burst.request(0, 0).text("cmd"));
+        std::atomic<bool> isOver = false;
+        std::vector<std::jthread> hashing;
+        hashing.reserve(3);
+        for (int thread = 0; thread < 3; ++thread) {
+            hashing.emplace_back([&, thread] {
+                for (int count = 0; !isOver; ++count) timeOf(burst.path, burst.request(thread, count));
+            });
+        }
+        std::vector<std::chrono::steady_clock::duration> waits;
+        for (int request = 0; request < 15; ++request) {
+            waits.push_back(timeOf("/Lines_FanTi/lines.aspx", Json::object()));
+            std::this_thread::sleep_for(hashTime / 7);
+        }
+        isOver = true;
+        // The fixture's own requests below go to the server directly, outside the shared one's lock.
+        hashing.clear();
+        std::ranges::sort(waits);
+        // Held behind the hashes, the median wait was several hashes long; a loaded machine adds some scheduling.
+        EXPECT_LT(waits[waits.size() / 2], hashTime);
     }
-    std::vector<std::chrono::steady_clock::duration> waits;
-    for (int request = 0; request < 15; ++request) {
-        waits.push_back(timeOf("/Lines_FanTi/lines.aspx", Json::object()));
-        std::this_thread::sleep_for(hashTime / 7);
-    }
-    isOver = true;
-    // The fixture's own requests below go to the server directly, outside the shared one's lock.
-    registrations.clear();
-    std::ranges::sort(waits);
-    // Held behind the hashes, the median wait was several hashes long; a loaded machine adds some scheduling to it.
-    EXPECT_LT(waits[waits.size() / 2], hashTime);
     EXPECT_EQ(logIn("secret1")["info"].text(1), guid);
+    const auto check = [&](const char* pwd) {
+        return post(area, asPlayer(Json::object({{"cmd", "180208"}, {"pwd", pwd}})))["pwdMsg"].integer(1);
+    };
+    EXPECT_EQ(check("secret77"), 1);
+    EXPECT_EQ(check("wrong77"), 0);
 }
 
 TEST_F(LocalServer, PlayersAtOnceEachFindTheirChangeKeptOnceAnswered) {

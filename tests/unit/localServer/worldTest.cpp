@@ -6,6 +6,7 @@
 #include "base/allowances.h"
 #include "base/awards.h"
 #include "base/household.h"
+#include "base/keptByRole.h"
 #include "base/players.h"
 #include "data/clientData.h"
 #include "data/serverData.h"
@@ -195,6 +196,36 @@ TEST_F(WorldTest, AttributesFollowEveryChangeOfWhatTheyComeFrom) {
     // The role as it was and as it is take turns without taking each other's.
     EXPECT_EQ(roleAttributes(makeCall(), between), levelled);
     EXPECT_EQ(roleAttributes(makeCall(), role), changed);
+}
+
+TEST_F(WorldTest, AValueKeptOfARoleIsWorkedOutAgainOnceTheRoleChanges) {
+    start(freshArea);
+    KeptByRole<Amount, int> kept;
+    int works = 0;
+    const auto valueOf = [&](const Json& of, int key = 1) {
+        return kept.get(makeCall(), key, "account", of, [&] {
+            ++works;
+            return of.amount("gold");
+        });
+    };
+    role.set("gold", 5);
+    EXPECT_EQ(valueOf(role), 5);
+    role.set("gold", 6);
+    EXPECT_EQ(valueOf(role), 6) << "a role of the command's own is never kept";
+
+    // Between commands, the role is shared with the world before it.
+    Json between = role.share();
+    EXPECT_EQ(valueOf(role), 6);
+    EXPECT_EQ(valueOf(role), 6);
+    EXPECT_EQ(works, 3);
+    EXPECT_EQ(valueOf(role, 2), 6) << "each key has its own";
+    EXPECT_EQ(works, 4);
+    role.set("gold", 7);
+    between = role.share();
+    EXPECT_EQ(valueOf(role), 7);
+    now += day;
+    EXPECT_EQ(valueOf(role), 7);
+    EXPECT_EQ(works, 5);
 }
 
 /// With the client's own model beside the world.
