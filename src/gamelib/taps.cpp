@@ -1,7 +1,6 @@
 #include "gamelib/taps.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/display/stage.h"
 #include "engine/input/press.h"
@@ -54,13 +53,6 @@ void setTap(Node& object, Action action, TapOptions options) {
 void touchRelease(Node& object, Action action) {
     const Action act{object, [action = std::move(action)] { action(); }};
     object.onTap({object, [act] { after(actionDelay, act); }});
-}
-
-bool isSecondTapOf(const std::optional<Stage::Release>& first) {
-    const auto& second = stage().lastRelease();
-    if (!first || !second) return false;
-    return second->when > first->when && second->when <= first->when + doubleTapInterval &&
-           std::abs(second->at.x - first->at.x) <= doubleTapReach && std::abs(second->at.y - first->at.y) <= doubleTapReach;
 }
 
 bool Purchase::isFree() const {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/weak.h"
-#include "engine/display/stage.h"
 #include "engine/widgets/scrollArea.h"
 
 namespace tavorin::gFunc {
@@ -26,12 +25,6 @@ void touchRelease(Node& object, Action action = {});
 
 /// How long after a tap a second one counts as part of a double tap.
 inline constexpr Milliseconds doubleTapInterval = 400ms;
-/// How far from the first a second tap may land and still count as part of a double tap.
-inline constexpr double doubleTapReach = 24;
-
-/// Whether the finger's last lift, that of the tap being handled, ends the second tap of a double tap whose first
-/// lifted at `first`: for what a first tap opens under the finger, which its second would take away unseen.
-bool isSecondTapOf(const std::optional<Stage::Release>& first);
 
 /// What a purchase or an exchange holds between taps. Copies share it, so keep one for each thing bought where it
 /// outlives the controls that show it: a row drawn anew after a purchase then holds as the old one did.

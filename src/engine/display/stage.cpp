@@ -46,7 +46,6 @@ void Stage::touch(TouchPhase phase, Point at) {
         const Touch event{phase, at, touchStart_};
         const Ref<Node> holder = focus();
         if (event.isOver()) focus_ = {};
-        if (phase == TouchPhase::ended) lastRelease_ = Release{at, deviceClock().uptime()};
         if (holder) holder->deliver(event);
         return;
     }

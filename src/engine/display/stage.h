@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/module.h"
-#include "engine/core/time.h"
 #include "engine/core/weak.h"
 #include "engine/display/group.h"
 
@@ -22,15 +19,7 @@ public:
         return root_->add(std::move(node));
     }
 
-    /// Where and when, by the device's clock, a finger last lifted.
-    struct Release {
-        Point at;
-        Milliseconds when{};
-    };
-
     void touch(TouchPhase phase, Point at);
-    /// The last lift of the finger, the one being delivered included.
-    const std::optional<Release>& lastRelease() const { return lastRelease_; }
     /// Turns the wheel over a point; positive steps go towards the start of a list.
     void wheel(Point at, double steps);
     /// The object that has claimed the present touch.
@@ -51,7 +40,6 @@ private:
     std::vector<Ref<Node>> removed_;
     Weak<Node> focus_;
     Point touchStart_;
-    std::optional<Release> lastRelease_;
 };
 
 inline Stage& stage() {

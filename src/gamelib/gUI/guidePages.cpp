@@ -3,15 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/display/image.h"
-#include "gamelib/gMusic.h"
-#include "gamelib/taps.h"
+#include "gamelib/gUI/popup.h"
 
 namespace tavorin::gUI {
-namespace {
 
-/// `opener` is the lift of the tap that opened the series, for its first picture alone: that picture comes under the
-/// finger, and the second tap of a double tap would take it away unseen.
-void showPage(const GuidePagesOptions& options, std::optional<Stage::Release> opener) {
+void createGuide(const GuidePagesOptions& options) {
     if (options.page <= 0) {
         options.guideMask->remove();
         return options.onComplete();
@@ -21,18 +17,10 @@ void showPage(const GuidePagesOptions& options, std::optional<Stage::Release> op
     --rest.page;
     const auto picture = newImage(fmt::format("assets/image/guide/{}.jpg", rest.start));
     options.group->insertWithTag("guidePage", picture, screen::center);
-    picture->onTap({*picture, [picture, rest, opener] {
-                        if (gFunc::isSecondTapOf(opener)) return;
-                        gMusic().playEffect("button");
-                        picture->remove();
-                        showPage(rest, std::nullopt);
-                    }});
-}
-
-}  // namespace
-
-void createGuide(const GuidePagesOptions& options) {
-    showPage(options, stage().lastRelease());
+    picture->onTap(withClick({*picture, [picture, rest] {
+                                  picture->remove();
+                                  createGuide(rest);
+                              }}));
 }
 
 }  // namespace tavorin::gUI

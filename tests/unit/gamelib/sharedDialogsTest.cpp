@@ -1,9 +1,6 @@
-#include <utility>
-
 #include "gamelib/gUI/guidePages.h"
 #include "gamelib/gUI/rename.h"
 #include "gamelib/gUI/rulesPage.h"
-#include "gamelib/taps.h"
 #include "support/clientTest.h"
 #include "ui/ui.h"
 
@@ -38,27 +35,6 @@ TEST_F(Explanations, GuidePagesFollowEachOtherAndTakeTheLayerAlong) {
     }
     EXPECT_TRUE(isComplete);
     EXPECT_EQ(scenes().current()->numChildren(), 0);
-}
-
-TEST_F(Explanations, TheSecondTapOfADoubleTapThatOpensPagesLeavesTheFirst) {
-    // The tap that opens the series lands where its first picture will be.
-    const Point opener{475, 700};
-    const auto mask = scenes().current()->add(ui::newMaskLayer(0.5));
-    bool isOpen = false;
-    mask->onTap({*mask, [&] {
-                     if (!std::exchange(isOpen, true)) {
-                         gUI::createGuide({.start = 4, .page = 3, .guideMask = mask, .group = scenes().current()});
-                     }
-                 }});
-    tap(opener);
-    tap(opener);
-    EXPECT_TRUE(picture("5.jpg"));
-    wait(gFunc::doubleTapInterval);
-    tap(opener);
-    EXPECT_TRUE(picture("6.jpg")) << "a tap after the double tap's interval";
-    // Later pictures, and a tap away from the first, take every tap.
-    tap(opener);
-    EXPECT_TRUE(picture("7.jpg"));
 }
 
 class Rename : public ClientTest {
