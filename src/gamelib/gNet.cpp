@@ -130,9 +130,9 @@ void Net::finishUnsent() {
 }
 
 void Net::receiveQueued(const HttpResponse& response) {
+    const std::optional<Json> reply = readReply(requestQueue_.front().cmd, response);
     // From the first look at it: the envelope of a success must be read as soundly as the rest.
     const Json::Watch watch;
-    const std::optional<Json> reply = readReply(requestQueue_.front().cmd, response);
     if (reply) return handleReply(*reply, watch);
     if (response.isError()) return handleLoss();
     fail(badDataText, backToServerList());

@@ -153,6 +153,7 @@ void Json::check(IsExpected isExpected) const {
 }
 
 void Json::takeOrigin(const Json& from, bool isCopy) {
+    if (!isCopy && origins.empty()) return;
     const Json* origin = originOf(&from);
     // A value moved from is no original: it holds nothing any more.
     if (origin != &from || isCopy) {
@@ -180,7 +181,7 @@ Json::Json(Json&& other) noexcept : value_(std::move(other.value_)) {
 }
 
 Json::~Json() {
-    if (watches > 0) origins.erase(this);
+    if (watches > 0 && !origins.empty()) origins.erase(this);
 }
 
 Json& Json::operator=(Json other) noexcept {
