@@ -20,6 +20,7 @@ constexpr int statSessionLost = -6;
 
 constexpr int asynchronousVersion = -999;
 constexpr int lossesBeforeGivingUp = 5;
+constexpr int catchUpsBeforeGivingUp = 3;
 constexpr Milliseconds unsentDelay = 10ms;
 
 constexpr std::string_view lossText = "網絡連接失敗!";
@@ -83,10 +84,18 @@ void forgetConfiguration() {
     storageData().saveStroage();
 }
 
+/// Where no reply is watched: one that was never sent, and one of the asynchronous path, which shows nothing.
+void acknowledgeUnwatched(const NetCall& call, const Json& reply) {
+    guarded([&] {
+        call.ackFunc(reply);
+        call.doneFunc(reply);
+    });
+}
+
 void receiveAsynchronous(const NetCall& call, const HttpResponse& response) {
     view().hideLoading();
     const Json reply = readReply(call.cmd, response).value_or(Json());
-    guarded([&] { reply.integer("stat") == statSuccess ? call.ackFunc(reply) : call.onFailure(); });
+    reply.integer("stat") == statSuccess ? acknowledgeUnwatched(call, reply) : guarded(call.onFailure);
     takeOverAlliance(reply);
 }
 
@@ -116,14 +125,16 @@ void Net::sendQueued() {
 
 void Net::finishUnsent() {
     const std::deque<NetCall> calls = std::exchange(requestQueue_, {});
-    guarded([&] { calls.front().ackFunc(Json()); });
+    acknowledgeUnwatched(calls.front(), Json());
     hideLoading();
     for (const NetCall& dropped : calls | std::views::drop(1)) guarded(dropped.onFailure);
 }
 
 void Net::receiveQueued(const HttpResponse& response) {
     const std::optional<Json> reply = readReply(requestQueue_.front().cmd, response);
-    if (reply) return handleReply(*reply);
+    // From the first look at it: the envelope of a success must be read as soundly as the rest.
+    const Json::Watch watch;
+    if (reply) return handleReply(*reply, watch);
     if (response.isError()) return handleLoss();
     fail(badDataText, backToServerList());
 }
@@ -138,7 +149,7 @@ void Net::handleLoss() {
     fail(lossText, Json(), {*this, onOk});
 }
 
-void Net::handleReply(const Json& reply) {
+void Net::handleReply(const Json& reply, const Json::Watch& watch) {
     if (reply.flag("docUpdate")) {
         forgetConfiguration();
         return fail(restartText, backToServerList());
@@ -146,19 +157,19 @@ void Net::handleReply(const Json& reply) {
     // A refusal of what was lost before may mean that the server did it then.
     const bool isRetry = std::exchange(lastLost_, Json()) == requestOf(requestQueue_.front());
     switch (reply.integer("stat")) {
-        case statSuccess: return acknowledge(reply);
+        case statSuccess: return acknowledge(reply, watch);
         case statSessionLost: onSessionLost(); return fail(restartText, reply);
         default: {
             const auto onOk = [this, isRetry, refused = requestQueue_.front()](const Json& refusal) {
                 refused.errFunc(refusal);
-                if (isRetry) resync();
+                if (isRetry) catchUp();
             };
             return fail(reply.text("msg", badDataText), reply, {*this, onOk});
         }
     }
 }
 
-void Net::acknowledge(const Json& reply) {
+void Net::acknowledge(const Json& reply, const Json::Watch& watch) {
     auto& player = userModel().data;
     player.hmVer = reply.amount("hmVer", player.hmVer);
     player.hmVer_RC = reply.amount("hmVer_RC", player.hmVer_RC);
@@ -171,14 +182,43 @@ void Net::acknowledge(const Json& reply) {
     const NetCall answered = std::move(requestQueue_.front());
     requestQueue_.pop_front();
     if (!isIdle()) sendQueued();
-    const Json::Watch watch;
-    guarded([&] { answered.ackFunc(reply); });
+    const int reportsBefore = damageReports_;
+    guarded([&] {
+        answered.ackFunc(reply);
+        if (!watch.hasMisread(reply)) answered.doneFunc(reply);
+    });
     hideLoading();
     // The server has done the work, but what it said of it could not all be read.
-    if (watch.hasMisread(reply)) {
-        logs::debug(fmt::format("數據異常 {}", answered.cmd));
-        showError(badDataText, Json(), {*this, [this] { resync(); }});
+    if (watch.hasMisread(reply)) return reportDamage(answered.cmd);
+    // A catch-up asks one thing after another until it is through, so a sound success with nothing after it ends the
+    // row of catch-ups, unless a kept reply that it read was damaged.
+    if (isIdle() && damageReports_ == reportsBefore) catchUps_ = 0;
+}
+
+bool Net::readKept(std::string_view cmd, const Json& kept, const std::function<void()>& read) {
+    const Json::Watch watch;
+    guarded(read);
+    if (!watch.hasMisread(kept)) return true;
+    // Reported once: the acknowledgement in which it may have been read does not find it again.
+    watch.forget();
+    reportDamage(cmd);
+    return false;
+}
+
+void Net::reportDamage(std::string_view cmd) {
+    logs::debug(fmt::format("數據異常 {}", cmd));
+    ++damageReports_;
+    // A server whose every answer is damaged would be caught up with for ever.
+    if (catchUps_ >= catchUpsBeforeGivingUp) {
+        catchUps_ = 0;
+        return showFatalError(badDataText);
     }
+    showError(badDataText, Json(), {*this, [this] { catchUp(); }});
+}
+
+void Net::catchUp() {
+    ++catchUps_;
+    resync();
 }
 
 void Net::fail(std::string_view text, const Json& reply, ReplyCallback onOk) {
@@ -190,7 +230,7 @@ void Net::fail(std::string_view text, const Json& reply, ReplyCallback onOk) {
 
 void Net::sendAsynchronous(NetCall call) {
     if (!call.isSend) {
-        after(unsentDelay, {*this, [call] { call.ackFunc(Json()); }});
+        after(unsentDelay, {*this, [call] { acknowledgeUnwatched(call, Json()); }});
         return;
     }
     netModule::request(withEnvelope(call),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/core/json.h"
@@ -26,6 +27,9 @@ struct NetCall {
     Json::Members data;
     /// Runs with a successful reply.
     ReplyCallback ackFunc;
+    /// Runs after `ackFunc` once that has read the reply as what it is, and not after a damaged one: what follows a
+    /// success, such as its effects and dialogs, has no place over the report of the damage.
+    ReplyCallback doneFunc;
     /// Run by the OK of a refusal's dialog, and by that of a lost request's in place of sending it again.
     ReplyCallback errFunc;
     /// Runs as soon as the request has ended without success, for whatever reason: release here what waits for it.
@@ -82,6 +86,10 @@ public:
     /// Sends a file to the log server.
     void upload(Upload upload);
 
+    /// Reads a reply kept from its acknowledgement, or a part of it, as the acknowledgement would: a value read as
+    /// what it is not is reported as damage, as after the acknowledgement. Whether it was read soundly.
+    bool readKept(std::string_view cmd, const Json& kept, const std::function<void()>& read);
+
     /// Runs when a server no longer knows the session, so that the route data is fetched anew.
     Action onSessionLost;
     /// Brings the player's state and the screen back in line with the server. Runs by the OK of the dialog after a
@@ -94,14 +102,19 @@ private:
     void finishUnsent();
     void receiveQueued(const HttpResponse& response);
     void handleLoss();
-    void handleReply(const Json& reply);
-    void acknowledge(const Json& reply);
+    void handleReply(const Json& reply, const Json::Watch& watch);
+    void acknowledge(const Json& reply, const Json::Watch& watch);
+    /// Tells the player that a success could not all be read; the OK catches up with the server.
+    void reportDamage(std::string_view cmd);
+    void catchUp();
     void fail(std::string_view text, const Json& reply, ReplyCallback onOk = {});
     void sendAsynchronous(NetCall call);
 
     std::deque<NetCall> requestQueue_;  // The front one is under way.
     std::uint64_t queuedCount_ = 0;
-    Json lastLost_;  // The command and fields of the last request whose reply was lost.
+    Json lastLost_;     // The command and fields of the last request whose reply was lost.
+    int catchUps_ = 0;  // Catch-ups since a success was last read soundly and left nothing queued.
+    int damageReports_ = 0;
 };
 
 inline Net& gNet() {

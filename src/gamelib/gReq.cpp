@@ -41,7 +41,7 @@ Requests::PropUse takePropUse(int propID, const Row& info) {
 Requests::Recharge takeRecharge(const Row& info) {
     PlayerData& player = userModel().data;
     const int formerVipLV = player.vipLV;
-    player.gold = info.amount(1, player.gold);
+    player.gold = info.count(1, player.gold);
     player.vipLV = info.integer(2, player.vipLV);
     player.RMB = info.amount(3, player.RMB);
     return {
@@ -85,7 +85,7 @@ void Requests::reqChangeName(const ChangeName& change, Action done, RequestEnd e
         if (other.nickName == change.nickName) return NetView::instance().toast("已有孩子叫這個名字！");
     }
     const auto receive = [done, change](const Json& reply) {
-        userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
+        userModel().data.gold = reply["info"].count(1, userModel().data.gold);
         if (ChildModel* named = userModel().child(change.childID)) named->nickName = change.nickName;
         done();
     };

@@ -24,20 +24,15 @@ protected:
 
     /// Sends a request, applies a successful reply to the state, then runs the completion. The reply is applied even
     /// after the screen has closed; the completion, owned by the view, runs only while its owner lives. A reply that
-    /// is read as what it is not still runs both, and the request layer reports it once they are done.
+    /// is read as what it is not is applied as far as it can be, and the request layer reports it in place of the
+    /// completion.
     void request(NetCall sent, Apply apply, Action done = {}) {
-        sent.ackFunc = {*this, [apply = std::move(apply), done](const Json& reply) {
-                            apply(reply);
-                            done();
-                        }};
-        sendRequest(std::move(sent));
+        request(std::move(sent), std::move(apply), ReplyCallback{*this, [done](const Json&) { done(); }});
     }
     /// The same, for a completion that reads the reply too.
     void request(NetCall sent, Apply apply, ReplyCallback done) {
-        sent.ackFunc = {*this, [apply = std::move(apply), done](const Json& reply) {
-                            apply(reply);
-                            done(reply);
-                        }};
+        sent.ackFunc = {*this, [apply = std::move(apply)](const Json& reply) { apply(reply); }};
+        sent.doneFunc = std::move(done);
         sendRequest(std::move(sent));
     }
 

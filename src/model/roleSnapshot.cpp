@@ -38,10 +38,10 @@ void mapBase(const Row& base, PlayerData& data) {
     data.officeLV = base.integer(5);
     data.foodLV = base.integer(6);
     data.moneyLV = base.integer(7);
-    data.soldier = base.amount(8);
-    data.money = base.amount(9);
-    data.food = base.amount(10);
-    data.gold = base.amount(11);
+    data.soldier = base.count(8);
+    data.money = base.count(9);
+    data.food = base.count(10);
+    data.gold = base.count(11);
     data.exp = base.amount(12);
     data.RMB = base.amount(13);
     for (const Json& productID : base.list(14)) data.firstRecharge.insert(productID.asInteger());

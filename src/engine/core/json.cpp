@@ -8,6 +8,7 @@
 #include <limits>
 #include <ranges>
 #include <set>
+#include <unordered_map>
 
 namespace tavorin {
 namespace {
@@ -26,9 +27,17 @@ std::optional<Number> parseWhole(std::string_view text) {
 // The values misread under the watches of this thread: only compared, never read, as they may have ended since.
 thread_local std::vector<const Json*> misread;
 thread_local int watches = 0;
+// While a watch lasts, each live copy of a value names the value that it was first copied from, so that a misread
+// copy counts as a misread original.
+thread_local std::unordered_map<const Json*, const Json*> origins;
+
+const Json* originOf(const Json* value) {
+    const auto found = origins.find(value);
+    return found == origins.end() ? value : found->second;
+}
 
 bool holdsAny(const Json& message, const std::set<const Json*>& values) {
-    if (values.contains(&message)) return true;
+    if (values.contains(originOf(&message))) return true;
     const auto holds = [&](const Json& part) { return holdsAny(part, values); };
     if (message.isArray()) return std::ranges::any_of(message.elements(), holds);
     if (message.isObject()) return std::ranges::any_of(message.members() | std::views::values, holds);
@@ -121,7 +130,9 @@ Json::Watch::Watch() : first_(misread.size()) {
 }
 
 Json::Watch::~Watch() {
-    if (--watches == 0) misread.clear();
+    if (--watches > 0) return;
+    misread.clear();
+    origins.clear();
 }
 
 bool Json::Watch::hasMisread(const Json& message) const {
@@ -130,11 +141,26 @@ bool Json::Watch::hasMisread(const Json& message) const {
                     std::set<const Json*>(misread.begin() + static_cast<std::ptrdiff_t>(first_), misread.end()));
 }
 
+void Json::Watch::forget() const {
+    misread.resize(std::min(misread.size(), first_));
+}
+
 template <class IsExpected>
 void Json::check(IsExpected isExpected) const {
     if (watches == 0) return;
     const auto* text = std::get_if<std::string>(&value_);
-    if (!isNull() && !isBool() && !(text && text->empty()) && !isExpected()) misread.push_back(this);
+    if (!isNull() && !isBool() && !(text && text->empty()) && !isExpected()) misread.push_back(originOf(this));
+}
+
+void Json::takeOrigin(const Json& from, bool isCopy) {
+    if (!isCopy && origins.empty()) return;
+    const Json* origin = originOf(&from);
+    // A value moved from is no original: it holds nothing any more.
+    if (origin != &from || isCopy) {
+        origins.insert_or_assign(this, origin);
+    } else {
+        origins.erase(this);
+    }
 }
 
 Json::Json() = default;
@@ -146,12 +172,21 @@ Json::Json(std::string_view text) : value_(std::string(text)) {}
 Json::Json(std::string text) : value_(std::move(text)) {}
 Json::Json(Array elements) : value_(Held<Array>(std::move(elements))) {}
 Json::Json(Members members) : value_(Held<Members>(std::move(members))) {}
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json::~Json() = default;
+Json::Json(const Json& other) : value_(other.value_) {
+    if (watches > 0) takeOrigin(other, true);
+}
+
+Json::Json(Json&& other) noexcept : value_(std::move(other.value_)) {
+    if (watches > 0) takeOrigin(other, false);
+}
+
+Json::~Json() {
+    if (watches > 0 && !origins.empty()) origins.erase(this);
+}
 
 Json& Json::operator=(Json other) noexcept {
     value_ = std::move(other.value_);
+    if (watches > 0) takeOrigin(other, false);
     return *this;
 }
 
@@ -211,6 +246,13 @@ Amount Json::asAmount(Amount fallback) const {
     const auto number = toNumber();
     check([&] { return number.has_value(); });
     return number ? static_cast<Amount>(std::clamp(*number, -limit, limit)) : fallback;
+}
+
+Amount Json::asCount(Amount fallback) const {
+    const auto number = toNumber();
+    const bool isCount = number && *number >= 0 && std::trunc(*number) == *number;
+    check([&] { return isCount; });
+    return isCount ? asAmount() : fallback;
 }
 
 double Json::asNumber(double fallback) const {

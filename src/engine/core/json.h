@@ -97,16 +97,26 @@ public:
     bool flag(Field field, bool fallback = false) const { return (*this)[field].asFlag(fallback); }
     std::string text(Field field, std::string_view fallback = {}) const { return (*this)[field].asText(fallback); }
     const Array& list(Field field) const { return (*this)[field].elements(); }
-    /// Nothing unless the field is a number.
+    /// A whole count that a player holds, which is never negative nor a fraction: such a value is read as what it is
+    /// not, and gives the fallback.
+    Amount count(Field field, Amount fallback = 0) const { return (*this)[field].asCount(fallback); }
+    Amount asCount(Amount fallback = 0) const;
+
+    // Fields that the game reads in a way of its own when they are no number ("0 when it is not a number"): nothing
+    // unless the field is a number. A watch never notes them.
     std::optional<int> optionalInteger(Field field) const {
         return (*this)[field].toNumber() ? std::optional(integer(field)) : std::nullopt;
+    }
+    std::optional<Amount> optionalAmount(Field field) const {
+        return (*this)[field].toNumber() ? std::optional(amount(field)) : std::nullopt;
     }
     std::vector<int> integers(Field field) const;
     std::vector<Amount> amounts(Field field) const;
 
     /// Notes, while it lasts, the values that this thread reads as what they are not: a text that is no number, a list
-    /// or an object where a number, a flag or a text was asked, a scalar where a list or a field of it was. An absent
-    /// value, null, "" or a flag is not noted, as the wire leaves out what it has not and may send `true` for 1.
+    /// or an object where a number, a flag or a text was asked, a scalar where a list or a field of it was, a count
+    /// that no one can hold. An absent value, null, "" or a flag is not noted, as the wire leaves out what it has not
+    /// and may send `true` for 1.
     class Watch {
     public:
         Watch();
@@ -114,9 +124,12 @@ public:
         Watch(const Watch&) = delete;
         Watch& operator=(const Watch&) = delete;
 
-        /// Whether `message` or a value within it has been misread meanwhile. A copy of its parts is not its own, but
-        /// a share is, until either of them changes.
+        /// Whether `message` or a value within it has been misread meanwhile. A value copied from it while a watch
+        /// lasts, and a share of it until either of them changes, count as its own.
         bool hasMisread(const Json& message) const;
+        /// Forgets what has been misread meanwhile, once it has been dealt with, so that a watch around this one does
+        /// not find it again.
+        void forget() const;
 
     private:
         std::size_t first_;
@@ -170,6 +183,9 @@ private:
     /// Notes this value for the watches when it is neither absent nor of a kind that `isExpected` accepts.
     template <class IsExpected>
     void check(IsExpected isExpected) const;
+    /// Under a watch: this value, now holding what `from` held, counts as a copy of what `from` is a copy of, or of
+    /// `from` itself when it was copied.
+    void takeOrigin(const Json& from, bool isCopy);
     /// The list or the object held, unchecked; nothing for any other value, or for one moved from.
     const Array* heldElements() const;
     const Members* heldMembers() const;

@@ -6,7 +6,8 @@ namespace tavorin {
 
 NumberOrText NumberOrText::from(const Json& value) {
     if (value.isText()) return NumberOrText(value.asText());
-    return NumberOrText(value.asNumber());
+    if (value.isArray() || value.isObject()) return NumberOrText(std::string());
+    return NumberOrText(value.toNumber().value_or(0));
 }
 
 std::optional<double> NumberOrText::number() const {

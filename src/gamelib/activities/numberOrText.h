@@ -14,6 +14,8 @@ public:
     NumberOrText() = default;
     explicit NumberOrText(double number) : value_(number) {}
     explicit NumberOrText(std::string text) : value_(std::move(text)) {}
+    /// Whatever the value is: what is neither a number nor a text, such as a list, is an empty text, which is no
+    /// number either, as a rank that cannot be read counts as none.
     static NumberOrText from(const Json& value);
 
     /// The number, also of a text that holds one and nothing else.

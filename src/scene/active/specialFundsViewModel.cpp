@@ -25,7 +25,7 @@ void SpecialFundsViewModel::reqBuy(int founID, Action done) {
         {.cmd = "091501", .data = {{"founID", founID}}},
         [this, founID](const Json& reply) {
             data.tBuy.push_back(founID);
-            userModel().data.gold = reply.amount("info", userModel().data.gold);
+            userModel().data.gold = reply.count("info", userModel().data.gold);
         },
         done);
 }

@@ -15,6 +15,9 @@ namespace {
 
 enum class RegistrationStatus { refused, made };
 
+constexpr std::string_view registrationCmd = "010101_N";
+constexpr std::string_view roleLoginCmd = "010102";
+
 /// `fields` and what every role request tells of the account and the client.
 Json::Members withIdentity(Json::Members fields) {
     fields.insert({{"guid", userModel().data.guid},
@@ -109,7 +112,7 @@ void RouteViewModel::reqRoleReg(Registration role, Action onDone) {
         gUI::toast("該昵稱已存在");
         return;
     }
-    call({.cmd = "010101_N",
+    call({.cmd = std::string(registrationCmd),
           .data = withDevice({{"nickName", role.nickName}, {"figureID", role.figureID}}),
           .ackFunc = {*this, [this, role, onDone](const Json& reply) { receiveRegistration(reply, role, onDone); }},
           .errFunc = reportFailure(OnlineEvent::registrationFailed)});
@@ -136,7 +139,7 @@ void RouteViewModel::reqRoleRefresh(Action onDone) {
 }
 
 void RouteViewModel::sendRoleLogin(Arrival arrival, Action onDone) {
-    call({.cmd = "010102",
+    call({.cmd = std::string(roleLoginCmd),
           .data = withDevice({{"timeOut", 0}}),
           .ackFunc = {*this, [this, arrival, onDone](const Json& reply) { enterRole(reply, arrival, onDone); }}});
 }
@@ -144,10 +147,15 @@ void RouteViewModel::sendRoleLogin(Arrival arrival, Action onDone) {
 void RouteViewModel::enterRole(const Json& reply, Arrival arrival, Action onDone) {
     userModel().data.session = reply.text("session");
     const auto fillState = [this, reply, arrival, onDone] {
-        if (!roleDataMapping(reply)) return onBadSnapshot();
+        bool isMapped = false;
+        // The rule tables may have been fetched meanwhile, so the role is read from the reply kept until then.
+        const bool isSound = gNet().readKept(arrival == Arrival::created ? registrationCmd : roleLoginCmd, reply,
+                                             [&] { isMapped = roleDataMapping(reply); });
+        if (!isMapped) return onBadSnapshot();
         if (arrival == Arrival::created) sdk().submitExtraData(RoleReport::created);
         if (arrival != Arrival::refreshed) sdk().submitExtraData(RoleReport::entered);
-        onDone();
+        // A damaged catch-up is followed by the next one, which opens the screen once the role could be read.
+        if (isSound || arrival != Arrival::refreshed) onDone();
     };
     configSync::checkConfigTotalVer(reply.text("ver_a"), {*this, fillState});
 }

@@ -40,7 +40,8 @@ TEST(Json, ReadsWhateverArrives) {
 }
 
 TEST(Json, NotesWhatIsReadAsWhatItIsNot) {
-    const Json reply = *Json::parse(R"({"n": 5, "t": "12", "x": "x", "e": "", "f": true, "l": [1], "o": {"1": 2}})");
+    const Json reply =
+        *Json::parse(R"({"n": 5, "t": "12", "x": "x", "e": "", "f": true, "l": [1], "o": {"1": 2}, "m": -5, "h": 0.5})");
     const struct {
         const char* read;
         int (*count)(const Json& reply);
@@ -60,6 +61,14 @@ TEST(Json, NotesWhatIsReadAsWhatItIsNot) {
         {"a field of a number", [](const Json& r) { return r["n"].integer(1); }, true},
         {"a text as a list", [](const Json& r) { return int(r.list("x").size()); }, true},
         {"a text as a flag", [](const Json& r) { return int(r.flag("x")); }, true},
+        {"a whole count, or a number that may be absent, a text or a list",
+         [](const Json& r) {
+             return int(r.count("n") + r.count("t") + r.count("no") + r.optionalAmount("x").value_or(0) +
+                        r.optionalInteger("l").value_or(0));
+         },
+         false},
+        {"a negative count", [](const Json& r) { return int(r.count("m", 3)); }, true},
+        {"a fraction of a count", [](const Json& r) { return int(r.count("h", 3)); }, true},
     };
     for (const auto& [read, count, isMisread] : reads) {
         const Json::Watch watch;
@@ -77,6 +86,50 @@ TEST(Json, NotesWhatIsReadAsWhatItIsNot) {
     shared["l"].list(1);
     EXPECT_TRUE(sharedWatch.hasMisread(shared));
     EXPECT_TRUE(sharedWatch.hasMisread(reply));
+}
+
+TEST(Json, AWatchFollowsCopiesMadeWhileItLasts) {
+    const Json reply = *Json::parse(R"({"info": [1, "x", [2]], "aBase": {"1": "y"}})");
+    const struct {
+        const char* copy;
+        void (*misread)(const Json& reply);
+    } copies[] = {
+        {"a copy of a copy, moved", [](const Json& r) {
+             const Json kept = r;
+             std::vector<Json> moved;
+             for (Json part : kept["info"].elements()) moved.push_back(std::move(part));
+             moved[1].asInteger();
+         }},
+        {"an assigned copy, ended before the watch is asked", [](const Json& r) {
+             Json assigned;
+             assigned = r["aBase"];
+             assigned.integer(1);
+         }},
+    };
+    for (const auto& [copy, misread] : copies) {
+        const Json::Watch watch;
+        const Json kept = reply;
+        kept["info"].integer(1);
+        EXPECT_FALSE(watch.hasMisread(reply)) << copy;
+        misread(kept);
+        EXPECT_TRUE(watch.hasMisread(reply)) << copy;
+        EXPECT_TRUE(watch.hasMisread(kept)) << copy;
+    }
+}
+
+TEST(Json, AWatchForgetsWhatHasBeenDealtWith) {
+    const Json reply = *Json::parse(R"({"a": "x", "b": "y"})");
+    const Json::Watch outer;
+    {
+        const Json::Watch inner;
+        reply.integer("a");
+        EXPECT_TRUE(inner.hasMisread(reply));
+        inner.forget();
+        EXPECT_FALSE(inner.hasMisread(reply));
+    }
+    EXPECT_FALSE(outer.hasMisread(reply));
+    reply.integer("b");
+    EXPECT_TRUE(outer.hasMisread(reply));
 }
 
 TEST(Json, RefusesBrokenAndBottomlessTexts) {

@@ -106,7 +106,7 @@ TEST_F(Queue, OkSendsALostRequestAgainUntilTheFifthLoss) {
 TEST_F(Queue, ASuccessThatCannotBeReadIsReportedAndCaughtUpWith) {
     net.resync = {*this, [this] { heard.push_back("resync"); }};
     Amount gold = 7;
-    const auto takeGold = [&](const Json& reply) { gold = reply["info"].amount(1, gold); };
+    const auto takeGold = [&](const Json& reply) { gold = reply["info"].count(1, gold); };
     const struct {
         const char* reply;
         Amount gold;
@@ -117,20 +117,88 @@ TEST_F(Queue, ASuccessThatCannotBeReadIsReportedAndCaughtUpWith) {
                    {R"({"stat": 1, "info": "x"})", 5, true},
                    {R"({"stat": 1, "info": [[]]})", 5, true},
                    {R"({"stat": 1, "info": [""]})", 5, false},
-                   {R"({"stat": 1})", 5, false}};
+                   {R"({"stat": 1})", 5, false},
+                   {R"({"stat": 1, "info": [-2147483648]})", 5, true},
+                   {R"({"stat": 1, "info": [0.5]})", 5, true},
+                   {R"({"stat": 1})", 5, false},  // Ends the row of catch-ups.
+                   {R"({"stat": 1, "info": [6], "hmVer": "x"})", 6, true},
+                   {R"({"stat": 1, "info": [4], "uBase": ["x", 1]})", 4, true}};
     for (const auto& [answer, held, isDamaged] : replies) {
         SCOPED_TRACE(answer);
         netView.dialog.clear();
-        net.call({.cmd = "a", .ackFunc = {*this, takeGold}});
+        net.call({.cmd = "a",
+                  .ackFunc = {*this, takeGold},
+                  .doneFunc = {*this, [this](const Json&) { heard.push_back("done"); }}});
         reply(Json::parse(answer).value());
         EXPECT_EQ(gold, held);
         EXPECT_EQ(netView.dialog, isDamaged ? "數據異常!" : "");
         EXPECT_FALSE(netView.isLoading);
         if (isDamaged) netView.pressOk();
-        EXPECT_EQ(std::exchange(heard, {}),
-                  isDamaged ? std::vector<std::string>{"resync"} : std::vector<std::string>());
+        // What follows a success has no place over the report that it was damaged.
+        EXPECT_EQ(std::exchange(heard, {}), std::vector<std::string>{isDamaged ? "resync" : "done"});
     }
     EXPECT_THAT(log.text, HasSubstr("數據異常 a"));
+}
+
+TEST_F(Queue, AReplyKeptForLaterIsJudgedWhenItIsRead) {
+    net.resync = {*this, [this] { heard.push_back("resync"); }};
+    // Read within its acknowledgement and after it, from a copy: the damage is told once either way.
+    for (const bool isLater : {false, true}) {
+        SCOPED_TRACE(isLater);
+        std::optional<Json> kept;
+        net.call({.cmd = "a", .ackFunc = {*this, [&](const Json& reply) {
+                                              kept = reply;
+                                              if (isLater) return;
+                                              EXPECT_FALSE(net.readKept("a", *kept, [&] { kept->integer("x"); }));
+                                          }}});
+        reply(R"({"stat": 1, "x": "破損"})"_json);
+        if (isLater) {
+            EXPECT_EQ(netView.dialog, "");
+            EXPECT_FALSE(net.readKept("a", *kept, [&] { kept->integer("x"); }));
+        }
+        EXPECT_EQ(netView.dialog, "數據異常!");
+        netView.pressOk();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("resync"));
+        netView.dialog.clear();
+    }
+    EXPECT_TRUE(net.readKept("a", success, [] { success.integer("stat"); }));
+    EXPECT_EQ(netView.dialog, "");
+}
+
+TEST_F(Queue, CatchUpsGiveUpAfterTheThirdDamagedInARow) {
+    const auto ask = [this](const std::string& cmd, Action then) {
+        net.call({.cmd = cmd, .ackFunc = {*this, [then](const Json& reply) {
+                                               reply.integer("info");
+                                               then();
+                                           }}});
+    };
+    // A catch-up logs in, then asks for the screen again.
+    int catchUps = 0;
+    net.resync = {*this, [&] {
+                      ++catchUps;
+                      ask("login", {*this, [&] { ask("entry", {}); }});
+                  }};
+    const Json damaged = R"({"stat": 1, "info": "x"})"_json;
+    const auto catchUpWith = [&](const Json& entry) {
+        EXPECT_EQ(std::exchange(netView.dialog, ""), "數據異常!");
+        netView.pressOk();
+        reply(success);
+        reply(entry);
+    };
+
+    ask("claim", {});
+    reply(damaged);
+    catchUpWith(damaged);
+    catchUpWith(success);  // Ends the row.
+    EXPECT_EQ(netView.dialog, "");
+
+    ask("claim", {});
+    reply(damaged);
+    for (int inARow = 1; inARow <= 3; ++inARow) catchUpWith(damaged);
+    EXPECT_EQ(netView.dialog, "數據異常!");
+    netView.pressOk();
+    EXPECT_EQ(netView.scene, "default.routeView");
+    EXPECT_EQ(catchUps, 5);
 }
 
 TEST_F(Queue, ARefusedRetryOfALostRequestIsCaughtUpWith) {

@@ -107,21 +107,31 @@ TEST_F(AllianceFightScreens, OnlyAKnownPlanNamesItsMarkInTheJoinedList) {
     const auto row = [](Amount userID, Json plan) {
         return Json::array({userID, 4, "p" + std::to_string(userID), 1, 1000, std::move(plan)});
     };
-    client.wire().patches.emplace(
-        "180903",
-        Json::object({{"stat", 1},
-                      {"send", Json::array({row(11, Json::array({2, 0, 0, 0})), row(12, Json::array({99, 0, 0, 0})),
-                                            row(13, Json::array({"../1", 0, 0, 0}))})},
-                      {"servant", Json::array()}}));
-    const auto figure = rig::find({rig::Target::Kind::picture, "assets/image/scene/alliance/bg/bg10.png"});
-    ASSERT_TRUE(figure);
-    tap(figure->bounds.centre());
-    wait(500ms);
+    const auto showJoined = [&](Json plan) {
+        client.wire().patches.emplace(
+            "180903", Json::object({{"stat", 1},
+                                    {"send", Json::array({row(11, Json::array({2, 0, 0, 0})),
+                                                          row(12, Json::array({std::move(plan), 0, 0, 0}))})},
+                                    {"servant", Json::array()}}));
+        const auto figure = rig::find({rig::Target::Kind::picture, "assets/image/scene/alliance/bg/bg10.png"});
+        ASSERT_TRUE(figure);
+        tap(figure->bounds.centre());
+        wait(500ms);
+    };
+    showJoined(99);
     EXPECT_EQ(sent("180903").size(), 1U);
-    EXPECT_TRUE(sees("參戰人數：3"));
+    EXPECT_TRUE(sees("參戰人數：2"));
     EXPECT_NE(picture("assets/image/scene/alliance/other/2.png"), nullptr);
     EXPECT_EQ(picture("assets/image/scene/alliance/other/99.png"), nullptr);
     EXPECT_EQ(picture("assets/image/scene/alliance/other/0.png"), nullptr);
+
+    // A plan that is no number is damage: the list is not shown, and names no picture.
+    openOverlay(43200 + 3600);
+    wait(1500ms);
+    showJoined("../1");
+    EXPECT_EQ(sent("180903").size(), 2U);
+    EXPECT_TRUE(sees("數據異常!"));
+    EXPECT_FALSE(sees("參戰人數："));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void ChildViewModel::reqExtension(Action done) {
     const auto receive = [](const Json& reply) {
         PlayerData& player = userModel().data;
         player.childSeat = getSeatCount() + 1;
-        player.gold = reply["info"].amount(1, player.gold);
+        player.gold = reply["info"].count(1, player.gold);
     };
     request({.cmd = "150104"}, receive, done);
 }

@@ -45,7 +45,7 @@ void ServantViewModel::reqUpServantLV(int servantID, Action done) {
         const Row& info = reply["info"];
         servant.lv = withinLevels(info.integer(1, servant.lv));
         servant.exp = info.amount(2, servant.exp);
-        userModel().data.money = info.amount(3, userModel().data.money);
+        userModel().data.money = info.count(3, userModel().data.money);
         miracle_ = info.integer(4);
         done();
     });

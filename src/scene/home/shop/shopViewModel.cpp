@@ -34,7 +34,7 @@ std::map<int, int> parseCounts(const Json::Array& rows) {
 }
 
 void takeGoods(const Awards& goods, const Row& info) {
-    const Amount gold = info.amount(1, userModel().data.gold);
+    const Amount gold = info.count(1, userModel().data.gold);
     userModel().award(goods);
     userModel().data.gold = gold;
 }

@@ -92,7 +92,7 @@ void WifeViewModel::reqSexualBeauty(int wifeID, Callback<void(const Encounter&)>
         const Row& info = reply["info"];
         Encounter encounter = takeEncounter(wifeID, info, reply.list("child"));
         if (WifeModel* wife = userModel().wife(wifeID)) encounter.favor = raise(wife->favor, info[1]);
-        userModel().data.gold = info.amount(2, userModel().data.gold);
+        userModel().data.gold = info.count(2, userModel().data.gold);
         userModel().initWifeAdd();
         done(encounter);
     };

@@ -42,6 +42,11 @@ std::pair<std::string, bool> noticeLine(int kind, const Json& args) {
     }
 }
 
+/// Whether the change of the player's alliance that `myMsg` tells of takes the player out of the alliance's screens.
+bool endsVisit(const Json& myMsg) {
+    return myMsg.size() > 0 && noticeLine(myMsg.integer(1), myMsg[2]).second;
+}
+
 bool hasOnly(std::string_view text, bool (*allowed)(unsigned char)) {
     return std::ranges::all_of(text, [allowed](char letter) { return allowed(static_cast<unsigned char>(letter)); });
 }
@@ -152,6 +157,9 @@ void AllianceViewModel::baseCall(NetCall request) {
             if (reply.has("aBase")) mappintAllianceBaseInfo(reply["aBase"]);
             ack(reply);
         }};
+    request.doneFunc = {*this, [done = std::move(request.doneFunc)](const Json& reply) {
+                            if (!endsVisit(reply["myMsg"])) done(reply);
+                        }};
     call(std::move(request));
 }
 

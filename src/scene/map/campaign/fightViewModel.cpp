@@ -50,7 +50,7 @@ FightOutcome applyFight(const Json& reply) {
     const MapPosition next = reported.mapID > 0 ? reported : player.map;
     const JumpType jump = FightViewModel::getJumType(next);
     player.map = next;
-    player.soldier = reply["info"].amount(1, player.soldier);  // Already counts any soldiers among the awards.
+    player.soldier = reply["info"].count(1, player.soldier);  // Already counts any soldiers among the awards.
     return {.jump = jump, .awards = awards};
 }
 

@@ -44,7 +44,7 @@ void CollegeViewModel::reqAddSeat(Action done) {
         {.cmd = "040202"},
         [this](const Json& reply) {
             seatStatus_.addEmptySeat();
-            userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
+            userModel().data.gold = reply["info"].count(1, userModel().data.gold);
         },
         done);
 }

@@ -67,7 +67,7 @@ void TaofaViewModel::readProgress(const Json& reply) {
     oneKeyNeedWave = info.integer(4);
     maxWaveNum = info.integer(5);
     myScore = info.amount(6);
-    player.soldier = info.amount(7, player.soldier);
+    player.soldier = info.count(7, player.soldier);
     player.exp = info.amount(8, player.exp);
 }
 

@@ -61,7 +61,7 @@ void ExileViewModel::reqAddSeat(Action done) {
         {.cmd = "040302"},
         [this](const Json& reply) {
             tExileList_.addEmptySeat();
-            userModel().data.gold = reply["info"].amount(1, userModel().data.gold);
+            userModel().data.gold = reply["info"].count(1, userModel().data.gold);
         },
         done);
 }
@@ -70,7 +70,7 @@ void ExileViewModel::reqRecallServant(int seatID, Action done) {
     const auto receive = [this, seat = tExileList_[seatID]](const Json& reply) {
         tExileList_.set({.seatID = seat.seatID, .endTime = seat.endTime});
         userModel().recallServant(seat.servantID);
-        userModel().data.gold = reply.amount("restGold", userModel().data.gold);
+        userModel().data.gold = reply.count("restGold", userModel().data.gold);
     };
     request({.cmd = "040303", .data = {{"seatID", seatID}}}, receive, done);
 }

@@ -121,7 +121,7 @@ void FeastViewModel::mappingExchange(const Json& reply) {
                           .exchangeRefNumInfo = info[4].isArray() ? info.amounts(4) : std::vector<Amount>{}};
     data_.exchangeInfo.refreshInfo.resize(2);
     data_.exchangeInfo.exchangeRefNumInfo.resize(3);
-    userModel().data.gold = info.amount(2, userModel().data.gold);
+    userModel().data.gold = info.count(2, userModel().data.gold);
     data_.exchangeList = reply.each("list", parseSlot);
 }
 
@@ -209,7 +209,7 @@ void FeastViewModel::reqJoinFeast(const JoinRequest& request, Callback<void(bool
         if (isMine) {
             userModel().reduce(request.consumeFormort);
             userModel().award(awards);
-            userModel().data.gold = info.amount(1, userModel().data.gold);
+            userModel().data.gold = info.count(1, userModel().data.gold);
         }
         done(isMine, awards);
     };

@@ -95,8 +95,8 @@ void FindViewModel::mappintBaseInfo(const Row& info) {
     dTimes = info[3].integer(1);
     lTimes = info[3].integer(2);
     PlayerData& player = userModel().data;
-    player.food = info[4].amount(1, player.food);
-    player.money = info[4].amount(2, player.money);
+    player.food = info[4].count(1, player.food);
+    player.money = info[4].count(2, player.money);
     const FindData& unsent = userModel().sceneData.findData;
     autoLuck = unsent.autoLuck != unchanged ? unsent.autoLuck : info[5].integer(1, autoLuck);
     autoType = AutoType{unsent.autoType != unchanged ? unsent.autoType : info[5].integer(2)};
@@ -201,9 +201,9 @@ void FindViewModel::reqOneReward(Callback<void(const OneKeyOutcome&)> done) {
 void FindViewModel::reqRelieve(PlayerValue reliefType, Callback<void(Amount)> done) {
     const auto receive = [this, done](const Json& reply) {
         PlayerData& player = userModel().data;
-        player.money = reply["source"].amount(1, player.money);
-        player.food = reply["source"].amount(2, player.food);
-        player.gold = reply["source"].amount(3, player.gold);
+        player.money = reply["source"].count(1, player.money);
+        player.food = reply["source"].count(2, player.food);
+        player.gold = reply["source"].count(3, player.gold);
         const Row& info = reply["info"];
         const Amount luckBefore = std::exchange(luck.count, info[1].integer(1, luck.count));
         power.count = info[2].integer(1, power.count);

@@ -27,7 +27,7 @@ RankRow parseRank(const Row& row) {
     return {.nickName = row.text(1),
             .value = row.text(3),
             // A time in the ranking of kills, a number in that of scores.
-            .amount = row[3].toNumber() ? row.amount(3) : 0,
+            .amount = row.optionalAmount(3).value_or(0),
             .userID = row.integer(4),
             .honorID = row.integer(5)};
 }

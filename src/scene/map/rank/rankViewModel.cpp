@@ -23,7 +23,7 @@ CrossPlayer parseCrossPlayer(const Row& row) {
 CrossAlliance parseCrossAlliance(const Row& row) {
     return {.areaType = row.integer(1),
             .name = row.text(2),
-            .influence = row.amount(3),
+            .influence = row.optionalAmount(3).value_or(0),
             .lv = row.integer(4),
             .allianceID = row.integer(5),
             .leader = row.text(7),

@@ -58,7 +58,7 @@ SharedEnemy parseShared(const Row& row) {
 }
 
 void setGold(const Json& value) {
-    userModel().data.gold = value.asAmount(userModel().data.gold);
+    userModel().data.gold = value.asCount(userModel().data.gold);
 }
 
 }  // namespace

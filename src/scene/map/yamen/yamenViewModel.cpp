@@ -170,7 +170,7 @@ bool YamenViewModel::mappingFightData(const Json& reply) {
     data.myServantID = info.integer(1);
     own.curHP = info.amount(2);
     // Without a seed the generator starts from 1, as it does when seeded with nothing; 0 is a seed like any other.
-    fight.fighgEffectInfo.seed = info[3].toNumber() ? info.amount(3) : 1;
+    fight.fighgEffectInfo.seed = info.optionalAmount(3).value_or(1);
     data.noReadVisitNum = info.integer(4);
     if (info.has(5)) data.nextFightTime = info.amount(5);
     if (info.has(6)) data.fightTimes = info.integer(6);
@@ -308,11 +308,11 @@ void YamenViewModel::reqBuff(int level, Action done) {
             const Json& info = reply["info"];
             OwnSide& own = data.fightInfo.myInfo;
             own.buyLevel = level;
-            own.curHP = info.amount(1, own.curHP);
+            own.curHP = info.count(1, own.curHP);
             own.fightAdd = info.number(2, own.fightAdd);
             own.skillAdd = info.number(3, own.skillAdd);
-            own.star = info.amount(4, own.star);
-            userModel().data.gold = info.amount(5, userModel().data.gold);
+            own.star = info.count(4, own.star);
+            userModel().data.gold = info.count(5, userModel().data.gold);
         },
         done);
 }
