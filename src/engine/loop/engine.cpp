@@ -23,19 +23,20 @@ std::optional<Milliseconds> Engine::idleTime() const {
 }
 
 void Engine::run(Window& window) {
-    constexpr Milliseconds longestSleep = 1min;
-    while (!device().isExitRequested()) {
-        const Milliseconds frameStart = deviceClock().uptime();
-        step();
-        guarded([&] { window.present(); });
-        if (device().isExitRequested()) break;
-
-        // Input is handled as it comes, but brings on no more than sixty frames a second.
-        const auto restOfFrame = [&] { return frameStart + floor<Milliseconds>(frameTime) - deviceClock().uptime(); };
-        window.handleEvents(std::max(std::min(idleTime().value_or(longestSleep), longestSleep), restOfFrame()));
-        while (restOfFrame() > 0ms) window.handleEvents(restOfFrame());
-    }
+    while (!device().isExitRequested()) turn(window);
     systemEvents_.exit();
+}
+
+void Engine::turn(Window& window, Milliseconds longestSleep) {
+    const Milliseconds frameStart = deviceClock().uptime();
+    step();
+    guarded([&] { window.present(); });
+    if (device().isExitRequested()) return;
+
+    // Input is handled as it comes, but brings on no more than sixty frames a second.
+    const auto restOfFrame = [&] { return frameStart + floor<Milliseconds>(frameTime) - deviceClock().uptime(); };
+    window.handleEvents(std::max(std::min(idleTime().value_or(longestSleep), longestSleep), restOfFrame()));
+    while (restOfFrame() > 0ms) window.handleEvents(restOfFrame());
 }
 
 void Engine::clearStage() {

@@ -88,7 +88,8 @@ struct Window::Native {
     Renderer renderer;
 };
 
-Window::Window(Kind kind, const char* title) : native_(std::make_unique<Native>(kind, title)) {
+Window::Window(Kind kind, const char* title)
+    : native_(std::make_unique<Native>(kind, title)), isOffscreen_(kind == Kind::offscreen) {
     SDL_StopTextInput();
 }
 
@@ -151,7 +152,15 @@ Bitmap Window::screenshot() {
 void Window::handleEvents(Milliseconds patience) {
     followKeyboardFocus();
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::max(patience, 0ms).count()))) return;
+    const int waited = static_cast<int>(std::max(patience, 0ms).count());
+    // Without a display SDL waits by looking for events every millisecond, which cost a sleeping client more than
+    // some of its frames. An offscreen window gets none of the system's, so it simply sleeps.
+    if (isOffscreen_) {
+        SDL_Delay(waited);
+        if (!SDL_PollEvent(&event)) return;
+    } else if (!SDL_WaitEventTimeout(&event, waited)) {
+        return;
+    }
     do {
         guarded([&] { handle(event); });
     } while (SDL_PollEvent(&event));

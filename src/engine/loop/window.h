@@ -51,6 +51,8 @@ private:
     std::optional<Canvas> shown_;
     std::int64_t framesDrawn_ = 0;
     bool isMinimised_ = false;
+    /// Nothing comes to it but what the program sends itself.
+    bool isOffscreen_ = false;
 };
 
 }  // namespace tavorin
