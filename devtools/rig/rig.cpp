@@ -89,7 +89,8 @@ Engine& Rig::engine() {
 
 Window& Rig::window() {
     engine();
-    return window_ ? *window_ : window_.emplace(Window::Kind::offscreen, "Tavorin");
+    return window_ ? *window_
+                   : window_.emplace(Window::Kind::offscreen, "Tavorin", parseSettings(settings_).drawingThreads);
 }
 
 void Rig::advance(Milliseconds time) {
