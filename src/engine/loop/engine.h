@@ -33,6 +33,8 @@ public:
     void clearStage();
 
 private:
+    /// When the next frame is due, to a fraction of a millisecond.
+    std::chrono::duration<double, std::milli> nextFrame_{};
     SystemEvents systemEvents_;
     DataModules dataModules_;
     Timers timers_;
