@@ -149,8 +149,8 @@ void restCpu(benchmark::State& state) {
                 const std::int64_t framesBefore = rig.window().framesDrawn();
                 const Cost cost = costOf([&] { rig.live(stretch); });
                 perSecond.push_back(cost.processor / cost.wall * 1000);
-                framesPerSecond.push_back(static_cast<double>(rig.window().framesDrawn() - framesBefore) /
-                                          cost.wall * 1000);
+                const auto frames = static_cast<double>(rig.window().framesDrawn() - framesBefore);
+                framesPerSecond.push_back(frames / cost.wall * 1000);
             }
             const double figure = median(perSecond);
             fmt::print(stderr, "# {:32} at rest {:5.0f} ms of processor a second, {:4.1f} frames drawn a second\n",

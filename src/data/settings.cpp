@@ -29,8 +29,8 @@ std::optional<int> readCount(const Json& object, std::string_view key) {
     const Json& value = object[key];
     if (value.isNull()) return std::nullopt;
     const std::optional<double> number = value.toNumber();
-    require(value.isNumber() && number && *number >= 0 && *number <= most && *number == static_cast<int>(*number),
-            key, fmt::format("a whole number from 0 to {}", most));
+    require(value.isNumber() && number && *number >= 0 && *number <= most && *number == static_cast<int>(*number), key,
+            fmt::format("a whole number from 0 to {}", most));
     return static_cast<int>(*number);
 }
 
