@@ -71,25 +71,48 @@ bool changesAllOver(const std::vector<Canvas>& frames, const Bounds& output) {
     return true;
 }
 
-/// Every scene opened as the tour opens it, and the screens within them that a player leaves open, then left at rest
-/// for two seconds, with no input and nothing under way: the renderer's cost drawing where the frames changed, over its
-/// cost drawing them whole. What rest costs is the processor's time, on every thread that draws, the driver's too; the
-/// wall clock's ratio, how soon a frame is ready, is reported beside it. A screen that changes all over at rest is
-/// named, and left out of the worst.
+/// The worst of the figures taken, and the screen it was taken at.
+struct Worst {
+    double figure = 0;
+    std::string screen;
+    void take(double next, std::string_view name) {
+        if (next > figure) figure = next, screen = name;
+    }
+};
+
+/// Every scene opened as the tour opens it, and the screens within them that a player leaves open, each handed to
+/// `measure` by its name once it has been left at rest for a second and a half, with no input and nothing under way.
+template <class Measure>
+void visitAtRest(rig::Rig& rig, Measure&& measure) {
+    const auto atRest = [&](std::string_view screen) {
+        rig.settle();
+        rig.wait(1500ms);
+        rig.settle();
+        measure(screen);
+    };
+    for (const std::string& scene : gFunc::sceneNames()) {
+        rig::openInItsWorld(rig, scene);
+        atRest(scene);
+        rig::leave(rig, scene);
+    }
+    for (const rig::InnerScreen& screen : rig::innerScreens()) {
+        const std::string scene(screen.scene);
+        rig::openInItsWorld(rig, scene);
+        screen.reach(rig);
+        atRest(screen.name);
+        rig::leave(rig, scene);
+    }
+}
+
+/// At each screen at rest, the renderer's cost drawing where the frames changed, over its cost drawing them whole.
+/// What rest costs is the processor's time, on every thread that draws, the driver's too; the wall clock's ratio, how
+/// soon a frame is ready, is reported beside it. A screen that changes all over at rest is named, and left out of the
+/// worst.
 void rest(benchmark::State& state) {
     rig::Rig rig;
     for ([[maybe_unused]] auto run : state) {
-        struct Worst {
-            double ratio = 0;
-            std::string screen;
-            void take(double next, std::string_view name) {
-                if (next > ratio) ratio = next, screen = name;
-            }
-        } worst, worstWall;
-        const auto measure = [&](std::string_view screen) {
-            rig.settle();
-            rig.wait(1500ms);
-            rig.settle();
+        Worst worst, worstWall;
+        visitAtRest(rig, [&](std::string_view screen) {
             const std::vector<Canvas> frames = record(rig, 120);
             Renderer& renderer = rig.window().renderer();
             const Cost ratio = drawnOverWhole(renderer, frames);
@@ -99,26 +122,47 @@ void rest(benchmark::State& state) {
             if (isAllOver) return;
             worst.take(ratio.processor, screen);
             worstWall.take(ratio.wall, screen);
-        };
-        for (const std::string& scene : gFunc::sceneNames()) {
-            rig::openInItsWorld(rig, scene);
-            measure(scene);
-            rig::leave(rig, scene);
-        }
-        for (const rig::InnerScreen& screen : rig::innerScreens()) {
-            const std::string scene(screen.scene);
-            rig::openInItsWorld(rig, scene);
-            screen.reach(rig);
-            measure(screen.name);
-            rig::leave(rig, scene);
-        }
-        state.counters["scene_rest_draw_vs_full_worst"] = worst.ratio;
-        state.counters["scene_rest_draw_vs_full_worst_wall"] = worstWall.ratio;
+        });
+        state.counters["scene_rest_draw_vs_full_worst"] = worst.figure;
+        state.counters["scene_rest_draw_vs_full_worst_wall"] = worstWall.figure;
         state.SetLabel(fmt::format("scene_rest_draw_vs_full_worst is {}'s, by the wall clock {}'s", worst.screen,
                                    worstWall.screen));
     }
 }
 FIGURES(rest);
+
+/// What rest costs the player's machine at each screen: the process's processor time on all of its threads, the
+/// graphics driver's among them, for each second that the client's own loop runs in its window at its frame rate,
+/// recording, comparing, drawing and presenting each frame and sleeping between them. Each screen's figure is the
+/// median of a few stretches, after one that lets the loop settle into its pace; the frames it drew a second are
+/// printed beside it, as a screen that cannot keep the pace costs less than it would.
+void restCpu(benchmark::State& state) {
+    constexpr Milliseconds stretch = 500ms;
+    constexpr int stretches = 3;
+    rig::Rig rig;
+    for ([[maybe_unused]] auto run : state) {
+        Worst worst;
+        visitAtRest(rig, [&](std::string_view screen) {
+            rig.live(stretch);
+            std::vector<double> perSecond, framesPerSecond;
+            for (int round = 0; round < stretches; ++round) {
+                const std::int64_t framesBefore = rig.window().framesDrawn();
+                const Cost cost = costOf([&] { rig.live(stretch); });
+                perSecond.push_back(cost.processor / cost.wall * 1000);
+                const auto frames = static_cast<double>(rig.window().framesDrawn() - framesBefore);
+                framesPerSecond.push_back(frames / cost.wall * 1000);
+            }
+            const double figure = median(perSecond);
+            fmt::print(stderr, "# {:32} at rest {:5.0f} ms of processor a second, {:4.1f} frames drawn a second\n",
+                       screen, figure, median(framesPerSecond));
+            if (screen == "home.homeView") state.counters["rest_cpu_ms_per_s_home"] = figure;
+            worst.take(figure, screen);
+        });
+        state.counters["rest_cpu_ms_per_s_worst"] = worst.figure;
+        state.SetLabel(fmt::format("rest_cpu_ms_per_s_worst is {}'s", worst.screen));
+    }
+}
+FIGURES(restCpu);
 
 }  // namespace
 }  // namespace tavorin::bench

@@ -15,6 +15,23 @@ auto realUnixTime() {
     return SystemClock().unixTime();
 }
 
+/// A clock that goes on from where another stands, at the real one's pace.
+class RunningClock final : public Clock {
+public:
+    explicit RunningClock(const Clock& from)
+        : from_(from.uptime()), unixStart_(from.unixTime() - std::chrono::floor<Seconds>(from_)) {}
+
+    Milliseconds uptime() const override {
+        return from_ + std::chrono::floor<Milliseconds>(std::chrono::steady_clock::now() - start_);
+    }
+    Seconds unixTime() const override { return unixStart_ + std::chrono::floor<Seconds>(uptime()); }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    Milliseconds from_;
+    Seconds unixStart_;
+};
+
 }  // namespace
 
 void Rig::Faults::write(const LogLine& line) {
@@ -72,7 +89,8 @@ Engine& Rig::engine() {
 
 Window& Rig::window() {
     engine();
-    return window_ ? *window_ : window_.emplace(Window::Kind::offscreen, "Tavorin");
+    return window_ ? *window_
+                   : window_.emplace(Window::Kind::offscreen, "Tavorin", parseSettings(settings_).drawingThreads);
 }
 
 void Rig::advance(Milliseconds time) {
@@ -104,6 +122,22 @@ void Rig::wait(Milliseconds time) {
             advance(left);
         }
     }
+}
+
+void Rig::live(Milliseconds time) {
+    Engine& loop = engine();
+    Window& shown = window();
+    Milliseconds passed{};
+    {
+        // The loop asks the device's clock, which this one stands in for while it lives.
+        const RunningClock running(clock_);
+        const Milliseconds end = running.uptime() + time;
+        for (Milliseconds left = time; left > 0ms && !device().isExitRequested(); left = end - running.uptime()) {
+            loop.turn(shown, left);
+        }
+        passed = running.uptime() - clock_.uptime();
+    }
+    clock_.advance(passed);
 }
 
 void Rig::settle(Milliseconds quiet) {

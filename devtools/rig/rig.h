@@ -50,6 +50,9 @@ public:
 
     void frame();
     void wait(Milliseconds time);
+    /// Runs the client's own loop in its window for that long of real time, as a player's machine does: frames at
+    /// their rate, drawn where they changed, and sleep between them. The rig's clock follows the real one meanwhile.
+    void live(Milliseconds time);
     /// Runs frames until no request and no pop has been under way for `quiet`.
     void settle(Milliseconds quiet = 120ms);
     void tap(Point at);

@@ -13,7 +13,7 @@ using namespace tavorin;
 void run(const Path& settingsFile, const Path& dataFolder) {
     Desktop desktop(settingsFile, dataFolder);
     Application application(desktop.settings);
-    Window window(Window::Kind::desktop, "Tavorin");
+    Window window(Window::Kind::desktop, "Tavorin", desktop.settings.drawingThreads);
     application.engine().run(window);
 }
 

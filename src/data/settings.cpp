@@ -24,6 +24,16 @@ bool readSwitch(const Json& object, std::string_view key, bool fallback = false)
     return value.asFlag(fallback);
 }
 
+std::optional<int> readCount(const Json& object, std::string_view key) {
+    constexpr int most = 64;
+    const Json& value = object[key];
+    if (value.isNull()) return std::nullopt;
+    const std::optional<double> number = value.toNumber();
+    require(value.isNumber() && number && *number >= 0 && *number <= most && *number == static_cast<int>(*number), key,
+            fmt::format("a whole number from 0 to {}", most));
+    return static_cast<int>(*number);
+}
+
 std::string readAddress(const Json& object, std::string_view key) {
     require(isWebAddress(object.text(key)), key, "an http or https address");
     return object.text(key);
@@ -53,7 +63,8 @@ Settings parseSettings(const Json& object) {
                             .canPrint = readSwitch(object, "canPrint"),
                             .testNet = readSwitch(object, "testNet"),
                             .testLordBox = readSwitch(object, "testLordBox"),
-                            .device = *kind};
+                            .device = *kind,
+                            .drawingThreads = readCount(object, "drawingThreads")};
     require(settings.canPrint || settings.cipherKey.size() == cipherTextLength, "cipherKey", "16 characters");
     require(settings.canPrint || settings.cipherIv.size() == cipherTextLength, "cipherIv", "16 characters");
     require(settings.patchPublicKey.empty() ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/json.h"
@@ -25,6 +26,8 @@ struct Settings {
     bool testNet = false;
     bool testLordBox = false;  ///< Test payments.
     DeviceKind device = DeviceKind::desktop;
+    /// How many threads a graphics driver without a graphics device draws with; the window's own choice without it.
+    std::optional<int> drawingThreads;
 
     /// How this build codes its messages.
     Codec codec() const;

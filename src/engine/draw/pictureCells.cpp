@@ -84,6 +84,15 @@ PictureCells PictureCells::counted(int width, int height, const Tint* pixels) {
 }
 
 Bounds PictureCells::shownPartOf(const Bounds& area) const {
+    for (const std::optional<Shown>& last : lastShown_) {
+        if (last && last->area == area) return last->shown;
+    }
+    const Bounds shown = searchShownPartOf(area);
+    lastShown_[nextShown_++ % lastShown_.size()] = Shown{area, shown};
+    return shown;
+}
+
+Bounds PictureCells::searchShownPartOf(const Bounds& area) const {
     if (shownWithin(area) == 0) return {};
     // Each edge moves in as far as what it leaves behind shows nothing: the clear strips along the edges only grow.
     const auto edge = [&](double from, double to, const auto& strip) {

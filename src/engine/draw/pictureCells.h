@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/canvas.h"
@@ -31,11 +33,19 @@ private:
     /// The length of the counts, one more than the cells across and down.
     std::size_t countLength() const;
     std::uint32_t within(const Bounds& area, const std::vector<std::uint32_t>& counts) const;
+    Bounds searchShownPartOf(const Bounds& area) const;
 
     int width_ = 0, height_ = 0;
     /// Of the cells from the top left up to each, how many have a pixel that is not opaque, and how many one that is
     /// not wholly clear.
     std::vector<std::uint32_t> seeThrough_, shown_;
+    /// The parts last asked about and what shows of them: a large quad asks of the same part of its picture in every
+    /// frame that it is drawn in, and each answer takes some sixty looks at the counts.
+    struct Shown {
+        Bounds area, shown;
+    };
+    mutable std::array<std::optional<Shown>, 4> lastShown_;
+    mutable std::size_t nextShown_ = 0;
 };
 
 }  // namespace tavorin

@@ -52,6 +52,10 @@ void faultIn(void* block, std::size_t size) {
 void tuneMemoryForPictures() {
     // On the heap they would fragment it without end, so each gets a mapping of its own.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    // What the graphics driver takes and frees in each frame it shows lies at the top of the heap: handed back to the
+    // system as soon as it was free, it was faulted in afresh in the next frame, which cost the home at rest a fifth
+    // of the loop thread's time. What stays free beyond this is handed back.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     const auto allocate = [](std::size_t size) {
         void* block = std::malloc(size);
         preferHugePages(block, size);

@@ -23,19 +23,26 @@ std::optional<Milliseconds> Engine::idleTime() const {
 }
 
 void Engine::run(Window& window) {
-    constexpr Milliseconds longestSleep = 1min;
-    while (!device().isExitRequested()) {
-        const Milliseconds frameStart = deviceClock().uptime();
-        step();
-        guarded([&] { window.present(); });
-        if (device().isExitRequested()) break;
-
-        // Input is handled as it comes, but brings on no more than sixty frames a second.
-        const auto restOfFrame = [&] { return frameStart + floor<Milliseconds>(frameTime) - deviceClock().uptime(); };
-        window.handleEvents(std::max(std::min(idleTime().value_or(longestSleep), longestSleep), restOfFrame()));
-        while (restOfFrame() > 0ms) window.handleEvents(restOfFrame());
-    }
+    while (!device().isExitRequested()) turn(window);
     systemEvents_.exit();
+}
+
+void Engine::turn(Window& window, Milliseconds longestSleep) {
+    // Frames are due a sixtieth of a second apart, each at the first whole millisecond of its time, so 17 and 16 apart
+    // in turn: a frame every 16 ms made 62.5 a second. One that starts later, after a sleep or a long frame, sets the
+    // pace anew.
+    if (const Milliseconds frameStart = deviceClock().uptime(); frameStart > ceil<Milliseconds>(nextFrame_)) {
+        nextFrame_ = frameStart;
+    }
+    nextFrame_ += frameTime;
+    step();
+    guarded([&] { window.present(); });
+    if (device().isExitRequested()) return;
+
+    // Input is handled as it comes, but brings on no more than sixty frames a second.
+    const auto restOfFrame = [&] { return ceil<Milliseconds>(nextFrame_) - deviceClock().uptime(); };
+    window.handleEvents(std::max(std::min(idleTime().value_or(longestSleep), longestSleep), restOfFrame()));
+    while (restOfFrame() > 0ms) window.handleEvents(restOfFrame());
 }
 
 void Engine::clearStage() {

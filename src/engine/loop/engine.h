@@ -26,10 +26,15 @@ public:
     std::optional<Milliseconds> idleTime() const;
     /// Runs frames in the window, sleeping while there is nothing to do, until an exit is requested.
     void run(Window& window);
+    /// One turn of that loop: a frame, drawn where it changed, then sleep until the next one is due or the player
+    /// acts, but no longer than `longestSleep`.
+    void turn(Window& window, Milliseconds longestSleep = 1min);
     /// Empties the stage. Call it while the modules that screens use are still there.
     void clearStage();
 
 private:
+    /// When the next frame is due, to a fraction of a millisecond.
+    std::chrono::duration<double, std::milli> nextFrame_{};
     SystemEvents systemEvents_;
     DataModules dataModules_;
     Timers timers_;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/display/stage.h"
@@ -17,8 +19,10 @@ namespace tavorin {
 namespace {
 
 /// Video stays up until the process ends: graphics drivers leak when they are unloaded.
-void startVideo(Window::Kind kind) {
+void startVideo(Window::Kind kind, int drawingThreads) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // The software driver reads it as it starts.
+    setenv("LP_NUM_THREADS", std::to_string(drawingThreads).c_str(), 0);
     if (kind == Window::Kind::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -31,8 +35,8 @@ void startVideo(Window::Kind kind) {
     }
 }
 
-SDL_Window* createWindow(Window::Kind kind, const char* title) {
-    startVideo(kind);
+SDL_Window* createWindow(Window::Kind kind, const char* title, int drawingThreads) {
+    startVideo(kind, drawingThreads);
     double scale = 1;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (kind == Window::Kind::desktop) {
@@ -74,8 +78,8 @@ void handleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 struct Window::Native {
-    Native(Kind kind, const char* title)
-        : window(createWindow(kind, title)), renderer(window.get(), kind == Kind::desktop) {}
+    Native(Kind kind, const char* title, int drawingThreads)
+        : window(createWindow(kind, title, drawingThreads)), renderer(window.get(), kind == Kind::desktop) {}
 
     /// Output pixels to one of the desktop's points.
     double density() const {
@@ -88,7 +92,9 @@ struct Window::Native {
     Renderer renderer;
 };
 
-Window::Window(Kind kind, const char* title) : native_(std::make_unique<Native>(kind, title)) {
+Window::Window(Kind kind, const char* title, std::optional<int> drawingThreads)
+    : native_(std::make_unique<Native>(kind, title, drawingThreads.value_or(usualDrawingThreads))),
+      isOffscreen_(kind == Kind::offscreen) {
     SDL_StopTextInput();
 }
 
@@ -160,7 +166,15 @@ Size Window::size() const {
 void Window::handleEvents(Milliseconds patience) {
     followKeyboardFocus();
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::max(patience, 0ms).count()))) return;
+    const int waited = static_cast<int>(std::max(patience, 0ms).count());
+    // Without a display SDL waits by looking for events every millisecond, which cost a sleeping client more than
+    // some of its frames. An offscreen window gets none of the system's, so it simply sleeps.
+    if (isOffscreen_) {
+        SDL_Delay(waited);
+        if (!SDL_PollEvent(&event)) return;
+    } else if (!SDL_WaitEventTimeout(&event, waited)) {
+        return;
+    }
     do {
         guarded([&] { handle(event); });
     } while (SDL_PollEvent(&event));

@@ -20,8 +20,14 @@ public:
         offscreen,  ///< Exactly the size of the content; needs no display.
     };
 
-    /// Throws, with a line for the player, when no window can be had.
-    Window(Kind kind, const char* title);
+    /// How many threads a graphics driver that draws without a graphics device rasterises with, unless the
+    /// environment says: it starts one for every core and wakes all of them for each frame that draws anything, which
+    /// at rest cost more than they saved.
+    static constexpr int usualDrawingThreads = 2;
+
+    /// Throws, with a line for the player, when no window can be had. The drawing threads are those of the first
+    /// window that the process opens.
+    Window(Kind kind, const char* title, std::optional<int> drawingThreads = {});
     ~Window();
 
     /// Draws the stage, unless it looks exactly as it did the last time. Returns whether it drew.
@@ -54,6 +60,8 @@ private:
     std::optional<Canvas> shown_;
     std::int64_t framesDrawn_ = 0;
     bool isMinimised_ = false;
+    /// Nothing comes to it but what the program sends itself.
+    bool isOffscreen_ = false;
 };
 
 }  // namespace tavorin

@@ -159,6 +159,12 @@ TEST(Settings, ChooseTheHeadMarkerAndNameWhatIsWrong) {
     EXPECT_EQ(parseWith(R"({"device": "simulator"})"_json).codec().getHeadStr(), "shade=");
     EXPECT_EQ(parseWith(R"({"canPrint": 1})"_json).codec().getHeadStr(), "light=");
     EXPECT_NO_THROW(parseWith(Json::object({{"patchPublicKey", crypto::toBase64(std::string(32, 'k'))}})));
+    EXPECT_EQ(parseWith(Json::object()).drawingThreads, std::nullopt);
+    EXPECT_EQ(parseWith(R"({"drawingThreads": 0})"_json).drawingThreads, 0);
+    for (const char* count : {"-1", "2.5", "65", "\"4\""}) {
+        EXPECT_THAT([&] { parseWith(Json::parse(fmt::format(R"({{"drawingThreads": {}}})", count)).value()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("drawingThreads")));
+    }
     for (const char* key : {"lineUrl", "cipherKey", "cipherIv", "device", "isOurSDK", "patchPublicKey"}) {
         EXPECT_THAT(
             [&] {
