@@ -62,6 +62,18 @@ Player computerPlayer(int areaType, int place) {
     return player;
 }
 
+/// A role as others see it, the same all day: a timed title is worn up to a midnight, that second included.
+Player seenRole(const Call& call, const std::string& account, const Json& role) {
+    static KeptByRole<Player, Time> kept;
+    return kept.get(call, startOfDay(call.now - 1), account, role, [&] { return playerOf(call, role); });
+}
+
+std::optional<Player> computerPlayerOf(int userID) {
+    const int place = userID % idsPerArea - computerIDBase;
+    if (place < 1 || place > computerPlayersPerArea) return std::nullopt;
+    return computerPlayer(userID / idsPerArea, place);
+}
+
 }  // namespace
 
 std::string MapPosition::pointID() const {
@@ -102,13 +114,9 @@ std::vector<Player> computerPlayers(int areaType) {
 }
 
 std::vector<Player> areaPlayers(const Call& call) {
-    // A player is seen the same all day: a timed title is worn up to a midnight, that second included.
-    static KeptByRole<Player, Time> kept;
     std::vector<Player> roles;
     for (const auto& [account, role] : call.area["roles"].members()) {
-        if (role.has("userID")) {
-            roles.push_back(kept.get(call, startOfDay(call.now - 1), account, role, [&] { return playerOf(call, role); }));
-        }
+        if (role.has("userID")) roles.push_back(seenRole(call, account, role));
     }
     // A title that a role has won passes to it from the computer-made player who wore it: each has one holder.
     std::vector<Player> players = computerPlayers(call.areaType);
@@ -125,11 +133,22 @@ std::vector<Player> areaPlayers(const Call& call) {
 
 std::optional<Player> findPlayer(const Call& call, int userID) {
     for (const auto& [account, role] : call.area["roles"].members()) {
-        if (role.has("userID") && role.integer("userID") == userID) return playerOf(call, role);
+        if (role.has("userID") && role.integer("userID") == userID) return seenRole(call, account, role);
     }
-    const int place = userID % idsPerArea - computerIDBase;
-    if (place < 1 || place > computerPlayersPerArea) return std::nullopt;
-    return computerPlayer(userID / idsPerArea, place);
+    return computerPlayerOf(userID);
+}
+
+PlayerFinder::PlayerFinder(const Call& call) : call_(call) {
+    // The first role of a number wins, as in `findPlayer`.
+    for (const auto& entry : call.area["roles"].members()) {
+        if (entry.second.has("userID")) roles_.emplace(entry.second.integer("userID"), &entry);
+    }
+}
+
+std::optional<Player> PlayerFinder::find(int userID) const {
+    const auto found = roles_.find(userID);
+    if (found == roles_.end()) return computerPlayerOf(userID);
+    return seenRole(call_, found->second->first, found->second->second);
 }
 
 bool isNameTaken(const Call& call, std::string_view nickName) {

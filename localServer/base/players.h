@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/attributes.h"
@@ -48,6 +49,19 @@ std::vector<Player> computerPlayers(int areaType);
 std::vector<Player> areaPlayers(const Call& call);
 /// A role of the caller's area, or a computer-made player of any area.
 std::optional<Player> findPlayer(const Call& call, int userID);
+
+/// `findPlayer` for a command that looks up many: the area's roles are gone through once, when it is made. Lives no
+/// longer than the command, and the roles must not change meanwhile.
+class PlayerFinder {
+public:
+    explicit PlayerFinder(const Call& call);
+    std::optional<Player> find(int userID) const;
+
+private:
+    const Call& call_;
+    /// The account and role of each number.
+    std::unordered_map<int, const Json::Members::value_type*> roles_;
+};
 
 bool isNameTaken(const Call& call, std::string_view nickName);
 /// Why a role cannot take this name; nothing when it can.

@@ -168,7 +168,8 @@ Json rank(Call& call) {
     std::vector<const Json*> alliances;
     for (const Json& alliance : call.area["alliances"].elements()) alliances.push_back(&alliance);
     std::vector<std::pair<const Json*, Json>> rows;
-    for (const Json* alliance : alliances) rows.emplace_back(alliance, baseRow(call, *alliance));
+    const PlayerFinder players(call);
+    for (const Json* alliance : alliances) rows.emplace_back(alliance, baseRow(call, players, *alliance));
     std::ranges::stable_sort(rows, std::greater(), [](const auto& row) { return row.second.amount(8); });
     Json list = Json::array();
     int place = 0;

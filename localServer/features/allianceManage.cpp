@@ -114,9 +114,11 @@ Json disbandOwn(Call& call) {
 Json candidates(Call& call) {
     requirePosition(call, ownPosition(call) == leader);
     Json rows = Json::array();
-    for (const Json& member : ownAlliance(call).list("members")) {
+    const Json& alliance = ownAlliance(call);
+    const PlayerFinder players(call);
+    for (const Json& member : alliance.list("members")) {
         if (member.integer("position") != deputy) continue;
-        const Json row = memberRow(call, member);
+        const Json row = memberRow(call, players, member);
         const bool isRecent = call.now - member.amount("loginTime") <= transferDays * day;
         rows.push(Json::array(
             {row[1], row[2], row[3], row[4], row[5], row[6], row[8], row[9], row[10], row[11], isRecent ? 1 : 0}));
@@ -163,7 +165,9 @@ Json resetPassword(Call& call) {
 Json members(Call& call) {
     ownMember(call).set("loginTime", call.now);
     Json rows = Json::array();
-    for (const Json& member : ownAlliance(call).list("members")) rows.push(memberRow(call, member));
+    const Json& alliance = ownAlliance(call);
+    const PlayerFinder players(call);
+    for (const Json& member : alliance.list("members")) rows.push(memberRow(call, players, member));
     return Json::object({{"member", rows}});
 }
 

@@ -106,10 +106,10 @@ std::string allianceNameOf(Call& call, int userID) {
     return "";
 }
 
-Json memberRow(Call& call, const Json& member) {
+Json memberRow(Call& call, const PlayerFinder& players, const Json& member) {
     const int userID = member.integer("userID");
     const bool isSelf = userID == call.role.integer("userID");
-    const std::optional<Player> player = isSelf ? std::optional(playerOf(call, call.role)) : findPlayer(call, userID);
+    const std::optional<Player> player = isSelf ? std::optional(playerOf(call, call.role)) : players.find(userID);
     const Player shown = player.value_or(Player{.userID = userID});
     return Json::array({userID, shown.nickName, shown.attributes.total(), shown.officeLV, shown.honorID,
                         member["position"], buildIDOf(call, member), member["contribution"], member["contributionAll"],
@@ -126,10 +126,14 @@ void markBuild(const Call& call, Json& member, int buildID) {
 }
 
 Json baseRow(Call& call, const Json& alliance) {
+    return baseRow(call, PlayerFinder(call), alliance);
+}
+
+Json baseRow(Call& call, const PlayerFinder& players, const Json& alliance) {
     Amount influence = 0;
     std::string leaderName;
     for (const Json& member : alliance.list("members")) {
-        const Json row = memberRow(call, member);
+        const Json row = memberRow(call, players, member);
         influence += row.amount(3);
         if (member.integer("position") == leader) leaderName = row.text(2);
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/players.h"
 #include "data/awardTuple.h"
 #include "frame/feature.h"
 #include "frame/registered.h"
@@ -30,6 +31,7 @@ void requirePosition(Call& call, bool allowed);
 
 /// [id, name, level, exp, leader, wealth, members, influence, declaration, notice, weiXin, qq, boss open, applications]
 Json baseRow(Call& call, const Json& alliance);
+Json baseRow(Call& call, const PlayerFinder& players, const Json& alliance);
 /// What every reply to a member carries.
 void addBase(Call& call, Json& reply);
 
@@ -40,7 +42,7 @@ void addLog(Call& call, Json& alliance, int type, Json args);
 Json logOf(const Json& alliance, std::size_t count);
 
 /// A member as the member list shows them.
-Json memberRow(Call& call, const Json& member);
+Json memberRow(Call& call, const PlayerFinder& players, const Json& member);
 /// The member's donation of today, 0 for none: the mark clears when the day turns.
 int buildIDOf(const Call& call, const Json& member);
 void markBuild(const Call& call, Json& member, int buildID);

@@ -27,10 +27,18 @@ Amount scoreOf(const Player& player, Board board) {
     return board == favor ? player.favor : player.attributes.total();
 }
 
-std::vector<Player> ranked(std::vector<Player> players, Board board) {
-    std::ranges::stable_sort(players, std::greater(), [=](const Player& player) { return scoreOf(player, board); });
-    if (players.size() > boardLength) players.resize(boardLength);
-    return players;
+/// The board's first places, highest score first and, among equals, in the order given.
+std::vector<Player> ranked(const std::vector<Player>& players, Board board) {
+    // Each score is worked out once: a campaign point is written out as text and read back as a number.
+    std::vector<std::pair<Amount, std::size_t>> order;
+    order.reserve(players.size());
+    for (std::size_t at = 0; at < players.size(); ++at) order.emplace_back(scoreOf(players[at], board), at);
+    std::ranges::stable_sort(order, std::greater(), &std::pair<Amount, std::size_t>::first);
+    if (order.size() > boardLength) order.resize(boardLength);
+    std::vector<Player> places;
+    places.reserve(order.size());
+    for (const auto& [score, at] : order) places.push_back(players[at]);
+    return places;
 }
 
 /// 0 for a role that is not on the board.
@@ -112,7 +120,7 @@ Json showCrossBoards(Call& call) {
     for (const int area : rivalAreas) {
         if (area != call.areaType) std::ranges::copy(computerPlayers(area), std::back_inserter(players));
     }
-    players = ranked(std::move(players), crossPlayers);
+    players = ranked(players, crossPlayers);
 
     const Amount place = ownPlace(call, players);
     Json reply =
