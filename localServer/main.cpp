@@ -9,7 +9,7 @@
 #include "data/settings.h"
 #include "engine/io/files.h"
 #include "frame/sharedServer.h"
-#include "frame/site.h"
+#include "frame/logStore.h"
 
 namespace tavorin::server {
 namespace {

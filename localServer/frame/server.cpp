@@ -9,6 +9,7 @@
 #include "engine/crypto/crypto.h"
 #include "engine/io/files.h"
 #include "frame/accounts.h"
+#include "frame/logStore.h"
 #include "frame/rolePatch.h"
 #include "frame/routeLine.h"
 #include "frame/site.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/site.h"
+#include "frame/logStore.h"
 
 namespace tavorin::server {
 
