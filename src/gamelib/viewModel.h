@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/ref.h"
@@ -34,6 +35,13 @@ protected:
         sent.ackFunc = {*this, [apply = std::move(apply)](const Json& reply) { apply(reply); }};
         sent.doneFunc = std::move(done);
         sendRequest(std::move(sent));
+    }
+
+    /// The same, for a completion that takes what applying the reply gave: a gain, an outcome (see `readThen`).
+    template <class Read, class Done>
+        requires(!std::is_void_v<std::invoke_result_t<Read&, const Json&>>)
+    void request(NetCall sent, Read read, Done done) {
+        sendRequest(readThen(std::move(sent), *this, std::move(read), std::move(done)));
     }
 
     /// Sends a request that keeps this view-model alive, so that its reply reaches the player's state even after the
