@@ -58,10 +58,8 @@ void AllianceViewModel::reqEnterRaid(int bossLV, Action done, Action onFailure) 
 }
 
 void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const Strike&)> done, Action onFailure) {
-    baseCall({.cmd = "180505",
-              .data = {{"bossLV", bossLV}, {"servantID", servantID}},
-              .ackFunc = {*this,
-                          [this, bossLV, servantID, done](const Json& reply) {
+    request({.cmd = "180505", .data = {{"bossLV", bossLV}, {"servantID", servantID}}, .onFailure = onFailure},
+            [this, bossLV, servantID](const Json& reply) {
                               const ServantModel* servant = userModel().servant(servantID);
                               Strike strike{.fightValue = servant ? servant->getFightValue() : 0, .bossLV = bossLV};
                               boss = parseBossEntry(reply["boss"]);
@@ -80,22 +78,21 @@ void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<void(const 
                                   AwardTuple::of(PlayerValue::allianceContribution, strike.my.contribution));
                               readLog(reply);
                               mappintAllianceBaseInfo(reply["aBase"]);
-                              done(strike);
-                          }},
-              .onFailure = onFailure});
+                              return strike;
+            },
+            done);
 }
 
 void AllianceViewModel::reqBossRank(int bossLV, Callback<void(std::vector<DamageRow>)> done) {
-    baseCall(
-        {.cmd = "180503", .data = {{"bossLV", bossLV}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                        done(reply.each("damage", [](const Row& row) {
-                                                                            return DamageRow{
-                                                                                .userID = row.amount(1),
-                                                                                .nickName = row.text(2),
-                                                                                .damage = row.amount(3),
-                                                                                .contribution = row.amount(4)};
-                                                                        }));
-                                                                    }}});
+    const auto receive = [](const Json& reply) {
+        return reply.each("damage", [](const Row& row) {
+            return DamageRow{.userID = row.amount(1),
+                             .nickName = row.text(2),
+                             .damage = row.amount(3),
+                             .contribution = row.amount(4)};
+        });
+    };
+    request({.cmd = "180503", .data = {{"bossLV", bossLV}}}, receive, done);
 }
 
 void AllianceViewModel::reqTranNotice(int bossLV, Action done) {
@@ -105,9 +102,7 @@ void AllianceViewModel::reqTranNotice(int bossLV, Action done) {
 }
 
 void AllianceViewModel::reqIntoAllianceRecharge(Action done, Action onFailure) {
-    call({.cmd = "181000",
-          .ackFunc = {*this,
-                      [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
                           RechargeState state;
                           state.amount = reply["info"].amount(1);
                           state.payers = reply["info"].integer(2);
@@ -120,27 +115,21 @@ void AllianceViewModel::reqIntoAllianceRecharge(Action done, Action onFailure) {
                                   {.nickName = row.text(1), .amount = row.amount(2), .position = row.integer(3)});
                           }
                           intoAllianceRechargeInfo = std::move(state);
-                          done();
-                      }},
-          .onFailure = onFailure});
+    };
+    call(readThen({.cmd = "181000", .onFailure = onFailure}, *this, receive, done));
 }
 
 void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<void(const Awards&)> done, Action onFailure) {
-    call({.cmd = "181001",
-          .data = {{"levelID", levelID}},
-          .ackFunc = {*this,
-                      [done](const Json& reply) {
-                          const Awards reward = parseAwards(reply.list("reward"));
-                          userModel().award(reward);
-                          done(reward);
-                      }},
-          .onFailure = onFailure});
+    const auto receive = [](const Json& reply) {
+        const Awards reward = parseAwards(reply.list("reward"));
+        userModel().award(reward);
+        return reward;
+    };
+    call(readThen({.cmd = "181001", .data = {{"levelID", levelID}}, .onFailure = onFailure}, *this, receive, done));
 }
 
 void AllianceViewModel::reqGetRecord(int levelID, Action done) {
-    call({.cmd = "181003",
-          .data = {{"levelID", levelID}},
-          .ackFunc = {*this, [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
                           ClaimRecord record;
                           if (reply["info"].size() > 0) {
                               record.info =
@@ -150,8 +139,8 @@ void AllianceViewModel::reqGetRecord(int levelID, Action done) {
                               record.receive.push_back({.nickName = row.text(1), .time = row.amount(3)});
                           }
                           lookGetInfo = std::move(record);
-                          done();
-                      }}});
+    };
+    call(readThen({.cmd = "181003", .data = {{"levelID", levelID}}}, *this, receive, done));
 }
 
 }  // namespace tavorin::alliance
