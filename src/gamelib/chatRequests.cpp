@@ -163,9 +163,9 @@ void ChatRequests::reqReport(const ChatMessage& message, Action done, RequestEnd
     const auto receive = [this, key = message.reportKey()](const Json&) {
         lastReportTime_ = userModel().sceneData.tReport[key] = deviceClock().uptime();
     };
-    gNet().call(readThen(
-        {.cmd = "0004_CT", .data = std::move(fields), .onFailure = end.onFailure, .keepAlive = end.keepAlive}, *this,
-        receive, done));
+    gNet().call(
+        readThen({.cmd = "0004_CT", .data = std::move(fields), .onFailure = end.onFailure, .keepAlive = end.keepAlive},
+                 *this, receive, done));
 }
 
 std::string ChatRequests::pagingKey(ChatChannel channel, Paging paging) {

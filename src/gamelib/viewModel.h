@@ -9,6 +9,10 @@
 
 namespace tavorin {
 
+/// A reading of a reply that gives what it found.
+template <class Read>
+concept GivesFound = !std::is_void_v<std::invoke_result_t<Read&, const Json&>>;
+
 /// A screen's state, rules and requests; it draws nothing. Every visit gets a fresh one, so what two screens share
 /// belongs in the player state.
 class ViewModel : public Object {
@@ -38,8 +42,7 @@ protected:
     }
 
     /// The same, for a completion that takes what applying the reply gave: a gain, an outcome (see `readThen`).
-    template <class Read, class Done>
-        requires(!std::is_void_v<std::invoke_result_t<Read&, const Json&>>)
+    template <GivesFound Read, class Done>
     void request(NetCall sent, Read read, Done done) {
         sendRequest(readThen(std::move(sent), *this, std::move(read), std::move(done)));
     }

@@ -76,7 +76,8 @@ void LimitAwardViewModel::reqGetLimitAward(Claim claim, Callback<void(const Awar
     const auto receive = [this, claim](const Json& reply) {
         const Awards reward = parseAwards(reply.list("reward"));
         userModel().award(reward);
-        data.limit.try_emplace(claim.limitType, Progress{.type = claim.limitType}).first->second.claimed.push_back(claim.goal);
+        data.limit.try_emplace(claim.limitType, Progress{.type = claim.limitType})
+            .first->second.claimed.push_back(claim.goal);
         return reward;
     };
     request({.cmd = "090502", .data = {{"limitType", claim.limitType}, {"goal", claim.goal}}}, receive, done);

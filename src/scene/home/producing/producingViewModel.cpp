@@ -89,7 +89,8 @@ void ProducingViewModel::reqOneKey(Callback<void(const std::vector<Harvest>&)> d
         gUI::toast(soldiers.count < 1 ? "次數不足！" : "糧食不足！");
         return;
     }
-    request({.cmd = "030202"}, [this](const Json& reply) { return mapOneKey(reply); }, done);
+    request(
+        {.cmd = "030202"}, [this](const Json& reply) { return mapOneKey(reply); }, done);
 }
 
 std::vector<Harvest> ProducingViewModel::mapOneKey(const Json& reply) {

@@ -80,8 +80,9 @@ void AcademyViewModel::reqReserch(Action done) {
 }
 
 void AcademyViewModel::reqInquire(const std::string& userID, Callback<void(const std::optional<RoomInquiry>&)> done) {
-    request({.cmd = "210106", .data = {{"userID", userID}}},
-            [](const Json& reply) { return parseInquiry(reply["info"]); }, done);
+    request(
+        {.cmd = "210106", .data = {{"userID", userID}}}, [](const Json& reply) { return parseInquiry(reply["info"]); },
+        done);
 }
 
 void AcademyViewModel::mappingEnter(const Json& reply) {

@@ -72,9 +72,8 @@ void AllianceViewModel::reqAllianceApply(Action done) {
         if (!hasJoined) userModel().data.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
         return hasJoined;
     };
-    request({.cmd = "180101"}, receive, [done](bool hasJoined) {
-        hasJoined ? done() : void(gUI::toast("暫無聯盟開啟隨機加入"));
-    });
+    request({.cmd = "180101"}, receive,
+            [done](bool hasJoined) { hasJoined ? done() : void(gUI::toast("暫無聯盟開啟隨機加入")); });
 }
 
 void AllianceViewModel::reqCheck(int allianceID, Callback<void(const AllianceRecord&, bool isApplied)> done) {
@@ -298,9 +297,8 @@ void AllianceViewModel::reqInfo(int allianceID,
         if (reply["alliance"].size() == 0) return std::optional<Card>();
         return std::optional(Card(parseAllianceCard(reply["alliance"]), reply.each("member", parseAllianceCardMember)));
     };
-    request({.cmd = "180801", .data = {{"allianceID", allianceID}}}, receive, [done](const auto& card) {
-        card ? std::apply(done, *card) : void(gUI::toast("聯盟不存在"));
-    });
+    request({.cmd = "180801", .data = {{"allianceID", allianceID}}}, receive,
+            [done](const auto& card) { card ? std::apply(done, *card) : void(gUI::toast("聯盟不存在")); });
 }
 
 }  // namespace tavorin::alliance

@@ -157,27 +157,31 @@ bool FindViewModel::checkCanLook() const {
 
 template <class Read, class Done>
 void FindViewModel::sendVisit(std::string cmd, Read read, Done done) {
-    request({.cmd = std::move(cmd), .data = {{"autoType", static_cast<int>(autoType)}, {"autoLuck", autoLuck}}},
-            [read = std::move(read)](const Json& reply) {
-                userModel().sceneData.findData = {};
-                return read(reply);
-            },
-            std::move(done));
+    request(
+        {.cmd = std::move(cmd), .data = {{"autoType", static_cast<int>(autoType)}, {"autoLuck", autoLuck}}},
+        [read = std::move(read)](const Json& reply) {
+            userModel().sceneData.findData = {};
+            return read(reply);
+        },
+        std::move(done));
 }
 
 void FindViewModel::reqReward(Callback<void(const FindResult&)> done) {
     if (!checkCanLook()) return;
-    sendVisit("160101", [this, done](const Json& reply) {
-        FindResult result = parseResult(reply["reward"]);
-        if (isOwnWife(result.wifeID)) raiseFavor(result.wifeID);
-        if (result.fType == FindType::loss) {
-            for (AwardTuple& tuple : result.award) tuple.amount = -tuple.amount;
-        }
-        userModel().award(result.award);
-        mappintBaseInfo(reply["info"]);
-        if (!done) takeBride(result);  // The screen has gone, so no scene will end with her.
-        return result;
-    }, done);
+    sendVisit(
+        "160101",
+        [this, done](const Json& reply) {
+            FindResult result = parseResult(reply["reward"]);
+            if (isOwnWife(result.wifeID)) raiseFavor(result.wifeID);
+            if (result.fType == FindType::loss) {
+                for (AwardTuple& tuple : result.award) tuple.amount = -tuple.amount;
+            }
+            userModel().award(result.award);
+            mappintBaseInfo(reply["info"]);
+            if (!done) takeBride(result);  // The screen has gone, so no scene will end with her.
+            return result;
+        },
+        done);
 }
 
 void FindViewModel::reqOneReward(Callback<void(const OneKeyOutcome&)> done) {
@@ -187,16 +191,19 @@ void FindViewModel::reqOneReward(Callback<void(const OneKeyOutcome&)> done) {
         return;
     }
     if (!checkCanRelieve(getNeedValueOne())) return;
-    sendVisit("160104", [this](const Json& reply) {
-        OneKeyOutcome outcome{.tResult = reply.each("reward", parseResult)};
-        for (const FindResult& result : outcome.tResult) {
-            if (result.fType == FindType::wife) outcome.tUnLockWife.push_back(meetWife(result));
-            if (result.fType == FindType::gain) userModel().award(result.award);
-            if (result.fType == FindType::loss) userModel().reduce(result.award);
-        }
-        mappintBaseInfo(reply["info"]);
-        return outcome;
-    }, done);
+    sendVisit(
+        "160104",
+        [this](const Json& reply) {
+            OneKeyOutcome outcome{.tResult = reply.each("reward", parseResult)};
+            for (const FindResult& result : outcome.tResult) {
+                if (result.fType == FindType::wife) outcome.tUnLockWife.push_back(meetWife(result));
+                if (result.fType == FindType::gain) userModel().award(result.award);
+                if (result.fType == FindType::loss) userModel().reduce(result.award);
+            }
+            mappintBaseInfo(reply["info"]);
+            return outcome;
+        },
+        done);
 }
 
 void FindViewModel::reqRelieve(PlayerValue reliefType, Callback<void(Amount)> done) {
