@@ -160,15 +160,12 @@ void ChatRequests::reqReport(const ChatMessage& message, Action done, RequestEnd
                    {"msgContext", message.text},
                    {"areaType", message.areaType},
                    {"sendTime", message.sendTime}});
-    const auto receive = [this, done, key = message.reportKey()] {
+    const auto receive = [this, key = message.reportKey()](const Json&) {
         lastReportTime_ = userModel().sceneData.tReport[key] = deviceClock().uptime();
-        done();
     };
-    gNet().call({.cmd = "0004_CT",
-                 .data = std::move(fields),
-                 .ackFunc = {*this, receive},
-                 .onFailure = end.onFailure,
-                 .keepAlive = end.keepAlive});
+    gNet().call(
+        readThen({.cmd = "0004_CT", .data = std::move(fields), .onFailure = end.onFailure, .keepAlive = end.keepAlive},
+                 *this, receive, done));
 }
 
 std::string ChatRequests::pagingKey(ChatChannel channel, Paging paging) {

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "engine/core/json.h"
 #include "engine/core/module.h"
@@ -44,6 +48,43 @@ struct NetCall {
     /// Held until the request is over, so that a view-model gets its reply after its screen has closed.
     Ref<Object> keepAlive;
 };
+
+namespace detail {
+
+template <class T>
+constexpr bool isTuple = false;
+template <class... T>
+constexpr bool isTuple<std::tuple<T...>> = true;
+
+template <class Done, class Found>
+void hand(const Done& done, const Found& found) {
+    if constexpr (isTuple<Found>) {
+        std::apply(done, found);
+    } else {
+        done(found);
+    }
+}
+
+}  // namespace detail
+
+/// Splits what a success does between `read`, its `ackFunc`, which applies the reply and gives what it found (a gain,
+/// an outcome), and `done`, its `doneFunc`, which takes that and so runs only after a sound reading: whatever a
+/// success shows goes in `done`. A tuple is handed over as its members.
+template <class Read, class Done>
+NetCall readThen(NetCall call, const Owner& owner, Read read, Done done) {
+    using Found = std::invoke_result_t<Read&, const Json&>;
+    if constexpr (std::is_void_v<Found>) {
+        call.ackFunc = {owner, std::move(read)};
+        call.doneFunc = {owner, std::move(done)};
+    } else {
+        const auto found = std::make_shared<std::optional<Found>>();
+        call.ackFunc = {owner, [read = std::move(read), found](const Json& reply) { found->emplace(read(reply)); }};
+        call.doneFunc = {owner, [done = std::move(done), found] {
+                             if (*found) detail::hand(done, **found);
+                         }};
+    }
+    return call;
+}
 
 /// What the request layer shows, and where it leads the player.
 class NetView : public Module<NetView> {

@@ -65,17 +65,13 @@ void Requests::reqUserInfo(const UserInfo& who, Callback<void(const Row&)> done,
     const bool isOfAnotherArea = who.areaType && who.areaType != runtimeData().areaType;
     Json::Members fields = {{"userID", who.userID}};
     if (isOfAnotherArea) fields["areaType"] = *who.areaType;
-    const auto receive = [done](const Json& reply) { done(reply["info"]); };
-    send(isOfAnotherArea ? "0005_CT" : "120102", fields, receive, end);
+    const auto receive = [](const Json& reply) { return reply["info"]; };
+    send(isOfAnotherArea ? "0005_CT" : "120102", fields, receive, done, end);
 }
 
 void Requests::reqChild(Action done, RequestEnd end) {
     if (userModel().data.isCallChild) return done();
-    const auto receive = [done](const Json& reply) {
-        takeChildren(reply);
-        done();
-    };
-    send("150100", {}, receive, end);
+    send("150100", {}, takeChildren, done, end);
 }
 
 void Requests::reqChangeName(const ChangeName& change, Action done, RequestEnd end) {
@@ -84,12 +80,11 @@ void Requests::reqChangeName(const ChangeName& change, Action done, RequestEnd e
     for (const auto& [id, other] : userModel().data.childs) {
         if (other.nickName == change.nickName) return NetView::instance().toast("已有孩子叫這個名字！");
     }
-    const auto receive = [done, change](const Json& reply) {
+    const auto receive = [change](const Json& reply) {
         userModel().data.gold = reply["info"].count(1, userModel().data.gold);
         if (ChildModel* named = userModel().child(change.childID)) named->nickName = change.nickName;
-        done();
     };
-    send("150101", {{"childID", change.childID}, {"nickName", change.nickName}}, receive, end);
+    send("150101", {{"childID", change.childID}, {"nickName", change.nickName}}, receive, done, end);
 }
 
 void Requests::reqUseProp(const UseProp& use, Callback<void(const PropUse&)> done, RequestEnd end) {
@@ -98,8 +93,8 @@ void Requests::reqUseProp(const UseProp& use, Callback<void(const PropUse&)> don
         return end.onFailure();
     }
     const Json::Members fields = {{"propID", use.propID}, {"num", use.num}, {"attach", use.attach}};
-    const auto receive = [done, use](const Json& reply) { done(takePropUse(use.propID, reply["info"])); };
-    send("050100", fields, receive, end);
+    const auto receive = [use](const Json& reply) { return takePropUse(use.propID, reply["info"]); };
+    send("050100", fields, receive, done, end);
 }
 
 void Requests::reqBefoRecharge(const Order& order, Callback<void(const std::string&)> done, RequestEnd end) {
@@ -113,8 +108,8 @@ void Requests::reqBefoRecharge(const Order& order, Callback<void(const std::stri
                                   {"orderID", orderID},
                                   {"productID", order.productID},
                                   {"productName", order.productName}};
-    const auto receive = [done, orderID](const Json&) { done(orderID); };
-    send("000003_R", fields, receive, end);
+    const auto receive = [orderID](const Json&) { return orderID; };
+    send("000003_R", fields, receive, done, end);
 }
 
 void Requests::checkRecharge(const PaidOrders& orders, Callback<void(const Recharge&)> done, RequestEnd end) {
@@ -123,12 +118,12 @@ void Requests::checkRecharge(const PaidOrders& orders, Callback<void(const Recha
         {"userAccount", orders.userAccount}, {"channelID", runtime.channelID},
         {"cVer", RuntimeData::ver},          {"gameID", runtime.gameID},
         {"subAppID", runtime.subAppID},      {"orderList", fmt::format("{}", fmt::join(orders.orderList, ","))}};
-    const auto receive = [done](const Json& reply) { done(takeRecharge(reply["info"])); };
+    const auto receive = [](const Json& reply) { return takeRecharge(reply["info"]); };
 
     const Ref<Node> blocker = stage().add(ui::newMaskLayer());
     const auto check = [=, this] {
         blocker->remove();
-        send("990100", fields, receive, end);
+        send("990100", fields, receive, done, end);
     };
     after(rechargeCheckDelay, {*this, check});
 }
@@ -137,23 +132,23 @@ void Requests::reqRestoreServant(const RestoreServant& restore, Action done, Req
     const Json::Members fields = {{"servantID", restore.servantID},
                                   {"attackType", static_cast<int>(restore.attackType)},
                                   {"propID", restore.propID}};
-    const auto receive = [done, restore](const Json&) {
+    const auto receive = [restore](const Json&) {
         if (PropModel* token = userModel().prop(restore.propID)) --token->number;
-        done();
     };
-    send("100000", fields, receive, end);
+    send("100000", fields, receive, done, end);
 }
 
 void Requests::initServerTime() {
-    if (runtimeData().isInGame) send("010104", {}, takeServerTime, {});
+    if (runtimeData().isInGame) send("010104", {}, takeServerTime, Action(), {});
 }
 
-void Requests::send(std::string cmd, Json::Members fields, std::function<void(const Json&)> receive, RequestEnd end) {
-    gNet().call({.cmd = std::move(cmd),
-                 .data = std::move(fields),
-                 .ackFunc = {*this, std::move(receive)},
-                 .onFailure = std::move(end.onFailure),
-                 .keepAlive = std::move(end.keepAlive)});
+template <class Read, class Done>
+void Requests::send(std::string cmd, Json::Members fields, Read read, Done done, RequestEnd end) {
+    gNet().call(readThen({.cmd = std::move(cmd),
+                          .data = std::move(fields),
+                          .onFailure = std::move(end.onFailure),
+                          .keepAlive = std::move(end.keepAlive)},
+                         *this, std::move(read), std::move(done)));
 }
 
 }  // namespace tavorin

@@ -14,8 +14,8 @@ namespace tavorin {
 /// The fights in which a servant strikes once.
 enum class AttackType { campaignBoss = 1, raidLegion = 2, raidBoss = 3, allianceBoss = 4, demonBoss = 5 };
 
-/// The requests that several features send alike. Each brings the player's state up to date before it runs `done`, and
-/// leaves its failures to the request layer. Made after `userModel`.
+/// The requests that several features send alike. Each brings the player's state up to date before it runs `done`,
+/// which a damaged reply never reaches, and leaves its failures to the request layer. Made after `userModel`.
 class Requests : public Module<Requests> {
 public:
     struct UserInfo {
@@ -87,7 +87,9 @@ public:
     void initServerTime();
 
 private:
-    void send(std::string cmd, Json::Members fields, std::function<void(const Json& reply)> receive, RequestEnd end);
+    /// `read` applies the reply and gives what `done` takes (see `readThen`).
+    template <class Read, class Done>
+    void send(std::string cmd, Json::Members fields, Read read, Done done, RequestEnd end);
 };
 
 inline Requests& gReq() {

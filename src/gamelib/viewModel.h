@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/ref.h"
 #include "gamelib/gNet.h"
 
 namespace tavorin {
+
+/// A reading of a reply that gives what it found.
+template <class Read>
+concept GivesFound = !std::is_void_v<std::invoke_result_t<Read&, const Json&>>;
 
 /// A screen's state, rules and requests; it draws nothing. Every visit gets a fresh one, so what two screens share
 /// belongs in the player state.
@@ -34,6 +39,12 @@ protected:
         sent.ackFunc = {*this, [apply = std::move(apply)](const Json& reply) { apply(reply); }};
         sent.doneFunc = std::move(done);
         sendRequest(std::move(sent));
+    }
+
+    /// The same, for a completion that takes what applying the reply gave: a gain, an outcome (see `readThen`).
+    template <GivesFound Read, class Done>
+    void request(NetCall sent, Read read, Done done) {
+        sendRequest(readThen(std::move(sent), *this, std::move(read), std::move(done)));
     }
 
     /// Sends a request that keeps this view-model alive, so that its reply reaches the player's state even after the

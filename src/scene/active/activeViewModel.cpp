@@ -212,7 +212,7 @@ void ActiveViewModel::reqFirstChargeInfo(Action done) {
 }
 
 void ActiveViewModel::reqVIP3(int vipLV, const Awards& award, Callback<void(const VipClaim&)> done) {
-    const auto claimed = [vipLV, award, done] {
+    const auto claimed = [vipLV, award](const Json&) {
         const auto entry = vipUnlockFormat.find(vipLV);
         VipClaim claim{VipUnlock::servant};
         if (entry != vipUnlockFormat.end()) {
@@ -225,9 +225,9 @@ void ActiveViewModel::reqVIP3(int vipLV, const Awards& award, Callback<void(cons
         }
         userModel().award(award);
         userModel().sceneData.vipWelfare.insert(vipLV);
-        done(claim);
+        return claim;
     };
-    call({.cmd = "091100", .data = {{"vipLV", vipLV}}, .ackFunc = {*this, claimed}});
+    request({.cmd = "091100", .data = {{"vipLV", vipLV}}}, claimed, done);
 }
 
 void ActiveViewModel::reqMonthCardInfo(int rechargeIndex, Callback<void(bool vipChanged)> done) {

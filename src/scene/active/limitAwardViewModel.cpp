@@ -73,15 +73,14 @@ void LimitAwardViewModel::reqGetLimitRank(int type, Action done) {
 }
 
 void LimitAwardViewModel::reqGetLimitAward(Claim claim, Callback<void(const Awards&)> done) {
-    call({.cmd = "090502",
-          .data = {{"limitType", claim.limitType}, {"goal", claim.goal}},
-          .ackFunc = {*this, [this, claim, done](const Json& reply) {
-                          const Awards reward = parseAwards(reply.list("reward"));
-                          userModel().award(reward);
-                          data.limit.try_emplace(claim.limitType, Progress{.type = claim.limitType})
-                              .first->second.claimed.push_back(claim.goal);
-                          done(reward);
-                      }}});
+    const auto receive = [this, claim](const Json& reply) {
+        const Awards reward = parseAwards(reply.list("reward"));
+        userModel().award(reward);
+        data.limit.try_emplace(claim.limitType, Progress{.type = claim.limitType})
+            .first->second.claimed.push_back(claim.goal);
+        return reward;
+    };
+    request({.cmd = "090502", .data = {{"limitType", claim.limitType}, {"goal", claim.goal}}}, receive, done);
 }
 
 }  // namespace tavorin::active

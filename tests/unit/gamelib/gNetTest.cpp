@@ -140,6 +140,28 @@ TEST_F(Queue, ASuccessThatCannotBeReadIsReportedAndCaughtUpWith) {
     EXPECT_THAT(log.text, HasSubstr("數據異常 a"));
 }
 
+TEST_F(Queue, AReadingHandsWhatItFoundToTheCompletionOfASoundReplyAlone) {
+    net.resync = {*this, [this] { heard.push_back("resync"); }};
+    Amount gold = 7;
+    const auto takeGold = [&](const Json& reply) {
+        const Amount before = std::exchange(gold, reply["info"].count(1, gold));
+        return std::tuple(gold - before, reply["info"].count(2, 0));
+    };
+    const Callback<void(Amount, Amount)> show{
+        *this, [this](Amount gain, Amount bonus) { heard.push_back(fmt::format("+{} +{}", gain, bonus)); }};
+    net.call(readThen({.cmd = "a"}, *this, takeGold, show));
+    reply(Json::parse(R"({"stat": 1, "info": [9, 1]})").value());
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("+2 +1"));
+
+    // Applied as far as it can be read; nothing of it is shown.
+    net.call(readThen({.cmd = "a"}, *this, takeGold, show));
+    reply(Json::parse(R"({"stat": 1, "info": [12, "x"]})").value());
+    EXPECT_EQ(gold, 12);
+    EXPECT_EQ(netView.dialog, "數據異常!");
+    netView.pressOk();
+    EXPECT_THAT(heard, ElementsAre("resync"));
+}
+
 TEST_F(Queue, AReplyKeptForLaterIsJudgedWhenItIsRead) {
     net.resync = {*this, [this] { heard.push_back("resync"); }};
     // Read within its acknowledgement and after it, from a copy: the damage is told once either way.

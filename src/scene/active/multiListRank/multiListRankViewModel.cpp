@@ -185,20 +185,21 @@ void MultiListRankViewModel::reqRankList(int activeType, Action done) {
 }
 
 void MultiListRankViewModel::reqGetAtListAward(int rankType, AwardKind awardType, Callback<void(const Awards&)> done) {
-    call({.cmd = "010112_RC",
-          .data = {{"rankType", rankType},
-                   {"areaType", areaType()},
-                   {"rewardType", static_cast<int>(awardType)},
-                   {"userID", userModel().data.userID}},
-          .ackFunc = {*this, [this, rankType, awardType, done](const Json& reply) {
-                          if (rankType >= 1 && rankType <= std::ssize(awardState_)) {
-                              AwardState& state = awardState_[static_cast<std::size_t>(rankType - 1)];
-                              (awardType == AwardKind::area ? state.areaClaimed : state.personalClaimed) = true;
-                          }
-                          const Awards rewards = parseAwards(reply.list("reward"));
-                          userModel().award(rewards);
-                          done(rewards);
-                      }}});
+    const auto receive = [this, rankType, awardType](const Json& reply) {
+        if (rankType >= 1 && rankType <= std::ssize(awardState_)) {
+            AwardState& state = awardState_[static_cast<std::size_t>(rankType - 1)];
+            (awardType == AwardKind::area ? state.areaClaimed : state.personalClaimed) = true;
+        }
+        const Awards rewards = parseAwards(reply.list("reward"));
+        userModel().award(rewards);
+        return rewards;
+    };
+    request({.cmd = "010112_RC",
+             .data = {{"rankType", rankType},
+                      {"areaType", areaType()},
+                      {"rewardType", static_cast<int>(awardType)},
+                      {"userID", userModel().data.userID}}},
+            receive, done);
 }
 
 }  // namespace tavorin::multiRank

@@ -52,13 +52,13 @@ void AffairsViewModel::mappingEnter(const Json& reply) {
 }
 
 void AffairsViewModel::reqProgressAffairs(int answerID, Callback<void(const Awards&)> done) {
-    call({.cmd = "030301", .data = {{"answerID", answerID}}, .ackFunc = {*this, [this, done](const Json& reply) {
-                                                                             mappingEnter(reply);
-                                                                             const Awards reward =
-                                                                                 parseAwards(reply.list("reward"));
-                                                                             userModel().award(reward);
-                                                                             done(reward);
-                                                                         }}});
+    const auto receive = [this](const Json& reply) {
+        mappingEnter(reply);
+        const Awards reward = parseAwards(reply.list("reward"));
+        userModel().award(reward);
+        return reward;
+    };
+    request({.cmd = "030301", .data = {{"answerID", answerID}}}, receive, done);
 }
 
 void AffairsViewModel::reqUseProp(int count, Action done) {

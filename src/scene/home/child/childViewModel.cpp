@@ -59,11 +59,11 @@ void ChildViewModel::reqCultivate(const ChildModel& child, Callback<void(const T
         gUI::toast("培養次數不足！");
         return;
     }
-    const auto receive = [childID = child.childID, done](const Json& reply) {
+    const auto receive = [childID = child.childID](const Json& reply) {
         if (ChildModel* trained = userModel().child(childID)) takeGrowth(*trained, reply["child"]);
-        done({.isMiracle = reply["child"].number(9) > 0});
+        return Training{.isMiracle = reply["child"].number(9) > 0};
     };
-    call({.cmd = "150102", .data = {{"childID", child.childID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "150102", .data = {{"childID", child.childID}}}, receive, done);
 }
 
 void ChildViewModel::reqAdult(int childID, Action done) {
@@ -99,7 +99,7 @@ void ChildViewModel::reqOneKey(Callback<void(const Training&)> done) {
         gUI::toast("無可培養子嗣");
         return;
     }
-    const auto receive = [done](const Json& reply) {
+    const auto receive = [](const Json& reply) {
         Training training{.isMiracle = !reply.list("miracle").empty()};
         for (const Row& row : reply.list("child")) {
             ChildModel* child = userModel().child(row.integer(9));
@@ -110,9 +110,9 @@ void ChildViewModel::reqOneKey(Callback<void(const Training&)> done) {
             }
             takeGrowth(*child, row);
         }
-        done(training);
+        return training;
     };
-    call({.cmd = "150106", .ackFunc = {*this, receive}});
+    request({.cmd = "150106"}, receive, done);
 }
 
 void ChildViewModel::reqOneRestore(int propID, int needValue, Action done) {

@@ -55,14 +55,14 @@ void HomeViewModel::mappingEnter(const Json& reply) {
 }
 
 void HomeViewModel::reqMainMission(Callback<void(bool)> done, Action onFailure) {
-    const auto moveOn = [done](const Json& reply) {
+    const auto moveOn = [](const Json& reply) {
         std::optional<MainMission>& mission = userModel().sceneData.mainMission;
         const Awards awards = mission ? mission->awards : Awards{};
         userModel().award(awards);
         mission = parseMainMission(reply["mission"]);
-        done(std::ranges::any_of(awards, [](const AwardTuple& award) { return award.is(ServantAward::unlock); }));
+        return std::ranges::any_of(awards, [](const AwardTuple& award) { return award.is(ServantAward::unlock); });
     };
-    call({.cmd = "070200", .ackFunc = {*this, moveOn}, .onFailure = std::move(onFailure)});
+    request({.cmd = "070200", .onFailure = std::move(onFailure)}, moveOn, done);
 }
 
 std::optional<std::string_view> HomeViewModel::getIsNeedShowChat(Figure figure) const {

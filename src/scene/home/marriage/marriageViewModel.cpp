@@ -167,40 +167,40 @@ void MarriageViewModel::reqRefreshMarryObject(int childID, Action done) {
 void MarriageViewModel::reqConsentMarry(const Consent& consent, const MarryCost& cost,
                                         Callback<void(ConsentResult)> done) {
     if (!checkCost(cost)) return;
-    const auto receive = [this, consent, cost, done](const Json& reply) {
+    const auto receive = [this, consent, cost](const Json& reply) {
         const ConsentResult result{reply["info"].integer(1)};
         refill(consent.childID, reply["child"]);
         if (result == ConsentResult::married) {
             userModel().award(parseAwards(reply["info"].list(2)));
             userModel().reduce(cost.costFormat);
-        } else {
-            gUI::toast(failureText(result));
         }
         auto& candidates = lookMarryChildInfo.sideInfo;
         if (consent.index >= 1 && consent.index <= std::ssize(candidates))
             candidates.erase(candidates.begin() + consent.index - 1);
+        return result;
+    };
+    const auto tell = [done](ConsentResult result) {
+        if (result != ConsentResult::married) gUI::toast(failureText(result));
         done(result);
     };
-    call({.cmd = "150204",
-          .data = {{"childID", consent.childID},
-                   {"requestID", consent.requestID},
-                   {"useType", static_cast<int>(cost.useType)},
-                   {"index", consent.index}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "150204",
+             .data = {{"childID", consent.childID},
+                      {"requestID", consent.requestID},
+                      {"useType", static_cast<int>(cost.useType)},
+                      {"index", consent.index}}},
+            receive, tell);
 }
 
 void MarriageViewModel::reqStopMarry(int childID, Callback<void(StopResult, const Awards&)> done) {
     const ChildModel* child = userModel().child(childID);
     if (!child) return;
-    const auto receive = [childID, done](const Json& reply) {
+    const auto receive = [childID](const Json& reply) {
         const Awards returned = parseAwards(reply["info"].list(2));
         refill(childID, reply["child"]);
         userModel().award(returned);
-        done(StopResult{reply["info"].integer(1)}, returned);
+        return std::tuple(StopResult{reply["info"].integer(1)}, returned);
     };
-    call({.cmd = "150205",
-          .data = {{"childID", childID}, {"requestID", child->requestID}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "150205", .data = {{"childID", childID}, {"requestID", child->requestID}}}, receive, done);
 }
 
 void MarriageViewModel::reqTurnDownMarry(Amount requestID, Action done) {

@@ -67,14 +67,14 @@ void MissionViewModel::reqGetMissionAward(int missionID, Action done) {
 }
 
 void MissionViewModel::reqGetActiveAward(int goal, Callback<void(const Awards&)> done) {
-    const auto receive = [this, goal, done](const Json& reply) {
+    const auto receive = [this, goal](const Json& reply) {
         const Awards awards = parseAwards(reply.list("info"));
         openedGoals_.insert(goal);
         userModel().award(awards);
         refreshRedDot();
-        done(awards);
+        return awards;
     };
-    call({.cmd = "070102", .data = {{"goal", goal}}, .ackFunc = {*this, receive}});
+    request({.cmd = "070102", .data = {{"goal", goal}}}, receive, done);
 }
 
 void MissionViewModel::reqGetFoundAward(int founID, Action done) {

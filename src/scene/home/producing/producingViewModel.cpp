@@ -71,16 +71,16 @@ void ProducingViewModel::reqProgress(Item& item, Callback<void(const Harvest&)> 
     // Recruits cost as much food as they are many.
     const Amount amount =
         item.resource == PlayerValue::soldier ? std::min(item.yield(), userModel().data.food) : item.yield();
-    const auto receive = [&item, amount, done](const Json& reply) {
+    const auto receive = [&item, amount](const Json& reply) {
         mapEntry(item, reply["info"]);
         Harvest harvest{&item, amount};
         if (item.resource == PlayerValue::money && reply["info"].integer(3) > 0) {
             harvest = {&item, common::getIntPart(amount * miracleMultiple()), toWaves(miracleMultiple()), 1};
         }
         bringIn(harvest);
-        done(harvest);
+        return harvest;
     };
-    call({.cmd = "030201", .data = {{"typeID", static_cast<int>(item.resource)}}, .ackFunc = {*this, receive}});
+    request({.cmd = "030201", .data = {{"typeID", static_cast<int>(item.resource)}}}, receive, done);
 }
 
 void ProducingViewModel::reqOneKey(Callback<void(const std::vector<Harvest>&)> done) {
@@ -89,7 +89,8 @@ void ProducingViewModel::reqOneKey(Callback<void(const std::vector<Harvest>&)> d
         gUI::toast(soldiers.count < 1 ? "次數不足！" : "糧食不足！");
         return;
     }
-    call({.cmd = "030202", .ackFunc = {*this, [this, done](const Json& reply) { done(mapOneKey(reply)); }}});
+    request(
+        {.cmd = "030202"}, [this](const Json& reply) { return mapOneKey(reply); }, done);
 }
 
 std::vector<Harvest> ProducingViewModel::mapOneKey(const Json& reply) {

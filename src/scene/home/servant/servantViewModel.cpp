@@ -41,79 +41,84 @@ void ServantViewModel::reqEnter(Action done) {
 }
 
 void ServantViewModel::reqUpServantLV(int servantID, Action done) {
-    send("040101", servantID, {}, [this, done](ServantModel& servant, const Json& reply) {
+    send("040101", servantID, {}, [this, done](ServantModel& servant, const Json& reply) -> Then {
         const Row& info = reply["info"];
         servant.lv = withinLevels(info.integer(1, servant.lv));
         servant.exp = info.amount(2, servant.exp);
         userModel().data.money = info.count(3, userModel().data.money);
         miracle_ = info.integer(4);
-        done();
+        return done;
     });
 }
 
 void ServantViewModel::reqUpBookLv(const BookModel& book, int propID, Callback<void(bool)> done) {
-    sendBookProp("040102", book, propID, [done](BookModel& record, int newLevel) {
+    sendBookProp("040102", book, propID, [done](BookModel& record, int newLevel) -> Then {
         const bool hasLevelled = newLevel > record.bookLV;
         if (hasLevelled) record.bookLV = newLevel;
-        done(hasLevelled);
+        return [done, hasLevelled] { done(hasLevelled); };
     });
 }
 
 void ServantViewModel::reqBookUPByExp(const BookModel& book, Callback<void(bool)> done) {
     send("040103", book.servantID, {{"bookID", book.bookID}},
-         [bookID = book.bookID, done](ServantModel& servant, const Json& reply) {
+         [bookID = book.bookID, done](ServantModel& servant, const Json& reply) -> Then {
              BookModel* record = servant.findBook(bookID);
-             if (!record) return;
+             if (!record) return {};
              const int newLevel = reply["info"].integer(1, record->bookLV);
              servant.bookExp = reply["info"].amount(2, servant.bookExp);
-             done(std::exchange(record->bookLV, newLevel) != newLevel);
+             return [done, hasChanged = std::exchange(record->bookLV, newLevel) != newLevel] { done(hasChanged); };
          });
 }
 
 void ServantViewModel::reqBookUpByProps(const BookModel& book, int propID, Callback<void(bool)> done) {
-    sendBookProp("040107", book, propID,
-                 [done](BookModel& record, int newLevel) { done(std::exchange(record.bookLV, newLevel) != newLevel); });
+    sendBookProp("040107", book, propID, [done](BookModel& record, int newLevel) -> Then {
+        return [done, hasChanged = std::exchange(record.bookLV, newLevel) != newLevel] { done(hasChanged); };
+    });
 }
 
 void ServantViewModel::reqPromote(int servantID, const Awards& needFormat, Action done) {
-    send("040104", servantID, {}, [needFormat, done](ServantModel& servant, const Json& reply) {
+    send("040104", servantID, {}, [needFormat, done](ServantModel& servant, const Json& reply) -> Then {
         userModel().reduce(needFormat);
         ++servant.honorID;
         userModel().award(parseAwards(reply.list("reward")));
-        done();
+        return done;
     });
 }
 
 void ServantViewModel::reqUpSkill(int servantID, int skillID, Callback<void(Amount)> done) {
-    send("040105", servantID, {{"skillType", skillID}}, [skillID, done](ServantModel& servant, const Json& reply) {
-        const Row& info = reply["info"];
-        const Amount before = skillLevel(servant, skillID);
-        servant.skillExp = info.amount(1, servant.skillExp);
-        if (info[2].isArray()) servant.initSkills(info.each(2, parseIdAndLevel));
-        done(skillLevel(servant, skillID) - before);
-    });
+    send("040105", servantID, {{"skillType", skillID}},
+         [skillID, done](ServantModel& servant, const Json& reply) -> Then {
+             const Row& info = reply["info"];
+             const Amount before = skillLevel(servant, skillID);
+             servant.skillExp = info.amount(1, servant.skillExp);
+             if (info[2].isArray()) servant.initSkills(info.each(2, parseIdAndLevel));
+             return [done, gained = skillLevel(servant, skillID) - before] { done(gained); };
+         });
 }
 
 void ServantViewModel::reqUpHaloLV(int servantID, int haloID, const AwardTuple& cost, Action done) {
-    send("040106", servantID, {{"haloID", haloID}}, [haloID, cost, done](ServantModel& servant, const Json&) {
+    send("040106", servantID, {{"haloID", haloID}}, [haloID, cost, done](ServantModel& servant, const Json&) -> Then {
         const auto halo = std::ranges::find(servant.halos, haloID, &Halo::haloID);
         if (halo != servant.halos.end()) ++halo->haloLV;
         userModel().reduce(cost);
-        done();
+        return done;
     });
 }
 
 void ServantViewModel::send(std::string cmd, int servantID, Json::Members fields,
-                            std::function<void(ServantModel&, const Json&)> receive) {
+                            std::function<Then(ServantModel&, const Json&)> receive) {
     fields.emplace("servantID", servantID);
     const auto acknowledge = [servantID, receive = std::move(receive)](const Json& reply) {
-        if (ServantModel* servant = userModel().servant(servantID)) receive(*servant, reply);
+        ServantModel* servant = userModel().servant(servantID);
+        return servant ? receive(*servant, reply) : Then();
     };
-    call({.cmd = std::move(cmd), .data = std::move(fields), .ackFunc = {*this, acknowledge}});
+    request({.cmd = std::move(cmd), .data = std::move(fields)}, acknowledge, [](const Then& then) {
+        if (then) then();
+    });
 }
 
 void ServantViewModel::sendBookProp(std::string cmd, const BookModel& book, int propID,
-                                    std::function<void(BookModel&, int)> receive) {
+                                    std::function<Then(BookModel&, int)> receive) {
     if (userModel().getPropNumber(propID) <= 0) {
         gUI::toast("道具不足！");
         return;
@@ -122,7 +127,8 @@ void ServantViewModel::sendBookProp(std::string cmd, const BookModel& book, int 
          [bookID = book.bookID, propID, receive = std::move(receive)](ServantModel& servant, const Json& reply) {
              const Row& info = reply["info"];
              if (PropModel* prop = userModel().prop(propID)) prop->number = info.amount(2, prop->number);
-             if (BookModel* record = servant.findBook(bookID)) receive(*record, info.integer(1, record->bookLV));
+             BookModel* record = servant.findBook(bookID);
+             return record ? receive(*record, info.integer(1, record->bookLV)) : Then();
          });
 }
 

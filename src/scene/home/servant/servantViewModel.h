@@ -27,11 +27,15 @@ public:
     bool wasMiracle() const { return miracle_ > 0; }
 
 private:
-    /// Sends a request about a servant. `receive` gets the servant's record as it is when the reply comes.
+    /// What follows a reply once it has been read soundly.
+    using Then = std::function<void()>;
+
+    /// Sends a request about a servant. `receive` gets the servant's record as it is when the reply comes, and gives
+    /// what follows; without the servant, nothing does.
     void send(std::string cmd, int servantID, Json::Members fields,
-              std::function<void(ServantModel&, const Json& reply)> receive);
+              std::function<Then(ServantModel&, const Json& reply)> receive);
     void sendBookProp(std::string cmd, const BookModel& book, int propID,
-                      std::function<void(BookModel&, int newLevel)> receive);
+                      std::function<Then(BookModel&, int newLevel)> receive);
 
     int miracle_ = 0;
 };

@@ -88,19 +88,19 @@ void WifeViewModel::takeEnergy(const Row& pair) {
 }
 
 void WifeViewModel::reqSexualBeauty(int wifeID, Callback<void(const Encounter&)> done) {
-    const auto receive = [wifeID, done](const Json& reply) {
+    const auto receive = [wifeID](const Json& reply) {
         const Row& info = reply["info"];
         Encounter encounter = takeEncounter(wifeID, info, reply.list("child"));
         if (WifeModel* wife = userModel().wife(wifeID)) encounter.favor = raise(wife->favor, info[1]);
         userModel().data.gold = info.count(2, userModel().data.gold);
         userModel().initWifeAdd();
-        done(encounter);
+        return encounter;
     };
-    call({.cmd = "060101", .data = {{"wifeID", wifeID}, {"imageID", drawImageID()}}, .ackFunc = {*this, receive}});
+    request({.cmd = "060101", .data = {{"wifeID", wifeID}, {"imageID", drawImageID()}}}, receive, done);
 }
 
 void WifeViewModel::reqGrantRewardBeauty(int wifeID, int propID, Callback<void(const RewardGain&)> done) {
-    const auto receive = [wifeID, propID, done](const Json& reply) {
+    const auto receive = [wifeID, propID](const Json& reply) {
         const Row& info = reply["info"];
         RewardGain gain;
         if (WifeModel* wife = userModel().wife(wifeID)) {
@@ -108,18 +108,18 @@ void WifeViewModel::reqGrantRewardBeauty(int wifeID, int propID, Callback<void(c
         }
         if (PropModel* prop = userModel().prop(propID)) prop->number = info.amount(2, prop->number);
         userModel().initWifeAdd();
-        done(gain);
+        return gain;
     };
-    call({.cmd = "060102", .data = {{"wifeID", wifeID}, {"propID", propID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "060102", .data = {{"wifeID", wifeID}, {"propID", propID}}}, receive, done);
 }
 
 void WifeViewModel::reqRandomSubpoena(Callback<void(const Encounter&)> done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         const Row& outcome = reply["energy"];
         takeEnergy(outcome[1]);
-        done(takeEncounter(outcome.integer(2), outcome, reply.list("child")));
+        return takeEncounter(outcome.integer(2), outcome, reply.list("child"));
     };
-    call({.cmd = "060103", .data = {{"imageID", drawImageID()}}, .ackFunc = {*this, receive}});
+    request({.cmd = "060103", .data = {{"imageID", drawImageID()}}}, receive, done);
 }
 
 void WifeViewModel::reqRecoverEnergy(int propID, Action done) {
@@ -135,16 +135,15 @@ void WifeViewModel::reqUpSkill(int wifeID, int index, Amount needExp, Action don
         WifeModel* wife = userModel().wife(wifeID);
         return wife && index >= 1 && index <= std::ssize(wife->skill) ? &wife->skill[index - 1] : nullptr;
     };
-    const auto receive = [findSkill, wifeID, needExp, done] {
+    const auto receive = [findSkill, wifeID, needExp](const Json&) {
         WifeSkill* skill = findSkill();
         if (!skill) return;
         userModel().wife(wifeID)->exp -= needExp;
         ++skill->lv;
         userModel().initWifeAdd();
-        done();
     };
     if (const WifeSkill* skill = findSkill()) {
-        call({.cmd = "060105", .data = {{"wifeID", wifeID}, {"skillID", skill->skillID}}, .ackFunc = {*this, receive}});
+        request({.cmd = "060105", .data = {{"wifeID", wifeID}, {"skillID", skill->skillID}}}, receive, done);
     }
 }
 
@@ -153,9 +152,8 @@ void WifeViewModel::reqOnekeySubpoena(Action done) {
         takeEnergy(reply["energy"]);
         expInfo_ = reply.each("exp", parseShare);
         if (!done) addWifeExp();  // The screen has gone, so no sheet will book it.
-        done();
     };
-    call({.cmd = "060106", .ackFunc = {*this, receive}});
+    request({.cmd = "060106"}, receive, done);
 }
 
 void WifeViewModel::addWifeExp() {

@@ -41,9 +41,9 @@ void AcademyViewModel::reqSitDown(Amount teamID, int deskIndex, Callback<void(Si
         const SitState state{reply["info"].integer(2)};
         if (state == SitState::seated) join(teamID);
         mappingRoom(reply);
-        done(state);
+        return state;
     };
-    call({.cmd = "210102", .data = {{"teamID", teamID}, {"seatID", deskIndex}}, .ackFunc = {*this, receive}});
+    request({.cmd = "210102", .data = {{"teamID", teamID}, {"seatID", deskIndex}}}, receive, done);
 }
 
 void AcademyViewModel::reqRobSit(Amount teamID, int deskIndex, Amount userID, Callback<void(const RobResult&)> done) {
@@ -54,11 +54,9 @@ void AcademyViewModel::reqRobSit(Amount teamID, int deskIndex, Amount userID, Ca
         const bool isTaken = result.outcome == RobOutcome::won || result.outcome == RobOutcome::unopposed;
         if (result.state == RobState::done && isTaken) join(teamID);
         mappingRoom(reply);
-        done(result);
+        return result;
     };
-    call({.cmd = "210103",
-          .data = {{"teamID", teamID}, {"seatID", deskIndex}, {"userID", userID}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "210103", .data = {{"teamID", teamID}, {"seatID", deskIndex}, {"userID", userID}}}, receive, done);
 }
 
 void AcademyViewModel::reqCreateRoom(int costPropID, Action done) {
@@ -82,9 +80,9 @@ void AcademyViewModel::reqReserch(Action done) {
 }
 
 void AcademyViewModel::reqInquire(const std::string& userID, Callback<void(const std::optional<RoomInquiry>&)> done) {
-    call({.cmd = "210106", .data = {{"userID", userID}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                         done(parseInquiry(reply["info"]));
-                                                                     }}});
+    request(
+        {.cmd = "210106", .data = {{"userID", userID}}}, [](const Json& reply) { return parseInquiry(reply["info"]); },
+        done);
 }
 
 void AcademyViewModel::mappingEnter(const Json& reply) {

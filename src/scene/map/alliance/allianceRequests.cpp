@@ -13,6 +13,23 @@ namespace {
 constexpr Milliseconds queryCacheLife = 10'000ms;
 constexpr GameTime randomJoinPause = 10;
 
+using QueryAnswer = std::optional<std::tuple<AllianceRecord, bool>>;
+
+/// The alliance that a query found and whether the player has asked to join it.
+QueryAnswer readQuery(const Json& reply) {
+    if (reply["alliance"].size() == 0) return std::nullopt;
+    return std::tuple(parseAllianceRecord(reply["alliance"]), reply["request"].integer(1) == 1);
+}
+
+Outcome readPasswordOutcome(const Json& reply) {
+    return parseOutcome(reply["pwdMsg"]);
+}
+
+void tellQuery(const QueryAnswer& answer, const Callback<void(const AllianceRecord&, bool)>& done) {
+    if (!answer) return void(gUI::toast("聯盟不存在"));
+    std::apply(done, *answer);
+}
+
 }  // namespace
 
 void AllianceViewModel::reqEnter(Action done) {
@@ -21,11 +38,12 @@ void AllianceViewModel::reqEnter(Action done) {
 }
 
 void AllianceViewModel::reqNotice(Callback<void(const std::vector<LogEntry>&)> done) {
-    baseCall({.cmd = "180105", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappintAllianceBaseInfo(reply["aBase"]);
-                                               readLog(reply, "noticeAll");
-                                               done(tRecord);
-                                           }}});
+    const auto receive = [this](const Json& reply) {
+        mappintAllianceBaseInfo(reply["aBase"]);
+        readLog(reply, "noticeAll");
+        return tRecord;
+    };
+    request({.cmd = "180105"}, receive, done);
 }
 
 void AllianceViewModel::reqCreateAlliance(const FoundingForm& form, Action done) {
@@ -48,20 +66,14 @@ void AllianceViewModel::reqAllianceApply(Action done) {
     const GameTime now = timelib::getCurTime();
     if (userModel().data.randomAllianceCoolTime > now) return void(gUI::toast("暫無聯盟開啟隨機加入"));
     if (isInCoolDown()) return;
-    baseCall({.cmd = "180101", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappingEnter(reply);
-                                               if (allianceInfo.allianceID != 0) return done();
-                                               userModel().data.randomAllianceCoolTime =
-                                                   timelib::getCurTime() + randomJoinPause;
-                                               gUI::toast("暫無聯盟開啟隨機加入");
-                                           }}});
-}
-
-void AllianceViewModel::answerQuery(int allianceID, const Json& reply,
-                                    Callback<void(const AllianceRecord&, bool)> done) {
-    if (reply["alliance"].size() == 0) return void(gUI::toast("聯盟不存在"));
-    (void)allianceID;
-    done(parseAllianceRecord(reply["alliance"]), reply["request"].integer(1) == 1);
+    const auto receive = [this](const Json& reply) {
+        mappingEnter(reply);
+        const bool hasJoined = allianceInfo.allianceID != 0;
+        if (!hasJoined) userModel().data.randomAllianceCoolTime = timelib::getCurTime() + randomJoinPause;
+        return hasJoined;
+    };
+    request({.cmd = "180101"}, receive,
+            [done](bool hasJoined) { hasJoined ? done() : void(gUI::toast("暫無聯盟開啟隨機加入")); });
 }
 
 void AllianceViewModel::reqCheck(int allianceID, Callback<void(const AllianceRecord&, bool isApplied)> done) {
@@ -69,28 +81,26 @@ void AllianceViewModel::reqCheck(int allianceID, Callback<void(const AllianceRec
     const Milliseconds now = deviceClock().uptime();
     if (const auto cached = tAllianceQueryCache.find(allianceID);
         cached != tAllianceQueryCache.end() && now - cached->second.time < queryCacheLife) {
-        return answerQuery(allianceID, cached->second.reply, done);
+        return tellQuery(readQuery(cached->second.reply), done);
     }
-    baseCall({.cmd = "180102",
-              .data = {{"allianceID", allianceID}, {"queryType", byID}},
-              .ackFunc = {*this, [this, allianceID, done](const Json& reply) {
-                              tAllianceQueryCache[allianceID] = {reply, deviceClock().uptime()};
-                              answerQuery(allianceID, reply, done);
-                          }}});
+    const auto receive = [this, allianceID](const Json& reply) {
+        tAllianceQueryCache[allianceID] = {reply, deviceClock().uptime()};
+        return readQuery(reply);
+    };
+    request({.cmd = "180102", .data = {{"allianceID", allianceID}, {"queryType", byID}}}, receive,
+            [done](const QueryAnswer& answer) { tellQuery(answer, done); });
 }
 
 void AllianceViewModel::reqApply(int allianceID, Callback<void(bool isAdmitted)> done) {
     if (isInCoolDown()) return;
-    baseCall({.cmd = "180103",
-              .data = {{"allianceID", allianceID}},
-              .ackFunc = {*this, [this, allianceID, done](const Json& reply) {
-                              if (const auto cached = tAllianceQueryCache.find(allianceID);
-                                  cached != tAllianceQueryCache.end()) {
-                                  cached->second.reply.set("request", Json::array({1}));
-                              }
-                              mappingEnter(reply);
-                              done(reply["info"].size() > 0);
-                          }}});
+    const auto receive = [this, allianceID](const Json& reply) {
+        if (const auto cached = tAllianceQueryCache.find(allianceID); cached != tAllianceQueryCache.end()) {
+            cached->second.reply.set("request", Json::array({1}));
+        }
+        mappingEnter(reply);
+        return reply["info"].size() > 0;
+    };
+    request({.cmd = "180103", .data = {{"allianceID", allianceID}}}, receive, done);
 }
 
 void AllianceViewModel::reqBuild(int buildID, Action done) {
@@ -113,10 +123,11 @@ void AllianceViewModel::reqBuild(int buildID, Action done) {
 }
 
 void AllianceViewModel::reqCheckApply(Callback<void(std::vector<PersonRow>)> done) {
-    baseCall({.cmd = "180200", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappintAllianceBaseInfo(reply["aBase"]);
-                                               done(reply.each("request", parseApplicant));
-                                           }}});
+    const auto receive = [this](const Json& reply) {
+        mappintAllianceBaseInfo(reply["aBase"]);
+        return reply.each("request", parseApplicant);
+    };
+    request({.cmd = "180200"}, receive, done);
 }
 
 void AllianceViewModel::reqApplyOption(Amount requestUserID, ApplyOption option, Action done, Action onFailure) {
@@ -185,40 +196,36 @@ void AllianceViewModel::reqTransferList(Action done) {
 
 void AllianceViewModel::reqAllianceTransfer(Amount goalUserID, const std::string& pwd,
                                             Callback<void(const Outcome&)> done) {
-    baseCall({.cmd = "180207",
-              .data = {{"goalUserID", goalUserID}, {"pwd", pwd}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              mappingEnter(reply);
-                              if (reply["uBase"].isArray()) {
-                                  const int position = reply["uBase"].integer(2);
-                                  if (position >= 1 && position <= 4) {
-                                      allianceInfo.position = AlliancePosition{position};
-                                      positionLimit = rightsOf(allianceInfo.position);
-                                  }
-                              }
-                              done(parseOutcome(reply["assignState"]));
-                          }}});
+    const auto receive = [this](const Json& reply) {
+        mappingEnter(reply);
+        if (reply["uBase"].isArray()) {
+            const int position = reply["uBase"].integer(2);
+            if (position >= 1 && position <= 4) {
+                allianceInfo.position = AlliancePosition{position};
+                positionLimit = rightsOf(allianceInfo.position);
+            }
+        }
+        return parseOutcome(reply["assignState"]);
+    };
+    request({.cmd = "180207", .data = {{"goalUserID", goalUserID}, {"pwd", pwd}}}, receive, done);
 }
 
 void AllianceViewModel::reqPassWordVerify(const std::string& pwd, Callback<void(const Outcome&)> done) {
     if (!checkField(pwd, FieldType::password)) return;
-    baseCall({.cmd = "180208", .data = {{"pwd", pwd}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                       done(parseOutcome(reply["pwdMsg"]));
-                                                                   }}});
+    request({.cmd = "180208", .data = {{"pwd", pwd}}}, readPasswordOutcome, done);
 }
 
 void AllianceViewModel::reqResetPassWord(const std::string& pwd, Callback<void(const Outcome&)> done) {
     if (!checkField(pwd, FieldType::password)) return;
-    baseCall({.cmd = "180209", .data = {{"pwd", pwd}}, .ackFunc = {*this, [done](const Json& reply) {
-                                                                       done(parseOutcome(reply["pwdMsg"]));
-                                                                   }}});
+    request({.cmd = "180209", .data = {{"pwd", pwd}}}, readPasswordOutcome, done);
 }
 
 void AllianceViewModel::reqMember(Callback<void(std::vector<PersonRow>)> done) {
-    baseCall({.cmd = "180300", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappintAllianceBaseInfo(reply["aBase"]);
-                                               done(reply.each("member", parseMember));
-                                           }}});
+    const auto receive = [this](const Json& reply) {
+        mappintAllianceBaseInfo(reply["aBase"]);
+        return reply.each("member", parseMember);
+    };
+    request({.cmd = "180300"}, receive, done);
 }
 
 void AllianceViewModel::reqPosition(Amount goalUserID, AlliancePosition position, Action done) {
@@ -260,38 +267,38 @@ void AllianceViewModel::reqExchange(const ExchangeRow& row, Action done) {
 }
 
 void AllianceViewModel::reqAllianceRank(Callback<void(const RankReply&)> done) {
-    baseCall({.cmd = "180800", .ackFunc = {*this, [this, done](const Json& reply) {
-                                               mappintAllianceBaseInfo(reply["aBase"]);
-                                               tApplyID = reply.integers("request");
-                                               RankReply rank;
-                                               for (const Json& row : reply.list("alliance")) {
-                                                   rank.alliances.push_back({.name = row.text(1),
-                                                                             .influence = row.amount(2),
-                                                                             .lv = row.integer(3, 1),
-                                                                             .allianceID = row.integer(4),
-                                                                             .ownerNickName = row.text(6),
-                                                                             .memberCount = row.integer(7)});
-                                               }
-                                               rank.place = reply["rank"].integer(1);
-                                               rank.warPlace = reply["rank"][2].optionalInteger(1);
-                                               rank.warScore = reply["rank"][2].amount(2);
-                                               for (const Json& row : reply.list("warRank")) {
-                                                   rank.warRank.push_back({.areaType = row.integer(1),
-                                                                           .name = row.text(2),
-                                                                           .score = row.amount(4)});
-                                               }
-                                               done(rank);
-                                           }}});
+    const auto receive = [this](const Json& reply) {
+        mappintAllianceBaseInfo(reply["aBase"]);
+        tApplyID = reply.integers("request");
+        RankReply rank;
+        for (const Json& row : reply.list("alliance")) {
+            rank.alliances.push_back({.name = row.text(1),
+                                      .influence = row.amount(2),
+                                      .lv = row.integer(3, 1),
+                                      .allianceID = row.integer(4),
+                                      .ownerNickName = row.text(6),
+                                      .memberCount = row.integer(7)});
+        }
+        rank.place = reply["rank"].integer(1);
+        rank.warPlace = reply["rank"][2].optionalInteger(1);
+        rank.warScore = reply["rank"][2].amount(2);
+        for (const Json& row : reply.list("warRank")) {
+            rank.warRank.push_back({.areaType = row.integer(1), .name = row.text(2), .score = row.amount(4)});
+        }
+        return rank;
+    };
+    request({.cmd = "180800"}, receive, done);
 }
 
 void AllianceViewModel::reqInfo(int allianceID,
                                 Callback<void(const AllianceCard&, const std::vector<AllianceCardMember>&)> done) {
-    baseCall({.cmd = "180801",
-              .data = {{"allianceID", allianceID}},
-              .ackFunc = {*this, [done](const Json& reply) {
-                              if (reply["alliance"].size() == 0) return void(gUI::toast("聯盟不存在"));
-                              done(parseAllianceCard(reply["alliance"]), reply.each("member", parseAllianceCardMember));
-                          }}});
+    const auto receive = [](const Json& reply) {
+        using Card = std::tuple<AllianceCard, std::vector<AllianceCardMember>>;
+        if (reply["alliance"].size() == 0) return std::optional<Card>();
+        return std::optional(Card(parseAllianceCard(reply["alliance"]), reply.each("member", parseAllianceCardMember)));
+    };
+    request({.cmd = "180801", .data = {{"allianceID", allianceID}}}, receive,
+            [done](const auto& card) { card ? std::apply(done, *card) : void(gUI::toast("聯盟不存在")); });
 }
 
 }  // namespace tavorin::alliance

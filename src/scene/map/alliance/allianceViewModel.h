@@ -164,7 +164,6 @@ private:
     void sendRequest(NetCall sent) override { baseCall(std::move(sent)); }
     void takeLeaving(const Json& reply);
     void readLog(const Json& reply, std::string_view field = "notice");
-    void answerQuery(int allianceID, const Json& reply, Callback<void(const AllianceRecord&, bool)> done);
     bool isInCoolDown() const;
 
     StrikeOrder upDown_ = StrikeOrder::strongestFirst;

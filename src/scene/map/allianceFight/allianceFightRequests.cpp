@@ -34,17 +34,16 @@ void AllianceFightViewModel::reqPersonAward(Action done) {
 
 void AllianceFightViewModel::reqGetAward(int receiveType, Callback<void(const Awards&)> done) {
     if (timelib::getCurTime() <= awardGetInfo.awardTime) return void(gUI::toast("盟戰尚未開始！"));
-    baseCall({.cmd = "180902",
-              .data = {{"receiveType", receiveType}},
-              .ackFunc = {*this, [this, done](const Json& reply) {
-                              awardGetInfo = AwardStatus::parse(reply["status"]);
-                              const Awards reward = parseAwards(reply.list("reward"));
-                              Awards kept;
-                              std::ranges::copy_if(reward, std::back_inserter(kept),
-                                                   [](const AwardTuple& tuple) { return !isAllianceOnly(tuple); });
-                              userModel().award(kept);
-                              done(reward);
-                          }}});
+    const auto receive = [this](const Json& reply) {
+        awardGetInfo = AwardStatus::parse(reply["status"]);
+        const Awards reward = parseAwards(reply.list("reward"));
+        Awards kept;
+        std::ranges::copy_if(reward, std::back_inserter(kept),
+                             [](const AwardTuple& tuple) { return !isAllianceOnly(tuple); });
+        userModel().award(kept);
+        return reward;
+    };
+    request({.cmd = "180902", .data = {{"receiveType", receiveType}}}, receive, done);
 }
 
 void AllianceFightViewModel::readJoinList(const Json& send) {

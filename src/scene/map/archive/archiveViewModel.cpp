@@ -57,18 +57,17 @@ void ArchiveViewModel::mappingEnter(const Json& reply) {
 }
 
 void ArchiveViewModel::reqArchiveAwards(int achieveID, Callback<void(const Awards&)> done) {
-    const auto receive = [this, achieveID, done](const Json& reply) {
+    const auto receive = [this, achieveID](const Json& reply) {
         const Row& info = reply["info"];
         Achievement& entry = archivement_[achieveID - 1];
         entry.progress = info.amount(1, entry.progress);
         entry.claimed = std::max(info.integer(2, entry.claimed), 0);
         const Awards awards = parseAwards(info.list(3));
         userModel().award(awards);
-        done(awards);
+        return awards;
     };
-    call({.cmd = "110101",
-          .data = {{"achieveID", achieveID}, {"index", achievement(achieveID).claimed + 1}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "110101", .data = {{"achieveID", achieveID}, {"index", achievement(achieveID).claimed + 1}}},
+            receive, done);
 }
 
 }  // namespace tavorin::archive

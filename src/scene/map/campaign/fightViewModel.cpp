@@ -69,14 +69,15 @@ void FightViewModel::mappingEnter(const Json& reply) {
 }
 
 void FightViewModel::reqFight(OnOutcome done) {
-    call({.cmd = "100101", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           npc = parseOpponent(reply["npc"]);
-                                           done(applyFight(reply));
-                                       }}});
+    const auto receive = [this](const Json& reply) {
+        npc = parseOpponent(reply["npc"]);
+        return applyFight(reply);
+    };
+    request({.cmd = "100101"}, receive, done);
 }
 
 void FightViewModel::reqBoss(int servantID, OnOutcome done) {
-    const auto receive = [this, servantID, done](const Json& reply) {
+    const auto receive = [this, servantID](const Json& reply) {
         FightOutcome outcome = applyFight(reply);
         const Opponent next = parseOpponent(reply["npc"]);
         outcome.bloodLeft = outcome.isAllGo() ? 0 : next.soldiers;
@@ -84,9 +85,9 @@ void FightViewModel::reqBoss(int servantID, OnOutcome done) {
         npc.npcID = next.npcID;
         npc.soldiers = next.soldiers;
         outcome.bloodLeft == 0 ? roster.clear() : roster.recordStrike(servantID);
-        done(outcome);
+        return outcome;
     };
-    call({.cmd = "100102", .data = {{"servantID", servantID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "100102", .data = {{"servantID", servantID}}}, receive, done);
 }
 
 void FightViewModel::reqPassDrama(Action done) {

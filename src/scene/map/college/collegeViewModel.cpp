@@ -54,9 +54,9 @@ void CollegeViewModel::reqGetReward(int seatID, Callback<void(const Claim&)> don
         const Claim claim{
             .seatID = seatID, .awards = parseAwards(reply.list("reward")), .isMiracle = reply["info"].integer(1) > 0};
         book(claim);
-        done(claim);
+        return claim;
     };
-    call({.cmd = "040203", .data = {{"seatID", seatID}}, .ackFunc = {*this, receive}});
+    request({.cmd = "040203", .data = {{"seatID", seatID}}}, receive, done);
 }
 
 void CollegeViewModel::reqOneGetReward(Callback<void(const std::vector<Claim>&)> done) {
@@ -64,11 +64,12 @@ void CollegeViewModel::reqOneGetReward(Callback<void(const std::vector<Claim>&)>
         gUI::toast("暫無門客完成學習！");
         return;
     }
-    call({.cmd = "040204", .ackFunc = {*this, [this, done](const Json& reply) {
-                                           const std::vector<Claim> claims = reply.each("info", parseClaim);
-                                           for (const Claim& claim : claims) book(claim);
-                                           done(claims);
-                                       }}});
+    const auto receive = [this](const Json& reply) {
+        const std::vector<Claim> claims = reply.each("info", parseClaim);
+        for (const Claim& claim : claims) book(claim);
+        return claims;
+    };
+    request({.cmd = "040204"}, receive, done);
 }
 
 void CollegeViewModel::book(const Claim& claim) {

@@ -44,13 +44,14 @@ void TaofaViewModel::reqFight(int enemyID, Callback<void(const Fight&)> done) {
     }
     Fight fight{
         .enemy = npcList[enemyID - 1], .wave = curWaveNum, .mySoldier = funds(), .myPower = userModel().getForce()};
-    const auto acknowledge = [this, fight, done](const Json& reply) mutable {
+    const auto acknowledge = [this, fight](const Json& reply) {
         settle(reply, parseAwards(reply.list("pkReward")));
-        fight.isWon = isWin;
-        fight.survivors = isWin ? funds() : reply["npcSoldier"].amount(1);
-        done(fight);
+        Fight fought = fight;
+        fought.isWon = isWin;
+        fought.survivors = isWin ? funds() : reply["npcSoldier"].amount(1);
+        return fought;
     };
-    call({.cmd = "100301", .data = {{"enemyId", enemyID}}, .ackFunc = {*this, acknowledge}});
+    request({.cmd = "100301", .data = {{"enemyId", enemyID}}}, acknowledge, done);
 }
 
 void TaofaViewModel::readProgress(const Json& reply) {

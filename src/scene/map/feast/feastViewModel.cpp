@@ -136,15 +136,13 @@ void FeastViewModel::reqRefExchange(int iType, Action done) {
 }
 
 void FeastViewModel::reqExchange(int exchangeID, int exchangeIndex, Callback<void(const Awards&)> done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         mappingExchange(reply);
         const Awards reward = parseAwards(reply.list("reward"));
         userModel().award(reward);
-        done(reward);
+        return reward;
     };
-    call({.cmd = "190103",
-          .data = {{"exchangeIndex", exchangeIndex}, {"exchangeID", exchangeID}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "190103", .data = {{"exchangeIndex", exchangeIndex}, {"exchangeID", exchangeID}}}, receive, done);
 }
 
 void FeastViewModel::reqVisitMessage(Action done) {
@@ -200,7 +198,7 @@ void FeastViewModel::reqIntoFeast(const Json& hostID, GameTime openTime, std::op
 }
 
 void FeastViewModel::reqJoinFeast(const JoinRequest& request, Callback<void(bool, const Awards&)> done) {
-    const auto receive = [this, request, done](const Json& reply) {
+    const auto receive = [this, request](const Json& reply) {
         const Row& info = reply["info"];
         data_.joinFeastInfo.joinNumList[1] = info.integer(3, data_.joinFeastInfo.joinNumList[1]);
         data_.tNotice = reply.each("notice", parseGuest);
@@ -211,14 +209,14 @@ void FeastViewModel::reqJoinFeast(const JoinRequest& request, Callback<void(bool
             userModel().award(awards);
             userModel().data.gold = info.count(1, userModel().data.gold);
         }
-        done(isMine, awards);
+        return std::tuple(isMine, awards);
     };
-    call({.cmd = "190107",
-          .data = {{"joinType", request.iFoodType},
-                   {"seatID", request.deskIndex},
-                   {"userID", request.userID},
-                   {"holdTime", request.holdTime}},
-          .ackFunc = {*this, receive}});
+    this->request({.cmd = "190107",
+                   .data = {{"joinType", request.iFoodType},
+                            {"seatID", request.deskIndex},
+                            {"userID", request.userID},
+                            {"holdTime", request.holdTime}}},
+                  receive, done);
 }
 
 void FeastViewModel::reqRankList(Action done) {

@@ -155,28 +155,33 @@ bool FindViewModel::checkCanLook() const {
     return luck.count < luckPerVisit ? refuse("運勢小于2，無法尋訪") : checkCanRelieve(getNeedValue());
 }
 
-void FindViewModel::sendVisit(std::string cmd, std::function<void(const Json&)> receive) {
-    call({.cmd = std::move(cmd),
-          .data = {{"autoType", static_cast<int>(autoType)}, {"autoLuck", autoLuck}},
-          .ackFunc = {*this, [receive](const Json& reply) {
-                          userModel().sceneData.findData = {};
-                          receive(reply);
-                      }}});
+template <class Read, class Done>
+void FindViewModel::sendVisit(std::string cmd, Read read, Done done) {
+    request(
+        {.cmd = std::move(cmd), .data = {{"autoType", static_cast<int>(autoType)}, {"autoLuck", autoLuck}}},
+        [read = std::move(read)](const Json& reply) {
+            userModel().sceneData.findData = {};
+            return read(reply);
+        },
+        std::move(done));
 }
 
 void FindViewModel::reqReward(Callback<void(const FindResult&)> done) {
     if (!checkCanLook()) return;
-    sendVisit("160101", [this, done](const Json& reply) {
-        FindResult result = parseResult(reply["reward"]);
-        if (isOwnWife(result.wifeID)) raiseFavor(result.wifeID);
-        if (result.fType == FindType::loss) {
-            for (AwardTuple& tuple : result.award) tuple.amount = -tuple.amount;
-        }
-        userModel().award(result.award);
-        mappintBaseInfo(reply["info"]);
-        if (!done) takeBride(result);  // The screen has gone, so no scene will end with her.
-        done(result);
-    });
+    sendVisit(
+        "160101",
+        [this, done](const Json& reply) {
+            FindResult result = parseResult(reply["reward"]);
+            if (isOwnWife(result.wifeID)) raiseFavor(result.wifeID);
+            if (result.fType == FindType::loss) {
+                for (AwardTuple& tuple : result.award) tuple.amount = -tuple.amount;
+            }
+            userModel().award(result.award);
+            mappintBaseInfo(reply["info"]);
+            if (!done) takeBride(result);  // The screen has gone, so no scene will end with her.
+            return result;
+        },
+        done);
 }
 
 void FindViewModel::reqOneReward(Callback<void(const OneKeyOutcome&)> done) {
@@ -186,20 +191,23 @@ void FindViewModel::reqOneReward(Callback<void(const OneKeyOutcome&)> done) {
         return;
     }
     if (!checkCanRelieve(getNeedValueOne())) return;
-    sendVisit("160104", [this, done](const Json& reply) {
-        OneKeyOutcome outcome{.tResult = reply.each("reward", parseResult)};
-        for (const FindResult& result : outcome.tResult) {
-            if (result.fType == FindType::wife) outcome.tUnLockWife.push_back(meetWife(result));
-            if (result.fType == FindType::gain) userModel().award(result.award);
-            if (result.fType == FindType::loss) userModel().reduce(result.award);
-        }
-        mappintBaseInfo(reply["info"]);
-        done(outcome);
-    });
+    sendVisit(
+        "160104",
+        [this](const Json& reply) {
+            OneKeyOutcome outcome{.tResult = reply.each("reward", parseResult)};
+            for (const FindResult& result : outcome.tResult) {
+                if (result.fType == FindType::wife) outcome.tUnLockWife.push_back(meetWife(result));
+                if (result.fType == FindType::gain) userModel().award(result.award);
+                if (result.fType == FindType::loss) userModel().reduce(result.award);
+            }
+            mappintBaseInfo(reply["info"]);
+            return outcome;
+        },
+        done);
 }
 
 void FindViewModel::reqRelieve(PlayerValue reliefType, Callback<void(Amount)> done) {
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         PlayerData& player = userModel().data;
         player.money = reply["source"].count(1, player.money);
         player.food = reply["source"].count(2, player.food);
@@ -209,9 +217,9 @@ void FindViewModel::reqRelieve(PlayerValue reliefType, Callback<void(Amount)> do
         power.count = info[2].integer(1, power.count);
         dTimes = info[3].integer(1, dTimes);
         lTimes = info[3].integer(2, lTimes);
-        done(luck.count - luckBefore);
+        return luck.count - luckBefore;
     };
-    call({.cmd = "160103", .data = {{"reliefType", static_cast<int>(reliefType)}}, .ackFunc = {*this, receive}});
+    request({.cmd = "160103", .data = {{"reliefType", static_cast<int>(reliefType)}}}, receive, done);
 }
 
 void FindViewModel::reqProp(Action done) {

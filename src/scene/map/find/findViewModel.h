@@ -92,7 +92,8 @@ private:
     void mappintBaseInfo(const Row& info);
     bool checkCanLook() const;
     bool checkCanRelieve(double cost) const;
-    void sendVisit(std::string cmd, std::function<void(const Json& reply)> receive);
+    template <class Read, class Done>
+    void sendVisit(std::string cmd, Read read, Done done);
 
     std::map<int, int> findWife_;  // The level of each wife's greeting.
 };

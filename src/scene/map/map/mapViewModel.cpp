@@ -51,13 +51,17 @@ void MapViewModel::reqCDKey(const std::string& code, Callback<void(const Gift&)>
         gUI::toast("輸入太頻繁，請稍后再試");
         return;
     }
-    const auto receive = [done](const Json& reply) {
+    const auto receive = [](const Json& reply) {
         const auto status = static_cast<CodeStat>(reply["codeStat"].integer(1, static_cast<int>(CodeStat::other)));
-        toastOutcome(status);
-        if (status == CodeStat::redeemed) return done(receiveGift(parseAwards(reply.list("info"))));
+        if (status == CodeStat::redeemed) return std::tuple(status, receiveGift(parseAwards(reply.list("info"))));
         userModel().sceneData.CDKeyCoolTime = timelib::getCurTime() + refusedCodePause;
+        return std::tuple(status, Gift{});
     };
-    call({.cmd = "091000", .data = {{"code", code}}, .ackFunc = {*this, receive}});
+    const auto tell = [done](CodeStat status, const Gift& gift) {
+        toastOutcome(status);
+        if (status == CodeStat::redeemed) done(gift);
+    };
+    request({.cmd = "091000", .data = {{"code", code}}}, receive, tell);
 }
 
 bool MapViewModel::isOpenRaid() {

@@ -77,15 +77,14 @@ void PrisonerViewModel::reqFight(Callback<void(const Awards&)> done) {
         gUI::toast(*refusal);
         return;
     }
-    const auto receive = [this, done](const Json& reply) {
+    const auto receive = [this](const Json& reply) {
         mappingEnter(reply);
         const Awards awards = parseAwards(reply["info"].list(4));
         userModel().award(awards);
-        done(awards);
+        return awards;
     };
-    call({.cmd = userModel().sceneData.isOnePrisoner ? "100202" : "100201",
-          .data = {{"prisonerID", prisonerID}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = userModel().sceneData.isOnePrisoner ? "100202" : "100201", .data = {{"prisonerID", prisonerID}}},
+            receive, done);
 }
 
 const Prisoner* PrisonerViewModel::current() const {

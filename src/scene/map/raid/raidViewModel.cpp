@@ -125,7 +125,7 @@ void RaidViewModel::reqBoss(Action done) {
 }
 
 void RaidViewModel::reqBossFight(int servantID, Callback<void(const Awards&)> done) {
-    const auto ack = [this, done](const Json& reply) {
+    const auto ack = [this](const Json& reply) {
         const Json& info = reply["info"];
         getPoint = info.amount(2);
         killBoss = info.integer(3) == 1;
@@ -136,9 +136,9 @@ void RaidViewModel::reqBossFight(int servantID, Callback<void(const Awards&)> do
             myPoint += getPoint;
             userModel().award(awards);
         }
-        done(awards);
+        return awards;
     };
-    call({.cmd = "140201", .data = {{"servantID", servantID}}, .ackFunc = {*this, ack}});
+    request({.cmd = "140201", .data = {{"servantID", servantID}}}, ack, done);
 }
 
 void RaidViewModel::reqDamage(Action done) {

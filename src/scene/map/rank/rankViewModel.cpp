@@ -77,23 +77,22 @@ void RankViewModel::reqWorship(Board board, WorshipDone done) {
         return;
     }
 
-    const auto receive = [this, board, done, row = *drawn](const Json& reply) {
+    const auto receive = [this, board, row = *drawn](const Json& reply) {
         const Row& info = reply["info"];
         hasWorshipped_[board] = true;
         Amount& gold = userModel().data.gold;
         const Amount before = std::max<Amount>(gold, 0);
         gold = std::max<Amount>(info.amount(2, gold), 0);
-        done({.isMiracle = info.integer(4) > 0,
-              .worshipLevel = info.integer(1),
-              .officeLV = row.officeLV,
-              .figureID = info.integer(3),
-              .name = row.name,
-              .honorID = info.integer(5),
-              .award = AwardTuple::of(PlayerValue::gold, gold - before)});
+        return Worship{.isMiracle = info.integer(4) > 0,
+                       .worshipLevel = info.integer(1),
+                       .officeLV = row.officeLV,
+                       .figureID = info.integer(3),
+                       .name = row.name,
+                       .honorID = info.integer(5),
+                       .award = AwardTuple::of(PlayerValue::gold, gold - before)};
     };
-    call({.cmd = "120101",
-          .data = {{"rankType", static_cast<int>(board)}, {"userID", drawn->userID}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "120101", .data = {{"rankType", static_cast<int>(board)}, {"userID", drawn->userID}}}, receive,
+            done);
 }
 
 void RankViewModel::reqCrossWorship(Board board, WorshipDone done) {
@@ -109,21 +108,20 @@ void RankViewModel::reqCrossWorship(Board board, WorshipDone done) {
 }
 
 void RankViewModel::sendCrossWorship(Board board, Amount id, int areaType, WorshipDone done) {
-    const auto receive = [this, board, done](const Json& reply) {
+    const auto receive = [this, board](const Json& reply) {
         const Row& who = reply["worship"];
         const AwardTuple gain = AwardTuple::of(PlayerValue::exp, reply["info"].amount(1));
         hasWorshipped_[board] = true;
         userModel().award(gain);
-        done({.worshipLevel = who.integer(1),
-              .officeLV = who.integer(2),
-              .figureID = who.integer(3),
-              .name = who.text(4),
-              .honorID = who.integer(5),
-              .award = gain});
+        return Worship{.worshipLevel = who.integer(1),
+                       .officeLV = who.integer(2),
+                       .figureID = who.integer(3),
+                       .name = who.text(4),
+                       .honorID = who.integer(5),
+                       .award = gain};
     };
-    call({.cmd = "200101",
-          .data = {{"rankType", static_cast<int>(board)}, {"id", id}, {"aType", areaType}},
-          .ackFunc = {*this, receive}});
+    request({.cmd = "200101", .data = {{"rankType", static_cast<int>(board)}, {"id", id}, {"aType", areaType}}},
+            receive, done);
 }
 
 }  // namespace tavorin::rank

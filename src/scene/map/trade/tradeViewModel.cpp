@@ -51,16 +51,16 @@ void TradeViewModel::reqFight(const City& city, Callback<void(const Duel&)> done
         gUI::toast("銀兩不足！");
         return;
     }
-    const auto acknowledge = [this, city, myLastMoney = funds(), done](const Json& reply) {
+    const auto acknowledge = [this, city, myLastMoney = funds()](const Json& reply) {
         const Row& pkInfo = reply["pkInfo"];
         settle(reply, parseAwards(pkInfo.list(2)));
-        done({.city = city,
-              .myLastMoney = myLastMoney,
-              .myMoney = myMoney,
-              .cityMoneyLeft = pkInfo.amount(1),
-              .isWon = isWin});
+        return Duel{.city = city,
+                    .myLastMoney = myLastMoney,
+                    .myMoney = myMoney,
+                    .cityMoneyLeft = pkInfo.amount(1),
+                    .isWon = isWin};
     };
-    call({.cmd = "100401", .data = {{"tradeID", city.levelNum}}, .ackFunc = {*this, acknowledge}});
+    request({.cmd = "100401", .data = {{"tradeID", city.levelNum}}}, acknowledge, done);
 }
 
 void TradeViewModel::readProgress(const Json& reply) {
