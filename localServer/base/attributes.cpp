@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "base/household.h"
+#include "base/keptByRole.h"
 #include "frame/tables.h"
 
 namespace tavorin::server {
@@ -185,13 +186,13 @@ std::shared_ptr<const Derived> derivedOf(const Call& call, const Json& role) {
             Derived& derived = *found->second;
             const bool isSame = derived.sameRole.isSameAs(role);
             if (isSame || derived.inputs.matches(call, role)) {
-                if (!isSame && role.isShared()) derived.sameRole = role.share();
+                if (!isSame) keepShareOf(derived.sameRole, role);
                 return found->second;
             }
         }
     }
     auto derived = std::make_shared<Derived>(Derived{.inputs = Inputs(call, role)});
-    if (role.isShared()) derived->sameRole = role.share();
+    keepShareOf(derived->sameRole, role);
     for (const int servantID : idsOf(role["servants"])) {
         const Attributes aptitudes = computeAptitudes(call, role, servantID);
         const Attributes attributes = computeServant(call, role, servantID, aptitudes);

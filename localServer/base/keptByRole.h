@@ -11,6 +11,16 @@
 
 namespace tavorin::server {
 
+/// Makes `kept` a share of `role` while the role is shared already, as with the world before the command, and leaves
+/// it be once the command has changed the role; whether it did. A share of a role that is the world's own would part
+/// it from the world at its next change, and a reference that the command holds into it would then write where the
+/// world no longer looks.
+inline bool keepShareOf(Json& kept, const Json& role) {
+    if (!role.isShared()) return false;
+    kept = role.share();
+    return true;
+}
+
 /// Values worked out from one role of an area, each kept while the role is the very same value. A command changes few
 /// of an area's roles, and what ranks them all worked every one of them out again at every look. `Key` tells apart
 /// what else a value depends on; the tables and the area tell apart servers in one process, which each build their own.
@@ -27,13 +37,12 @@ public:
             if (found != kept_.end() && found->second.sameRole.isSameAs(role)) return found->second.value;
         }
         Value value = work();
-        // A role that the command has changed is no earlier world's, and a share of it would part it from the world
-        // at its next change, with all that the command holds of it.
-        if (!role.isShared()) return value;
+        Json sameRole;
+        if (!keepShareOf(sameRole, role)) return value;
         const std::scoped_lock locked(lock_);
         // Roles of servers that have gone, or tables that were replaced, are never asked for again.
         if (kept_.size() >= mostKept) kept_.clear();
-        kept_.insert_or_assign(std::move(at), Kept{role.share(), value});
+        kept_.insert_or_assign(std::move(at), Kept{std::move(sameRole), value});
         return value;
     }
 

@@ -263,11 +263,10 @@ Json Server::runAccountCommand(const FeatureParts::Command& command, const Seat&
 Call Server::makeCall(const Seat& seat, const Json& request, const PasswordHash* prepared) {
     Json& area = world_.edit("areas").edit(std::to_string(seat.areaType));
     Json& role = area.edit("roles").edit(seat.guid);
-    // The caller's role holds nothing shared with an earlier world, so that a reference that a feature keeps into it
-    // stays the world's own as the command writes, whatever is worked out from the role meanwhile. The rest of the
-    // area parts from the earlier world where the command changes it: owning it all took a copy of every list of the
-    // area at every command, and comparing it all again after.
-    role.own();
+    // The role and the rest of the area part from the earlier world only where the command changes them: owning the
+    // role took a copy of all of it at every command, and comparing it all again after. What `edit` gives stays the
+    // world's own, as what is worked out from a role keeps a share of it only while the command has not changed it;
+    // a part read before the command changes it holds what it was, and is looked up again to be read after.
     return {.request = request,
             .role = role,
             .area = area,

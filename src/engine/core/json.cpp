@@ -49,9 +49,30 @@ bool holdsAny(const Json& message, const std::set<const Json*>& values) {
 template <class Value>
 Json::Held<Value>::Held(Value value) : value(std::make_shared<Value>(std::move(value))) {}
 
+namespace {
+
+// While this thread parts a value from its shares, a list or an object that is copied shares what it holds instead:
+// a flag, as it is the container's own copy that copies each element.
+thread_local bool isParting = false;
+
+/// A list or an object of its own, whose elements share those of `shared`: the container copies itself whole (a map
+/// without comparing a key), rather than taking an element at a time.
+template <class Value>
+std::shared_ptr<Value> partedCopy(const Value& shared) {
+    struct Parting {
+        Parting() { isParting = true; }
+        ~Parting() { isParting = false; }
+    } parting;
+    return std::make_shared<Value>(shared);
+}
+
+}  // namespace
+
 template <class Value>
 Json::Held<Value>::Held(const Held& other)
-    : value(other.value ? std::make_shared<Value>(*other.value) : std::make_shared<Value>()) {}
+    : value(isParting && other.value ? other.value
+            : other.value            ? std::make_shared<Value>(*other.value)
+                                     : std::make_shared<Value>()) {}
 
 template <class Value>
 Json::Held<Value>& Json::Held<Value>::operator=(const Held& other) {
@@ -74,9 +95,9 @@ template struct Json::Held<Json::Members>;
 Json Json::share() const {
     Json copy;
     if (const auto* held = std::get_if<Held<Array>>(&value_)) {
-        copy.value_.emplace<Held<Array>>(Array()).value = held->value;
+        copy.value_.emplace<Held<Array>>(held->value);
     } else if (const auto* held = std::get_if<Held<Members>>(&value_)) {
-        copy.value_.emplace<Held<Members>>(Members()).value = held->value;
+        copy.value_.emplace<Held<Members>>(held->value);
     } else {
         copy.value_ = value_;
     }
@@ -173,7 +194,8 @@ Json::Json(std::string text) : value_(std::move(text)) {}
 Json::Json(Array elements) : value_(Held<Array>(std::move(elements))) {}
 Json::Json(Members members) : value_(Held<Members>(std::move(members))) {}
 Json::Json(const Json& other) : value_(other.value_) {
-    if (watches > 0) takeOrigin(other, true);
+    // A parted element is a share, which a watch follows only until either changes.
+    if (watches > 0 && !isParting) takeOrigin(other, true);
 }
 
 Json::Json(Json&& other) noexcept : value_(std::move(other.value_)) {
@@ -364,10 +386,7 @@ Json::Array& Json::editElements() {
     if (!held.value) held.value = std::make_shared<Array>();
     if (isHeldElsewhere(held.value)) {
         // Shared with a copy made by `share`: this value takes a list of its own, whose elements are shared in turn.
-        auto own = std::make_shared<Array>();
-        own->reserve(held.value->size());
-        for (const Json& element : *held.value) own->push_back(element.share());
-        held.value = std::move(own);
+        held.value = partedCopy(*held.value);
     }
     return *held.value;
 }
@@ -377,9 +396,7 @@ Json::Members& Json::editMembers() {
     auto& held = std::get<Held<Members>>(value_);
     if (!held.value) held.value = std::make_shared<Members>();
     if (isHeldElsewhere(held.value)) {
-        auto own = std::make_shared<Members>();
-        for (const auto& [name, member] : *held.value) own->emplace_hint(own->end(), name, member.share());
-        held.value = std::move(own);
+        held.value = partedCopy(*held.value);
     }
     return *held.value;
 }

@@ -170,6 +170,8 @@ private:
     template <class Value>
     struct Held {
         explicit Held(Value value);
+        /// Holds what a share holds.
+        explicit Held(std::shared_ptr<Value> shared) : value(std::move(shared)) {}
         Held(const Held& other);
         Held(Held&&) noexcept = default;
         Held& operator=(const Held& other);

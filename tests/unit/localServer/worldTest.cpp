@@ -228,6 +228,25 @@ TEST_F(WorldTest, AValueKeptOfARoleIsWorkedOutAgainOnceTheRoleChanges) {
     EXPECT_EQ(works, 5);
 }
 
+TEST_F(WorldTest, WhatEditGaveStaysTheWorldsWhateverIsWorkedOutFromTheRoleMeanwhile) {
+    start(veteranArea);
+    // As a command starts: the role is shared with the world before it, and found again through `edit`.
+    const Json before = area.share();
+    Json& own = area.edit("roles").edit("account");
+    actor = &own;
+    Json& servant = own.edit("servants").edit("1");
+    const int lv = servant.integer("lv", 1), secondLV = own["servants"]["2"].integer("lv", 1);
+    const Attributes first = roleAttributes(makeCall(), own);
+    areaPlayers(makeCall());
+    own.edit("servants").edit("2").set("lv", secondLV + 1);
+    servant.set("lv", lv + 50);
+    EXPECT_EQ(own["servants"]["1"].integer("lv"), lv + 50);
+    EXPECT_GT(roleAttributes(makeCall(), own).total(), first.total());
+    const Json& servantsBefore = before["roles"]["account"]["servants"];
+    EXPECT_EQ(servantsBefore["1"].integer("lv", 1), lv);
+    EXPECT_EQ(servantsBefore["2"].integer("lv", 1), secondLV);
+}
+
 /// With the client's own model beside the world.
 class SnapshotTest : public WorldTest {
 protected:
