@@ -581,11 +581,15 @@ TEST_F(Pixels, APictureClearAroundWhatItShowsIsDrawnOnlyThereAsInWholeFrames) {
         sprites.push_back(root.add(newRect({80, 70}, green), at));
         root.add(newImage(file.string()), at)->setScale(scale);
     }
+    // One whose block the container it lies in cuts across, under a sprite outside it: drawn within both.
+    const Point corner{125, 825};
+    sprites.push_back(root.add(newRect({80, 70}, green), corner));
+    root.add(newContainer({60, 100}), corner + Point(75, 75))->add(newImage(file.string()), {})->setScale(1.5);
     if (!window) window.emplace(Window::Kind::offscreen, "test");
     expectLikeWholeFrames(*window, 40, [&](int frame) {
         wait(30ms);
         for (std::size_t i = 0; i < sprites.size(); ++i) {
-            const auto& [at, scale] = placed[i];
+            const auto& [at, scale] = i < std::size(placed) ? placed[i] : std::pair{corner, 1.5};
             sprites[i]->x = at.x + side * scale * (0.015 * frame - 0.3);
             sprites[i]->y = at.y + side * scale * (0.013 * frame - 0.26);
         }
