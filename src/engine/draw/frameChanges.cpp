@@ -45,6 +45,14 @@ std::optional<std::vector<Bounds>> FrameChanges::damage(const Canvas& canvas, co
 }
 
 Bounds FrameChanges::shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels) {
+    return shownPixels(paint, corners, pixels, false);
+}
+
+Bounds FrameChanges::shownPixelsWithin(const Paint& paint, const Vertex* corners, const Bounds& pixels) {
+    return shownPixels(paint, corners, pixels, true);
+}
+
+Bounds FrameChanges::shownPixels(const Paint& paint, const Vertex* corners, const Bounds& pixels, bool within) {
     // Small ones cost little to draw again, and each asked takes a few looks at its picture's cells. A blurred picture
     // spreads beyond what it shows.
     constexpr double leastAsked = 64 * 64;
@@ -55,8 +63,20 @@ Bounds FrameChanges::shownPixelsOf(const Paint& paint, const Vertex* corners, co
     if (!isUpright || origin.x == across.x || origin.y == down.y || origin.u == across.u || origin.v == down.v) {
         return pixels;
     }
-    const Bounds texels{std::min(origin.u, across.u), std::min(origin.v, down.v), std::max(origin.u, across.u),
-                        std::max(origin.v, down.v)};
+    Bounds texels{std::min(origin.u, across.u), std::min(origin.v, down.v), std::max(origin.u, across.u),
+                  std::max(origin.v, down.v)};
+    if (within) {
+        // The part of the picture under the pixels' edges: their centres, and the texels smoothed into them, lie
+        // within it, and the cells count a texel more on every side.
+        const auto u = [&](double x) {
+            return origin.u + (x - origin.x) / (across.x - origin.x) * (across.u - origin.u);
+        };
+        const auto v = [&](double y) { return origin.v + (y - origin.y) / (down.y - origin.y) * (down.v - origin.v); };
+        texels =
+            texels.clippedTo({std::min(u(pixels.left), u(pixels.right)), std::min(v(pixels.top), v(pixels.bottom)),
+                              std::max(u(pixels.left), u(pixels.right)), std::max(v(pixels.top), v(pixels.bottom))});
+        if (texels.isEmpty()) return pixels;
+    }
     const auto shown = textures_.shownPartOf(paint, texels);
     if (!shown) return pixels;
     if (shown->isEmpty()) return {};

@@ -61,10 +61,17 @@ public:
     std::vector<Pass> passesOf(const Canvas& canvas, const std::vector<Bounds>& regions, const std::vector<Keep>& keeps,
                                Backdrop* copies);
 
+    /// Of a large upright quad whose picture runs along its sides, the part of `pixels`, some of those that it can
+    /// touch, outside which its picture is wholly clear there: blended, it leaves the rest as it was. All of them, of
+    /// any other quad.
+    Bounds shownPixelsWithin(const Paint& paint, const Vertex* corners, const Bounds& pixels);
+
 private:
     /// Of a large upright quad whose picture runs along its sides, the pixels outside which its picture is wholly
     /// clear: a figure's margins, where nothing changes as it breathes. Those that it can touch, of any other.
     Bounds shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels);
+    /// Either, asked of all of the quad's picture or of the part under `pixels` alone.
+    Bounds shownPixels(const Paint& paint, const Vertex* corners, const Bounds& pixels, bool within);
     /// Leaves out the regions that look as they did: where the parts that touch them from their cover up are the same
     /// as in the last frame. Notes the covers of the rest.
     void dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions);

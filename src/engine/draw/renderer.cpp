@@ -325,17 +325,30 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         const auto area = pictureAreaOf(&canvas.vertices()[quad * 4], pixels, false);
         return !area || !textures_.isClear(command.paint, *area);
     };
+    // Drawn alone, within the pixels where its picture shows anything, if they are fewer than the region's: blended,
+    // it leaves the others as they were, and the mansion's layers are clear over much of the sky above their roofs.
+    const auto shownPart = [&](int quad) -> std::optional<Bounds> {
+        const Bounds& whole = changes_.next().quadPixels[quad];
+        if (!mayBeClear || whole.width() * whole.height() < leastAsked) return std::nullopt;
+        const Bounds pixels = whole.clippedTo(*region);
+        const Bounds shown = changes_.shownPixelsWithin(command.paint, &canvas.vertices()[quad * 4], pixels);
+        return shown == pixels ? std::nullopt : std::optional(shown);
+    };
     const int end = std::min(endQuad, (command.firstVertex + command.vertexCount) / 4);
     SDL_Texture* texture = nullptr;
-    // Each quad is asked once: whether its picture is clear within the region takes a look at the picture's cells.
+    // Each quad is asked once, but for one that ends a run: its picture's cells answer again from what they keep.
     for (int quad = firstQuad; quad < end;) {
         while (quad < end && !isDrawn(quad)) ++quad;
         if (quad == end) break;
         const int first = quad;
         int last = quad;
-        for (++quad; quad < end && quad - last <= shortGap; ++quad) {
-            if (isDrawn(quad)) last = quad;
+        const auto shown = shownPart(first);
+        for (++quad; !shown && quad < end && quad - last <= shortGap; ++quad) {
+            if (!isDrawn(quad)) continue;
+            if (shownPart(quad)) break;
+            last = quad;
         }
+        if (shown && shown->isEmpty()) continue;
         const int count = last + 1 - first;
         if (!texture && command.paint.picture) {
             texture = textures_.get(command.paint, canvas.vertices().subspan(first * 4, (end - first) * 4));
@@ -349,7 +362,14 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
+        SDL_Rect clip{};
+        if (shown) {
+            SDL_RenderGetClipRect(renderer_.get(), &clip);
+            const SDL_Rect pixels = sdl::rectOf(*shown);
+            SDL_RenderSetClipRect(renderer_.get(), &pixels);
+        }
         SDL_RenderGeometry(renderer_.get(), texture, vertices, count * 4, indices_.data(), indexCount);
+        if (shown) SDL_RenderSetClipRect(renderer_.get(), &clip);
     }
 }
 

@@ -561,6 +561,42 @@ TEST_F(Pixels, AClearAreaWithinATexelOfWhatMovesIsDrawn) {
     log.take();
 }
 
+TEST_F(Pixels, APictureClearAroundWhatItShowsIsDrawnOnlyThereAsInWholeFrames) {
+    root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
+    // Clear but for a faint red block off its middle. Sprites beneath, large enough for their rectangles to be asked
+    // where the picture shows, cross its clear parts into the block and out on the far sides, so that each rectangle
+    // holds some of both: the picture magnified, shrunk and at a fraction of a pixel.
+    constexpr int side = 240;
+    Bitmap bitmap{side, side};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            bitmap.pixels.push_back(x >= 97 && x < 149 && y >= 71 && y < 161 ? Tint{200, 0, 0, 160} : Tint{});
+        }
+    }
+    const Path file = documents.path() / "block.png";
+    bitmap.savePng(file);
+    const std::pair<Point, double> placed[] = {{{200.25, 300.5}, 1.6}, {{560.5, 900.75}, 2.3}, {{560, 300}, 0.7}};
+    std::vector<Ref<Shape>> sprites;
+    for (const auto& [at, scale] : placed) {
+        sprites.push_back(root.add(newRect({80, 70}, green), at));
+        root.add(newImage(file.string()), at)->setScale(scale);
+    }
+    // One whose block the container it lies in cuts across, under a sprite outside it: drawn within both.
+    const Point corner{125, 825};
+    sprites.push_back(root.add(newRect({80, 70}, green), corner));
+    root.add(newContainer({60, 100}), corner + Point(75, 75))->add(newImage(file.string()), {})->setScale(1.5);
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    expectLikeWholeFrames(*window, 40, [&](int frame) {
+        wait(30ms);
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            const auto& [at, scale] = i < std::size(placed) ? placed[i] : std::pair{corner, 1.5};
+            sprites[i]->x = at.x + side * scale * (0.015 * frame - 0.3);
+            sprites[i]->y = at.y + side * scale * (0.013 * frame - 0.26);
+        }
+    });
+    log.take();
+}
+
 TEST_F(Pixels, ABreathingFigureAndFacesRingedApartAreDrawnAsWholeFrames) {
     root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
     // A figure clear but for a band in its middle, which breathes over sprites that move beneath its clear margins,
