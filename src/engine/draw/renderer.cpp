@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cmath>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +27,29 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
     return renderer;
+}
+
+/// Whether every quad lays its picture's texels one to one on whole pixels, upright and unturned. Smoothing then
+/// samples each pixel's centre at a texel's and gives that texel, as the nearest texel does, which the software driver
+/// samples in some four fifths of the time.
+bool isTexelPerPixel(std::span<const Vertex> quads, int width, int height) {
+    // Coordinates of texels summed in floats miss whole ones by far less than this.
+    constexpr double hair = 1e-3;
+    const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < hair; };
+    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        const Vertex &origin = quads[first], &across = quads[first + 1], &far = quads[first + 2],
+                     &down = quads[first + 3];
+        const bool isUpright = origin.y == across.y && origin.x == down.x && far.x == across.x && far.y == down.y &&
+                               origin.v == across.v && origin.u == down.u && far.u == across.u && far.v == down.v;
+        if (!isUpright || across.x <= origin.x || down.y <= origin.y) return false;
+        const double left = origin.u * width, top = origin.v * height;
+        const double wide = (across.u - origin.u) * width, tall = (down.v - origin.v) * height;
+        if (!isWhole(origin.x) || !isWhole(origin.y) || !isWhole(left) || !isWhole(top) ||
+            std::abs(wide - (across.x - origin.x)) >= hair || std::abs(tall - (down.y - origin.y)) >= hair) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// The command that ends the masked group that begins at `begin`.
@@ -348,9 +373,22 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
+        if (texture) sampleFor(texture, canvas.vertices().subspan(first * 4, count * 4));
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
         SDL_RenderGeometry(renderer_.get(), texture, vertices, count * 4, indices_.data(), indexCount);
     }
+}
+
+void Renderer::sampleFor(SDL_Texture* texture, std::span<const Vertex> quads) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_ScaleMode mode = isTexelPerPixel(quads, width, height) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+    // SDL sets it at once, under what it has queued; and binds the texture behind its own back, which is safe only
+    // when the texture is the next one drawn.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 void Renderer::target(std::size_t depth, const Bounds& clip) {
@@ -358,6 +396,8 @@ void Renderer::target(std::size_t depth, const Bounds& clip) {
         layers_.emplace_back(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                static_cast<int>(layerSize_.width),
                                                static_cast<int>(layerSize_.height)));
+        // A layer is only ever copied pixel for pixel.
+        if (layers_.back()) SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
     }
     SDL_Texture* layer = depth == 0 ? base_ : layers_[depth - 1].get();
     if (SDL_GetRenderTarget(renderer_.get()) != layer) {

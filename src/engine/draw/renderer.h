@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 
 #include "engine/draw/backBuffer.h"
 #include "engine/draw/backdrop.h"
@@ -116,6 +117,9 @@ private:
     /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.
     void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,
                    int firstQuad, int endQuad = std::numeric_limits<int>::max());
+    /// Has the texture sampled at its nearest texel where the quads lay their texels one to one on whole pixels, as
+    /// smoothing gives the same there, and smoothly elsewhere. Before the texture is drawn.
+    void sampleFor(SDL_Texture* texture, std::span<const Vertex> quads);
     /// Draws into the layer at that depth, 0 being the frame, and only within the whole pixels `clip`.
     void target(std::size_t depth, const Bounds& clip);
     void fill(Tint color);

@@ -243,6 +243,29 @@ TEST_F(Pixels, APartOfAPictureShowsItsPixelsOnly) {
     expectColors({{{145, 200}, black}, {{151, 200}, green}, {{249, 200}, green}, {{255, 200}, black}});
 }
 
+TEST_F(Pixels, APictureLaidTexelForTexelShowsItsTexelsAndStretchedOrShiftedIsSmoothed) {
+    // Red and green halves, and blue and white ones, each laid texel for texel and stretched, in turns, so that how one
+    // is sampled never passes to the next drawn, nor to the other picture.
+    const std::string redGreen = writePicture({255, 0, 0, 255}, {0, 255, 0, 255});
+    const std::string blueWhite = writePicture({0, 0, 255, 255}, {255, 255, 255, 255});
+    root.add(newImage(redGreen), {100, 100});
+    root.add(newImage(blueWhite), {400, 400})->setScale(4);
+    root.add(newImage(redGreen), {400, 850})->setScale(4);
+    root.add(newImage(blueWhite), {100, 1000});
+    root.add(newImage(redGreen), {650.5, 1200});
+    const Bitmap image = screenshot();
+    // Laid texel for texel, the pixels on both sides of the split are the halves' own.
+    EXPECT_EQ(image.at(99, 100), (Tint{255, 0, 0, 255}));
+    EXPECT_EQ(image.at(100, 100), (Tint{0, 255, 0, 255}));
+    EXPECT_EQ(image.at(99, 1000), (Tint{0, 0, 255, 255}));
+    EXPECT_EQ(image.at(100, 1000), (Tint{255, 255, 255, 255}));
+    // Stretched, or half a pixel off, the split is smoothed.
+    const auto isBetween = [](std::uint8_t value) { return value > 40 && value < 215; };
+    EXPECT_TRUE(isBetween(image.at(400, 400).r) && image.at(400, 400).b == 255);
+    EXPECT_TRUE(isBetween(image.at(400, 850).r) && isBetween(image.at(400, 850).g));
+    EXPECT_TRUE(isBetween(image.at(650, 1200).r) && isBetween(image.at(650, 1200).g));
+}
+
 TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
     // Four frames' worth of rows, red above and green below.
     Bitmap tall{256, 4096};
@@ -463,6 +486,13 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     list->add(newRect({240, 60}, Color::grey(0.8)));
     const auto item = list->add(newRect({24, 24}, red), {-40, 0});
     list->setMask(leftHalf).x = 30;
+    // A card laid texel for texel under one that breathes over it, in a group whose mask lies over all of it, as the
+    // day that a sign-in list offers.
+    const auto days = root.add(newGroup(), {400, 1050});
+    days->add(newImage(halves));
+    const auto today = days->add(newImage(writePicture({0, 0, 255, 255}, {255, 255, 0, 255})));
+    Mask& daysMask = days->setMask(leftHalf);
+    daysMask.xScale = daysMask.yScale = 3;
     const auto gradient = root.add(newRect({100, 300}), {650, 300});
     gradient->setGradient({red, green});
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
@@ -505,6 +535,7 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         within->x = 60 + frame % 4 * 3;
         item->alpha = frame % 3 == 0 ? 0.3 : 1;
         item->x = -40 + frame % 5 * 7;
+        today->alpha = 0.6 + 0.4 * std::cos(frame / 4.0);
         for (const auto& shape : hidden) shape->x += frame % 16 < 8 ? 8 : -8;
     };
     // Straight in the window, then through a kept copy of the last frame.
