@@ -7,6 +7,7 @@
 #include "support/wholeFrames.h"
 #include "tools/particleLoader.h"
 
+#include <random>
 #include <thread>
 
 namespace tavorin {
@@ -264,6 +265,31 @@ TEST_F(Pixels, APictureLaidTexelForTexelShowsItsTexelsAndStretchedOrShiftedIsSmo
     EXPECT_TRUE(isBetween(image.at(400, 400).r) && image.at(400, 400).b == 255);
     EXPECT_TRUE(isBetween(image.at(400, 850).r) && isBetween(image.at(400, 850).g));
     EXPECT_TRUE(isBetween(image.at(650, 1200).r) && isBetween(image.at(650, 1200).g));
+}
+
+TEST_F(Pixels, APictureLaidTexelForTexelShowsEachOfItsTexels) {
+    // Texels of all colours side by side, whole and a part: smoothing at their centres gives each texel, as sampling
+    // the nearest does.
+    Bitmap noise{64, 64};
+    std::mt19937 random(5);
+    for (int i = 0; i < 64 * 64; ++i) {
+        const auto bits = random();
+        noise.pixels.push_back({std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16), 255});
+    }
+    const std::string file = documents.path() / "noise.png";
+    noise.savePng(file);
+    root.add(newImage(file), {300, 300});
+    const Picture& part = pictures().part(pictures().get(file), {16, 8, 48, 40});
+    root.add(make<Image>(Frame::whole(part)), {500, 600});
+    const Bitmap image = screenshot();
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) wrong += image.at(268 + x, 268 + y) != noise.at(x, y);
+    }
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) wrong += image.at(484 + x, 584 + y) != noise.at(16 + x, 8 + y);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
