@@ -267,6 +267,51 @@ void Renderer::drawCommand(const Canvas& canvas, std::size_t index, const Bounds
     drawQuads(canvas, command, modeOf(command.paint.blend), region, firstQuad, endQuad);
 }
 
+Renderer::Start Renderer::clearLayer(const Canvas& canvas, std::size_t begin, std::size_t depth, const Bounds& clip,
+                                     const Bounds* region) {
+    const auto& commands = canvas.commands();
+    const std::size_t first = begin + 1;
+    const Start from{first, first < commands.size() ? commands[first].firstVertex / 4 : 0};
+    // Blended in the normal way onto clear pixels, a quad leaves its own colours there: the group's first, if it lies
+    // upright on whole pixels, is drawn without blending, and only what it leaves is cleared. The first card of a
+    // list, which covers most of its layer, saved the clearing of all of it.
+    const auto written = [&]() -> std::optional<Bounds> {
+        if (first >= commands.size() || commands[first].operation != Canvas::Operation::draw ||
+            commands[first].paint.blend != Blend::normal || commands[first].vertexCount < 4) {
+            return std::nullopt;
+        }
+        const Vertex* corners = &canvas.vertices()[from.quad * 4];
+        const auto box = boxOf(corners);
+        const auto isWhole = [](float value) { return value == std::round(value); };
+        const bool isUpright = corners[0].y == corners[1].y && corners[0].x == corners[3].x &&
+                               corners[2].x == corners[1].x && corners[2].y == corners[3].y;
+        if (!box || !isUpright || !isWhole(corners[0].x) || !isWhole(corners[0].y) || !isWhole(corners[2].x) ||
+            !isWhole(corners[2].y)) {
+            return std::nullopt;
+        }
+        const Bounds pixels = box->clippedTo(clipOf(canvas, first, region)).clippedTo(clip);
+        return pixels.isEmpty() ? std::nullopt : std::optional(pixels);
+    }();
+    if (!written) {
+        target(depth, clip);
+        fill({0, 0, 0, 0});
+        return from;
+    }
+    const Bounds rest[] = {{clip.left, clip.top, clip.right, written->top},
+                           {clip.left, written->bottom, clip.right, clip.bottom},
+                           {clip.left, written->top, written->left, written->bottom},
+                           {written->right, written->top, clip.right, written->bottom}};
+    for (const Bounds& piece : rest) {
+        if (piece.isEmpty()) continue;
+        target(depth, piece);
+        fill({0, 0, 0, 0});
+    }
+    target(depth, *written);
+    // A picture not yet at hand leaves its pixels as they were: they are cleared after all.
+    if (!drawQuads(canvas, commands[first], SDL_BLENDMODE_NONE, nullptr, from.quad, from.quad + 1)) fill({0, 0, 0, 0});
+    return {first, from.quad + 1};
+}
+
 void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start, Start end,
                           const std::vector<MaskedGroup>* apart) {
     const auto& commands = canvas.commands();
@@ -274,11 +319,13 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
         apart ? *apart : drawGroupsApart(canvas, region, start.command, end.command);
     auto nextApart = drawnApart.begin();
     std::size_t depth = 0;
+    // Where a group's first quad was drawn as its layer was cleared, what follows it.
+    Start resume = start;
     for (std::size_t index = start.command; index < commands.size() && index <= end.command; ++index) {
         const Canvas::Command& command = commands[index];
         const bool isLast = index == end.command;
         if (command.operation == Canvas::Operation::draw) {
-            drawCommand(canvas, index, region, depth, index == start.command ? start.quad : command.firstVertex / 4,
+            drawCommand(canvas, index, region, depth, index == resume.command ? resume.quad : command.firstVertex / 4,
                         isLast ? end.quad : std::numeric_limits<int>::max());
             continue;
         }
@@ -304,8 +351,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                     index = endOfGroup(commands, index);
                     break;
                 }
-                target(++depth, clip);
-                fill({0, 0, 0, 0});
+                resume = clearLayer(canvas, index, ++depth, clip, region);
                 break;
             case Canvas::Operation::endMask:
                 if (clip.isEmpty()) {
@@ -330,7 +376,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
     }
 }
 
-void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
+bool Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
                          const Bounds* region, int firstQuad, int endQuad) {
     // Runs of quads that touch the region go out in one call each, with the few between two runs that the clip
     // leaves out: a call costs more than they do.
@@ -364,7 +410,7 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         const int count = last + 1 - first;
         if (!texture && command.paint.picture) {
             texture = textures_.get(command.paint, canvas.vertices().subspan(first * 4, (end - first) * 4));
-            if (!texture) return;
+            if (!texture) return false;
             SDL_SetTextureBlendMode(texture, blend);
         } else if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
@@ -377,6 +423,7 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
         SDL_RenderGeometry(renderer_.get(), texture, vertices, count * 4, indices_.data(), indexCount);
     }
+    return true;
 }
 
 void Renderer::sampleFor(SDL_Texture* texture, std::span<const Vertex> quads) {

@@ -90,6 +90,28 @@ TEST_F(Pixels, AMaskOverAllThatItMasksHidesItsBlackUnderEachPart) {
     expectMasked();
 }
 
+TEST_F(Pixels, AMaskedGroupsFirstPictureShowsBlendedAndLeavesNothingOfTheLastFrame) {
+    // Laid upright on whole pixels, it is drawn without blending as its layer is cleared: half clear, it must still
+    // show blended, and where it moved from, its layer must be clear.
+    const std::string halfRed = writePicture({255, 0, 0, 128}, {255, 0, 0, 128});
+    root.add(newRect(screen::size, green), screen::center);
+    const auto masked = root.add(newGroup(), {375, 600});
+    const auto first = masked->add(newImage(halfRed));
+    // A bar beneath it that has its layer reach over where it moves.
+    masked->add(newRect({300, 10}, red), {0, 100});
+    Mask& mask = masked->setMask(writePicture({255, 255, 255, 255}, {255, 255, 255, 255}));
+    mask.xScale = mask.yScale = 4;
+    const Color blended{0.5, 0.5, 0};
+    for (const double x : {0.0, 30.0, -20.0}) {
+        first->x = x;
+        expectColors({{{375 + x - 45, 600}, blended},
+                      {{375 + x + 45, 600}, blended},
+                      {{375 + x - 55, 600}, green},
+                      {{375 + x + 55, 600}, green},
+                      {{375, 700}, red}});
+    }
+}
+
 TEST_F(Pixels, AGroupUnderAnUprightMaskShowsEveryPixelWhoseCentreTheMaskCoversAndNoOther) {
     const std::string white = writePicture({255, 255, 255, 255}, {255, 255, 255, 255});
     root.add(newRect(screen::size, green), screen::center);
