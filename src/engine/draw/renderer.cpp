@@ -297,11 +297,7 @@ Renderer::Start Renderer::clearLayer(const Canvas& canvas, std::size_t begin, st
         fill({0, 0, 0, 0});
         return from;
     }
-    const Bounds rest[] = {{clip.left, clip.top, clip.right, written->top},
-                           {clip.left, written->bottom, clip.right, clip.bottom},
-                           {clip.left, written->top, written->left, written->bottom},
-                           {written->right, written->top, clip.right, written->bottom}};
-    for (const Bounds& piece : rest) {
+    for (const Bounds& piece : piecesAround(clip, *written)) {
         if (piece.isEmpty()) continue;
         target(depth, piece);
         fill({0, 0, 0, 0});
