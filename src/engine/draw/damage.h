@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,15 @@ std::optional<Bounds> pictureAreaOf(const Vertex* corners, const Bounds& region,
 
 /// The whole output pixels that a clip lets through, as the renderer's scissor takes them.
 Bounds wholePixels(const Bounds& clip);
+
+/// What of `whole` lies outside `part`, which lies within it: the rows above and below it, and the columns beside it.
+/// Some may be empty.
+inline std::array<Bounds, 4> piecesAround(const Bounds& whole, const Bounds& part) {
+    return {{{whole.left, whole.top, whole.right, part.top},
+             {whole.left, part.bottom, whole.right, whole.bottom},
+             {whole.left, part.top, part.left, part.bottom},
+             {part.right, part.top, whole.right, part.bottom}}};
+}
 
 /// Whether whole pixels meet a region.
 inline bool touches(const Bounds& pixels, const Bounds& region) {

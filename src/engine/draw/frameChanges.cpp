@@ -104,10 +104,7 @@ void FrameChanges::dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regi
         // dialog over something that moves.
         const bool mayCut = cuts < mostCuts && region.width() * region.height() >= leastCut;
         if (const auto hidden = mayCut ? hiddenPartOf(canvas, region) : std::nullopt) {
-            const Bounds rest[] = {{region.left, region.top, region.right, hidden->top},
-                                   {region.left, hidden->bottom, region.right, region.bottom},
-                                   {region.left, hidden->top, hidden->left, hidden->bottom},
-                                   {hidden->right, hidden->top, region.right, hidden->bottom}};
+            const auto rest = piecesAround(region, *hidden);
             // A part hidden in the middle would leave four pieces, which cost more than it saves. One along an edge
             // leaves three, as a dialog's panel does of the row of moving icons behind its top.
             const auto pieces = std::ranges::count_if(rest, [](const Bounds& piece) { return !piece.isEmpty(); });

@@ -80,10 +80,10 @@ void Renderer::drawTogether(const Canvas& canvas, const std::vector<MaskedGroup>
         const std::span<const MaskedGroup> together(layer, next);
         const auto isLayered = [](const MaskedGroup& group) { return !group.isMaskOverAll; };
         for (const MaskedGroup& group : together) {
-            target(group.layer, group.area);
-            fill({0, 0, 0, 0});
+            const Start from = clearLayer(canvas, group.begin, group.layer, group.area, group.region);
             for (std::size_t index = group.begin + 1; index < group.end; ++index) {
-                drawCommand(canvas, index, group.region, group.layer, commands[index].firstVertex / 4);
+                drawCommand(canvas, index, group.region, group.layer,
+                            index == from.command ? from.quad : commands[index].firstVertex / 4);
             }
             if (group.isMaskOverAll) {
                 target(group.layer, group.area);

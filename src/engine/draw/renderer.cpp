@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cmath>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +27,29 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool waitsForDisplay) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
     return renderer;
+}
+
+/// Whether every quad lays its picture's texels one to one on whole pixels, upright and unturned. Smoothing then
+/// samples each pixel's centre at a texel's and gives that texel, as the nearest texel does, which the software driver
+/// samples in some four fifths of the time.
+bool isTexelPerPixel(std::span<const Vertex> quads, int width, int height) {
+    // Coordinates of texels summed in floats miss whole ones by far less than this.
+    constexpr double hair = 1e-3;
+    const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < hair; };
+    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        const Vertex &origin = quads[first], &across = quads[first + 1], &far = quads[first + 2],
+                     &down = quads[first + 3];
+        const bool isUpright = origin.y == across.y && origin.x == down.x && far.x == across.x && far.y == down.y &&
+                               origin.v == across.v && origin.u == down.u && far.u == across.u && far.v == down.v;
+        if (!isUpright || across.x <= origin.x || down.y <= origin.y) return false;
+        const double left = origin.u * width, top = origin.v * height;
+        const double wide = (across.u - origin.u) * width, tall = (down.v - origin.v) * height;
+        if (!isWhole(origin.x) || !isWhole(origin.y) || !isWhole(left) || !isWhole(top) ||
+            std::abs(wide - (across.x - origin.x)) >= hair || std::abs(tall - (down.y - origin.y)) >= hair) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// The command that ends the masked group that begins at `begin`.
@@ -242,6 +267,47 @@ void Renderer::drawCommand(const Canvas& canvas, std::size_t index, const Bounds
     drawQuads(canvas, command, modeOf(command.paint.blend), region, firstQuad, endQuad);
 }
 
+Renderer::Start Renderer::clearLayer(const Canvas& canvas, std::size_t begin, std::size_t depth, const Bounds& clip,
+                                     const Bounds* region) {
+    const auto& commands = canvas.commands();
+    const std::size_t first = begin + 1;
+    const Start from{first, first < commands.size() ? commands[first].firstVertex / 4 : 0};
+    // Blended in the normal way onto clear pixels, a quad leaves its own colours there: the group's first, if it lies
+    // upright on whole pixels, is drawn without blending, and only what it leaves is cleared. The first card of a
+    // list, which covers most of its layer, saved the clearing of all of it.
+    const auto written = [&]() -> std::optional<Bounds> {
+        if (first >= commands.size() || commands[first].operation != Canvas::Operation::draw ||
+            commands[first].paint.blend != Blend::normal || commands[first].vertexCount < 4) {
+            return std::nullopt;
+        }
+        const Vertex* corners = &canvas.vertices()[from.quad * 4];
+        const auto box = boxOf(corners);
+        const auto isWhole = [](float value) { return value == std::round(value); };
+        const bool isUpright = corners[0].y == corners[1].y && corners[0].x == corners[3].x &&
+                               corners[2].x == corners[1].x && corners[2].y == corners[3].y;
+        if (!box || !isUpright || !isWhole(corners[0].x) || !isWhole(corners[0].y) || !isWhole(corners[2].x) ||
+            !isWhole(corners[2].y)) {
+            return std::nullopt;
+        }
+        const Bounds pixels = box->clippedTo(clipOf(canvas, first, region)).clippedTo(clip);
+        return pixels.isEmpty() ? std::nullopt : std::optional(pixels);
+    }();
+    if (!written) {
+        target(depth, clip);
+        fill({0, 0, 0, 0});
+        return from;
+    }
+    for (const Bounds& piece : piecesAround(clip, *written)) {
+        if (piece.isEmpty()) continue;
+        target(depth, piece);
+        fill({0, 0, 0, 0});
+    }
+    target(depth, *written);
+    // A picture not yet at hand leaves its pixels as they were: they are cleared after all.
+    if (!drawQuads(canvas, commands[first], SDL_BLENDMODE_NONE, nullptr, from.quad, from.quad + 1)) fill({0, 0, 0, 0});
+    return {first, from.quad + 1};
+}
+
 void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start start, Start end,
                           const std::vector<MaskedGroup>* apart) {
     const auto& commands = canvas.commands();
@@ -249,11 +315,13 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
         apart ? *apart : drawGroupsApart(canvas, region, start.command, end.command);
     auto nextApart = drawnApart.begin();
     std::size_t depth = 0;
+    // Where a group's first quad was drawn as its layer was cleared, what follows it.
+    Start resume = start;
     for (std::size_t index = start.command; index < commands.size() && index <= end.command; ++index) {
         const Canvas::Command& command = commands[index];
         const bool isLast = index == end.command;
         if (command.operation == Canvas::Operation::draw) {
-            drawCommand(canvas, index, region, depth, index == start.command ? start.quad : command.firstVertex / 4,
+            drawCommand(canvas, index, region, depth, index == resume.command ? resume.quad : command.firstVertex / 4,
                         isLast ? end.quad : std::numeric_limits<int>::max());
             continue;
         }
@@ -279,8 +347,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
                     index = endOfGroup(commands, index);
                     break;
                 }
-                target(++depth, clip);
-                fill({0, 0, 0, 0});
+                resume = clearLayer(canvas, index, ++depth, clip, region);
                 break;
             case Canvas::Operation::endMask:
                 if (clip.isEmpty()) {
@@ -305,7 +372,7 @@ void Renderer::drawWithin(const Canvas& canvas, const Bounds* region, Start star
     }
 }
 
-void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
+bool Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend,
                          const Bounds* region, int firstQuad, int endQuad) {
     // Runs of quads that touch the region go out in one call each, with the few between two runs that the clip
     // leaves out: a call costs more than they do.
@@ -352,7 +419,7 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         const int count = last + 1 - first;
         if (!texture && command.paint.picture) {
             texture = textures_.get(command.paint, canvas.vertices().subspan(first * 4, (end - first) * 4));
-            if (!texture) return;
+            if (!texture) return false;
             SDL_SetTextureBlendMode(texture, blend);
         } else if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
@@ -361,6 +428,7 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
+        if (texture) sampleFor(texture, canvas.vertices().subspan(first * 4, count * 4));
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
         SDL_Rect clip{};
         if (shown) {
@@ -371,6 +439,19 @@ void Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         SDL_RenderGeometry(renderer_.get(), texture, vertices, count * 4, indices_.data(), indexCount);
         if (shown) SDL_RenderSetClipRect(renderer_.get(), &clip);
     }
+    return true;
+}
+
+void Renderer::sampleFor(SDL_Texture* texture, std::span<const Vertex> quads) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_ScaleMode mode = isTexelPerPixel(quads, width, height) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+    // SDL sets it at once, under what it has queued; and binds the texture behind its own back, which is safe only
+    // when the texture is the next one drawn.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 void Renderer::target(std::size_t depth, const Bounds& clip) {
@@ -378,6 +459,8 @@ void Renderer::target(std::size_t depth, const Bounds& clip) {
         layers_.emplace_back(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                static_cast<int>(layerSize_.width),
                                                static_cast<int>(layerSize_.height)));
+        // A layer is only ever copied pixel for pixel.
+        if (layers_.back()) SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
     }
     SDL_Texture* layer = depth == 0 ? base_ : layers_[depth - 1].get();
     if (SDL_GetRenderTarget(renderer_.get()) != layer) {

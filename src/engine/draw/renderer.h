@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 
 #include "engine/draw/backBuffer.h"
 #include "engine/draw/backdrop.h"
@@ -103,6 +104,10 @@ private:
     /// Of where a mask begins or ends, within a region, the part of its clip that what it masks can touch: the rest of
     /// its layer stays clear. The clip of any other command.
     Bounds groupClipOf(const Canvas& canvas, std::size_t index, const Bounds* region) const;
+    /// Clears the layer at that depth within `clip` for the masked group that begins at command `begin`, and may draw
+    /// its first quad there as it does. Where the group's drawing goes on from.
+    Start clearLayer(const Canvas& canvas, std::size_t begin, std::size_t depth, const Bounds& clip,
+                     const Bounds* region);
     /// Draws the quads of a drawing command from `firstQuad`, and before `endQuad`, into the layer at that depth, if it
     /// touches the region.
     void drawCommand(const Canvas& canvas, std::size_t index, const Bounds* region, std::size_t depth, int firstQuad,
@@ -113,9 +118,13 @@ private:
     void drawWithin(const Canvas& canvas, const Bounds* region, Start start = {}, Start end = toTheEnd,
                     const std::vector<MaskedGroup>* apart = nullptr);
     static constexpr Start toTheEnd{std::numeric_limits<std::size_t>::max(), 0};
-    /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region.
-    void drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,
+    /// Those of its quads from `firstQuad`, and before `endQuad`, that touch the region. False where the picture is not
+    /// at hand, and nothing was drawn.
+    bool drawQuads(const Canvas& canvas, const Canvas::Command& command, SDL_BlendMode blend, const Bounds* region,
                    int firstQuad, int endQuad = std::numeric_limits<int>::max());
+    /// Has the texture sampled at its nearest texel where the quads lay their texels one to one on whole pixels, as
+    /// smoothing gives the same there, and smoothly elsewhere. Before the texture is drawn.
+    void sampleFor(SDL_Texture* texture, std::span<const Vertex> quads);
     /// Draws into the layer at that depth, 0 being the frame, and only within the whole pixels `clip`.
     void target(std::size_t depth, const Bounds& clip);
     void fill(Tint color);

@@ -7,6 +7,7 @@
 #include "support/wholeFrames.h"
 #include "tools/particleLoader.h"
 
+#include <random>
 #include <thread>
 
 namespace tavorin {
@@ -87,6 +88,28 @@ TEST_F(Pixels, AMaskOverAllThatItMasksHidesItsBlackUnderEachPart) {
     expectMasked();
     masked.front()->y = 300;
     expectMasked();
+}
+
+TEST_F(Pixels, AMaskedGroupsFirstPictureShowsBlendedAndLeavesNothingOfTheLastFrame) {
+    // Laid upright on whole pixels, it is drawn without blending as its layer is cleared: half clear, it must still
+    // show blended, and where it moved from, its layer must be clear.
+    const std::string halfRed = writePicture({255, 0, 0, 128}, {255, 0, 0, 128});
+    root.add(newRect(screen::size, green), screen::center);
+    const auto masked = root.add(newGroup(), {375, 600});
+    const auto first = masked->add(newImage(halfRed));
+    // A bar beneath it that has its layer reach over where it moves.
+    masked->add(newRect({300, 10}, red), {0, 100});
+    Mask& mask = masked->setMask(writePicture({255, 255, 255, 255}, {255, 255, 255, 255}));
+    mask.xScale = mask.yScale = 4;
+    const Color blended{0.5, 0.5, 0};
+    for (const double x : {0.0, 30.0, -20.0}) {
+        first->x = x;
+        expectColors({{{375 + x - 45, 600}, blended},
+                      {{375 + x + 45, 600}, blended},
+                      {{375 + x - 55, 600}, green},
+                      {{375 + x + 55, 600}, green},
+                      {{375, 700}, red}});
+    }
 }
 
 TEST_F(Pixels, AGroupUnderAnUprightMaskShowsEveryPixelWhoseCentreTheMaskCoversAndNoOther) {
@@ -241,6 +264,54 @@ TEST_F(Pixels, APartOfAPictureShowsItsPixelsOnly) {
     // Stretched, so that the red beside it would be smoothed into its edge if it were drawn from the whole picture.
     root.add(make<Image>(Frame::whole(part)), {200, 200})->setScale(10);
     expectColors({{{145, 200}, black}, {{151, 200}, green}, {{249, 200}, green}, {{255, 200}, black}});
+}
+
+TEST_F(Pixels, APictureLaidTexelForTexelShowsItsTexelsAndStretchedOrShiftedIsSmoothed) {
+    // Red and green halves, and blue and white ones, each laid texel for texel and stretched, in turns, so that how one
+    // is sampled never passes to the next drawn, nor to the other picture.
+    const std::string redGreen = writePicture({255, 0, 0, 255}, {0, 255, 0, 255});
+    const std::string blueWhite = writePicture({0, 0, 255, 255}, {255, 255, 255, 255});
+    root.add(newImage(redGreen), {100, 100});
+    root.add(newImage(blueWhite), {400, 400})->setScale(4);
+    root.add(newImage(redGreen), {400, 850})->setScale(4);
+    root.add(newImage(blueWhite), {100, 1000});
+    root.add(newImage(redGreen), {650.5, 1200});
+    const Bitmap image = screenshot();
+    // Laid texel for texel, the pixels on both sides of the split are the halves' own.
+    EXPECT_EQ(image.at(99, 100), (Tint{255, 0, 0, 255}));
+    EXPECT_EQ(image.at(100, 100), (Tint{0, 255, 0, 255}));
+    EXPECT_EQ(image.at(99, 1000), (Tint{0, 0, 255, 255}));
+    EXPECT_EQ(image.at(100, 1000), (Tint{255, 255, 255, 255}));
+    // Stretched, or half a pixel off, the split is smoothed.
+    const auto isBetween = [](std::uint8_t value) { return value > 40 && value < 215; };
+    EXPECT_TRUE(isBetween(image.at(400, 400).r) && image.at(400, 400).b == 255);
+    EXPECT_TRUE(isBetween(image.at(400, 850).r) && isBetween(image.at(400, 850).g));
+    EXPECT_TRUE(isBetween(image.at(650, 1200).r) && isBetween(image.at(650, 1200).g));
+}
+
+TEST_F(Pixels, APictureLaidTexelForTexelShowsEachOfItsTexels) {
+    // Texels of all colours side by side, whole and a part: smoothing at their centres gives each texel, as sampling
+    // the nearest does.
+    Bitmap noise{64, 64};
+    std::mt19937 random(5);
+    for (int i = 0; i < 64 * 64; ++i) {
+        const auto bits = random();
+        noise.pixels.push_back({std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16), 255});
+    }
+    const std::string file = documents.path() / "noise.png";
+    noise.savePng(file);
+    root.add(newImage(file), {300, 300});
+    const Picture& part = pictures().part(pictures().get(file), {16, 8, 48, 40});
+    root.add(make<Image>(Frame::whole(part)), {500, 600});
+    const Bitmap image = screenshot();
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) wrong += image.at(268 + x, 268 + y) != noise.at(x, y);
+    }
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) wrong += image.at(484 + x, 584 + y) != noise.at(16 + x, 8 + y);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Pixels, APreloadedPictureIsDrawnWholeWhileItsBandsGoUpAndAfter) {
@@ -463,6 +534,13 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     list->add(newRect({240, 60}, Color::grey(0.8)));
     const auto item = list->add(newRect({24, 24}, red), {-40, 0});
     list->setMask(leftHalf).x = 30;
+    // A card laid texel for texel under one that breathes over it, in a group whose mask lies over all of it, as the
+    // day that a sign-in list offers.
+    const auto days = root.add(newGroup(), {400, 1050});
+    days->add(newImage(halves));
+    const auto today = days->add(newImage(writePicture({0, 0, 255, 255}, {255, 255, 0, 255})));
+    Mask& daysMask = days->setMask(leftHalf);
+    daysMask.xScale = daysMask.yScale = 3;
     const auto gradient = root.add(newRect({100, 300}), {650, 300});
     gradient->setGradient({red, green});
     stage().add(gUI::newSkeletalRole({.skeletonName = "fire", .x = 200, .y = 1000, .scale = 0.5}));
@@ -505,6 +583,7 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
         within->x = 60 + frame % 4 * 3;
         item->alpha = frame % 3 == 0 ? 0.3 : 1;
         item->x = -40 + frame % 5 * 7;
+        today->alpha = 0.6 + 0.4 * std::cos(frame / 4.0);
         for (const auto& shape : hidden) shape->x += frame % 16 < 8 ? 8 : -8;
     };
     // Straight in the window, then through a kept copy of the last frame.
