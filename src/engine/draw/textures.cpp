@@ -352,6 +352,11 @@ bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
     return countWithin(paint, area, &PictureCells::seeThroughWithin) == 0;
 }
 
+bool Textures::isSeeThrough(const Paint& paint, const Bounds& area) {
+    const auto seeThrough = countWithin(paint, area, &PictureCells::seeThroughWithin);
+    return !seeThrough.has_value() || *seeThrough == countWithin(paint, area, &PictureCells::cellsWithin);
+}
+
 bool Textures::isClear(const Paint& paint, const Bounds& area) {
     return countWithin(paint, area, &PictureCells::shownWithin) == 0;
 }
