@@ -111,5 +111,58 @@ TEST(Damage, ManyScatteredChangesBecomeAFewRectangles) {
     for (const Square& square : before) EXPECT_TRUE(covers(damage, Bounds::at(square.at, {10, 10})));
 }
 
+TEST(Damage, EachChangeKnowsFromWhichPlaceAPartHidesIt) {
+    // A part that stays hides what changed beneath it: one taken out lies beneath the next that stays, one added is
+    // in its own place, and what changed within a masked group lies where the group does.
+    const Square a{{0, 0}}, b{{100, 0}}, c{{200, 0}}, d{{300, 0}};
+    struct Case {
+        const char* what;
+        FrameParts before, after;
+        std::vector<int> hiddenFrom;
+    };
+    const Case cases[] = {
+        {"recoloured", partsOf({a, b, c}), partsOf({a, {b.at, false, 0.5}, c}), {1, 2}},
+        {"taken out", partsOf({a, b, c}), partsOf({a, c}), {1}},
+        {"added", partsOf({a, c}), partsOf({a, b, c}), {2}},
+        {"taken off the top", partsOf({a, b, c}), partsOf({a, b}), {2}},
+        {"within a group", partsOf({a, {b.at, true}, c}), partsOf({a, {b.at, true, 0}, c}), {2, 2}},
+        {"within a list", maskedListOf({a, b, c, d}), maskedListOf({a, {b.at, false, 0.5}, c, d}), {1, 1}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<int> hiddenFrom;
+        for (const PartChange& change : changesBetween(each.before, each.after, screen::bounds)) {
+            hiddenFrom.push_back(change.hiddenFrom);
+        }
+        EXPECT_EQ(hiddenFrom, each.hiddenFrom);
+    }
+}
+
+TEST(Damage, PiecesOfARaggedEdgeBecomeAFewRectanglesThatWasteLittle) {
+    // A band over all of the width, and beneath it columns of squares that reach down as far as each one's roof.
+    std::vector<Bounds> pieces{{0, 0, 640, 320}};
+    double exact = 640 * 320;
+    for (int column = 0; column < 40; ++column) {
+        const int roof = 320 + (column * 7 % 5) * 48 + (column < 20 ? 200 : 0);
+        for (int top = 320; top < roof; top += 16) {
+            pieces.push_back(Bounds::at({16.0 * column, static_cast<double>(top)}, {16, 16}));
+            exact += 16 * 16;
+        }
+    }
+    for (const std::size_t most : {1, 4, 8}) {
+        SCOPED_TRACE(most);
+        const auto rectangles = fewRectanglesOf(pieces, most);
+        EXPECT_LE(rectangles.size(), most);
+        double area = 0;
+        for (const Bounds& rectangle : rectangles) area += rectangle.width() * rectangle.height();
+        for (const Bounds& piece : pieces) EXPECT_TRUE(covers(rectangles, piece));
+        if (most == 8) {
+            EXPECT_LT(area, exact * 1.25);
+        }
+    }
+    EXPECT_EQ(fewRectanglesOf({{0, 0, 16, 16}, {16, 0, 32, 16}}, 8), (std::vector<Bounds>{{0, 0, 32, 16}}));
+    EXPECT_TRUE(fewRectanglesOf({}, 8).empty());
+}
+
 }  // namespace
 }  // namespace tavorin
