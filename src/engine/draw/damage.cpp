@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/draw/pictures.h"
 
@@ -82,6 +83,31 @@ int nextPlace(std::span<const Footprint> footprints, std::uint64_t key, int from
         if (footprints[place].key == key) return place;
     }
     return -1;
+}
+
+/// Pieces side by side of the same height become one, and then those above one another of the same width: a ragged
+/// edge comes as hundreds of small squares, and each cut of them sorts them all.
+void joinNeighbours(std::vector<Bounds>& pieces) {
+    for (const bool isAcross : {true, false}) {
+        std::ranges::sort(pieces, {}, [&](const Bounds& piece) {
+            return isAcross ? std::tuple(piece.top, piece.bottom, piece.left)
+                            : std::tuple(piece.left, piece.right, piece.top);
+        });
+        std::size_t kept = 0;
+        for (std::size_t next = 0; next < pieces.size(); ++next) {
+            const Bounds piece = pieces[next];
+            Bounds* last = kept > 0 ? &pieces[kept - 1] : nullptr;
+            if (last && isAcross && last->top == piece.top && last->bottom == piece.bottom && last->right == piece.left) {
+                last->right = piece.right;
+            } else if (last && !isAcross && last->left == piece.left && last->right == piece.right &&
+                       last->bottom == piece.top) {
+                last->bottom = piece.bottom;
+            } else {
+                pieces[kept++] = piece;
+            }
+        }
+        pieces.resize(kept);
+    }
 }
 
 }  // namespace
@@ -336,6 +362,7 @@ std::vector<PartChange> changesBetween(const FrameParts& before, const FramePart
 std::vector<Bounds> fewRectanglesOf(std::vector<Bounds> pieces, std::size_t most) {
     std::erase_if(pieces, [](const Bounds& piece) { return piece.isEmpty(); });
     if (pieces.empty()) return {};
+    joinNeighbours(pieces);
     // Groups of pieces, each drawn as the box around it. The one that wastes most is cut in two where the boxes of
     // the two sides waste least, across or down, and of such cuts where the side that wastes more is smallest, until
     // they are enough or none wastes more than a few pixels: a ragged edge beneath a band, as a city's roofs beneath a

@@ -62,9 +62,10 @@ std::vector<Bounds> FrameChanges::unhiddenPartOf(const Canvas& canvas, const std
     std::vector<Bounds> damage;
     if (changes.empty()) return damage;
     const int lowest = std::ranges::min(changes, {}, &PartChange::hiddenFrom).hiddenFrom;
-    // The quads that may hide some of them: above the lowest, outside masks, opaque somewhere and large enough.
+    // The quads that may hide some of them: above the lowest, outside masks, opaque somewhere and large enough. Each
+    // keeps its picture's cells, or none for a flat colour, as the squares ask of them thousands of times a frame.
     struct Cover {
-        const Paint* paint;
+        const PictureCells* cells;
         int quad, part;
         Bounds inside;
     };
@@ -81,8 +82,9 @@ std::vector<Bounds> FrameChanges::unhiddenPartOf(const Canvas& canvas, const std
             const Bounds inside = interiorOf(&vertices[quad * 4]).clippedTo(next_.clips[index]).clippedTo(output);
             if (inside.isEmpty() || inside.width() < leastSide || inside.height() < leastSide) continue;
             const auto area = coverage(&vertices[quad * 4], inside);
-            if (!area || (command.paint.picture && textures_.isSeeThrough(command.paint, *area))) continue;
-            covers.push_back({&command.paint, quad, part, inside});
+            const PictureCells* cells = command.paint.picture ? textures_.cellsOf(command.paint) : nullptr;
+            if (!area || (command.paint.picture && (!cells || cells->isSeeThroughWithin(*area)))) continue;
+            covers.push_back({cells, quad, part, inside});
         }
     }
     // A square whose changes all lie beneath a quad that hides all of it is left out; one that no such quad can hide
@@ -125,11 +127,11 @@ std::vector<Bounds> FrameChanges::unhiddenPartOf(const Canvas& canvas, const std
             const Vertex* corners = &vertices[cover.quad * 4];
             if (piece == node && cover.part >= need) {
                 const auto area = coverage(corners, node);
-                if (area && (!cover.paint->picture || textures_.isOpaque(*cover.paint, *area))) return;
+                if (area && (!cover.cells || cover.cells->seeThroughWithin(*area) == 0)) return;
             }
             if (!mayHide) {
                 const auto area = pictureAreaOf(corners, piece, false);
-                mayHide = area && (!cover.paint->picture || !textures_.isSeeThrough(*cover.paint, *area));
+                mayHide = area && (!cover.cells || !cover.cells->isSeeThroughWithin(*area));
             }
         }
         if (!mayHide || square.width() <= leastSide || ++looks > mostLooks) {

@@ -123,15 +123,20 @@ std::array<int, 4> PictureCells::cellsUnder(const Bounds& area) const {
 }
 
 std::uint32_t PictureCells::within(const Bounds& area, const std::vector<std::uint32_t>& counts) const {
-    const auto [first, firstRow, last, lastRow] = cellsUnder(area);
+    return countIn(cellsUnder(area), counts);
+}
+
+std::uint32_t PictureCells::countIn(const std::array<int, 4>& cells, const std::vector<std::uint32_t>& counts) const {
+    const auto [first, firstRow, last, lastRow] = cells;
     const int columns = (width_ + cell - 1) / cell;
     const auto at = [&](int column, int row) { return counts[row * (columns + 1) + column]; };
     return at(last, lastRow) - at(first, lastRow) - at(last, firstRow) + at(first, firstRow);
 }
 
-std::uint32_t PictureCells::cellsWithin(const Bounds& area) const {
-    const auto [first, firstRow, last, lastRow] = cellsUnder(area);
-    return static_cast<std::uint32_t>((last - first) * (lastRow - firstRow));
+bool PictureCells::isSeeThroughWithin(const Bounds& area) const {
+    const auto cells = cellsUnder(area);
+    const auto [first, firstRow, last, lastRow] = cells;
+    return countIn(cells, seeThrough_) == static_cast<std::uint32_t>((last - first) * (lastRow - firstRow));
 }
 
 }  // namespace tavorin
