@@ -12,6 +12,8 @@ namespace {
 
 /// More rectangles than this cost more in passes over the frame than they save in pixels.
 constexpr std::size_t mostRectangles = 16;
+/// Damage beyond this share of the output is drawn as a whole frame, unless it draws far fewer pixels in part.
+constexpr double mostOfTheOutput = 0.5;
 /// Two rectangles closer than this are drawn as one.
 constexpr double smallWaste = 32 * 32;
 
@@ -357,6 +359,22 @@ std::vector<PartChange> changesBetween(const FrameParts& before, const FramePart
     std::vector<PartChange> changes;
     Comparison(before, after, output, &changes).compare(before.parts, after.parts, output);
     return changes;
+}
+
+bool isWorthDrawingInPart(const FrameParts& next, const std::vector<Bounds>& damage, const Bounds& output) {
+    // Drawn in part, a frame that changed over more than half the output would still draw this share of the pixels
+    // that it draws whole, at the most: the server list's sky, just over half the output above the capital's roofs,
+    // drew 2.3 screens of pixels whole and 1.2 in part.
+    constexpr double mostDrawnInPart = 0.6;
+    double area = 0;
+    for (const Bounds& rectangle : damage) area += areaOf(rectangle);
+    if (area <= mostOfTheOutput * areaOf(output)) return true;
+    double inPart = 0, whole = 0;
+    for (const Footprint& part : next.parts) {
+        whole += areaOf(part.pixels.clippedTo(output));
+        for (const Bounds& rectangle : damage) inPart += areaOf(part.pixels.clippedTo(rectangle));
+    }
+    return inPart <= mostDrawnInPart * whole;
 }
 
 std::vector<Bounds> fewRectanglesOf(std::vector<Bounds> pieces, std::size_t most) {

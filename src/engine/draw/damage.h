@@ -71,8 +71,6 @@ struct FrameParts {
     std::vector<Bounds> groupReaches;
 };
 
-/// Damage beyond this share of the output is drawn as a whole frame.
-constexpr double mostOfTheOutput = 0.5;
 
 /// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame
 /// has and the other lacks or has in another order. Outside them the two frames are drawn alike. Nothing when they
@@ -92,6 +90,10 @@ struct PartChange {
 
 /// Every part in which two frames differ, within `output`, however much of it they cover.
 std::vector<PartChange> changesBetween(const FrameParts& before, const FrameParts& after, const Bounds& output);
+
+/// Whether a frame is better drawn in `damage`, its rectangles, than whole: where they cover most of the output, only
+/// if the parts of `next` draw far fewer pixels within them than over all of the output.
+bool isWorthDrawingInPart(const FrameParts& next, const std::vector<Bounds>& damage, const Bounds& output);
 
 /// At most `most` rectangles that hold all of `pieces`, which overlap little, and waste few pixels around them.
 std::vector<Bounds> fewRectanglesOf(std::vector<Bounds> pieces, std::size_t most);

@@ -44,9 +44,7 @@ std::optional<std::vector<Bounds>> FrameChanges::damage(const Canvas& canvas, co
     // What covers hide is left out before the damage is weighed: a sky that scrolls behind a city changes every part of
     // the output, and shows above its roofs alone.
     auto damage = unhiddenPartOf(canvas, changesBetween(shown_, next_, output), output);
-    double area = 0;
-    for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
-    if (area > mostOfTheOutput * output.width() * output.height()) return std::nullopt;
+    if (!isWorthDrawingInPart(next_, damage, output)) return std::nullopt;
     dropUnchanged(canvas, damage);
     return damage;
 }

@@ -6,11 +6,12 @@
 namespace tavorin {
 namespace {
 
-/// A square of 10 by 10 points, and whether it is drawn through a mask.
+/// A square of 10 by 10 points, unless it is given a size, and whether it is drawn through a mask.
 struct Square {
     Point at;
     bool isMasked = false;
     double shade = 1;
+    Size size{10, 10};
 };
 
 FrameParts partsOf(const std::vector<Square>& squares) {
@@ -18,7 +19,7 @@ FrameParts partsOf(const std::vector<Square>& squares) {
     Canvas canvas;
     canvas.reset(screen::bounds);
     for (const Square& square : squares) {
-        const Bounds box = Bounds::at(square.at, {10, 10});
+        const Bounds box = Bounds::at(square.at, square.size);
         if (square.isMasked) canvas.beginMask(box, mask, Transform::of(box.centre(), 0, 1, 1));
         canvas.rectangle({}, {}, box, {}, Tint::of(Color::grey(square.shade), 1));
         if (square.isMasked) canvas.endMask();
@@ -135,6 +136,30 @@ TEST(Damage, EachChangeKnowsFromWhichPlaceAPartHidesIt) {
             hiddenFrom.push_back(change.hiddenFrom);
         }
         EXPECT_EQ(hiddenFrom, each.hiddenFrom);
+    }
+}
+
+TEST(Damage, MostOfTheOutputIsDrawnInPartOnlyWhereThatDrawsFarFewerPixels) {
+    // What changed is the upper 70 % of the output, over a sky that fills it; beneath it, layers that it leaves out.
+    const Size size = screen::size;
+    const Square sky{{0, 0}, false, 1, size};
+    const Square below{{0, size.height * 0.7}, false, 1, {size.width, size.height * 0.3}};
+    const Bounds upper{0, 0, size.width, size.height * 0.7}, lower = Bounds::at(below.at, below.size);
+    struct Case {
+        const char* what;
+        std::vector<Square> layers;
+        std::vector<Bounds> damage;
+        bool isInPart;
+    };
+    const Case cases[] = {
+        {"less than half", {sky}, {Bounds{0, 0, size.width, size.height * 0.4}}, true},
+        {"most of a frame of one layer", {sky}, {upper}, false},
+        {"all of it in two rectangles", {sky, below}, {upper, lower}, false},
+        {"most of it, above what lies below", {sky, below, below, below}, {upper}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(isWorthDrawingInPart(partsOf(each.layers), each.damage, screen::bounds), each.isInPart);
     }
 }
 
