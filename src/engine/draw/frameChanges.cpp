@@ -42,8 +42,16 @@ std::optional<std::vector<Bounds>> FrameChanges::damage(const Canvas& canvas, co
     covers_.clear();
     if (!isShownKnown_) return std::nullopt;
     // What covers hide is left out before the damage is weighed: a sky that scrolls behind a city changes every part of
-    // the output, and shows above its roofs alone.
-    auto damage = unhiddenPartOf(canvas, changesBetween(shown_, next_, output), output);
+    // the output, and shows above its roofs alone. Where what changed is a small share of the output, the search is
+    // not worth its cost: the rectangles' own covers leave out what hides them, and a busy hall's frames took a fifth
+    // longer with it.
+    constexpr double leastSearched = 0.25;
+    const std::vector<PartChange> changes = changesBetween(shown_, next_, output);
+    std::vector<Bounds> damage;
+    for (const PartChange& change : changes) addDamage(damage, change.pixels);
+    double area = 0;
+    for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
+    if (area > leastSearched * output.width() * output.height()) damage = unhiddenPartOf(canvas, changes, output);
     if (!isWorthDrawingInPart(next_, damage, output)) return std::nullopt;
     dropUnchanged(canvas, damage);
     return damage;
