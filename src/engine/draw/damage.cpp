@@ -1,7 +1,9 @@
 #include "engine/draw/damage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/draw/pictures.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 /// More rectangles than this cost more in passes over the frame than they save in pixels.
 constexpr std::size_t mostRectangles = 16;
-/// Damage beyond this share of the output is drawn as a whole frame.
+/// Damage beyond this share of the output is drawn as a whole frame, unless it draws far fewer pixels in part.
 constexpr double mostOfTheOutput = 0.5;
 /// Two rectangles closer than this are drawn as one.
 constexpr double smallWaste = 32 * 32;
@@ -83,6 +85,31 @@ int nextPlace(std::span<const Footprint> footprints, std::uint64_t key, int from
         if (footprints[place].key == key) return place;
     }
     return -1;
+}
+
+/// Pieces side by side of the same height become one, and then those above one another of the same width: a ragged
+/// edge comes as hundreds of small squares, and each cut of them sorts them all.
+void joinNeighbours(std::vector<Bounds>& pieces) {
+    for (const bool isAcross : {true, false}) {
+        std::ranges::sort(pieces, {}, [&](const Bounds& piece) {
+            return isAcross ? std::tuple(piece.top, piece.bottom, piece.left)
+                            : std::tuple(piece.left, piece.right, piece.top);
+        });
+        std::size_t kept = 0;
+        for (std::size_t next = 0; next < pieces.size(); ++next) {
+            const Bounds piece = pieces[next];
+            Bounds* last = kept > 0 ? &pieces[kept - 1] : nullptr;
+            if (last && isAcross && last->top == piece.top && last->bottom == piece.bottom && last->right == piece.left) {
+                last->right = piece.right;
+            } else if (last && !isAcross && last->left == piece.left && last->right == piece.right &&
+                       last->bottom == piece.top) {
+                last->bottom = piece.bottom;
+            } else {
+                pieces[kept++] = piece;
+            }
+        }
+        pieces.resize(kept);
+    }
 }
 
 }  // namespace
@@ -229,20 +256,32 @@ namespace {
 /// The rectangles in which two frames differ, found part by part.
 class Comparison {
 public:
-    Comparison(const FrameParts& before, const FrameParts& after, const Bounds& output)
-        : before_(before), after_(after), most_(mostOfTheOutput * areaOf(output)) {}
+    /// Into rectangles that give up beyond most of the output, or else into `changes`, part by part.
+    Comparison(const FrameParts& before, const FrameParts& after, const Bounds& output,
+               std::vector<PartChange>* changes = nullptr)
+        : before_(before), after_(after), most_(mostOfTheOutput * areaOf(output)), changes_(changes) {}
 
-    /// Adds what differs between two runs of parts, within `area`. Of a masked group whose mask and clip stayed as
-    /// they were, only what differs among the parts that it holds.
-    void compare(std::span<const Footprint> before, std::span<const Footprint> after, const Bounds& area);
-    bool isMostOfTheOutput() const { return area_ > most_; }
+    /// Adds what differs between two runs of parts, within `area`, the first of `after` at place `first` among the
+    /// next frame's parts. Of a masked group whose mask and clip stayed as they were, only what differs among the
+    /// parts that it holds; `group` is its place, if the runs are its parts.
+    void compare(std::span<const Footprint> before, std::span<const Footprint> after, const Bounds& area,
+                 int first = 0, int group = -1);
+    bool isMostOfTheOutput() const { return !changes_ && area_ > most_; }
 
     std::vector<Bounds> damage;
 
 private:
-    void skip(std::span<const Footprint> footprints, int& from, int to, const Bounds& area) {
+    /// `hiddenFrom` gives the place of the part at `from` as a change's.
+    template <class HiddenFrom>
+    void skip(std::span<const Footprint> footprints, int& from, int to, const Bounds& area,
+              const HiddenFrom& hiddenFrom) {
         for (; from < to && !isMostOfTheOutput(); ++from) {
-            addDamage(damage, footprints[from].pixels.clippedTo(area));
+            const Bounds pixels = footprints[from].pixels.clippedTo(area);
+            if (changes_) {
+                if (!pixels.isEmpty()) changes_->push_back({pixels, hiddenFrom(from)});
+                continue;
+            }
+            addDamage(damage, pixels);
             area_ = 0;
             for (const Bounds& rectangle : damage) area_ += areaOf(rectangle);
         }
@@ -255,9 +294,11 @@ private:
     const FrameParts& after_;
     double most_;
     double area_ = 0;
+    std::vector<PartChange>* changes_;
 };
 
-void Comparison::compare(std::span<const Footprint> before, std::span<const Footprint> after, const Bounds& area) {
+void Comparison::compare(std::span<const Footprint> before, std::span<const Footprint> after, const Bounds& area,
+                         int first, int group) {
     // Most frames differ in a few parts: what they begin and end with alike needs no search.
     std::size_t head = 0;
     while (head < before.size() && head < after.size() && before[head].key == after[head].key) ++head;
@@ -267,9 +308,16 @@ void Comparison::compare(std::span<const Footprint> before, std::span<const Foot
     }
     before = before.subspan(head, beforeEnd - head);
     after = after.subspan(head, afterEnd - head);
+    first += static_cast<int>(head);
+
+    // A part that is taken out lies beneath the next one that stays; one added is itself among the next frame's
+    // parts. Within a group, what hides the group hides them.
+    int old = 0, now = 0;
+    const auto place = [&](int next) { return group >= 0 ? group + 1 : first + next; };
+    const auto removed = [&](int) { return place(now); };
+    const auto added = [&](int next) { return place(next + 1); };
 
     // The parts that both have in the same order are matched greedily; the rest is damage.
-    int old = 0, now = 0;
     while (old < std::ssize(before) && now < std::ssize(after) && !isMostOfTheOutput()) {
         if (before[old].key == after[now].key) {
             ++old, ++now;
@@ -280,20 +328,21 @@ void Comparison::compare(std::span<const Footprint> before, std::span<const Foot
         if (removedUntil < 0 && addedUntil < 0) {
             const Footprint &was = before[old], &is = after[now];
             if (was.shell != 0 && was.shell == is.shell && was.pixels == is.pixels) {
-                compare(heldBy(before_, was), heldBy(after_, is), was.pixels.clippedTo(area));
+                compare(heldBy(before_, was), heldBy(after_, is), was.pixels.clippedTo(area), 0,
+                        group >= 0 ? group : first + now);
                 ++old, ++now;
             } else {
-                skip(before, old, old + 1, area);
-                skip(after, now, now + 1, area);
+                skip(before, old, old + 1, area, removed);
+                skip(after, now, now + 1, area, added);
             }
         } else if (addedUntil < 0 || (removedUntil >= 0 && removedUntil - old <= addedUntil - now)) {
-            skip(before, old, removedUntil, area);
+            skip(before, old, removedUntil, area, removed);
         } else {
-            skip(after, now, addedUntil, area);
+            skip(after, now, addedUntil, area, added);
         }
     }
-    skip(before, old, static_cast<int>(before.size()), area);
-    skip(after, now, static_cast<int>(after.size()), area);
+    skip(before, old, static_cast<int>(before.size()), area, removed);
+    skip(after, now, static_cast<int>(after.size()), area, added);
 }
 
 }  // namespace
@@ -304,6 +353,95 @@ std::optional<std::vector<Bounds>> damageBetween(const FrameParts& before, const
     comparison.compare(before.parts, after.parts, output);
     if (comparison.isMostOfTheOutput()) return std::nullopt;
     return std::move(comparison.damage);
+}
+
+std::vector<PartChange> changesBetween(const FrameParts& before, const FrameParts& after, const Bounds& output) {
+    std::vector<PartChange> changes;
+    Comparison(before, after, output, &changes).compare(before.parts, after.parts, output);
+    return changes;
+}
+
+bool isWorthDrawingInPart(const FrameParts& next, const std::vector<Bounds>& damage, const Bounds& output) {
+    // Drawn in part, a frame that changed over more than half the output would still draw this share of the pixels
+    // that it draws whole, at the most: the server list's sky, just over half the output above the capital's roofs,
+    // drew 2.3 screens of pixels whole and 1.2 in part.
+    constexpr double mostDrawnInPart = 0.6;
+    double area = 0;
+    for (const Bounds& rectangle : damage) area += areaOf(rectangle);
+    if (area <= mostOfTheOutput * areaOf(output)) return true;
+    double inPart = 0, whole = 0;
+    for (const Footprint& part : next.parts) {
+        whole += areaOf(part.pixels.clippedTo(output));
+        for (const Bounds& rectangle : damage) inPart += areaOf(part.pixels.clippedTo(rectangle));
+    }
+    return inPart <= mostDrawnInPart * whole;
+}
+
+std::vector<Bounds> fewRectanglesOf(std::vector<Bounds> pieces, std::size_t most) {
+    std::erase_if(pieces, [](const Bounds& piece) { return piece.isEmpty(); });
+    if (pieces.empty()) return {};
+    joinNeighbours(pieces);
+    // Groups of pieces, each drawn as the box around it. The one that wastes most is cut in two where the boxes of
+    // the two sides waste least, across or down, and of such cuts where the side that wastes more is smallest, until
+    // they are enough or none wastes more than a few pixels: a ragged edge beneath a band, as a city's roofs beneath a
+    // sky, is first cut from the band, which saves nothing, and then along its steps.
+    struct Group {
+        std::size_t first, end;
+        Bounds box;
+        double waste;
+    };
+    const auto groupOf = [&](std::size_t first, std::size_t end) {
+        Bounds box = pieces[first];
+        double area = 0;
+        for (std::size_t piece = first; piece < end; ++piece) {
+            box = box.united(pieces[piece]);
+            area += areaOf(pieces[piece]);
+        }
+        return Group{first, end, box, areaOf(box) - area};
+    };
+    std::vector<Group> groups{groupOf(0, pieces.size())};
+    std::vector<Bounds> before;
+    std::vector<double> areasBefore;
+    while (groups.size() < most) {
+        const auto worst = std::ranges::max_element(groups, {}, &Group::waste);
+        if (worst->waste <= smallWaste || worst->end - worst->first < 2) break;
+        const auto span = std::span(pieces).subspan(worst->first, worst->end - worst->first);
+        // The best cut of either kind, in pieces sorted along it by their centres.
+        std::pair<double, double> bestCost{areaOf(worst->box), areaOf(worst->box)};
+        std::optional<std::pair<bool, std::size_t>> best;
+        for (const bool isAcross : {false, true}) {
+            const auto centre = [&](const Bounds& piece) {
+                return isAcross ? piece.left + piece.right : piece.top + piece.bottom;
+            };
+            std::ranges::sort(span, {}, centre);
+            before.resize(span.size());
+            areasBefore.resize(span.size());
+            for (std::size_t piece = 0; piece < span.size(); ++piece) {
+                before[piece] = piece == 0 ? span[0] : before[piece - 1].united(span[piece]);
+                areasBefore[piece] = (piece == 0 ? 0 : areasBefore[piece - 1]) + areaOf(span[piece]);
+            }
+            Bounds after = span.back();
+            double areaAfter = 0;
+            for (std::size_t cut = span.size() - 1; cut > 0; --cut) {
+                after = after.united(span[cut]);
+                areaAfter += areaOf(span[cut]);
+                const double first = areaOf(before[cut - 1]), second = areaOf(after);
+                const bool isFirstWorse = first - areasBefore[cut - 1] > second - areaAfter;
+                const std::pair<double, double> cost{first + second, isFirstWorse ? first : second};
+                if (cost < bestCost) bestCost = cost, best = {isAcross, cut};
+            }
+        }
+        if (!best) break;
+        if (!best->first) {
+            std::ranges::sort(span, {}, [](const Bounds& piece) { return piece.top + piece.bottom; });
+        }
+        const std::size_t first = worst->first, cut = first + best->second, end = worst->end;
+        *worst = groupOf(first, cut);
+        groups.push_back(groupOf(cut, end));
+    }
+    std::vector<Bounds> rectangles;
+    for (const Group& group : groups) rectangles.push_back(group.box);
+    return rectangles;
 }
 
 void addDamage(std::vector<Bounds>& rectangles, Bounds area) {

@@ -81,11 +81,32 @@ struct FrameParts {
     std::vector<Bounds> groupReaches;
 };
 
+
 /// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame
 /// has and the other lacks or has in another order. Outside them the two frames are drawn alike. Nothing when they
 /// would cover most of the output.
 std::optional<std::vector<Bounds>> damageBetween(const FrameParts& before, const FrameParts& after,
                                                  const Bounds& output);
+
+/// A part that one frame has and the other lacks or has elsewhere, or that a masked group holds that stayed in its
+/// place, as `damageBetween` finds them.
+struct PartChange {
+    /// Whole output pixels outside which it changes nothing.
+    Bounds pixels;
+    /// The least place among the next frame's parts of one that hides it: a quad there or above, the same in both
+    /// frames, that lets nothing through over some pixels leaves them as they were, whatever changed beneath.
+    int hiddenFrom;
+};
+
+/// Every part in which two frames differ, within `output`, however much of it they cover.
+std::vector<PartChange> changesBetween(const FrameParts& before, const FrameParts& after, const Bounds& output);
+
+/// Whether a frame is better drawn in `damage`, its rectangles, than whole: where they cover most of the output, only
+/// if the parts of `next` draw far fewer pixels within them than over all of the output.
+bool isWorthDrawingInPart(const FrameParts& next, const std::vector<Bounds>& damage, const Bounds& output);
+
+/// At most `most` rectangles that hold all of `pieces`, which overlap little, and waste few pixels around them.
+std::vector<Bounds> fewRectanglesOf(std::vector<Bounds> pieces, std::size_t most);
 
 /// Adds `area` to the rectangles, merging those whose common box wastes little.
 void addDamage(std::vector<Bounds>& rectangles, Bounds area);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/draw/backdrop.h"
 #include "engine/draw/textures.h"
@@ -38,10 +39,121 @@ void FrameChanges::read(const Canvas& canvas) {
 }
 
 std::optional<std::vector<Bounds>> FrameChanges::damage(const Canvas& canvas, const Bounds& output) {
-    auto damage = isShownKnown_ ? damageBetween(shown_, next_, output) : std::nullopt;
     covers_.clear();
-    if (damage) dropUnchanged(canvas, *damage);
+    if (!isShownKnown_) return std::nullopt;
+    // What covers hide is left out before the damage is weighed: a sky that scrolls behind a city changes every part of
+    // the output, and shows above its roofs alone. Where what changed is a small share of the output, the search is
+    // not worth its cost: the rectangles' own covers leave out what hides them, and a busy hall's frames took a fifth
+    // longer with it.
+    constexpr double leastSearched = 0.25;
+    const std::vector<PartChange> changes = changesBetween(shown_, next_, output);
+    std::vector<Bounds> damage;
+    for (const PartChange& change : changes) addDamage(damage, change.pixels);
+    double area = 0;
+    for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
+    if (area > leastSearched * output.width() * output.height()) damage = unhiddenPartOf(canvas, changes, output);
+    if (!isWorthDrawingInPart(next_, damage, output)) return std::nullopt;
+    dropUnchanged(canvas, damage);
     return damage;
+}
+
+std::vector<Bounds> FrameChanges::unhiddenPartOf(const Canvas& canvas, const std::vector<PartChange>& changes,
+                                                 const Bounds& output) {
+    // Squares of the output are halved down to this side where covers may hide some of their pixels, each asking
+    // their pictures' cells, at most this many times a frame.
+    constexpr double leastSide = 16;
+    constexpr int mostLooks = 4096;
+    // Each rectangle is a pass over all that touches it: beyond a few, they saved next to no pixels and took longer.
+    constexpr std::size_t mostPasses = 8;
+    std::vector<Bounds> damage;
+    if (changes.empty()) return damage;
+    const int lowest = std::ranges::min(changes, {}, &PartChange::hiddenFrom).hiddenFrom;
+    // The quads that may hide some of them: above the lowest, outside masks, opaque somewhere and large enough. Each
+    // keeps its picture's cells, or none for a flat colour, as the squares ask of them thousands of times a frame.
+    struct Cover {
+        const PictureCells* cells;
+        int quad, part;
+        Bounds inside;
+    };
+    std::vector<Cover> covers;
+    const auto& commands = canvas.commands();
+    const Vertex* vertices = canvas.vertices().data();
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const Canvas::Command& command = commands[index];
+        if (command.operation != Canvas::Operation::draw || command.paint.blend != Blend::normal) continue;
+        for (int quad = command.firstVertex / 4; quad < (command.firstVertex + command.vertexCount) / 4; ++quad) {
+            // A quad within a mask shows only where its mask lets it, which nothing here asks.
+            const int part = next_.quadParts[quad];
+            if (part < 0 || part < lowest) continue;
+            const Bounds inside = interiorOf(&vertices[quad * 4]).clippedTo(next_.clips[index]).clippedTo(output);
+            if (inside.isEmpty() || inside.width() < leastSide || inside.height() < leastSide) continue;
+            const auto area = coverage(&vertices[quad * 4], inside);
+            const PictureCells* cells = command.paint.picture ? textures_.cellsOf(command.paint) : nullptr;
+            if (!area || (command.paint.picture && (!cells || cells->isSeeThroughWithin(*area)))) continue;
+            covers.push_back({cells, quad, part, inside});
+        }
+    }
+    // A square whose changes all lie beneath a quad that hides all of it is left out; one that no such quad can hide
+    // any of keeps its changes; any other is halved.
+    double side = leastSide;
+    std::size_t levels = 2;
+    while (side < std::max(output.right, output.bottom)) side *= 2, ++levels;
+    std::vector<std::vector<std::size_t>> changesAt(levels), coversAt(levels);
+    for (std::size_t index = 0; index < changes.size(); ++index) changesAt[0].push_back(index);
+    for (std::size_t index = 0; index < covers.size(); ++index) coversAt[0].push_back(index);
+    int looks = 0;
+    const auto look = [&](const auto& self, const Bounds& square, std::size_t level) -> void {
+        const Bounds node = square.clippedTo(output);
+        if (node.isEmpty()) return;
+        std::vector<std::size_t>& here = changesAt[level + 1];
+        here.clear();
+        // What hides all of the square lies above all of its changes; what hides some of it, above one at least.
+        int need = -1, least = std::numeric_limits<int>::max();
+        for (const std::size_t change : changesAt[level]) {
+            if (!touches(changes[change].pixels, node)) continue;
+            here.push_back(change);
+            need = std::max(need, changes[change].hiddenFrom);
+            least = std::min(least, changes[change].hiddenFrom);
+        }
+        if (here.empty()) return;
+        std::vector<std::size_t>& near = coversAt[level + 1];
+        near.clear();
+        bool mayHide = false;
+        for (const std::size_t index : coversAt[level]) {
+            const Cover& cover = covers[index];
+            const Bounds piece = cover.inside.clippedTo(node);
+            if (piece.isEmpty()) continue;
+            // Where a change above it spans all of it here, it hides nothing, here or in any part of here.
+            if (cover.part < least || std::ranges::any_of(here, [&](std::size_t change) {
+                    return changes[change].hiddenFrom > cover.part && changes[change].pixels.clippedTo(piece) == piece;
+                })) {
+                continue;
+            }
+            near.push_back(index);
+            const Vertex* corners = &vertices[cover.quad * 4];
+            if (piece == node && cover.part >= need) {
+                const auto area = coverage(corners, node);
+                if (area && (!cover.cells || cover.cells->seeThroughWithin(*area) == 0)) return;
+            }
+            if (!mayHide) {
+                const auto area = pictureAreaOf(corners, piece, false);
+                mayHide = area && (!cover.cells || !cover.cells->isSeeThroughWithin(*area));
+            }
+        }
+        if (!mayHide || square.width() <= leastSide || ++looks > mostLooks) {
+            std::vector<Bounds> ofNode;
+            for (const std::size_t change : here) addDamage(ofNode, changes[change].pixels.clippedTo(node));
+            damage.insert(damage.end(), ofNode.begin(), ofNode.end());
+            return;
+        }
+        const double half = square.width() / 2;
+        for (const double y : {square.top, square.top + half}) {
+            for (const double x : {square.left, square.left + half}) self(self, {x, y, x + half, y + half}, level + 1);
+        }
+    };
+    look(look, {0, 0, side, side}, 0);
+    // Where nothing can hide any of them, the changes are merged as they always were.
+    return looks == 0 ? damage : fewRectanglesOf(std::move(damage), mostPasses);
 }
 
 Bounds FrameChanges::shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels) {

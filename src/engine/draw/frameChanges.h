@@ -48,9 +48,9 @@ public:
     /// Nothing drawn before is known.
     void forget() { isShownKnown_ = false; }
     bool isShownKnown() const { return isShownKnown_; }
-    /// The rectangles within `output` where the next frame differs from the last, less those that look as they did,
-    /// and less the parts of them that an opaque picture which did not change hides. Nothing when the last frame is
-    /// unknown or they differ all over.
+    /// The rectangles within `output` where the next frame differs from the last, less the parts of them that an
+    /// opaque picture which did not change hides, and less those that look as they did. Nothing when the last frame is
+    /// unknown or what is left covers most of the output.
     std::optional<std::vector<Bounds>> damage(const Canvas& canvas, const Bounds& output);
     /// Every few frames, of the regions that none of the `copies` holds, those worth a copy. A region that lies apart
     /// is widened within `output`, so that the copy still holds it as what moves goes on.
@@ -72,6 +72,10 @@ private:
     Bounds shownPixelsOf(const Paint& paint, const Vertex* corners, const Bounds& pixels);
     /// Either, asked of all of the quad's picture or of the part under `pixels` alone.
     Bounds shownPixels(const Paint& paint, const Vertex* corners, const Bounds& pixels, bool within);
+    /// The pixels of the changes that no quad above them outside masks, the same in both frames, hides with opaque
+    /// pixels, as few rectangles merged as damage is: a city's roofs, over a sky that scrolls behind them.
+    std::vector<Bounds> unhiddenPartOf(const Canvas& canvas, const std::vector<PartChange>& changes,
+                                       const Bounds& output);
     /// Leaves out the regions that look as they did: where the parts that touch them from their cover up are the same
     /// as in the last frame. Notes the covers of the rest.
     void dropUnchanged(const Canvas& canvas, std::vector<Bounds>& regions);

@@ -111,18 +111,32 @@ Bounds PictureCells::searchShownPartOf(const Bounds& area) const {
     return shown;
 }
 
-std::uint32_t PictureCells::within(const Bounds& area, const std::vector<std::uint32_t>& counts) const {
+std::array<int, 4> PictureCells::cellsUnder(const Bounds& area) const {
     // Smooth scaling blends each pixel with its neighbours: one texel more on every side.
     const auto texel = [](double place, int size) {
         return std::clamp(static_cast<int>(std::floor(place * size)), 0, size - 1);
     };
     const int left = texel(area.left, width_) - 1, right = texel(area.right, width_) + 1;
     const int top = texel(area.top, height_) - 1, bottom = texel(area.bottom, height_) + 1;
+    return {std::max(left, 0) / cell, std::max(top, 0) / cell, std::min(right, width_ - 1) / cell + 1,
+            std::min(bottom, height_ - 1) / cell + 1};
+}
+
+std::uint32_t PictureCells::within(const Bounds& area, const std::vector<std::uint32_t>& counts) const {
+    return countIn(cellsUnder(area), counts);
+}
+
+std::uint32_t PictureCells::countIn(const std::array<int, 4>& cells, const std::vector<std::uint32_t>& counts) const {
+    const auto [first, firstRow, last, lastRow] = cells;
     const int columns = (width_ + cell - 1) / cell;
-    const int first = std::max(left, 0) / cell, last = std::min(right, width_ - 1) / cell + 1;
-    const int firstRow = std::max(top, 0) / cell, lastRow = std::min(bottom, height_ - 1) / cell + 1;
     const auto at = [&](int column, int row) { return counts[row * (columns + 1) + column]; };
     return at(last, lastRow) - at(first, lastRow) - at(last, firstRow) + at(first, firstRow);
+}
+
+bool PictureCells::isSeeThroughWithin(const Bounds& area) const {
+    const auto cells = cellsUnder(area);
+    const auto [first, firstRow, last, lastRow] = cells;
+    return countIn(cells, seeThrough_) == static_cast<std::uint32_t>((last - first) * (lastRow - firstRow));
 }
 
 }  // namespace tavorin

@@ -25,6 +25,8 @@ public:
     std::uint32_t seeThroughWithin(const Bounds& area) const { return within(area, seeThrough_); }
     /// How many have a pixel that is not wholly clear.
     std::uint32_t shownWithin(const Bounds& area) const { return within(area, shown_); }
+    /// Whether every one of them has a pixel that is not opaque: the picture hides nothing there.
+    bool isSeeThroughWithin(const Bounds& area) const;
     /// The smallest part of `area` outside which it shows nothing, widened as above; empty where it shows nothing.
     Bounds shownPartOf(const Bounds& area) const;
 
@@ -33,6 +35,9 @@ private:
     /// The length of the counts, one more than the cells across and down.
     std::size_t countLength() const;
     std::uint32_t within(const Bounds& area, const std::vector<std::uint32_t>& counts) const;
+    std::uint32_t countIn(const std::array<int, 4>& cells, const std::vector<std::uint32_t>& counts) const;
+    /// The cells under the area, widened: the first column and row, and those past the last.
+    std::array<int, 4> cellsUnder(const Bounds& area) const;
     Bounds searchShownPartOf(const Bounds& area) const;
 
     int width_ = 0, height_ = 0;

@@ -43,7 +43,7 @@ std::optional<Bitmap> decode(const std::filesystem::path& file, const std::optio
 }
 
 /// What the renderer asks of the picture's cells, counted only where it may ask.
-PictureCells cellsOf(const Bitmap& bitmap, Filter filter) {
+PictureCells countCells(const Bitmap& bitmap, Filter filter) {
     // Of a JPEG, every cell is opaque, and counting them took a millisecond or more of a screen-sized one's decode.
     if (bitmap.isOpaque) return PictureCells::opaque(bitmap.width, bitmap.height);
     // A mask is only ever drawn onto what it masks, never asked what it hides, and the screen-wide ones took as long.
@@ -58,7 +58,7 @@ std::optional<Textures::Decoded> Textures::decodeAndCount(const std::filesystem:
                                                           bool isForFrame) {
     auto bitmap = decode(file, cut, paint);
     if (!bitmap) return std::nullopt;
-    auto cells = cellsOf(*bitmap, paint.filter);
+    auto cells = countCells(*bitmap, paint.filter);
     // A picture decoded ahead may wait a while to become a texture, and its memory would wait beside its pixels.
     auto memory = isForFrame ? TextureMemory::prepare(bitmap->width, bitmap->height) : TextureMemory();
     return Decoded{std::move(*bitmap), std::move(cells), std::move(memory)};
@@ -343,13 +343,19 @@ void Textures::uploadTiles(Entry& entry, int column, int row, int columns, int r
 
 std::optional<std::uint32_t> Textures::countWithin(const Paint& paint, const Bounds& area,
                                                    std::uint32_t (PictureCells::*count)(const Bounds&) const) {
-    const Entry& entry = loaded(paint);
-    if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
-    return (entry.cells.*count)(area);
+    const PictureCells* cells = cellsOf(paint);
+    if (!cells) return std::nullopt;
+    return (cells->*count)(area);
 }
 
 bool Textures::isOpaque(const Paint& paint, const Bounds& area) {
     return countWithin(paint, area, &PictureCells::seeThroughWithin) == 0;
+}
+
+const PictureCells* Textures::cellsOf(const Paint& paint) {
+    const Entry& entry = loaded(paint);
+    if (!entry.texture || entry.width == 0 || entry.height == 0) return nullptr;
+    return &entry.cells;
 }
 
 bool Textures::isClear(const Paint& paint, const Bounds& area) {
@@ -357,9 +363,9 @@ bool Textures::isClear(const Paint& paint, const Bounds& area) {
 }
 
 std::optional<Bounds> Textures::shownPartOf(const Paint& paint, const Bounds& area) {
-    const Entry& entry = loaded(paint);
-    if (!entry.texture || entry.width == 0 || entry.height == 0) return std::nullopt;
-    return entry.cells.shownPartOf(area);
+    const PictureCells* cells = cellsOf(paint);
+    if (!cells) return std::nullopt;
+    return cells->shownPartOf(area);
 }
 
 void Textures::uploadAhead() {

@@ -31,6 +31,9 @@ public:
     /// Whether the picture's texture is at hand and, within `area` of it (0 to 1 across and down), has no pixel that
     /// lets anything beneath show through.
     bool isOpaque(const Paint& paint, const Bounds& area);
+    /// Where the picture lets something through and where it shows anything; nothing when its texture is not at hand.
+    /// They last to the end of the frame: no texture that the frame has asked about is dropped or taken over before.
+    const PictureCells* cellsOf(const Paint& paint);
     /// Whether the picture's texture is at hand and, within `area` of it, has only pixels that are wholly clear, none
     /// of whose channels a tint or a blend could bring out.
     bool isClear(const Paint& paint, const Bounds& area);

@@ -6,11 +6,12 @@
 namespace tavorin {
 namespace {
 
-/// A square of 10 by 10 points, and whether it is drawn through a mask.
+/// A square of 10 by 10 points, unless it is given a size, and whether it is drawn through a mask.
 struct Square {
     Point at;
     bool isMasked = false;
     double shade = 1;
+    Size size{10, 10};
 };
 
 FrameParts partsOf(const std::vector<Square>& squares) {
@@ -18,7 +19,7 @@ FrameParts partsOf(const std::vector<Square>& squares) {
     Canvas canvas;
     canvas.reset(screen::bounds);
     for (const Square& square : squares) {
-        const Bounds box = Bounds::at(square.at, {10, 10});
+        const Bounds box = Bounds::at(square.at, square.size);
         if (square.isMasked) canvas.beginMask(box, mask, Transform::of(box.centre(), 0, 1, 1));
         canvas.rectangle({}, {}, box, {}, Tint::of(Color::grey(square.shade), 1));
         if (square.isMasked) canvas.endMask();
@@ -109,6 +110,83 @@ TEST(Damage, ManyScatteredChangesBecomeAFewRectangles) {
     const auto damage = *damageBetween(partsOf(before), partsOf(after), screen::bounds);
     EXPECT_LE(damage.size(), 16u);
     for (const Square& square : before) EXPECT_TRUE(covers(damage, Bounds::at(square.at, {10, 10})));
+}
+
+TEST(Damage, EachChangeKnowsFromWhichPlaceAPartHidesIt) {
+    // A part that stays hides what changed beneath it: one taken out lies beneath the next that stays, one added is
+    // in its own place, and what changed within a masked group lies where the group does.
+    const Square a{{0, 0}}, b{{100, 0}}, c{{200, 0}}, d{{300, 0}};
+    struct Case {
+        const char* what;
+        FrameParts before, after;
+        std::vector<int> hiddenFrom;
+    };
+    const Case cases[] = {
+        {"recoloured", partsOf({a, b, c}), partsOf({a, {b.at, false, 0.5}, c}), {1, 2}},
+        {"taken out", partsOf({a, b, c}), partsOf({a, c}), {1}},
+        {"added", partsOf({a, c}), partsOf({a, b, c}), {2}},
+        {"taken off the top", partsOf({a, b, c}), partsOf({a, b}), {2}},
+        {"within a group", partsOf({a, {b.at, true}, c}), partsOf({a, {b.at, true, 0}, c}), {2, 2}},
+        {"within a list", maskedListOf({a, b, c, d}), maskedListOf({a, {b.at, false, 0.5}, c, d}), {1, 1}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<int> hiddenFrom;
+        for (const PartChange& change : changesBetween(each.before, each.after, screen::bounds)) {
+            hiddenFrom.push_back(change.hiddenFrom);
+        }
+        EXPECT_EQ(hiddenFrom, each.hiddenFrom);
+    }
+}
+
+TEST(Damage, MostOfTheOutputIsDrawnInPartOnlyWhereThatDrawsFarFewerPixels) {
+    // What changed is the upper 70 % of the output, over a sky that fills it; beneath it, layers that it leaves out.
+    const Size size = screen::size;
+    const Square sky{{0, 0}, false, 1, size};
+    const Square below{{0, size.height * 0.7}, false, 1, {size.width, size.height * 0.3}};
+    const Bounds upper{0, 0, size.width, size.height * 0.7}, lower = Bounds::at(below.at, below.size);
+    struct Case {
+        const char* what;
+        std::vector<Square> layers;
+        std::vector<Bounds> damage;
+        bool isInPart;
+    };
+    const Case cases[] = {
+        {"less than half", {sky}, {Bounds{0, 0, size.width, size.height * 0.4}}, true},
+        {"most of a frame of one layer", {sky}, {upper}, false},
+        {"all of it in two rectangles", {sky, below}, {upper, lower}, false},
+        {"most of it, above what lies below", {sky, below, below, below}, {upper}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(isWorthDrawingInPart(partsOf(each.layers), each.damage, screen::bounds), each.isInPart);
+    }
+}
+
+TEST(Damage, PiecesOfARaggedEdgeBecomeAFewRectanglesThatWasteLittle) {
+    // A band over all of the width, and beneath it columns of squares that reach down as far as each one's roof.
+    std::vector<Bounds> pieces{{0, 0, 640, 320}};
+    double exact = 640 * 320;
+    for (int column = 0; column < 40; ++column) {
+        const int roof = 320 + (column * 7 % 5) * 48 + (column < 20 ? 200 : 0);
+        for (int top = 320; top < roof; top += 16) {
+            pieces.push_back(Bounds::at({16.0 * column, static_cast<double>(top)}, {16, 16}));
+            exact += 16 * 16;
+        }
+    }
+    for (const std::size_t most : {1, 4, 8}) {
+        SCOPED_TRACE(most);
+        const auto rectangles = fewRectanglesOf(pieces, most);
+        EXPECT_LE(rectangles.size(), most);
+        double area = 0;
+        for (const Bounds& rectangle : rectangles) area += rectangle.width() * rectangle.height();
+        for (const Bounds& piece : pieces) EXPECT_TRUE(covers(rectangles, piece));
+        if (most == 8) {
+            EXPECT_LT(area, exact * 1.25);
+        }
+    }
+    EXPECT_EQ(fewRectanglesOf({{0, 0, 16, 16}, {16, 0, 32, 16}}, 8), (std::vector<Bounds>{{0, 0, 32, 16}}));
+    EXPECT_TRUE(fewRectanglesOf({}, 8).empty());
 }
 
 }  // namespace

@@ -593,26 +593,29 @@ TEST_F(Pixels, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     log.take();
 }
 
-TEST_F(Pixels, LayersClearOverWhatMovesAreLeftAlikeHoweverTheyAreDrawn) {
+TEST_F(Pixels, LayersOverWhatMovesAreLeftAlikeHoweverTheyAreDrawn) {
     root.add(newRect(screen::size, Color::grey(0.3)), screen::center);
-    // Clear on the left, a faint blue on the right: each sprite moves from under the one to under the other.
+    // Clear on the left, a faint blue on the right: each sprite moves from under the one to under the other. An opaque
+    // layer hides what moves beneath it only where it is drawn as it is, upright, in the normal blend and unmasked.
     const std::string holed = writePicture({}, {0, 0, 120, 120});
+    const std::string opaque = writePicture({200, 40, 40, 255}, {40, 40, 200, 255});
     const std::string leftHalf = writePicture({255, 255, 255, 255}, {0, 0, 0, 255});
     struct Layer {
         Blend blend;
         double alpha, rotation;
-        bool isMasked;
+        bool isMasked, isOpaque;
     };
-    const Layer layers[] = {{Blend::normal, 1, 0, false},   {Blend::add, 1, 0, false},
-                            {Blend::screen, 0.5, 0, false}, {Blend::multiply, 1, 0, false},
-                            {Blend::normal, 1, 0, true},    {Blend::normal, 0.7, 20, false}};
+    const Layer layers[] = {{Blend::normal, 1, 0, false, false}, {Blend::add, 1, 0, false, false},
+                            {Blend::screen, 0.5, 0, false, false}, {Blend::multiply, 1, 0, false, false},
+                            {Blend::normal, 1, 0, true, false},    {Blend::normal, 0.7, 20, false, false},
+                            {Blend::normal, 1, 0, true, true},     {Blend::normal, 0.7, 0, false, true},
+                            {Blend::add, 1, 0, false, true},       {Blend::normal, 1, 8, false, true}};
     std::vector<Ref<Shape>> sprites;
     for (std::size_t i = 0; i < std::size(layers); ++i) {
-        const double y = 110 + 200.0 * i;
+        const double y = 70 + 125.0 * i;
         sprites.push_back(root.add(newRect({30, 30}, {0.9, 0.6, 0.1}), {150, y}));
-        const auto layer = root.add(newImage(holed), {375, y});
+        const auto layer = root.add(newImage(layers[i].isOpaque ? opaque : holed), {375, y});
         layer->xScale = 6;
-        layer->yScale = 1.5;
         layer->blend = layers[i].blend;
         layer->alpha = layers[i].alpha;
         layer->rotation = layers[i].rotation;
@@ -751,6 +754,45 @@ TEST_F(Pixels, AGlowFromAnOpaquePageOntoWhatNothingHidesIsDrawnAsWholeFrames) {
     expectLikeWholeFrames(*window, 20, step);
     expectLikeWholeFrames(
         *window, 10, [&](int frame) { step(20 + frame); }, true);
+    log.take();
+}
+
+TEST_F(Pixels, ASkyThatScrollsBehindACityIsDrawnAsWholeFrames) {
+    // A sky that scrolls behind all, beneath a city that lets it through above roofs of many heights and hides it
+    // below them, under a shade; a panel hides some of the sky, a title bobs over it and a sprite moves beneath the
+    // roofs. What changes where nothing hides it is most of the output.
+    // The title bobs over the panel, which hides the sky but not the title.
+    Bitmap city{100, 100};
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool isRoof = y >= 20 + x * 7 % 5 * 6;
+            city.pixels.push_back(isRoof ? Tint{90, 70, 50, 255} : Tint{20, 20, 30, static_cast<std::uint8_t>(y * 2)});
+        }
+    }
+    const std::string cityFile = documents.path() / "city.png";
+    city.savePng(cityFile);
+    const std::string sky = writePicture({40, 90, 200, 255}, {90, 160, 230, 255});
+    std::vector<Ref<Image>> skies;
+    for (int i = 0; i < 2; ++i) {
+        skies.push_back(root.add(newImage(sky), {375, 667.0 + 1334 * i}));
+        skies.back()->xScale = 7.5, skies.back()->yScale = 13.34;
+    }
+    const auto beneath = root.add(newRect({30, 30}, red), {300, 1000});
+    const auto town = root.add(newImage(cityFile), screen::center);
+    town->xScale = 7.5, town->yScale = 13.34;
+    root.add(newRect(screen::size, Color::grey(0.1)), screen::center)->alpha = 0.6;
+    root.add(newRect({400, 200}, Color::grey(0.6)), {375, 200});
+    const auto title = root.add(newImage(writePicture({250, 250, 250, 255}, {0, 0, 0, 0})), {375, 120});
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const auto step = [&](int frame) {
+        wait(30ms);
+        for (const auto& each : skies) each->y -= frame < 20 ? 1 : 0.3;
+        title->y = 120 + 2.5 * std::sin(frame / 3.0);
+        beneath->x = 300 + frame % 5 * 7;
+    };
+    expectLikeWholeFrames(*window, 30, step);
+    expectLikeWholeFrames(
+        *window, 10, [&](int frame) { step(30 + frame); }, true);
     log.take();
 }
 
