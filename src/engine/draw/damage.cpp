@@ -114,6 +114,12 @@ void joinNeighbours(std::vector<Bounds>& pieces) {
 
 }  // namespace
 
+double areaOf(std::span<const Bounds> rectangles) {
+    double area = 0;
+    for (const Bounds& rectangle : rectangles) area += areaOf(rectangle);
+    return area;
+}
+
 std::optional<Bounds> boxOf(const Vertex* corners) {
     float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
     for (int k = 1; k < 4; ++k) {
@@ -282,8 +288,7 @@ private:
                 continue;
             }
             addDamage(damage, pixels);
-            area_ = 0;
-            for (const Bounds& rectangle : damage) area_ += areaOf(rectangle);
+            area_ = areaOf(damage);
         }
     }
     static std::span<const Footprint> heldBy(const FrameParts& frame, const Footprint& group) {
@@ -366,9 +371,7 @@ bool isWorthDrawingInPart(const FrameParts& next, const std::vector<Bounds>& dam
     // that it draws whole, at the most: the server list's sky, just over half the output above the capital's roofs,
     // drew 2.3 screens of pixels whole and 1.2 in part.
     constexpr double mostDrawnInPart = 0.6;
-    double area = 0;
-    for (const Bounds& rectangle : damage) area += areaOf(rectangle);
-    if (area <= mostOfTheOutput * areaOf(output)) return true;
+    if (areaOf(damage) <= mostOfTheOutput * areaOf(output)) return true;
     double inPart = 0, whole = 0;
     for (const Footprint& part : next.parts) {
         whole += areaOf(part.pixels.clippedTo(output));

@@ -14,6 +14,21 @@ namespace tavorin {
 /// The box around a quad's corners; nothing when one of them is not a number.
 std::optional<Bounds> boxOf(const Vertex* corners);
 
+/// Whether a quad's sides run along the output's, its corners in the canvas's order from the top left.
+inline bool isUnturned(const Vertex* corners) {
+    return corners[0].y == corners[1].y && corners[0].x == corners[3].x && corners[2].x == corners[1].x &&
+           corners[2].y == corners[3].y;
+}
+
+/// Whether a quad and its picture's texels both run along the output's sides.
+inline bool laysPictureUnturned(const Vertex* corners) {
+    return isUnturned(corners) && corners[0].v == corners[1].v && corners[0].u == corners[3].u &&
+           corners[2].u == corners[1].u && corners[2].v == corners[3].v;
+}
+
+/// The pixels that rectangles cover, counted again where they overlap.
+double areaOf(std::span<const Bounds> rectangles);
+
 /// Where a quad whose picture is stretched evenly over it takes the colours of the centres of `region`'s pixels from:
 /// the part of its picture, 0 to 1 across and down. Nothing for any other quad, and, if it must `cover` the region, for
 /// one that does not lie over every pixel of it.
@@ -80,7 +95,6 @@ struct FrameParts {
     /// group's layer stays clear, and the group changes nothing.
     std::vector<Bounds> groupReaches;
 };
-
 
 /// Whole-pixel rectangles within `output`, few and merged where they overlap much, that hold every part that one frame
 /// has and the other lacks or has in another order. Outside them the two frames are drawn alike. Nothing when they

@@ -49,9 +49,7 @@ std::optional<std::vector<Bounds>> FrameChanges::damage(const Canvas& canvas, co
     const std::vector<PartChange> changes = changesBetween(shown_, next_, output);
     std::vector<Bounds> damage;
     for (const PartChange& change : changes) addDamage(damage, change.pixels);
-    double area = 0;
-    for (const Bounds& rectangle : damage) area += rectangle.width() * rectangle.height();
-    if (area > leastSearched * output.width() * output.height()) damage = unhiddenPartOf(canvas, changes, output);
+    if (areaOf(damage) > leastSearched * output.width() * output.height()) damage = unhiddenPartOf(canvas, changes, output);
     if (!isWorthDrawingInPart(next_, damage, output)) return std::nullopt;
     dropUnchanged(canvas, damage);
     return damage;
@@ -169,10 +167,8 @@ Bounds FrameChanges::shownPixels(const Paint& paint, const Vertex* corners, cons
     // spreads beyond what it shows.
     constexpr double leastAsked = 64 * 64;
     if (paint.blurRadius > 0 || pixels.width() * pixels.height() < leastAsked) return pixels;
-    const Vertex &origin = corners[0], &across = corners[1], &far = corners[2], &down = corners[3];
-    const bool isUpright = origin.y == across.y && origin.v == across.v && origin.x == down.x && origin.u == down.u &&
-                           far.x == across.x && far.u == across.u && far.y == down.y && far.v == down.v;
-    if (!isUpright || origin.x == across.x || origin.y == down.y || origin.u == across.u || origin.v == down.v) {
+    const Vertex &origin = corners[0], &across = corners[1], &down = corners[3];
+    if (!laysPictureUnturned(corners) || origin.x == across.x || origin.y == down.y || origin.u == across.u || origin.v == down.v) {
         return pixels;
     }
     Bounds texels{std::min(origin.u, across.u), std::min(origin.v, down.v), std::max(origin.u, across.u),

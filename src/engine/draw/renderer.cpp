@@ -37,11 +37,8 @@ bool isTexelPerPixel(std::span<const Vertex> quads, int width, int height) {
     constexpr double hair = 1e-3;
     const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < hair; };
     for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
-        const Vertex &origin = quads[first], &across = quads[first + 1], &far = quads[first + 2],
-                     &down = quads[first + 3];
-        const bool isUpright = origin.y == across.y && origin.x == down.x && far.x == across.x && far.y == down.y &&
-                               origin.v == across.v && origin.u == down.u && far.u == across.u && far.v == down.v;
-        if (!isUpright || across.x <= origin.x || down.y <= origin.y) return false;
+        const Vertex &origin = quads[first], &across = quads[first + 1], &down = quads[first + 3];
+        if (!laysPictureUnturned(&quads[first]) || across.x <= origin.x || down.y <= origin.y) return false;
         const double left = origin.u * width, top = origin.v * height;
         const double wide = (across.u - origin.u) * width, tall = (down.v - origin.v) * height;
         if (!isWhole(origin.x) || !isWhole(origin.y) || !isWhole(left) || !isWhole(top) ||
@@ -283,9 +280,7 @@ Renderer::Start Renderer::clearLayer(const Canvas& canvas, std::size_t begin, st
         const Vertex* corners = &canvas.vertices()[from.quad * 4];
         const auto box = boxOf(corners);
         const auto isWhole = [](float value) { return value == std::round(value); };
-        const bool isUpright = corners[0].y == corners[1].y && corners[0].x == corners[3].x &&
-                               corners[2].x == corners[1].x && corners[2].y == corners[3].y;
-        if (!box || !isUpright || !isWhole(corners[0].x) || !isWhole(corners[0].y) || !isWhole(corners[2].x) ||
+        if (!box || !isUnturned(corners) || !isWhole(corners[0].x) || !isWhole(corners[0].y) || !isWhole(corners[2].x) ||
             !isWhole(corners[2].y)) {
             return std::nullopt;
         }
