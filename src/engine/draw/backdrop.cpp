@@ -9,6 +9,10 @@ namespace {
 /// Kept copies: enough for the places that move on a busy screen, few enough to look through each frame.
 constexpr std::size_t mostCopies = 32;
 
+double pixelsOf(const Bounds& area) {
+    return area.width() * area.height();
+}
+
 }  // namespace
 
 std::vector<std::uint64_t> Backdrop::keysWithin(const Bounds& area, std::size_t above, const FrameParts& frame) {
@@ -19,58 +23,79 @@ std::vector<std::uint64_t> Backdrop::keysWithin(const Bounds& area, std::size_t 
     return keys;
 }
 
-std::optional<std::size_t> Backdrop::partAbove(const Bounds& region, const FrameParts& frame) {
-    const auto copy = std::ranges::find_if(
-        copies_, [&](const Copy& copy) { return !region.isEmpty() && region.clippedTo(copy.area) == region; });
-    if (copy == copies_.end()) return std::nullopt;
-    std::size_t matched = 0;
-    for (std::size_t part = 0; part < frame.parts.size(); ++part) {
-        if (!touches(frame.parts[part].pixels, copy->area)) continue;
-        if (frame.parts[part].key != copy->keys[matched]) break;
-        if (++matched == copy->keys.size()) {
-            copy->lastUsed = ++uses_;
-            return part + 1;
+std::optional<std::size_t> Backdrop::partAbove(const Bounds& region, const FrameParts& frame, std::uint64_t* copy) {
+    std::optional<std::size_t> best;
+    Copy* from = nullptr;
+    for (auto held = copies_.begin(); held != copies_.end();) {
+        if (region.isEmpty() || region.clippedTo(held->area) != region) {
+            ++held;
+            continue;
         }
+        std::optional<std::size_t> above;
+        std::size_t matched = 0;
+        for (std::size_t part = 0; part < frame.parts.size(); ++part) {
+            if (!touches(frame.parts[part].pixels, held->area)) continue;
+            if (frame.parts[part].key != held->keys[matched]) break;
+            if (++matched == held->keys.size()) {
+                above = part + 1;
+                break;
+            }
+        }
+        // What lies there has changed, and is not likely to change back.
+        if (!above) {
+            held = copies_.erase(held);
+            continue;
+        }
+        if (!best || *above > *best) best = above, from = &*held;
+        ++held;
     }
-    // What lies there has changed, and is not likely to change back.
-    copies_.erase(copy);
-    return std::nullopt;
+    if (!from) return std::nullopt;
+    from->lastUsed = ++uses_;
+    if (copy) *copy = from->name;
+    return best;
 }
 
-void Backdrop::copyInto(const Bounds& region) {
-    const SDL_Rect pixels = sdl::rectOf(region);
-    SDL_RenderCopy(renderer_, texture_.get(), &pixels, &pixels);
+void Backdrop::copyInto(const Bounds& region, std::uint64_t copy) {
+    const auto held = std::ranges::find(copies_, copy, &Copy::name);
+    if (held == copies_.end()) return;
+    const SDL_Rect to = sdl::rectOf(region);
+    const SDL_Rect from{to.x - static_cast<int>(held->area.left), to.y - static_cast<int>(held->area.top), to.w, to.h};
+    SDL_RenderCopy(renderer_, held->texture.get(), &from, &to);
+}
+
+void Backdrop::makeRoom(double area, Size output) {
+    // Twice the output's pixels: copies may overlap, where one copy of it once held them all.
+    const double room = 2 * output.width * output.height;
+    const auto held = [&] {
+        double sum = 0;
+        for (const Copy& copy : copies_) sum += pixelsOf(copy.area);
+        return sum;
+    };
+    while (!copies_.empty() && (copies_.size() >= mostCopies || held() + area > room)) {
+        copies_.erase(std::ranges::min_element(copies_, {}, &Copy::lastUsed));
+    }
 }
 
 void Backdrop::keep(const Bounds& area, std::size_t above, const FrameParts& frame, Size output) {
     std::vector<std::uint64_t> keys = keysWithin(area, above, frame);
     if (keys.empty()) return;
-    if (!texture_ || output != size_) {
-        clear();
-        texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         static_cast<int>(output.width), static_cast<int>(output.height)));
-        if (!texture_) return;
-        size_ = output;
-        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-    }
     const SDL_Rect pixels = sdl::rectOf(area);
+    makeRoom(static_cast<double>(pixels.w) * pixels.h, output);
+    sdl::Texture texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
+    if (!texture) return;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     pixels_.resize(static_cast<std::size_t>(pixels.w) * pixels.h * 4);
     if (SDL_RenderReadPixels(renderer_, &pixels, SDL_PIXELFORMAT_RGBA32, pixels_.data(), pixels.w * 4) != 0 ||
-        SDL_UpdateTexture(texture_.get(), &pixels, pixels_.data(), pixels.w * 4) != 0) {
-        return clear();
+        SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), pixels.w * 4) != 0) {
+        return;
     }
-    // The new copy's pixels have taken the place of older ones'.
-    std::erase_if(copies_, [&](const Copy& copy) { return touches(copy.area, area); });
-    if (copies_.size() == mostCopies) {
-        copies_.erase(std::ranges::min_element(copies_, {}, &Copy::lastUsed));
-    }
-    copies_.push_back({area, std::move(keys), ++uses_});
+    copies_.push_back({area, std::move(keys), ++uses_, ++copiesTaken_, std::move(texture)});
 }
 
 void Backdrop::clear() {
     copies_.clear();
-    texture_.reset();
 }
 
 }  // namespace tavorin

@@ -318,9 +318,16 @@ std::vector<FrameChanges::Keep> FrameChanges::backdropsToKeep(const Canvas& canv
     if (++framesSinceKept_ < keepsEvery || !isShownKnown_) return {};
     framesSinceKept_ = 0;
     std::vector<Keep> keeps;
-    for (std::size_t index = 0; index < regions.size(); ++index) {
+    // The largest first: a copy of a band of glowing buttons serves the smaller regions within it as well, which would
+    // otherwise take their copies first and leave it none that does not overlap theirs.
+    std::vector<std::size_t> order(regions.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::stable_sort(order, std::greater<>(),
+                             [&](std::size_t index) { return regions[index].width() * regions[index].height(); });
+    for (const std::size_t index : order) {
         Bounds& region = regions[index];
-        if (copies.partAbove(region, next_)) continue;
+        // A copy that holds all beneath what changed there serves as well as a new one would.
+        if (const auto held = copies.partAbove(region, next_); held && *held >= firstChangeWithin(region)) continue;
         const Bounds widened = region.grown(margin).clippedTo(output);
         const bool isApart = std::ranges::none_of(
             regions, [&](const Bounds& other) { return &other != &region && touches(other, widened); });
@@ -358,9 +365,10 @@ std::vector<FrameChanges::Pass> FrameChanges::passesOf(const Canvas& canvas, con
         // What lies beneath an opaque rectangle over the whole region is not drawn at all.
         const auto known = std::ranges::find(covers_, region, &decltype(covers_)::value_type::first);
         const auto cover = known != covers_.end() ? known->second : coverOf(canvas, region);
-        auto above = copies ? copies->partAbove(region, next_) : std::nullopt;
+        std::uint64_t copy = 0;
+        auto above = copies ? copies->partAbove(region, next_, &copy) : std::nullopt;
         if (above && cover && static_cast<int>(*above) <= next_.quadParts[cover->quad]) above.reset();
-        passes.push_back({index, cover, above});
+        passes.push_back({index, cover, above, copy});
     }
     return passes;
 }

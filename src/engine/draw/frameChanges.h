@@ -33,6 +33,8 @@ public:
         std::size_t region;
         std::optional<Start> cover;
         std::optional<std::size_t> above;
+        /// The copy that holds what lies beneath `above`.
+        std::uint64_t copy = 0;
     };
 
     explicit FrameChanges(Textures& textures) : textures_(textures) {}

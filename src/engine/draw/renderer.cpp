@@ -180,7 +180,7 @@ void Renderer::drawRegions(const Canvas& canvas, std::vector<Bounds>& regions, S
         const auto* groups = apart[index] ? &*apart[index] : nullptr;
         target(0, region);
         if (pass.above) {
-            backdrop_.copyInto(region);
+            backdrop_.copyInto(region, pass.copy);
             drawWithin(canvas, &region, startOf(*pass.above), toTheEnd, groups);
             continue;
         }

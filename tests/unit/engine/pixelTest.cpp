@@ -1,6 +1,7 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/draw/backdrop.h"
 #include "engine/draw/pictures.h"
 #include "gamelib/gUI/skeletalRole.h"
 #include "support/engineTest.h"
@@ -824,6 +825,56 @@ TEST_F(Pixels, WhatLiesBeneathWhatMovesIsCopiedOnlyWhileItStaysAsItWas) {
         if (frame == 52) hidden->isVisible = false;
     });
     log.take();
+}
+
+TEST_F(Pixels, CopiesOfTheWindowThatOverlapStandTogetherAndARegionDrawsFromTheOneThatHoldsMost) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const sdl::Window into(SDL_CreateWindow("copies", 0, 0, 300, 200, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(into);
+    const sdl::Renderer renderer(SDL_CreateRenderer(into.get(), -1, SDL_RENDERER_ACCELERATED));
+    ASSERT_TRUE(renderer);
+    const auto paint = [&](Tint colour) {
+        SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, 255);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+    };
+    const auto pixelAt = [&](int x, int y) {
+        Tint pixel;
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        return pixel;
+    };
+    const auto frameOf = [](std::initializer_list<std::pair<std::uint64_t, Bounds>> parts) {
+        FrameParts frame;
+        for (const auto& [key, pixels] : parts) frame.parts.push_back({.key = key, .pixels = pixels});
+        return frame;
+    };
+    const Size output{300, 200};
+    const Bounds all{0, 0, 300, 200}, left{0, 0, 200, 200}, right{100, 0, 300, 200};
+    // Two layers over all of the output, and a third over its right.
+    const FrameParts frame = frameOf({{1, all}, {2, all}, {3, right}});
+    Backdrop copies(renderer.get());
+    paint({255, 0, 0, 255});
+    copies.keep(left, 2, frame, output);
+    paint({0, 255, 0, 255});
+    copies.keep(right, 3, frame, output);
+    paint({0, 0, 0, 255});
+
+    // The older copy stands beside the newer one that overlaps it.
+    const Bounds onTheLeft{10, 10, 90, 190}, inBoth{120, 10, 180, 190};
+    std::uint64_t copy = 0;
+    EXPECT_EQ(copies.partAbove(onTheLeft, frame, &copy), 2);
+    copies.copyInto(onTheLeft, copy);
+    EXPECT_EQ(pixelAt(50, 100), (Tint{255, 0, 0, 255}));
+    // Where both hold a region, it is drawn from the one that holds more of what lies beneath it.
+    EXPECT_EQ(copies.partAbove(inBoth, frame, &copy), 3);
+    copies.copyInto(inBoth, copy);
+    EXPECT_EQ(pixelAt(150, 100), (Tint{0, 255, 0, 255}));
+    // A copy whose layers changed is given up, and the other serves again.
+    const FrameParts changed = frameOf({{1, all}, {2, all}, {4, right}});
+    EXPECT_EQ(copies.partAbove(inBoth, changed, &copy), 2);
+    copies.copyInto(inBoth, copy);
+    EXPECT_EQ(pixelAt(150, 100), (Tint{255, 0, 0, 255}));
+    EXPECT_EQ(copies.partAbove({210, 10, 290, 190}, changed), std::nullopt);
 }
 
 TEST_F(Pixels, AMaskedGroupIsDrawnOnlyWhereWhatItMasksReaches) {
