@@ -64,8 +64,8 @@ void Backdrop::copyInto(const Bounds& region, std::uint64_t copy) {
 }
 
 void Backdrop::makeRoom(double area, Size output) {
-    // Twice the output's pixels: copies may overlap, where one copy of it once held them all.
-    const double room = 2 * output.width * output.height;
+    // As many pixels as the output has, as when all copies shared one texture of its size.
+    const double room = output.width * output.height;
     const auto held = [&] {
         double sum = 0;
         for (const Copy& copy : copies_) sum += pixelsOf(copy.area);

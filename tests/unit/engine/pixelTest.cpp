@@ -849,7 +849,7 @@ TEST_F(Pixels, CopiesOfTheWindowThatOverlapStandTogetherAndARegionDrawsFromTheOn
         return frame;
     };
     const Size output{300, 200};
-    const Bounds all{0, 0, 300, 200}, left{0, 0, 200, 200}, right{100, 0, 300, 200};
+    const Bounds all{0, 0, 300, 200}, left{0, 0, 150, 200}, right{100, 0, 250, 200};
     // Two layers over all of the output, and a third over its right.
     const FrameParts frame = frameOf({{1, all}, {2, all}, {3, right}});
     Backdrop copies(renderer.get());
@@ -860,7 +860,7 @@ TEST_F(Pixels, CopiesOfTheWindowThatOverlapStandTogetherAndARegionDrawsFromTheOn
     paint({0, 0, 0, 255});
 
     // The older copy stands beside the newer one that overlaps it.
-    const Bounds onTheLeft{10, 10, 90, 190}, inBoth{120, 10, 180, 190};
+    const Bounds onTheLeft{10, 10, 90, 190}, inBoth{110, 10, 140, 190};
     std::uint64_t copy = 0;
     EXPECT_EQ(copies.partAbove(onTheLeft, frame, &copy), 2);
     copies.copyInto(onTheLeft, copy);
@@ -868,13 +868,13 @@ TEST_F(Pixels, CopiesOfTheWindowThatOverlapStandTogetherAndARegionDrawsFromTheOn
     // Where both hold a region, it is drawn from the one that holds more of what lies beneath it.
     EXPECT_EQ(copies.partAbove(inBoth, frame, &copy), 3);
     copies.copyInto(inBoth, copy);
-    EXPECT_EQ(pixelAt(150, 100), (Tint{0, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(125, 100), (Tint{0, 255, 0, 255}));
     // A copy whose layers changed is given up, and the other serves again.
     const FrameParts changed = frameOf({{1, all}, {2, all}, {4, right}});
     EXPECT_EQ(copies.partAbove(inBoth, changed, &copy), 2);
     copies.copyInto(inBoth, copy);
-    EXPECT_EQ(pixelAt(150, 100), (Tint{255, 0, 0, 255}));
-    EXPECT_EQ(copies.partAbove({210, 10, 290, 190}, changed), std::nullopt);
+    EXPECT_EQ(pixelAt(125, 100), (Tint{255, 0, 0, 255}));
+    EXPECT_EQ(copies.partAbove({160, 10, 240, 190}, changed), std::nullopt);
 }
 
 TEST_F(Pixels, AMaskedGroupIsDrawnOnlyWhereWhatItMasksReaches) {
