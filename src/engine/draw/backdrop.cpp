@@ -9,10 +9,6 @@ namespace {
 /// Kept copies: enough for the places that move on a busy screen, few enough to look through each frame.
 constexpr std::size_t mostCopies = 32;
 
-double pixelsOf(const Bounds& area) {
-    return area.width() * area.height();
-}
-
 }  // namespace
 
 std::vector<std::uint64_t> Backdrop::keysWithin(const Bounds& area, std::size_t above, const FrameParts& frame) {
@@ -68,7 +64,7 @@ void Backdrop::makeRoom(double area, Size output) {
     const double room = output.width * output.height;
     const auto held = [&] {
         double sum = 0;
-        for (const Copy& copy : copies_) sum += pixelsOf(copy.area);
+        for (const Copy& copy : copies_) sum += areaOf(copy.area);
         return sum;
     };
     while (!copies_.empty() && (copies_.size() >= mostCopies || held() + area > room)) {

@@ -67,10 +67,6 @@ Bounds pixelsOf(const Vertex* corners, const Bounds& clip) {
         clip);
 }
 
-double areaOf(const Bounds& area) {
-    return area.isEmpty() ? 0 : area.width() * area.height();
-}
-
 /// What the box around both covers beyond the two.
 double wasteOf(const Bounds& first, const Bounds& second) {
     return areaOf(first.united(second)) - areaOf(first) - areaOf(second) + areaOf(first.clippedTo(second));
@@ -113,6 +109,8 @@ void joinNeighbours(std::vector<Bounds>& pieces) {
 }
 
 }  // namespace
+
+double areaOf(const Bounds& area) { return area.isEmpty() ? 0 : area.width() * area.height(); }
 
 double areaOf(std::span<const Bounds> rectangles) {
     double area = 0;

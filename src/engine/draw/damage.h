@@ -26,6 +26,8 @@ inline bool laysPictureUnturned(const Vertex* corners) {
            corners[2].u == corners[1].u && corners[2].v == corners[3].v;
 }
 
+/// The pixels that a rectangle covers, none where it is empty.
+double areaOf(const Bounds& area);
 /// The pixels that rectangles cover, counted again where they overlap.
 double areaOf(std::span<const Bounds> rectangles);
 

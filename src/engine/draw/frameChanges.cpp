@@ -322,8 +322,7 @@ std::vector<FrameChanges::Keep> FrameChanges::backdropsToKeep(const Canvas& canv
     // otherwise take their copies first and leave it none that does not overlap theirs.
     std::vector<std::size_t> order(regions.size());
     for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
-    std::ranges::stable_sort(order, std::greater<>(),
-                             [&](std::size_t index) { return regions[index].width() * regions[index].height(); });
+    std::ranges::stable_sort(order, std::greater<>(), [&](std::size_t index) { return areaOf(regions[index]); });
     for (const std::size_t index : order) {
         Bounds& region = regions[index];
         // A copy that holds all beneath what changed there serves as well as a new one would.
