@@ -412,18 +412,18 @@ bool Renderer::drawQuads(const Canvas& canvas, const Canvas::Command& command, S
         }
         if (shown && shown->isEmpty()) continue;
         const int count = last + 1 - first;
-        if (!texture) {
-            texture = command.paint.picture
-                          ? textures_.get(command.paint, canvas.vertices().subspan(first * 4, (end - first) * 4))
-                          : whiteTexel();
+        if (!texture && command.paint.picture) {
+            texture = textures_.get(command.paint, canvas.vertices().subspan(first * 4, (end - first) * 4));
             if (!texture) return false;
             SDL_SetTextureBlendMode(texture, blend);
+        } else if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
         }
         const int indexCount = count * 6;
         for (int corner = static_cast<int>(indices_.size()) / 6 * 4; std::ssize(indices_) < indexCount; corner += 4) {
             indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
         }
-        if (command.paint.picture) sampleFor(texture, canvas.vertices().subspan(first * 4, count * 4));
+        if (texture) sampleFor(texture, canvas.vertices().subspan(first * 4, count * 4));
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[first * 4]);
         SDL_Rect clip{};
         if (shown) {
@@ -447,16 +447,6 @@ void Renderer::sampleFor(SDL_Texture* texture, std::span<const Vertex> quads) {
     // when the texture is the next one drawn.
     SDL_RenderFlush(renderer_.get());
     SDL_SetTextureScaleMode(texture, mode);
-}
-
-SDL_Texture* Renderer::whiteTexel() {
-    if (!white_) {
-        white_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
-        constexpr Tint white{255, 255, 255, 255};
-        if (!white_ || SDL_UpdateTexture(white_.get(), nullptr, &white, sizeof white) != 0) return nullptr;
-        SDL_SetTextureScaleMode(white_.get(), SDL_ScaleModeNearest);
-    }
-    return white_.get();
 }
 
 void Renderer::target(std::size_t depth, const Bounds& clip) {

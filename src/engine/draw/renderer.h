@@ -125,10 +125,6 @@ private:
     /// Has the texture sampled at its nearest texel where the quads lay their texels one to one on whole pixels, as
     /// smoothing gives the same there, and smoothly elsewhere. Before the texture is drawn.
     void sampleFor(SDL_Texture* texture, std::span<const Vertex> quads);
-    /// What quads of a colour alone are drawn with. A software driver fills a rectangle of a colour with no picture in
-    /// a way of its own, which rounds otherwise than it does where a triangle shares the rectangle's tile: so a frame
-    /// drawn in part would differ from the same frame drawn whole.
-    SDL_Texture* whiteTexel();
     /// Draws into the layer at that depth, 0 being the frame, and only within the whole pixels `clip`.
     void target(std::size_t depth, const Bounds& clip);
     void fill(Tint color);
@@ -158,7 +154,6 @@ private:
     std::vector<sdl::Texture> layers_;
     Size layerSize_;
     std::vector<int> indices_;
-    sdl::Texture white_;
 };
 
 }  // namespace tavorin

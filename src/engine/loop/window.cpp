@@ -33,11 +33,6 @@ void startVideo(Window::Kind kind, int drawingThreads) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
         throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     }
-    // Nothing is drawn in depth. A software GL driver draws a window with a depth or stencil buffer triangle by
-    // triangle, but without one it fills an upright quad as one rectangle: the login at rest took less than half
-    // the processor.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 SDL_Window* createWindow(Window::Kind kind, const char* title, int drawingThreads) {

@@ -914,22 +914,5 @@ TEST_F(Pixels, AMaskedGroupIsDrawnOnlyWhereWhatItMasksReaches) {
     log.take();
 }
 
-// A software GL driver fills upright quads as rectangles only in a window that has neither.
-TEST_F(Pixels, TheWindowHasNoDepthOrStencilBuffer) {
-    if (!window) window.emplace(Window::Kind::offscreen, "test");
-    root.add(newRect({10, 10}), {5, 5});
-    window->present();
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
-    ASSERT_NE(renderer, nullptr);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, nullptr);
-    int depth = -1, stencil = -1;
-    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
-    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
-    SDL_SetRenderTarget(renderer, target);
-    EXPECT_EQ(depth, 0);
-    EXPECT_EQ(stencil, 0);
-}
-
 }  // namespace
 }  // namespace tavorin
