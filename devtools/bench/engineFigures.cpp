@@ -121,10 +121,4 @@ FIGURES(lists);
 
 }  // namespace
 
-void finishDrawing() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(currentRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
-
 }  // namespace tavorin::bench

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rig/rig.h"
+
 /// Each benchmark runs once and leaves its figures in the state's counters, which are printed as `name value` lines.
 #define FIGURES(function) BENCHMARK(function)->Iterations(1)
 
@@ -70,8 +72,7 @@ pid_t startAgain(std::vector<std::string> arguments, const posix_spawn_file_acti
 /// Waits for a child to end: its exit code, or 1 when it did not exit of itself.
 int exitCodeOf(pid_t child);
 
-/// Waits until the graphics driver has finished everything that was drawn.
-void finishDrawing();
+using rig::finishDrawing;
 
 /// Starts the client as `tavorin` does, and prints a line at its first frame.
 void runUntilFirstFrame(const char* dataFolder);

@@ -1,5 +1,7 @@
 #include "rig/rig.h"
 
+#include <SDL.h>
+
 #include <thread>
 
 #include "tools/animations.h"
@@ -33,6 +35,14 @@ private:
 };
 
 }  // namespace
+
+void finishDrawing() {
+    // Reading a pixel waits for all that was drawn before it.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
+                         sizeof pixel);
+}
 
 void Rig::Faults::write(const LogLine& line) {
     if (line.severity != Severity::debug) lines.emplace_back(line.severity, line.text);
@@ -133,7 +143,11 @@ void Rig::live(Milliseconds time) {
         const RunningClock running(clock_);
         const Milliseconds end = running.uptime() + time;
         for (Milliseconds left = time; left > 0ms && !device().isExitRequested(); left = end - running.uptime()) {
+            const std::int64_t drawn = shown.framesDrawn();
             loop.turn(shown, left);
+            // A window's swap has the graphics driver draw the frame there and then. An offscreen one's does not, and
+            // a software driver then draws frames left unshown together, doing far less than a window has it do.
+            if (shown.framesDrawn() != drawn) finishDrawing();
         }
         passed = running.uptime() - clock_.uptime();
     }

@@ -22,6 +22,9 @@ struct Failure : std::runtime_error {
 
 enum class Role { fresh, veteran };
 
+/// Waits until the graphics driver has finished everything that was drawn.
+void finishDrawing();
+
 /// The real client on a virtual clock, with a fresh documents folder and, unless settings lead elsewhere, a local
 /// server in the same process.
 class Rig {
