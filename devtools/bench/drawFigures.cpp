@@ -133,10 +133,10 @@ FIGURES(rest);
 
 /// What rest costs the player's machine at each screen: the process's processor time on all of its threads, the
 /// graphics driver's among them, for each second that the client's own loop runs in its window at its frame rate,
-/// recording, comparing, drawing and presenting each frame and sleeping between them. Each frame is drawn to the end
-/// as a window's swap would have it drawn: offscreen, a software driver draws frames left unshown together. Each screen's figure is the
-/// median of a few stretches, after one that lets the loop settle into its pace; the frames it drew a second are
-/// printed beside it, as a screen that cannot keep the pace costs less than it would.
+/// recording, comparing, drawing and presenting each frame and sleeping between them. Each frame is drawn to the end as
+/// a window's swap would have it drawn: offscreen, a software driver draws frames left unshown together. Each screen's
+/// figure is the median of a few stretches, after one that lets the loop settle into its pace; the frames it drew a
+/// second are printed beside it, as a screen that cannot keep the pace costs less than it would.
 void restCpu(benchmark::State& state) {
     constexpr Milliseconds stretch = 500ms;
     constexpr int stretches = 3;
