@@ -88,6 +88,9 @@ void Textures::startDecoding(const Paint& paint, bool isAhead) {
     }
     if (!paint.picture || paint.picture->file.empty()) return;
     Entry& entry = entryOf(paint);
+    // A frame shows all its pictures, also those that it has no need to draw again: beyond the budget, the textures of
+    // the screen in view went first once nothing had changed over them for a while, and were decoded again.
+    if (!isAhead) entry.lastFrame = frame_;
     if (entry.revision == paint.picture->revision) return;
     if (entry.decoding.valid()) {
         // Asked for ahead and not begun yet, it would keep the frame waiting behind all that a hub asked for.

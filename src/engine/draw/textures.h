@@ -13,7 +13,7 @@
 
 namespace tavorin {
 
-/// The textures of the pictures being drawn. Beyond a budget, those that went longest undrawn are dropped.
+/// The textures of the pictures being drawn. Beyond a budget, those that went longest unshown are dropped.
 class Textures {
 public:
     explicit Textures(SDL_Renderer* renderer);
@@ -93,8 +93,8 @@ private:
     /// A texture for the entry's new pixels, made in `memory` where it is given and the driver takes it.
     sdl::Texture textureFor(const Entry& entry, int width, int height, TextureMemory* memory = nullptr);
     void setSize(Entry& entry, int width, int height, PictureCells cells);
-    /// Whether the frame has drawn it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
-    /// drawn: beyond the budget, the least goes first.
+    /// Whether the frame shows it, whether it is pinned or decoded ahead and not yet drawn, and when it was last
+    /// shown: beyond the budget, the least goes first.
     std::tuple<bool, bool, std::uint64_t> rankOf(const std::pair<const Key, Entry>& each) const;
     /// Of a texture that is not all up, the texels that the quads sample within the renderer's clip, widened for
     /// smooth scaling; empty where they sample none.

@@ -392,6 +392,27 @@ TEST_F(Pixels, OfPicturesLastDrawnTogetherTheOneThatMakesUpTheExcessGoes) {
     expectColors({{screen::center, red}});
 }
 
+TEST_F(Pixels, APictureInViewKeepsItsTextureWhileOthersPassTheBudgetAwayFromIt) {
+    if (!window) window.emplace(Window::Kind::offscreen, "test");
+    const std::string inView = writePicture({255, 0, 0, 255}, {255, 0, 0, 255}, 0, largeSide);
+    // Drawn small, it is never asked what it shows.
+    const auto image = root.add(newImage(inView), {200, 300});
+    image->setScale(0.02);
+    // Past the first frames, which are drawn whole. Its texture is up: the file is not read again while it is kept.
+    drawMovingFrames(40, 0ms);
+    files::replace(inView, "");
+    // Four more pass the budget, each drawn where nothing changes over the one in view.
+    for (int each = 0; each < 4; ++each) {
+        const auto other = root.add(newImage(writePicture({0, 255, 0, 255}, {0, 255, 0, 255}, 0, largeSide)), {500, 900});
+        other->setScale(0.05);
+        window->present();
+        other->remove();
+        window->present();
+    }
+    image->x += 1;
+    expectColors({{{201, 300}, red}});
+}
+
 TEST_F(Pixels, PicturesAskedForAheadTakeTheRoomOfTexturesUndrawnAsSoonAsTheyAreAsked) {
     if (!window) window.emplace(Window::Kind::offscreen, "test");
     // Three of them fit in the budget with room for a fourth; two more asked for ahead leave room for two alone.
