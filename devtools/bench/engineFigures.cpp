@@ -12,10 +12,6 @@
 namespace tavorin::bench {
 namespace {
 
-SDL_Renderer* currentRenderer() {
-    return SDL_GetRenderer(SDL_GL_GetCurrentWindow());
-}
-
 struct BareEngine {
     ~BareEngine() { engine.clearStage(); }
 

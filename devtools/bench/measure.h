@@ -72,6 +72,7 @@ pid_t startAgain(std::vector<std::string> arguments, const posix_spawn_file_acti
 /// Waits for a child to end: its exit code, or 1 when it did not exit of itself.
 int exitCodeOf(pid_t child);
 
+using rig::currentRenderer;
 using rig::finishDrawing;
 
 /// Starts the client as `tavorin` does, and prints a line at its first frame.

@@ -36,12 +36,15 @@ private:
 
 }  // namespace
 
+SDL_Renderer* currentRenderer() {
+    return SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+}
+
 void finishDrawing() {
     // Reading a pixel waits for all that was drawn before it.
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
-    SDL_RenderReadPixels(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                         sizeof pixel);
+    SDL_RenderReadPixels(currentRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void Rig::Faults::write(const LogLine& line) {

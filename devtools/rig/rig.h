@@ -13,6 +13,8 @@
 #include "engine/system/random.h"
 #include "rig/wire.h"
 
+struct SDL_Renderer;
+
 namespace tavorin::rig {
 
 /// A step that could not be done, or an expectation that did not hold.
@@ -22,6 +24,8 @@ struct Failure : std::runtime_error {
 
 enum class Role { fresh, veteran };
 
+/// What the window that is drawn in now is drawn with.
+SDL_Renderer* currentRenderer();
 /// Waits until the graphics driver has finished everything that was drawn.
 void finishDrawing();
 

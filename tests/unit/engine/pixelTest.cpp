@@ -403,7 +403,8 @@ TEST_F(Pixels, APictureInViewKeepsItsTextureWhileOthersPassTheBudgetAwayFromIt) 
     files::replace(inView, "");
     // Four more pass the budget, each drawn where nothing changes over the one in view.
     for (int each = 0; each < 4; ++each) {
-        const auto other = root.add(newImage(writePicture({0, 255, 0, 255}, {0, 255, 0, 255}, 0, largeSide)), {500, 900});
+        const std::string path = writePicture({0, 255, 0, 255}, {0, 255, 0, 255}, 0, largeSide);
+        const auto other = root.add(newImage(path), {500, 900});
         other->setScale(0.05);
         window->present();
         other->remove();
